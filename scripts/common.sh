@@ -1,0 +1,42 @@
+# Shared by scripts/demo and scripts/test: installs the Debian packages that are missing (as
+# root), or names the one apt-get command to run (as anyone else), then configures and builds.
+
+ZEL_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+# What building and running the demo needs.
+ZEL_BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev
+                    fonts-urw-base35 fonts-liberation fonts-dejavu-core)
+# What the tests need beyond that: PDF text extraction, a private printing service and an X
+# server of their own for the end-to-end test.
+ZEL_TEST_PACKAGES=(poppler-utils cups cups-client xvfb xdotool)
+
+zel_missing_packages() {
+    local package
+    for package in "$@"; do
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' \
+            || printf '%s\n' "$package"
+    done
+}
+
+zel_ensure_packages() {
+    local missing
+    mapfile -t missing < <(zel_missing_packages "$@")
+    [ "${#missing[@]}" -eq 0 ] && return 0
+    if [ "$(id -u)" -ne 0 ]; then
+        echo "Missing packages. Install them with:" >&2
+        echo "  sudo apt-get install -y --no-install-recommends ${missing[*]}" >&2
+        exit 1
+    fi
+    echo "Installing ${missing[*]} ..." >&2
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -qq
+    apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+}
+
+# zel_build BUILD_DIR [cmake options...]
+zel_build() {
+    local build=$1
+    shift
+    cmake -S "$ZEL_ROOT" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+    cmake --build "$build" --parallel "$(nproc)"
+}

@@ -1,0 +1,273 @@
+// The object model and the application: ownership whichever of owner and parent goes first,
+// alignment of children, the paint path of graphic controls with origin and clip, repaint
+// requests, the error boxes and modal forms.
+
+#include "application.h"
+#include "customlabel.h"
+#include "form.h"
+#include "graphiccontrol.h"
+#include "messagebox.h"
+#include "sysutils.h"
+
+#include <QImage>
+#include <QPointer>
+#include <QTimer>
+#include <QtTest>
+
+using namespace zel;
+
+namespace {
+
+// Paints a rectangle far larger than itself, and counts paints and repaint requests.
+class TPainted : public TGraphicControl {
+public:
+    using TGraphicControl::TGraphicControl;
+    int Paints = 0;
+    int Requests = 0;
+    TColor Fill = clRed;
+    void RequestRepaint() override
+    {
+        ++Requests;
+        TGraphicControl::RequestRepaint();
+    }
+
+protected:
+    void PaintContent() override
+    {
+        ++Paints;
+        Canvas().Brush().SetColor(Fill);
+        Canvas().FillRectangle({-1000, -1000, 1000, 1000});
+        Canvas().Brush().SetColor(clBlue);
+        Canvas().FillRectangle({0, 0, 1, 1});  // marks the origin
+    }
+};
+
+struct CapturedBoxes {
+    QList<TMessageBox> Boxes;
+    TMessagePresenter Previous;
+    CapturedBoxes()
+    {
+        Previous = SetMessagePresenter([this](const TMessageBox& box) { Boxes << box; });
+    }
+    ~CapturedBoxes() { SetMessagePresenter(Previous); }
+};
+
+QImage Grab(TForm& form)
+{
+    QCoreApplication::processEvents();
+    return form.ClientWidget()->grab().toImage();
+}
+
+}  // namespace
+
+class TestObjects : public QObject {
+    Q_OBJECT
+
+private slots:
+    void ownerDestroysWhatItOwns()
+    {
+        auto form = std::make_unique<TForm>(nullptr);
+        auto* label = new TLabel(form.get());
+        label->SetParent(form.get());
+        QPointer<TLabel> watched(label);
+        QPointer<QWidget> peer(label->Peer());
+        QCOMPARE(form->Components(), std::vector<TComponent*>{label});
+        form.reset();
+        QVERIFY(watched.isNull());
+        QVERIFY(peer.isNull());
+    }
+
+    void parentMayGoBeforeTheOwner()
+    {
+        TForm owner(nullptr);
+        auto* box = new TForm(&owner);  // any windowed control will do as a parent
+        auto* label = new TLabel(&owner);
+        label->SetParent(box);
+        QPointer<QWidget> peer(label->Peer());
+        delete box;
+        // The label lost its parent and, with the parent's widget, its peer; it still belongs to
+        // its owner, who deletes it once, with no double delete of the peer.
+        QCOMPARE(label->Parent(), nullptr);
+        QVERIFY(peer.isNull());
+        QCOMPARE(owner.Components(), std::vector<TComponent*>{label});
+    }
+
+    void childMayGoBeforeTheParent()
+    {
+        TForm form(nullptr);
+        auto* label = new TLabel(&form);
+        label->SetParent(&form);
+        QPointer<QWidget> peer(label->Peer());
+        delete label;
+        QVERIFY(peer.isNull());
+        QVERIFY(form.Controls().empty());
+    }
+
+    void alignmentSharesTheClientArea()
+    {
+        TForm form(nullptr);
+        form.SetClientWidth(200);
+        form.SetClientHeight(100);
+        const auto make = [&form](TAlign align, int16_t w, int16_t h) {
+            auto* c = new TPainted(&form);
+            c->SetBounds(50, 50, w, h);
+            c->SetAlign(align);
+            c->SetParent(&form);
+            return c;
+        };
+        TPainted* top = make(alTop, 10, 20);
+        TPainted* bottom = make(alBottom, 10, 15);
+        TPainted* left = make(alLeft, 30, 10);
+        TPainted* right = make(alRight, 40, 10);
+        TPainted* client = make(alClient, 1, 1);
+        TPainted* none = make(alNone, 5, 5);
+        QCOMPARE(top->BoundsRect(), (TRect{0, 0, 200, 20}));
+        QCOMPARE(bottom->BoundsRect(), (TRect{0, 85, 200, 100}));
+        QCOMPARE(left->BoundsRect(), (TRect{0, 20, 30, 85}));
+        QCOMPARE(right->BoundsRect(), (TRect{160, 20, 200, 85}));
+        QCOMPARE(client->BoundsRect(), (TRect{30, 20, 160, 85}));
+        QCOMPARE(none->BoundsRect(), (TRect{50, 50, 55, 55}));
+        // Growing the window lays the aligned children out again.
+        form.SetClientWidth(300);
+        QCOMPARE(client->BoundsRect(), (TRect{30, 20, 260, 85}));
+    }
+
+    void graphicControlPaintsAtItsOriginClipped()
+    {
+        TForm form(nullptr);
+        form.SetClientWidth(100);
+        form.SetClientHeight(80);
+        form.SetColor(clWhite);
+        auto* painted = new TPainted(&form);
+        painted->SetBounds(10, 20, 30, 40);
+        painted->SetParent(&form);
+        form.Show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.Peer()));
+        const QImage image = Grab(form);
+        QVERIFY(painted->Paints >= 1);
+        QCOMPARE(image.pixelColor(10, 20), QColor(Qt::blue));
+        QCOMPARE(image.pixelColor(39, 59), QColor(Qt::red));
+        QCOMPARE(image.pixelColor(9, 20), QColor(Qt::white));
+        QCOMPARE(image.pixelColor(40, 59), QColor(Qt::white));
+        QCOMPARE(image.pixelColor(39, 60), QColor(Qt::white));
+    }
+
+    void repaintRequestsNeedAVisibleControlOnAShownWindow()
+    {
+        TForm form(nullptr);
+        auto* painted = new TPainted(&form);
+        painted->SetBounds(0, 0, 10, 10);
+        QVERIFY(!painted->CanRepaint());  // no parent
+        painted->SetParent(&form);
+        QVERIFY(!painted->CanRepaint());  // the window does not stand yet
+        form.Show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.Peer()));
+        QVERIFY(painted->CanRepaint());
+        painted->SetVisible(false);
+        QVERIFY(!painted->CanRepaint());
+        painted->SetVisible(true);
+        QCoreApplication::processEvents();
+        const int before = painted->Paints;
+        painted->RequestRepaint();
+        QTRY_VERIFY(painted->Paints > before);
+    }
+
+    void drawingOutsideAPaintNeedsAParentWindow()
+    {
+        TPainted orphan(nullptr);
+        orphan.SetName(QStringLiteral("Orphan"));
+        try {
+            orphan.ControlCanvas().FillRectangle({0, 0, 1, 1});
+            QFAIL("no error");
+        } catch (const EInvalidOperation& error) {
+            QCOMPARE(error.Message(), QStringLiteral("Control 'Orphan' has no parent window"));
+        }
+        TForm form(nullptr);
+        orphan.SetParent(&form);
+        orphan.ControlCanvas().FillRectangle({0, 0, 1, 1});
+        QVERIFY(orphan.ControlCanvas().HasPendingDrawing());
+        orphan.SetParent(nullptr);
+    }
+
+    void titleFollowsTheProgramFile_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("plain") << "/usr/bin/zeldemo" << "zeldemo";
+        QTest::newRow("upper case") << "/opt/ZELDEMO.EXE" << "Zeldemo";
+        QTest::newRow("mixed case") << "MyProg" << "Myprog";
+    }
+
+    void titleFollowsTheProgramFile()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, title);
+        QCOMPARE(TApplication::TitleFromPath(path), title);
+    }
+
+    void handlerExceptionGoesToTheDefaultErrorBox()
+    {
+        int argc = 1;
+        char name[] = "zeldemo";
+        char* argv[] = {name, nullptr};
+        TApplication application(argc, argv);
+        CapturedBoxes captured;
+        Dispatch([] { throw EPrinter(QStringLiteral("Printing in progress")); });
+        QCOMPARE(captured.Boxes.size(), 1);
+        QCOMPARE(captured.Boxes[0].Caption, QStringLiteral("zeldemo"));
+        QCOMPARE(captured.Boxes[0].Text, QStringLiteral("Printing in progress."));
+        QVERIFY(captured.Boxes[0].Icon == TMessageIcon::Stop);
+    }
+
+    void startupFailureShowsApplicationErrorAndExitCodeOne()
+    {
+        int argc = 1;
+        char name[] = "zeldemo";
+        char* argv[] = {name, nullptr};
+        TApplication application(argc, argv);
+        CapturedBoxes captured;
+        const int code = application.RunStartup([]() -> int { throw EInOutError(101); });
+        QCOMPARE(code, 1);
+        QCOMPARE(captured.Boxes.size(), 1);
+        QCOMPARE(captured.Boxes[0].Caption, QStringLiteral("Application Error"));
+        QVERIFY(captured.Boxes[0].Text.startsWith(QStringLiteral("Exception EInOutError in module ")));
+        QVERIFY(captured.Boxes[0].Text.endsWith(QStringLiteral("Disk full.")));
+        QCOMPARE(application.RunStartup([] { return 0; }), 0);
+    }
+
+    void modalShowEndsWithCancelWhenClosed()
+    {
+        TForm form(nullptr);
+        bool wasModal = false;
+        QTimer::singleShot(0, &form, [&] {
+            wasModal = form.Modal() && form.Peer()->isVisible();
+            form.Close();
+        });
+        QCOMPARE(form.ShowModal(), mrCancel);
+        QVERIFY(wasModal);
+        QVERIFY(!form.Peer()->isVisible());
+        QVERIFY(!form.Modal());
+    }
+
+    void closeBoxEndsAModalShow()
+    {
+        TForm form(nullptr);
+        QTimer::singleShot(0, &form, [&] { form.Peer()->close(); });
+        QCOMPARE(form.ShowModal(), mrCancel);
+        // The window can be shown modally again.
+        QTimer::singleShot(0, &form, [&] { form.SetModalResult(mrOk); });
+        QCOMPARE(form.ShowModal(), mrOk);
+    }
+
+    void outerSizeIncludesTheFrame()
+    {
+        TForm form(nullptr);
+        form.SetBounds(0, 0, 466, 344);
+        QCOMPARE(form.ClientWidth(), int16_t(458));
+        QCOMPARE(form.ClientHeight(), int16_t(320));
+        QCOMPARE(form.Peer()->size(), QSize(458, 320));
+    }
+};
+
+QTEST_MAIN(TestObjects)
+#include "tst_objects.moc"

@@ -1,0 +1,106 @@
+// The paint path end to end: a form loaded from a description, with a graphic control inside a
+// group box inside a notebook page, shown offscreen and grabbed; the control paints at its own
+// origin, clipped to itself.
+
+#include "classregistry.h"
+#include "form.h"
+#include "formreader.h"
+#include "graphiccontrol.h"
+#include "stdctrls.h"
+#include "tabnotebook.h"
+
+#include <QtTest>
+
+namespace zel {
+
+// Paints its left half red and its right half green, with a band reaching far outside.
+class TSwatch : public TGraphicControl {
+    Q_OBJECT
+    Q_PROPERTY(zel::TAlign Align READ Align WRITE SetAlign)
+
+public:
+    Q_INVOKABLE explicit TSwatch(zel::TComponent* owner) : TGraphicControl(owner) {}
+
+protected:
+    void PaintContent() override
+    {
+        Canvas().Brush().SetColor(clRed);
+        Canvas().FillRectangle({-30000, -30000, Width() / 2, 30000});
+        Canvas().Brush().SetColor(clLime);
+        Canvas().FillRectangle({Width() / 2, -30000, 30000, 30000});
+    }
+};
+
+}  // namespace zel
+
+using namespace zel;
+
+namespace {
+
+const char* const kExampleForm = R"(object Example: TForm
+  Width = 408
+  Height = 374
+  Color = clWhite
+  object Book: TTabbedNotebook
+    Left = 20
+    Top = 0
+    Width = 357
+    Height = 349
+    object TTabPage
+      Caption = '&First'
+      object Box: TGroupBox
+        Width = 347
+        Height = 137
+        Align = alTop
+        Caption = 'Area'
+        object Swatch: TSwatch
+          Align = alClient
+        end
+      end
+    end
+  end
+end
+)";
+
+}  // namespace
+
+class TestPaintPath : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        RegisterStandardClasses();
+        RegisterComponentClass<TSwatch>();
+    }
+
+    void graphicControlInsideNestedWindowsPaints()
+    {
+        TForm form(nullptr);
+        ReadComponent(QString::fromLatin1(kExampleForm), QStringLiteral("EXAMPLE"), form);
+        auto* swatch = qobject_cast<TSwatch*>(form.FindComponent(QStringLiteral("Swatch")));
+        QVERIFY(swatch);
+        QCOMPARE(swatch->BoundsRect(), (TRect{2, 17, 345, 135}));
+        form.Show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.Peer()));
+        QCoreApplication::processEvents();
+        const QImage image = form.ClientWidget()->grab().toImage();
+        // Where the swatch lies on the form: notebook, page, group box, swatch.
+        const QPoint origin = swatch->Peer()->mapTo(form.ClientWidget(), QPoint(0, 0));
+        auto* book = qobject_cast<TTabbedNotebook*>(form.FindComponent(QStringLiteral("Book")));
+        QCOMPARE(origin, QPoint(20 + 5 + 2, 0 + 26 + 17));
+        Q_UNUSED(book);
+        const auto at = [&](int x, int y) { return image.pixelColor(origin + QPoint(x, y)); };
+        QCOMPARE(at(0, 0), QColor(Qt::red));
+        QCOMPARE(at(170, 117), QColor(Qt::red));
+        QCOMPARE(at(171, 0), QColor(Qt::green));
+        QCOMPARE(at(342, 117), QColor(Qt::green));
+        // Clipped at the control: the group box frame around it keeps its own colours.
+        QVERIFY(at(-1, 50) != QColor(Qt::red));
+        QVERIFY(at(343, 50) != QColor(Qt::green));
+        QVERIFY(at(100, 118) != QColor(Qt::red));
+    }
+};
+
+QTEST_MAIN(TestPaintPath)
+#include "tst_paintpath.moc"

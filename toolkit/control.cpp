@@ -1,0 +1,298 @@
+#include "control.h"
+
+#include "sysutils.h"
+#include "wincontrol.h"
+
+#include <QEvent>
+#include <QMouseEvent>
+
+namespace zel {
+
+namespace {
+
+Qt::CursorShape CursorShapeOf(TCursor cursor)
+{
+    switch (cursor) {
+    case crCross: return Qt::CrossCursor;
+    case crIBeam: return Qt::IBeamCursor;
+    case crDrag: return Qt::DragMoveCursor;
+    case crHandPoint: return Qt::PointingHandCursor;
+    default: return Qt::ArrowCursor;
+    }
+}
+
+TMouseButton ButtonOf(Qt::MouseButton button)
+{
+    switch (button) {
+    case Qt::RightButton: return mbRight;
+    case Qt::MiddleButton: return mbMiddle;
+    default: return mbLeft;
+    }
+}
+
+}  // namespace
+
+TShiftState ShiftStateOf(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons)
+{
+    TShiftState state;
+    state.setFlag(ssShift, modifiers.testFlag(Qt::ShiftModifier));
+    state.setFlag(ssAlt, modifiers.testFlag(Qt::AltModifier));
+    state.setFlag(ssCtrl, modifiers.testFlag(Qt::ControlModifier));
+    state.setFlag(ssLeft, buttons.testFlag(Qt::LeftButton));
+    state.setFlag(ssRight, buttons.testFlag(Qt::RightButton));
+    state.setFlag(ssMiddle, buttons.testFlag(Qt::MiddleButton));
+    return state;
+}
+
+TControl::TControl(TComponent* owner) : TComponent(owner), FFont(new TFont(this))
+{
+    connect(FFont, &TFont::Changed, this, [this] {
+        if (!FFollowing)
+            FParentFont = false;
+        FontChanged();
+    });
+}
+
+TControl::~TControl()
+{
+    if (TWinControl* parent = FParent.data())
+        parent->RemoveControl(this);
+    // The peer goes with the control unless the parent's widget has already taken it along.
+    delete FPeer.data();
+}
+
+void TControl::AttachPeer(QWidget* peer, bool topLevel)
+{
+    FPeer = peer;
+    FTopLevel = topLevel;
+    peer->installEventFilter(this);
+    peer->setProperty("zelControl", QVariant::fromValue(static_cast<QObject*>(this)));
+    peer->setFont(FFont->ToQFont());
+    PlacePeer();
+}
+
+void TControl::PlacePeer()
+{
+    QWidget* peer = FPeer;
+    if (!peer)
+        return;
+    if (!FTopLevel) {
+        QWidget* host = FParent ? FParent->ClientWidget() : nullptr;
+        if (peer->parentWidget() != host)
+            peer->setParent(host);
+        peer->setGeometry(FLeft, FTop, FWidth, FHeight);
+        peer->setVisible(FVisible && host);
+    }
+}
+
+void TControl::SetBounds(int16_t left, int16_t top, int16_t width, int16_t height)
+{
+    if (left == FLeft && top == FTop && width == FWidth && height == FHeight)
+        return;
+    const bool resized = width != FWidth || height != FHeight;
+    FLeft = left;
+    FTop = top;
+    FWidth = width;
+    FHeight = height;
+    PlacePeer();
+    if (resized)
+        BoundsChanged();
+    RealignParent();
+}
+
+void TControl::RealignParent()
+{
+    if (FAlign != alNone && FParent)
+        FParent->AlignControls();
+}
+
+void TControl::SetAlign(TAlign value)
+{
+    if (FAlign == value)
+        return;
+    FAlign = value;
+    RealignParent();
+}
+
+void TControl::SetVisible(bool value)
+{
+    if (FVisible == value)
+        return;
+    FVisible = value;
+    PlacePeer();
+    VisibleChanged();
+    RealignParent();
+}
+
+void TControl::SetEnabled(bool value)
+{
+    if (FEnabled == value)
+        return;
+    FEnabled = value;
+    if (FPeer)
+        FPeer->setEnabled(value);
+}
+
+TWinControl* TControl::Parent() const { return FParent; }
+
+void TControl::SetParent(TWinControl* parent)
+{
+    if (FParent == parent)
+        return;
+    if (parent == this)
+        throw EInvalidOperation(QStringLiteral("A control cannot be its own parent"));
+    if (TWinControl* old = FParent.data())
+        old->RemoveControl(this);
+    FParent = parent;
+    if (parent)
+        parent->InsertControl(this);
+    PlacePeer();
+    FollowParent();
+    RealignParent();
+}
+
+void TControl::FollowParent()
+{
+    if (!FParent)
+        return;
+    FFollowing = true;
+    if (FParentFont)
+        FFont->Assign(*FParent->Font());
+    if (FParentColor && FColor != FParent->Color()) {
+        FColor = FParent->Color();
+        ColorChanged();
+    }
+    if (FParentShowHint)
+        FShowHint = FParent->ShowHint();
+    FFollowing = false;
+}
+
+void TControl::SetFont(TFont* value)
+{
+    if (value && value != FFont)
+        FFont->Assign(*value);
+}
+
+void TControl::SetParentFont(bool value)
+{
+    FParentFont = value;
+    if (value)
+        FollowParent();
+}
+
+void TControl::FontChanged()
+{
+    if (FPeer)
+        FPeer->setFont(FFont->ToQFont());
+    RequestRepaint();
+}
+
+void TControl::SetColor(TColor value)
+{
+    FParentColor = false;
+    if (FColor == value)
+        return;
+    FColor = value;
+    ColorChanged();
+    RequestRepaint();
+}
+
+void TControl::SetParentColor(bool value)
+{
+    FParentColor = value;
+    if (value)
+        FollowParent();
+}
+
+void TControl::SetHint(const QString& value)
+{
+    FHint = value;
+    if (FPeer)
+        FPeer->setToolTip(FShowHint ? value : QString());
+}
+
+void TControl::SetShowHint(bool value)
+{
+    if (FShowHint == value)
+        return;
+    FShowHint = value;
+    FParentShowHint = false;
+    SetHint(FHint);
+}
+
+void TControl::SetParentShowHint(bool value)
+{
+    FParentShowHint = value;
+    if (value)
+        FollowParent();
+}
+
+void TControl::SetCursor(TCursor value)
+{
+    FCursor = value;
+    if (FPeer)
+        FPeer->setCursor(CursorShapeOf(value));
+}
+
+void TControl::SetCaption(const QString& value)
+{
+    if (FCaption == value)
+        return;
+    FCaption = value.left(255);
+    CaptionChanged();
+}
+
+void TControl::SetOpaque(bool value)
+{
+    FOpaque = value;
+    if (FPeer)
+        FPeer->setAttribute(Qt::WA_OpaquePaintEvent, value);
+}
+
+bool TControl::CanRepaint() const
+{
+    return FVisible && FParent && FParent->HandleAllocated() && FPeer;
+}
+
+void TControl::RequestRepaint()
+{
+    if (CanRepaint())
+        FPeer->update();
+}
+
+void TControl::Click()
+{
+    if (!Loading())
+        OnClick(this);
+}
+
+bool TControl::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != FPeer)
+        return false;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        const auto* e = static_cast<QMouseEvent*>(event);
+        OnMouseDown(this, ButtonOf(e->button()), ShiftStateOf(e->modifiers(), e->buttons()),
+                    e->position().toPoint().x(), e->position().toPoint().y());
+        break;
+    }
+    case QEvent::MouseButtonRelease: {
+        const auto* e = static_cast<QMouseEvent*>(event);
+        OnMouseUp(this, ButtonOf(e->button()), ShiftStateOf(e->modifiers(), e->buttons()),
+                  e->position().toPoint().x(), e->position().toPoint().y());
+        break;
+    }
+    case QEvent::MouseMove: {
+        const auto* e = static_cast<QMouseEvent*>(event);
+        OnMouseMove(this, ShiftStateOf(e->modifiers(), e->buttons()), e->position().toPoint().x(),
+                    e->position().toPoint().y());
+        break;
+    }
+    case QEvent::MouseButtonDblClick: OnDblClick(this); break;
+    default: break;
+    }
+    return false;
+}
+
+}  // namespace zel

@@ -1,0 +1,88 @@
+#include "customlabel.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+namespace zel {
+
+TCustomLabel::TCustomLabel(TComponent* owner) : TGraphicControl(owner)
+{
+    SetBounds(Left(), Top(), 65, 17);
+    SetOpaque(true);
+}
+
+TCustomLabel::~TCustomLabel() = default;
+
+void TCustomLabel::SetAutosize(bool value)
+{
+    if (FAutosize == value)
+        return;
+    FAutosize = value;
+    AdjustBounds();
+}
+
+void TCustomLabel::SetTransparent(bool value)
+{
+    if (Transparent() == value)
+        return;
+    SetOpaque(!value);
+    RequestRepaint();
+}
+
+void TCustomLabel::SetWordWrap(bool value)
+{
+    if (FWordWrap == value)
+        return;
+    FWordWrap = value;
+    AdjustBounds();
+    RequestRepaint();
+}
+
+void TCustomLabel::Loaded()
+{
+    TGraphicControl::Loaded();
+    AdjustBounds();
+}
+
+void TCustomLabel::CaptionChanged()
+{
+    AdjustBounds();
+    RequestRepaint();
+}
+
+void TCustomLabel::FontChanged()
+{
+    TGraphicControl::FontChanged();
+    AdjustBounds();
+}
+
+void TCustomLabel::AdjustBounds()
+{
+    if (!FAutosize || Loading())
+        return;
+    const QFontMetrics metrics(Font()->ToQFont());
+    const int flags = Qt::TextShowMnemonic | (FWordWrap ? Qt::TextWordWrap : 0);
+    const QRect bounds(0, 0, FWordWrap ? Width() : 32767, 32767);
+    const QRect text = metrics.boundingRect(bounds, flags, Caption().isEmpty() ? QStringLiteral(" ") : Caption());
+    const int width = FWordWrap ? Width() : qMin(32767, text.width());
+    SetBounds(Left(), Top(), static_cast<int16_t>(width), static_cast<int16_t>(qMin(32767, text.height())));
+}
+
+void TCustomLabel::PaintContent()
+{
+    auto* canvas = dynamic_cast<TPainterCanvas*>(&Canvas());
+    QPainter* painter = canvas ? canvas->Painter() : nullptr;
+    if (!painter)
+        return;
+    if (!Transparent())
+        painter->fillRect(QRect(0, 0, Width(), Height()), ColorToQColor(Color()));
+    painter->setFont(Font()->ToQFont());
+    painter->setPen(ColorToQColor(Enabled() ? Font()->Color() : clGray));
+    const int flags = Qt::TextShowMnemonic | Qt::AlignLeft | Qt::AlignTop
+        | (FWordWrap ? Qt::TextWordWrap : 0);
+    painter->drawText(QRect(0, 0, Width(), Height()), flags, Caption());
+}
+
+TLabel::TLabel(TComponent* owner) : TCustomLabel(owner) {}
+
+}  // namespace zel

@@ -1,0 +1,215 @@
+#include "form.h"
+
+#include "application.h"
+#include "formreader.h"
+#include "sysutils.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFile>
+#include <QGuiApplication>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+
+#include <algorithm>
+
+namespace zel {
+
+void TControlScrollBar::SetVisible(bool value)
+{
+    if (FVisible == value)
+        return;
+    FVisible = value;
+    Q_EMIT Changed();
+}
+
+// The top-level window of a form: the close box and the user's resizing reach the form.
+class FormWindow : public QWidget {
+public:
+    explicit FormWindow(TForm& form) : FForm(form) {}
+
+protected:
+    void closeEvent(QCloseEvent* event) override
+    {
+        event->ignore();
+        FForm.WindowClosed();
+    }
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QWidget::resizeEvent(event);
+        FForm.UserResized(event->size().width(), event->size().height());
+    }
+
+private:
+    TForm& FForm;
+};
+
+TForm::TForm(TComponent* owner)
+    : TWinControl(owner),
+      FHorzScrollBar(new TControlScrollBar(this)),
+      FVertScrollBar(new TControlScrollBar(this))
+{
+    SetVisible(false);
+    SetParentFont(false);
+    SetColor(clBtnFace);
+    auto* window = new FormWindow(*this);
+    FScrollArea = new QScrollArea(window);
+    FScrollArea->setFrameShape(QFrame::NoFrame);
+    FScrollArea->setWidgetResizable(false);
+    FClient = new QWidget;
+    FClient->setAutoFillBackground(true);
+    FScrollArea->setWidget(FClient);
+    AttachPeer(window, true);
+    connect(FHorzScrollBar, &TControlScrollBar::Changed, this, &TForm::UpdateScrollBars);
+    connect(FVertScrollBar, &TControlScrollBar::Changed, this, &TForm::UpdateScrollBars);
+    UpdateScrollBars();
+    ColorChanged();
+    SetBounds(0, 0, 320, 240);
+}
+
+TForm::~TForm() = default;
+
+QWidget* TForm::ClientWidget() const { return FClient; }
+
+TRect TForm::AlignRect() const { return {0, 0, std::max<int>(0, ClientWidth()), std::max<int>(0, ClientHeight())}; }
+
+void TForm::ReadFormResource(const QString& resourceName)
+{
+    QFile file(QStringLiteral(":/") + resourceName);
+    if (!file.open(QIODevice::ReadOnly))
+        throw EReadError(resourceName, 0, QStringLiteral("the form description is missing"));
+    ReadComponent(QString::fromUtf8(file.readAll()), resourceName, *this);
+}
+
+void TForm::SetBounds(int16_t left, int16_t top, int16_t width, int16_t height)
+{
+    TWinControl::SetBounds(left, top, width, height);
+    PlaceWindow();
+}
+
+void TForm::PlaceWindow()
+{
+    QWidget* window = Peer();
+    if (!window || FPlacing)
+        return;
+    FPlacing = true;
+    const QSize client(std::max(0, int(ClientWidth())), std::max(0, int(ClientHeight())));
+    if (window->size() != client)
+        window->resize(client);
+    FScrollArea->setGeometry(0, 0, client.width(), client.height());
+    // The client widget holds every control: as large as the window, or as its content.
+    int right = client.width();
+    int bottom = client.height();
+    for (TControl* child : Controls()) {
+        if (child->Align() != alNone || !child->Visible())
+            continue;
+        right = std::max(right, child->Left() + child->Width());
+        bottom = std::max(bottom, child->Top() + child->Height());
+    }
+    FClient->resize(right, bottom);
+    if (FPosition != poScreenCenter || !window->isVisible())
+        window->move(Left(), Top());
+    FPlacing = false;
+}
+
+void TForm::UpdateScrollBars()
+{
+    FScrollArea->setHorizontalScrollBarPolicy(FHorzScrollBar->Visible() ? Qt::ScrollBarAsNeeded
+                                                                        : Qt::ScrollBarAlwaysOff);
+    FScrollArea->setVerticalScrollBarPolicy(FVertScrollBar->Visible() ? Qt::ScrollBarAsNeeded
+                                                                      : Qt::ScrollBarAlwaysOff);
+}
+
+void TForm::UserResized(int clientWidth, int clientHeight)
+{
+    if (FPlacing)
+        return;
+    TWinControl::SetBounds(Left(), Top(), static_cast<int16_t>(clientWidth + kFrameWidth),
+                           static_cast<int16_t>(clientHeight + kFrameHeight));
+    PlaceWindow();
+}
+
+void TForm::CaptionChanged()
+{
+    if (Peer())
+        Peer()->setWindowTitle(Caption());
+}
+
+void TForm::ColorChanged()
+{
+    TWinControl::ColorChanged();
+    if (!FClient)
+        return;
+    QPalette palette = FClient->palette();
+    palette.setColor(QPalette::Window, ColorToQColor(Color()));
+    FClient->setPalette(palette);
+}
+
+void TForm::Show()
+{
+    QWidget* window = Peer();
+    if (FPosition == poScreenCenter) {
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            const QRect area = screen->availableGeometry();
+            const int left = area.left() + (area.width() - Width()) / 2;
+            const int top = area.top() + (area.height() - Height()) / 2;
+            TWinControl::SetBounds(static_cast<int16_t>(left), static_cast<int16_t>(top), Width(), Height());
+            window->move(left, top);
+        }
+    }
+    PlaceWindow();
+    FShowing = true;
+    SetVisible(true);
+    FShowing = false;
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+void TForm::VisibleChanged()
+{
+    if (!Peer() || FShowing || Loading())
+        return;
+    if (Visible())
+        Show();
+    else
+        Peer()->hide();
+}
+
+TModalResult TForm::ShowModal()
+{
+    if (FModal)
+        throw EInvalidOperation(QStringLiteral("Cannot make a visible window modal"));
+    FModal = true;
+    FModalResult = mrNone;
+    Peer()->setWindowModality(Qt::ApplicationModal);
+    Show();
+    while (FModalResult == mrNone && Peer()->isVisible()
+           && !(Application && Application->Terminated()))
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    const TModalResult result = FModalResult == mrNone ? mrCancel : FModalResult;
+    Hide();
+    Peer()->setWindowModality(Qt::NonModal);
+    FModal = false;
+    return result;
+}
+
+void TForm::Close()
+{
+    if (FModal) {
+        FModalResult = mrCancel;
+        return;
+    }
+    Hide();
+    if (Application && Application->MainForm() == this)
+        Application->Terminate();
+}
+
+void TForm::WindowClosed()
+{
+    Dispatch([this] { Close(); });
+}
+
+}  // namespace zel

@@ -1,0 +1,134 @@
+#include "formwriter.h"
+
+#include "control.h"
+#include "events.h"
+#include "formvalues.h"
+#include "wincontrol.h"
+
+#include <QMetaProperty>
+#include <QTextStream>
+
+namespace zel {
+
+namespace {
+
+class Writer {
+public:
+    explicit Writer(const TComponent& root) : FRoot(const_cast<TComponent&>(root)) {}
+
+    QString Write()
+    {
+        WriteObject(FRoot, 0);
+        return FText;
+    }
+
+private:
+    static QString Indent(int depth) { return QString(depth * 2, u' '); }
+
+    static QString BareClassName(const QObject& object)
+    {
+        const QString name = QString::fromLatin1(object.metaObject()->className());
+        return name.mid(name.lastIndexOf(u':') + 1);
+    }
+
+    void WriteObject(TComponent& object, int depth)
+    {
+        FText += Indent(depth) + QStringLiteral("object ");
+        if (!object.Name().isEmpty())
+            FText += object.Name() + QStringLiteral(": ");
+        FText += BareClassName(object) + u'\n';
+        WriteProperties(object, QString(), depth + 1);
+        for (TComponent* child : ChildrenOf(object))
+            WriteObject(*child, depth + 1);
+        FText += Indent(depth) + QStringLiteral("end\n");
+    }
+
+    // What is written inside an object: controls whose parent it is, and, inside the root, every
+    // owned component that has no parent among the written ones.
+    std::vector<TComponent*> ChildrenOf(TComponent& object)
+    {
+        std::vector<TComponent*> children;
+        for (TComponent* component : FRoot.Components()) {
+            auto* control = qobject_cast<TControl*>(component);
+            TWinControl* parent = control ? control->Parent() : nullptr;
+            const bool parentWritten = parent && (parent == &FRoot || parent->Owner() == &FRoot);
+            if (parentWritten ? parent == &object : &object == &FRoot)
+                children.push_back(component);
+        }
+        return children;
+    }
+
+    void WriteProperties(QObject& object, const QString& prefix, int depth)
+    {
+        const QMetaObject* meta = object.metaObject();
+        for (int i = QObject::staticMetaObject.propertyCount(); i < meta->propertyCount(); ++i) {
+            const QMetaProperty property = meta->property(i);
+            if (prefix.isEmpty() && qstrcmp(property.name(), "Name") == 0)
+                continue;  // the name stands in the object's header
+            if (!StoredConditionHolds(&object, property))
+                continue;
+            WriteProperty(object, property, prefix + QLatin1String(property.name()), depth);
+        }
+    }
+
+    void WriteProperty(QObject& object, const QMetaProperty& property, const QString& name, int depth)
+    {
+        const QVariant value = property.read(&object);
+        const QMetaType type = property.metaType();
+        if (const TMethodBinding* event = EventBindingOf(value)) {
+            if (event->Assigned() && event->Receiver() == &FRoot)
+                FText += Indent(depth) + name + QStringLiteral(" = ") + QString::fromLatin1(event->MethodName()) + u'\n';
+            return;
+        }
+        if (type.flags().testFlag(QMetaType::PointerToQObject)) {
+            QObject* sub = value.value<QObject*>();
+            if (auto* component = qobject_cast<TComponent*>(sub)) {
+                if (property.isWritable() && component->Owner() == &FRoot && !component->Name().isEmpty())
+                    FText += Indent(depth) + name + QStringLiteral(" = ") + component->Name() + u'\n';
+            } else if (sub) {
+                WriteProperties(*sub, name + u'.', depth);
+            }
+            return;
+        }
+        if (type.id() == QMetaType::QStringList) {
+            const QStringList items = value.toStringList();
+            if (items.isEmpty())
+                return;
+            FText += Indent(depth) + name + QStringLiteral(" = (\n");
+            for (const QString& item : items)
+                FText += Indent(depth + 1) + QuoteString(item) + u'\n';
+            FText.chop(1);
+            FText += QStringLiteral(")\n");
+            return;
+        }
+        const QString text = FormatValue(value, property);
+        if (text.isEmpty())
+            return;
+        if (type.id() == QMetaType::QString && value.toString().isEmpty())
+            return;
+        if (IsDefault(object, property, text))
+            return;
+        FText += Indent(depth) + name + QStringLiteral(" = ") + text + u'\n';
+    }
+
+    bool IsDefault(QObject& object, const QMetaProperty& property, const QString& text)
+    {
+        const auto declared = DeclaredDefault(object.metaObject(), property.name());
+        if (!declared)
+            return false;
+        const auto parsed = ParseValueText(*declared);
+        QVariant defaultValue;
+        if (!parsed || ConvertValue(*parsed, property, &FRoot, defaultValue))
+            return false;
+        return FormatValue(defaultValue, property) == text;
+    }
+
+    TComponent& FRoot;
+    QString FText;
+};
+
+}  // namespace
+
+QString WriteComponent(const TComponent& root) { return Writer(root).Write(); }
+
+}  // namespace zel

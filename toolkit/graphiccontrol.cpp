@@ -1,0 +1,58 @@
+#include "graphiccontrol.h"
+
+#include "sysutils.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+
+namespace zel {
+
+namespace {
+
+// The peer of a graphic control: no native window, no background of its own unless opaque.
+class GraphicPeer : public QWidget {
+public:
+    explicit GraphicPeer(TGraphicControl& control) : FControl(control)
+    {
+        setAttribute(Qt::WA_NoSystemBackground);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override { FControl.Paint(); }
+
+private:
+    TGraphicControl& FControl;
+};
+
+}  // namespace
+
+TGraphicControl::TGraphicControl(TComponent* owner) : TControl(owner), FCanvas(*this)
+{
+    AttachPeer(new GraphicPeer(*this));
+}
+
+TGraphicControl::~TGraphicControl() = default;
+
+void TGraphicControl::Paint()
+{
+    QPainter painter(Peer());
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    FCanvas.BeginPaint(&painter);
+    // The paint runs inside the windowing system's frames: nothing may escape from it.
+    Dispatch([this] { PaintContent(); });
+    FCanvas.EndPaint();
+}
+
+void TGraphicControl::PaintWith(TCanvas& canvas)
+{
+    FCanvasOverride = &canvas;
+    try {
+        PaintContent();
+    } catch (...) {
+        FCanvasOverride = nullptr;
+        throw;
+    }
+    FCanvasOverride = nullptr;
+}
+
+}  // namespace zel

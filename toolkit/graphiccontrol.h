@@ -1,0 +1,36 @@
+#pragma once
+// TGraphicControl: a control without a window of its own. Its peer is a light child widget that
+// Qt draws on the parent window's surface, with the origin at the control and drawing clipped to
+// it; each paint binds the control's canvas to that surface and calls PaintContent.
+
+#include "controlcanvas.h"
+#include "wincontrol.h"
+
+namespace zel {
+
+class TGraphicControl : public TControl {
+    Q_OBJECT
+
+public:
+    Q_INVOKABLE explicit TGraphicControl(zel::TComponent* owner);
+    ~TGraphicControl() override;
+
+    // The canvas that painting draws on: the control's own, or the one given to PaintWith.
+    TCanvas& Canvas() { return FCanvasOverride ? *FCanvasOverride : FCanvas; }
+    TControlCanvas& ControlCanvas() { return FCanvas; }
+
+    // Paints the control onto another canvas (an image, a recording) with its origin at the
+    // control's top-left corner.
+    void PaintWith(TCanvas& canvas);
+    // Called by the paint path when the parent window paints and the control is visible.
+    void Paint();
+
+protected:
+    virtual void PaintContent() {}
+
+private:
+    TControlCanvas FCanvas;
+    TCanvas* FCanvasOverride = nullptr;
+};
+
+}  // namespace zel

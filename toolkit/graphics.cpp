@@ -1,0 +1,161 @@
+#include "graphics.h"
+
+#include <QApplication>
+#include <QPalette>
+
+#include <array>
+
+namespace zel {
+
+namespace {
+
+struct ColorIdent {
+    TColor Color;
+    const char* Ident;
+};
+
+constexpr std::array<ColorIdent, 20> kColorIdents{{
+    {clBlack, "clBlack"},     {clMaroon, "clMaroon"},   {clGreen, "clGreen"},
+    {clOlive, "clOlive"},     {clNavy, "clNavy"},       {clPurple, "clPurple"},
+    {clTeal, "clTeal"},       {clGray, "clGray"},       {clSilver, "clSilver"},
+    {clRed, "clRed"},         {clLime, "clLime"},       {clYellow, "clYellow"},
+    {clBlue, "clBlue"},       {clFuchsia, "clFuchsia"}, {clAqua, "clAqua"},
+    {clWhite, "clWhite"},     {clWindow, "clWindow"},   {clWindowText, "clWindowText"},
+    {clBtnFace, "clBtnFace"}, {clBtnText, "clBtnText"},
+}};
+
+QColor SystemColor(TColor color)
+{
+    const QPalette palette = QApplication::palette();
+    switch (color) {
+    case clWindow: return palette.color(QPalette::Active, QPalette::Base);
+    case clWindowText: return palette.color(QPalette::Active, QPalette::Text);
+    case clBtnFace: return palette.color(QPalette::Active, QPalette::Button);
+    case clBtnText: return palette.color(QPalette::Active, QPalette::ButtonText);
+    default: return palette.color(QPalette::Active, QPalette::WindowText);
+    }
+}
+
+}  // namespace
+
+QColor ColorToQColor(TColor color)
+{
+    if (color < 0)
+        return SystemColor(color);
+    return QColor(RedOf(color), GreenOf(color), BlueOf(color));
+}
+
+QString ColorToIdent(TColor color)
+{
+    for (const ColorIdent& c : kColorIdents)
+        if (c.Color == color)
+            return QString::fromLatin1(c.Ident);
+    return {};
+}
+
+bool IdentToColor(const QString& text, TColor& color)
+{
+    for (const ColorIdent& c : kColorIdents) {
+        if (text.compare(QLatin1String(c.Ident), Qt::CaseInsensitive) == 0) {
+            color = c.Color;
+            return true;
+        }
+    }
+    QString digits = text.trimmed();
+    bool negative = false;
+    if (digits.startsWith(u'-')) {
+        negative = true;
+        digits.remove(0, 1);
+    }
+    int base = 10;
+    if (digits.startsWith(u'$')) {
+        base = 16;
+        digits.remove(0, 1);
+    } else if (digits.startsWith(QLatin1String("0x"), Qt::CaseInsensitive)) {
+        base = 16;
+        digits.remove(0, 2);
+    }
+    if (digits.isEmpty() || digits.startsWith(u'-') || digits.startsWith(u'+'))
+        return false;
+    bool ok = false;
+    const qlonglong magnitude = digits.toLongLong(&ok, base);
+    if (!ok)
+        return false;
+    const qlonglong value = negative ? -magnitude : magnitude;
+    // Hexadecimal values name all 32 bits, so $FFFFFFFA is the same colour as -6.
+    if (base == 16 && !negative && value <= 0xFFFFFFFFLL) {
+        color = TColor(static_cast<int32_t>(static_cast<uint32_t>(value)));
+        return true;
+    }
+    if (value < INT32_MIN || value > INT32_MAX)
+        return false;
+    color = TColor(static_cast<int32_t>(value));
+    return true;
+}
+
+TFont::TFont(QObject* parent) : QObject(parent) {}
+
+void TFont::SetColor(TColor value)
+{
+    if (FColor == value)
+        return;
+    FColor = value;
+    Q_EMIT Changed();
+}
+
+void TFont::SetHeight(int value)
+{
+    if (FHeight == value)
+        return;
+    FHeight = value;
+    Q_EMIT Changed();
+}
+
+void TFont::SetName(const QString& value)
+{
+    if (FName == value)
+        return;
+    FName = value;
+    Q_EMIT Changed();
+}
+
+void TFont::SetStyle(TFontStyles value)
+{
+    if (FStyle == value)
+        return;
+    FStyle = value;
+    Q_EMIT Changed();
+}
+
+void TFont::Assign(const TFont& other)
+{
+    if (SameAs(other))
+        return;
+    FColor = other.FColor;
+    FHeight = other.FHeight;
+    FName = other.FName;
+    FStyle = other.FStyle;
+    Q_EMIT Changed();
+}
+
+bool TFont::SameAs(const TFont& other) const
+{
+    return FColor == other.FColor && FHeight == other.FHeight && FName == other.FName
+        && FStyle == other.FStyle;
+}
+
+QFont TFont::ToQFont() const
+{
+    QFont font(FName);
+    // A negative height is the character height in pixels; a positive one the whole cell, of
+    // which the character takes about four fifths.
+    const int pixels = FHeight < 0 ? -FHeight : qMax(1, FHeight * 4 / 5);
+    font.setPixelSize(qMax(1, pixels));
+    font.setBold(FStyle.testFlag(fsBold));
+    font.setItalic(FStyle.testFlag(fsItalic));
+    font.setUnderline(FStyle.testFlag(fsUnderline));
+    font.setStrikeOut(FStyle.testFlag(fsStrikeOut));
+    return font;
+}
+
+}  // namespace zel

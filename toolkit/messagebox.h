@@ -1,0 +1,25 @@
+#pragma once
+// Message boxes go through one replaceable presenter, so that tests read them without blocking.
+
+#include <QString>
+
+#include <functional>
+
+namespace zel {
+
+enum class TMessageIcon { Stop, Warning, Information };
+
+struct TMessageBox {
+    QString Caption;
+    QString Text;
+    TMessageIcon Icon = TMessageIcon::Stop;
+};
+
+using TMessagePresenter = std::function<void(const TMessageBox&)>;
+
+// Shows a box with one OK button through the current presenter (a modal box by default).
+void ShowMessageBox(const TMessageBox& box);
+// Replaces the presenter; returns the previous one. An empty presenter restores the default.
+TMessagePresenter SetMessagePresenter(TMessagePresenter presenter);
+
+}  // namespace zel

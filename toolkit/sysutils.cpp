@@ -1,0 +1,42 @@
+#include "sysutils.h"
+
+#include <array>
+#include <utility>
+
+namespace zel {
+
+Exception::Exception(QString message) : FMessage(std::move(message)), FWhat(FMessage.toUtf8()) {}
+
+namespace {
+struct IoMessage {
+    int Code;
+    const char* Text;
+};
+constexpr std::array<IoMessage, 8> kIoMessages{{
+    {2, "File not found"},
+    {3, "Invalid filename"},
+    {4, "Too many open files"},
+    {5, "File access denied"},
+    {15, "Invalid drive"},
+    {100, "Read beyond end of file"},
+    {101, "Disk full"},
+    {106, "Invalid numeric input"},
+}};
+}  // namespace
+
+QString EInOutError::MessageFor(int code)
+{
+    for (const IoMessage& m : kIoMessages)
+        if (m.Code == code)
+            return QString::fromLatin1(m.Text);
+    return QStringLiteral("I/O error %1").arg(code);
+}
+
+EInOutError::EInOutError(int code) : Exception(MessageFor(code)), FErrorCode(code) {}
+
+EReadError::EReadError(const QString& form, int line, const QString& fault)
+    : Exception(QStringLiteral("Error reading form %1, line %2: %3").arg(form).arg(line).arg(fault))
+{
+}
+
+}  // namespace zel
