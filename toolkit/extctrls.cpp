@@ -1,0 +1,234 @@
+#include "extctrls.h"
+
+#include <QButtonGroup>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QRadioButton>
+
+#include <algorithm>
+
+namespace zel {
+
+namespace {
+
+// The panel's peer: the frame draws the bevel, the caption is drawn centred inside it.
+class PanelFrame : public QFrame {
+public:
+    PanelFrame()
+    {
+        setFrameStyle(QFrame::Panel | QFrame::Raised);
+        setLineWidth(TPanel::kBevelWidth);
+    }
+
+    void SetText(const QString& text)
+    {
+        FText = text;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QFrame::paintEvent(event);
+        if (FText.isEmpty())
+            return;
+        QPainter painter(this);
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawText(contentsRect(), Qt::AlignCenter | Qt::TextShowMnemonic, FText);
+    }
+
+private:
+    QString FText;
+};
+
+bool IsLeftButton(const QEvent* event)
+{
+    return static_cast<const QMouseEvent*>(event)->button() == Qt::LeftButton;
+}
+
+}  // namespace
+
+TPanel::TPanel(TComponent* owner) : TWinControl(owner)
+{
+    AttachPeer(new PanelFrame);
+    SetBounds(Left(), Top(), 185, 41);
+    SetColor(clBtnFace);
+    ApplyTextColor(Peer(), Font()->Color());
+}
+
+TPanel::~TPanel() = default;
+
+TRect TPanel::AlignRect() const
+{
+    return {kBevelWidth, kBevelWidth, std::max(kBevelWidth, Width() - kBevelWidth),
+            std::max(kBevelWidth, Height() - kBevelWidth)};
+}
+
+void TPanel::CaptionChanged()
+{
+    if (auto* frame = dynamic_cast<PanelFrame*>(Peer()))
+        frame->SetText(Caption());
+}
+
+void TPanel::ColorChanged()
+{
+    TWinControl::ColorChanged();
+    ApplyBackgroundColor(Peer(), Color());
+}
+
+void TPanel::FontChanged()
+{
+    TWinControl::FontChanged();
+    ApplyTextColor(Peer(), Font()->Color());
+}
+
+bool TPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    const bool handled = TWinControl::eventFilter(watched, event);
+    if (watched != Peer())
+        return handled;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    // The second press of a quick double click is a click of its own as well.
+    case QEvent::MouseButtonDblClick:
+        if (IsLeftButton(event))
+            FPressed = true;
+        break;
+    case QEvent::MouseButtonRelease:
+        if (IsLeftButton(event) && FPressed) {
+            FPressed = false;
+            const QPoint at = static_cast<const QMouseEvent*>(event)->position().toPoint();
+            if (Peer()->rect().contains(at))
+                Click();
+        }
+        break;
+    default: break;
+    }
+    return handled;
+}
+
+// ---------------------------------------------------------------------------------------------
+
+namespace {
+
+// Room left free below the buttons and beside them, inside the frame.
+constexpr int kButtonLeft = 8;
+constexpr int kBottomMargin = 4;
+
+}  // namespace
+
+TRadioGroup::TRadioGroup(TComponent* owner) : TCustomGroupBox(owner), FGroup(new QButtonGroup(this))
+{
+    FGroup->setExclusive(true);
+    // idClicked comes only from the user (mouse, space key, arrow keys, accelerator).
+    connect(FGroup, &QButtonGroup::idClicked, this, [this](int index) { UserSelected(index); });
+}
+
+TRadioGroup::~TRadioGroup() = default;
+
+QRadioButton* TRadioGroup::Button(int index) const
+{
+    return qobject_cast<QRadioButton*>(FGroup->button(index));
+}
+
+void TRadioGroup::UserSelected(int index)
+{
+    if (index == FItemIndex)
+        return;
+    FItemIndex = index;
+    Click();
+}
+
+int TRadioGroup::ClampedIndex(int value) const
+{
+    return value >= 0 && value < FItems.size() ? value : -1;
+}
+
+void TRadioGroup::SetItemIndex(int value)
+{
+    if (!Loading())
+        value = ClampedIndex(value);
+    if (FItemIndex == value)
+        return;
+    FItemIndex = value;
+    ShowSelection();
+}
+
+void TRadioGroup::SetItems(const QStringList& value)
+{
+    if (FItems == value)
+        return;
+    FItems = value;
+    if (!Loading())
+        FItemIndex = ClampedIndex(FItemIndex);
+    RebuildButtons();
+}
+
+void TRadioGroup::Loaded()
+{
+    TCustomGroupBox::Loaded();
+    FItemIndex = ClampedIndex(FItemIndex);
+    ShowSelection();
+}
+
+void TRadioGroup::RebuildButtons()
+{
+    qDeleteAll(FGroup->buttons());
+    QWidget* box = Peer();
+    if (!box)
+        return;
+    for (int i = 0; i < FItems.size(); ++i) {
+        auto* button = new QRadioButton(FItems.at(i), box);
+        FGroup->addButton(button, i);
+        button->show();
+    }
+    ArrangeButtons();
+    ShowSelection();
+}
+
+void TRadioGroup::ArrangeButtons()
+{
+    const QList<QAbstractButton*> buttons = FGroup->buttons();
+    if (buttons.isEmpty())
+        return;
+    const int count = static_cast<int>(buttons.size());
+    // The buttons share the height below the caption evenly; what does not divide goes half
+    // above and half below them.
+    const int top = QFontMetrics(Font()->ToQFont()).height() + 1;
+    const int room = std::max(0, Height() - top - kBottomMargin);
+    const int rowHeight = room / count;
+    const int first = top + (room % count) / 2;
+    const int width = std::max(0, Width() - 2 * kButtonLeft);
+    for (int i = 0; i < count; ++i)
+        if (QAbstractButton* button = FGroup->button(i))
+            button->setGeometry(kButtonLeft, first + i * rowHeight, width, rowHeight);
+}
+
+void TRadioGroup::ShowSelection()
+{
+    if (QAbstractButton* selected = FGroup->button(FItemIndex)) {
+        selected->setChecked(true);
+        return;
+    }
+    // An exclusive group keeps one button checked; clearing needs it lifted for a moment.
+    FGroup->setExclusive(false);
+    for (QAbstractButton* button : FGroup->buttons())
+        button->setChecked(false);
+    FGroup->setExclusive(true);
+}
+
+void TRadioGroup::BoundsChanged()
+{
+    TCustomGroupBox::BoundsChanged();
+    ArrangeButtons();
+}
+
+void TRadioGroup::FontChanged()
+{
+    TCustomGroupBox::FontChanged();
+    ArrangeButtons();
+}
+
+}  // namespace zel

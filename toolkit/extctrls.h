@@ -1,0 +1,106 @@
+#pragma once
+// The extended controls: a panel (a raised, filled area that reports every click) and a radio
+// group (a framed column of radio buttons of which at most one is selected).
+
+#include "stdctrls.h"
+
+#include <QStringList>
+
+class QButtonGroup;
+class QRadioButton;
+
+namespace zel {
+
+// A panel shows its Color inside a raised bevel one pixel wide and its Caption, if any, centred.
+// Every click inside it, a press and a release of the left button, raises OnClick.
+class TPanel : public TWinControl {
+    Q_OBJECT
+    Q_PROPERTY(zel::TAlign Align READ Align WRITE SetAlign)
+    Q_CLASSINFO("Align.default", "alNone")
+    Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
+    Q_PROPERTY(zel::TColor Color READ Color WRITE SetColor)
+    Q_CLASSINFO("Color.stored", "IsColorStored")
+    Q_CLASSINFO("Color.default", "clBtnFace")
+    Q_PROPERTY(zel::TFont* Font READ Font WRITE SetFont)
+    Q_CLASSINFO("Font.stored", "IsFontStored")
+    Q_PROPERTY(bool ParentFont READ ParentFont WRITE SetParentFont)
+    Q_CLASSINFO("ParentFont.default", "True")
+    Q_PROPERTY(int TabOrder READ TabOrder WRITE SetTabOrder)
+    Q_CLASSINFO("TabOrder.default", "-1")
+    Q_PROPERTY(bool Visible READ Visible WRITE SetVisible)
+    Q_CLASSINFO("Visible.default", "True")
+    Q_PROPERTY(zel::TNotifyEvent OnClick MEMBER OnClick)
+
+public:
+    Q_INVOKABLE explicit TPanel(zel::TComponent* owner);
+    ~TPanel() override;
+
+    static constexpr int kBevelWidth = 1;
+    // Aligned children share the area inside the bevel.
+    TRect AlignRect() const override;
+
+protected:
+    void CaptionChanged() override;
+    void ColorChanged() override;
+    void FontChanged() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool FPressed = false;
+};
+
+// A radio group: one radio button per item, in one column below the caption. OnClick is raised
+// only when the user selects an item that was not selected, and only once ItemIndex names it;
+// setting ItemIndex from code selects quietly.
+class TRadioGroup : public TCustomGroupBox {
+    Q_OBJECT
+    Q_PROPERTY(zel::TAlign Align READ Align WRITE SetAlign)
+    Q_CLASSINFO("Align.default", "alNone")
+    Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
+    Q_PROPERTY(zel::TFont* Font READ Font WRITE SetFont)
+    Q_CLASSINFO("Font.stored", "IsFontStored")
+    Q_PROPERTY(bool ParentFont READ ParentFont WRITE SetParentFont)
+    Q_CLASSINFO("ParentFont.default", "True")
+    Q_PROPERTY(int ItemIndex READ ItemIndex WRITE SetItemIndex)
+    Q_CLASSINFO("ItemIndex.default", "-1")
+    Q_PROPERTY(QStringList Items READ Items WRITE SetItems)
+    Q_PROPERTY(int TabOrder READ TabOrder WRITE SetTabOrder)
+    Q_CLASSINFO("TabOrder.default", "-1")
+    Q_PROPERTY(bool Visible READ Visible WRITE SetVisible)
+    Q_CLASSINFO("Visible.default", "True")
+    Q_PROPERTY(zel::TNotifyEvent OnClick MEMBER OnClick)
+
+public:
+    Q_INVOKABLE explicit TRadioGroup(zel::TComponent* owner);
+    ~TRadioGroup() override;
+
+    // The selected item, -1 when none is. While a form is read any value is kept, since the
+    // items may follow; otherwise a value that names no item selects none.
+    int ItemIndex() const { return FItemIndex; }
+    void SetItemIndex(int value);
+    QStringList Items() const { return FItems; }
+    void SetItems(const QStringList& value);
+    int Columns() const { return 1; }
+
+    // The radio button of an item, or nullptr.
+    QRadioButton* Button(int index) const;
+
+    void Loaded() override;
+
+protected:
+    void BoundsChanged() override;
+    void FontChanged() override;
+
+private:
+    void UserSelected(int index);
+    void RebuildButtons();
+    void ArrangeButtons();
+    void ShowSelection();
+    int ClampedIndex(int value) const;
+
+    QButtonGroup* FGroup;
+    QStringList FItems;
+    int FItemIndex = -1;
+};
+
+}  // namespace zel
