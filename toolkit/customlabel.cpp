@@ -38,12 +38,6 @@ void TCustomLabel::SetWordWrap(bool value)
     RequestRepaint();
 }
 
-void TCustomLabel::Loaded()
-{
-    TGraphicControl::Loaded();
-    AdjustBounds();
-}
-
 void TCustomLabel::CaptionChanged()
 {
     AdjustBounds();

@@ -21,13 +21,12 @@ public:
     bool WordWrap() const { return FWordWrap; }
     void SetWordWrap(bool value);
 
-    void Loaded() override;
-
 protected:
     void PaintContent() override;
     void CaptionChanged() override;
     void FontChanged() override;
-    // Fits the bounds to the caption as the base lays it out, while Autosize is on.
+    // Fits the bounds to the caption as the base lays it out, while Autosize is on and no stored
+    // form is being read (the stored size is the fitted one, and reads back unchanged).
     void AdjustBounds();
 
 private:

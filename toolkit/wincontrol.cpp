@@ -40,7 +40,9 @@ void TWinControl::RemoveControl(TControl* control)
 
 void TWinControl::AlignControls()
 {
-    if (FAligning)
+    // While a stored form is read, the stored bounds are the aligned ones; the layout follows
+    // once everything is read.
+    if (FAligning || Loading())
         return;
     FAligning = true;
     TRect rest = AlignRect();
@@ -81,6 +83,12 @@ void TWinControl::AlignControls()
 }
 
 void TWinControl::BoundsChanged() { AlignControls(); }
+
+void TWinControl::Loaded()
+{
+    TControl::Loaded();
+    AlignControls();
+}
 
 void TWinControl::FontChanged()
 {

@@ -29,6 +29,8 @@ public:
     // left in turn, then client-aligned ones the rest.
     virtual void AlignControls();
 
+    void Loaded() override;
+
     int TabOrder() const { return FTabOrder; }
     void SetTabOrder(int value);
 
