@@ -1,0 +1,31 @@
+#include "demo.h"
+
+#include "mainform.h"
+#include "classregistry.h"
+
+#include <QApplication>
+#include <QIcon>
+
+namespace zel {
+
+void RegisterDemoClasses()
+{
+    RegisterStandardClasses();
+    RegisterZelGrad();
+    RegisterZelVertLabel();
+}
+
+int RunDemo(TApplication& application, const QString& mainFormResource)
+{
+    return application.RunStartup([&] {
+        RegisterDemoClasses();
+        QApplication::setWindowIcon(QIcon(QStringLiteral(":/MAINICON")));
+        Form1 = nullptr;
+        TForm1* form = nullptr;
+        application.CreateForm(form, mainFormResource);
+        Form1 = form;
+        return application.Run();
+    });
+}
+
+}  // namespace zel

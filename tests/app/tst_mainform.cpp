@@ -1,0 +1,333 @@
+// The main window as the stored form builds it: its control tree, geometry and texts, the
+// agreement of its start values, and its handlers driving the gradient control.
+
+#include "classregistry.h"
+#include "demo.h"
+#include "formwriter.h"
+#include "mainform.h"
+#include "messagebox.h"
+
+#include <QRadioButton>
+#include <QtTest>
+
+#include <optional>
+
+using namespace zel;
+
+namespace {
+
+// The gradient control with its repaint requests counted; registered under the class's name,
+// so that the stored form creates it in place of the plain one.
+class TCountingZelGrad : public TZelGrad {
+public:
+    using TZelGrad::TZelGrad;
+    int Requests = 0;
+    void RequestRepaint() override
+    {
+        ++Requests;
+        TZelGrad::RequestRepaint();
+    }
+};
+
+// Answers colour dialogs from a queue; an empty answer cancels.
+struct ScriptedChooser {
+    QList<std::optional<TColor>> Answers;
+    QList<TColor> Preselected;
+    TColorDialog::TChooser Previous;
+    ScriptedChooser()
+    {
+        Previous = TColorDialog::SetChooser([this](TColor initial, QWidget*) {
+            Preselected << initial;
+            return Answers.isEmpty() ? std::nullopt : Answers.takeFirst();
+        });
+    }
+    ~ScriptedChooser() { TColorDialog::SetChooser(Previous); }
+};
+
+TCountingZelGrad& Grad(TForm1& form) { return static_cast<TCountingZelGrad&>(*form.ZelGrad); }
+
+}  // namespace
+
+class TestMainForm : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        RegisterDemoClasses();
+        RegisterComponentClass(QStringLiteral("TZelGrad"),
+                               [](TComponent* owner) -> TComponent* { return new TCountingZelGrad(owner); });
+    }
+
+    void everyControlHasItsOwnerAndParent_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("className");
+        QTest::addColumn<QString>("parent");
+        QTest::newRow("left label") << "ZelVertLabel1" << "zel::TZelVertLabel" << "Form1";
+        QTest::newRow("right label") << "ZelVertLabel2" << "zel::TZelVertLabel" << "Form1";
+        QTest::newRow("notebook") << "TabbedNotebook1" << "zel::TTabbedNotebook" << "Form1";
+        QTest::newRow("demo area") << "GroupBox1" << "zel::TGroupBox" << "page 0";
+        QTest::newRow("gradient") << "ZelGrad" << "zel::TZelGrad" << "GroupBox1";
+        QTest::newRow("styles") << "rgbStyle" << "zel::TRadioGroup" << "page 0";
+        QTest::newRow("exit") << "Button1" << "zel::TButton" << "page 0";
+        QTest::newRow("colors") << "GroupBox2" << "zel::TGroupBox" << "page 0";
+        QTest::newRow("from label") << "Label1" << "zel::TLabel" << "GroupBox2";
+        QTest::newRow("to label") << "Label2" << "zel::TLabel" << "GroupBox2";
+        QTest::newRow("from panel") << "pnlfrmColor" << "zel::TPanel" << "GroupBox2";
+        QTest::newRow("to panel") << "pnlToColor" << "zel::TPanel" << "GroupBox2";
+        QTest::newRow("info") << "memInfo" << "zel::TMemo" << "page 1";
+        QTest::newRow("order button") << "Button2" << "zel::TButton" << "page 1";
+        QTest::newRow("from dialog") << "cdgFromColor" << "zel::TColorDialog" << "";
+        QTest::newRow("to dialog") << "cdgToColor" << "zel::TColorDialog" << "";
+    }
+
+    void everyControlHasItsOwnerAndParent()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, className);
+        QFETCH(QString, parent);
+        TForm1 form(nullptr);
+        TComponent* component = form.FindComponent(name);
+        QVERIFY(component);
+        if (name == QLatin1String("ZelGrad"))
+            QVERIFY(dynamic_cast<TCountingZelGrad*>(component));
+        QCOMPARE(component->Owner(), &form);
+        QCOMPARE(QString::fromLatin1(component->metaObject()->className()), className);
+        // The published field of that name refers to it.
+        QCOMPARE(form.property(name.toLatin1().constData()).value<QObject*>(), component);
+        auto* control = qobject_cast<TControl*>(component);
+        if (parent.isEmpty()) {
+            QVERIFY(!control);
+            return;
+        }
+        QVERIFY(control);
+        TControl* expected = parent == QLatin1String("page 0") ? form.TabbedNotebook1->Page(0)
+                           : parent == QLatin1String("page 1") ? form.TabbedNotebook1->Page(1)
+                           : parent == QLatin1String("Form1") ? static_cast<TControl*>(&form)
+                                                               : qobject_cast<TControl*>(form.FindComponent(parent));
+        QCOMPARE(static_cast<TControl*>(control->Parent()), expected);
+    }
+
+    void windowGeometryAndTexts()
+    {
+        TForm1 form(nullptr);
+        QCOMPARE(form.Name(), QStringLiteral("Form1"));
+        QCOMPARE(form.Caption(), QStringLiteral("Zel Grad Component - Demo Application"));
+        QCOMPARE(form.Width(), int16_t(444));
+        QCOMPARE(form.Height(), int16_t(374));
+        QCOMPARE(form.Position(), poScreenCenter);
+        QVERIFY(!form.HorzScrollBar()->Visible());
+        QVERIFY(!form.VertScrollBar()->Visible());
+        QCOMPARE(form.Font()->Name(), QStringLiteral("System"));
+        QCOMPARE(form.Font()->Height(), -13);
+        QCOMPARE(form.TabbedNotebook1->BoundsRect(), (TRect{40, 0, 397, 349}));
+        QCOMPARE(form.TabbedNotebook1->PageCount(), 2);
+        QCOMPARE(form.TabbedNotebook1->Page(0)->Caption(), QStringLiteral("&Demo"));
+        QCOMPARE(form.TabbedNotebook1->Page(1)->Caption(), QStringLiteral("&Ordering"));
+        QCOMPARE(form.TabbedNotebook1->PageIndex(), 0);
+        QCOMPARE(form.TabbedNotebook1->TabFont()->Name(), QStringLiteral("MS Sans Serif"));
+        // Controls inside the notebook use the notebook's font.
+        QCOMPARE(form.rgbStyle->Font()->Name(), QStringLiteral("Arial"));
+        QCOMPARE(form.GroupBox1->BoundsRect(), (TRect{0, 0, 347, 137}));
+        QCOMPARE(form.ZelGrad->BoundsRect(), (TRect{2, 17, 345, 135}));
+        QCOMPARE(form.rgbStyle->BoundsRect(), (TRect{8, 140, 169, 313}));
+        QCOMPARE(form.Button1->Caption(), QStringLiteral("&Exit Demo"));
+        QCOMPARE(form.Button2->Caption(), QStringLiteral("&Show Order.txt"));
+        QCOMPARE(form.GroupBox1->Caption(), QStringLiteral("Demo Area"));
+        QCOMPARE(form.GroupBox2->Caption(), QStringLiteral("Colors"));
+        QCOMPARE(form.rgbStyle->Caption(), QStringLiteral("Gradient Style"));
+        QCOMPARE(form.Label1->Caption(), QStringLiteral("From:"));
+        QCOMPARE(form.Label2->Caption(), QStringLiteral("To:"));
+        QCOMPARE(form.rgbStyle->Items(),
+                 (QStringList{"gdUpDown", "gdRightLeft", "gdUpLeftDownRight", "gdUpRightDownLeft",
+                              "gdHorizMiddle", "gdVertMiddle", "gdDiag1Middle", "gdDiag2Middle",
+                              "gdEllipse"}));
+        const QStringList info = form.memInfo->Lines();
+        QCOMPARE(info.size(), 15);
+        QCOMPARE(info[0], QStringLiteral("Ordering:"));
+        QCOMPARE(info[2], QStringLiteral("Please print and fill out the file \"order.txt\".  "));
+        QCOMPARE(info[9], QStringLiteral("Questions:"));
+        QCOMPARE(info[11], QStringLiteral("Any questions/suggestions/etc., please "));
+        QCOMPARE(info[12], QStringLiteral("contact me at:"));
+        QVERIFY(info[13].startsWith(QStringLiteral("Internet:  ")) && info[13].endsWith(QStringLiteral("@example.com")));
+        QVERIFY(form.memInfo->ReadOnly());
+        for (TZelVertLabel* label : {form.ZelVertLabel1, form.ZelVertLabel2}) {
+            QCOMPARE(label->Caption(), QStringLiteral("Zel GRAD"));
+            QCOMPARE(label->Font()->Name(), QStringLiteral("Bookman Old Style"));
+            QCOMPARE(label->Font()->Height(), -24);
+            QCOMPARE(label->Font()->Style(), TFontStyles(fsBold));
+            QVERIFY(!label->ParentFont());
+            QVERIFY(label->Transparent());
+            QVERIFY(label->Autosize());
+            QVERIFY(label->ZelShadow());
+            QCOMPARE(label->ZelShadowColor(), clRed);
+        }
+        QCOMPARE(form.ZelVertLabel1->ZelDirection(), drDown);
+        QCOMPARE(form.ZelVertLabel2->ZelDirection(), drUp);
+        QCOMPARE((TRect{form.ZelVertLabel1->Left(), form.ZelVertLabel1->Top(), 0, 0}), (TRect{4, 8, 0, 0}));
+        QCOMPARE((TRect{form.ZelVertLabel2->Left(), form.ZelVertLabel2->Top(), 0, 0}), (TRect{404, 116, 0, 0}));
+    }
+
+    void eventsAreBoundByName()
+    {
+        TForm1 form(nullptr);
+        QCOMPARE(form.rgbStyle->OnClick.MethodName(), QByteArray("rgbStyleClick"));
+        QCOMPARE(form.pnlfrmColor->OnClick.MethodName(), QByteArray("pnlfrmColorClick"));
+        QCOMPARE(form.pnlToColor->OnClick.MethodName(), QByteArray("pnlToColorClick"));
+        QCOMPARE(form.Button1->OnClick.MethodName(), QByteArray("Button1Click"));
+        QCOMPARE(form.Button2->OnClick.MethodName(), QByteArray("Button2Click"));
+        QCOMPARE(form.rgbStyle->OnClick.Receiver(), &form);
+    }
+
+    void startValuesAgreeWithoutAnyHandler()
+    {
+        ScriptedChooser chooser;
+        TForm1 form(nullptr);
+        QCOMPARE(form.rgbStyle->ItemIndex(), 0);
+        QCOMPARE(form.pnlfrmColor->Color(), clBlue);
+        QCOMPARE(form.pnlToColor->Color(), clBlack);
+        QCOMPARE(form.cdgFromColor->Color(), clBlue);
+        QCOMPARE(form.cdgToColor->Color(), clBlack);
+        QCOMPARE(form.ZelGrad->ZelFromColor(), clBlue);
+        QCOMPARE(form.ZelGrad->ZelToColor(), clBlack);
+        QCOMPARE(form.ZelGrad->ZelGradDir(), gdUpDown);
+        QCOMPARE(form.ZelGrad->Align(), alClient);
+        QVERIFY(chooser.Preselected.isEmpty());  // no colour handler ran
+    }
+
+    void styleChoiceSetsTheGradient_data()
+    {
+        QTest::addColumn<int>("index");
+        for (int i = 0; i <= 8; ++i)
+            QTest::addRow("%d", i) << i;
+    }
+
+    void styleChoiceSetsTheGradient()
+    {
+        QFETCH(int, index);
+        TForm1 form(nullptr);
+        form.Show();
+        const int before = Grad(form).Requests;
+        form.rgbStyle->SetItemIndex(index);
+        form.rgbStyleClick(form.rgbStyle);
+        QCOMPARE(int(form.ZelGrad->ZelGradDir()), index);
+        QCOMPARE(Grad(form).Requests - before, index == 0 ? 0 : 1);
+    }
+
+    void userSelectionRunsTheHandlerOnce()
+    {
+        TForm1 form(nullptr);
+        form.Show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.Peer()));
+        const int before = Grad(form).Requests;
+        QTest::mouseClick(form.rgbStyle->Button(6), Qt::LeftButton);
+        QCOMPARE(form.rgbStyle->ItemIndex(), 6);
+        QCOMPARE(form.ZelGrad->ZelGradDir(), gdDiag1Middle);
+        QCOMPARE(Grad(form).Requests - before, 1);
+        // The selected item again: no click, nothing changes.
+        QTest::mouseClick(form.rgbStyle->Button(6), Qt::LeftButton);
+        QCOMPARE(Grad(form).Requests - before, 1);
+    }
+
+    void noSelectionLeavesTheGradient()
+    {
+        TForm1 form(nullptr);
+        form.ZelGrad->SetZelGradDir(gdEllipse);
+        form.rgbStyle->SetItemIndex(-1);
+        form.rgbStyleClick(form.rgbStyle);
+        QCOMPARE(form.ZelGrad->ZelGradDir(), gdEllipse);
+    }
+
+    void confirmedColourGoesToPanelAndGradient()
+    {
+        ScriptedChooser chooser;
+        chooser.Answers = {RGB(10, 20, 30), RGB(200, 100, 0)};
+        TForm1 form(nullptr);
+        form.Show();
+        const int before = Grad(form).Requests;
+        form.pnlfrmColorClick(form.pnlfrmColor);
+        form.pnlToColorClick(form.pnlToColor);
+        QCOMPARE(chooser.Preselected, (QList<TColor>{clBlue, clBlack}));
+        QCOMPARE(form.pnlfrmColor->Color(), RGB(10, 20, 30));
+        QCOMPARE(form.ZelGrad->ZelFromColor(), RGB(10, 20, 30));
+        QCOMPARE(form.cdgFromColor->Color(), RGB(10, 20, 30));
+        QCOMPARE(form.pnlToColor->Color(), RGB(200, 100, 0));
+        QCOMPARE(form.ZelGrad->ZelToColor(), RGB(200, 100, 0));
+        QCOMPARE(Grad(form).Requests - before, 2);
+    }
+
+    void confirmingTheShownColourRepaintsNothing()
+    {
+        ScriptedChooser chooser;
+        chooser.Answers = {clBlue};
+        TForm1 form(nullptr);
+        form.Show();
+        const int before = Grad(form).Requests;
+        form.pnlfrmColorClick(form.pnlfrmColor);
+        QCOMPARE(form.pnlfrmColor->Color(), clBlue);
+        QCOMPARE(Grad(form).Requests - before, 0);
+    }
+
+    void cancelKeepsTheEarlierChoice()
+    {
+        ScriptedChooser chooser;
+        chooser.Answers = {clRed, std::nullopt};
+        TForm1 form(nullptr);
+        form.pnlToColorClick(form.pnlToColor);
+        form.pnlToColorClick(form.pnlToColor);
+        QCOMPARE(chooser.Preselected, (QList<TColor>{clBlack, clRed}));
+        QCOMPARE(form.pnlToColor->Color(), clRed);
+        QCOMPARE(form.cdgToColor->Color(), clRed);
+        QCOMPARE(form.ZelGrad->ZelToColor(), clRed);
+    }
+
+    void exitClosesTheMainWindow()
+    {
+        int argc = 1;
+        char name[] = "zeldemo";
+        char* argv[] = {name, nullptr};
+        TApplication application(argc, argv);
+        TForm1* form = nullptr;
+        application.CreateForm(form);
+        form->Show();
+        form->Button1Click(form->Button1);
+        QVERIFY(application.Terminated());
+        QVERIFY(!form->Peer()->isVisible());
+    }
+
+    void storedComponentsReadBack()
+    {
+        TForm1 form(nullptr);
+        const QString text = WriteComponent(form);
+        // The gradient keeps only its bounds and alignment; the labels their settings.
+        const qsizetype grad = text.indexOf(QLatin1String("object ZelGrad: TZelGrad"));
+        QVERIFY(grad >= 0);
+        const QString gradBlock = text.mid(grad, text.indexOf(QLatin1String("end"), grad) - grad);
+        QVERIFY(!gradBlock.contains(QLatin1String("ZelFromColor")));
+        QVERIFY(!gradBlock.contains(QLatin1String("ZelGradDir")));
+        TForm1 again(nullptr);
+        QCOMPARE(WriteComponent(again), text);
+    }
+
+    void brokenMainFormEndsWithApplicationError()
+    {
+        int argc = 1;
+        char name[] = "zeldemo";
+        char* argv[] = {name, nullptr};
+        TApplication application(argc, argv);
+        QList<TMessageBox> boxes;
+        const TMessagePresenter previous = SetMessagePresenter([&](const TMessageBox& box) { boxes << box; });
+        const int code = RunDemo(application, QStringLiteral("TBROKENFORM1"));
+        SetMessagePresenter(previous);
+        QCOMPARE(code, 1);
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].Caption, QStringLiteral("Application Error"));
+        QVERIFY2(boxes[0].Text.startsWith(QStringLiteral("Exception EReadError in module ")), qPrintable(boxes[0].Text));
+        QVERIFY2(boxes[0].Text.contains(QStringLiteral("TBROKENFORM1, line 3: unknown class TNoSuchControl")),
+                 qPrintable(boxes[0].Text));
+    }
+};
+
+QTEST_MAIN(TestMainForm)
+#include "tst_mainform.moc"
