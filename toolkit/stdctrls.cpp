@@ -69,7 +69,14 @@ void TButton::FontChanged()
 
 TCustomGroupBox::TCustomGroupBox(TComponent* owner) : TWinControl(owner)
 {
-    AttachPeer(new QGroupBox);
+    auto* box = new QGroupBox;
+    // The frame runs through the middle of the caption, which sits on it at the top left, so
+    // the area below the caption line (AlignRect) lies inside the frame.
+    box->setStyleSheet(QStringLiteral(
+        "QGroupBox { border: 1px solid palette(mid); border-radius: 2px; margin-top: 0.5em; }"
+        "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
+        " left: 6px; padding: 0 2px; }"));
+    AttachPeer(box);
     SetBounds(Left(), Top(), 185, 105);
     ApplyBackgroundColor(Peer(), Color());
     ApplyTextColor(Peer(), Font()->Color());
