@@ -1,0 +1,36 @@
+#include "order.h"
+
+#include "printertext.h"
+
+// Resources of a static library are registered by hand, outside any namespace.
+static void InitOrderResources() { Q_INIT_RESOURCE(zeldemo); }
+
+namespace zel {
+
+TfrmOrder::TfrmOrder(TComponent* owner) : TForm(owner)
+{
+    InitOrderResources();
+    ReadFormResource(QStringLiteral("TFRMORDER"));
+}
+
+void TfrmOrder::Button1Click(TObject*) { Close(); }
+
+void TfrmOrder::Button2Click(TObject*)
+{
+    // A failure stops here at once and leaves the channel open; the channel then abandons the
+    // document as the exception leaves, so the next press can print again.
+    TPrinterText printout;
+    printout.Rewrite();
+    InOutCheck();
+    const int count = memOrder->LineCount();
+    for (int i = 0; i < count; ++i) {
+        // Line() hands out the current text, the user's edits included, cut to 255 characters.
+        printout.Write(memOrder->Line(i));
+        printout.WriteLn();
+        InOutCheck();
+    }
+    printout.Close();
+    InOutCheck();
+}
+
+}  // namespace zel

@@ -1,0 +1,31 @@
+#pragma once
+// TfrmOrder: the order form window. It shows the fill-in order form as editable text and prints
+// that text, one printed line per line. Everything on it comes from the stored form TFRMORDER.
+
+#include "form.h"
+#include "stdctrls.h"
+
+namespace zel {
+
+class TfrmOrder : public TForm {
+    Q_OBJECT
+    // Published fields: the form reader fills them in by name.
+    Q_PROPERTY(zel::TMemo* memOrder MEMBER memOrder STORED false)
+    Q_PROPERTY(zel::TButton* Button2 MEMBER Button2 STORED false)
+    Q_PROPERTY(zel::TButton* Button1 MEMBER Button1 STORED false)
+
+public:
+    // Builds the window, hidden, from its stored form description.
+    Q_INVOKABLE explicit TfrmOrder(zel::TComponent* owner);
+
+    TMemo* memOrder = nullptr;
+    TButton* Button2 = nullptr;
+    TButton* Button1 = nullptr;
+
+    // "&Close": ends the window's modal show.
+    Q_INVOKABLE void Button1Click(zel::TObject* Sender);
+    // "&Print": sends the memo's current lines to the printer as one document.
+    Q_INVOKABLE void Button2Click(zel::TObject* Sender);
+};
+
+}  // namespace zel

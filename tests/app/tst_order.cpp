@@ -1,0 +1,697 @@
+// The order form window: the stored form as it loads, and its print handler driven through the
+// window's own buttons, with documents going to PDF files that are read back.
+
+#include "application.h"
+#include "demo.h"
+#include "events.h"
+#include "messagebox.h"
+#include "order.h"
+#include "paintercanvas.h"
+#include "printers.h"
+#include "printertext.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QMetaEnum>
+#include <QPainter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <limits>
+#include <memory>
+
+using namespace zel;
+
+// The printing service's client library keeps a little of every printer description it reads
+// until the process ends; that is not ours to free.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libcups.so\n"; }
+
+namespace {
+
+QString Tool(const char* name) { return QStandardPaths::findExecutable(QString::fromLatin1(name)); }
+
+QString RunTool(const char* name, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(Tool(name), arguments);
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The printer font's measures on a document's own device, taken once.
+struct PrintMetrics {
+    double CharPoints = 0;   // a character's advance
+    double TabPoints = 0;    // the distance between tab stops
+    int LinesPerPage = 0;
+    int CharsPerLine = 0;
+};
+PrintMetrics gPrint;
+
+// Opens a document to measure on its device; the channel abandons it as it goes.
+PrintMetrics MeasurePrinter()
+{
+    TPrinterText channel;
+    channel.Rewrite();
+    TPainterCanvas& canvas = Printer().Canvas();
+    const QFont font = canvas.Font().ToQFont();
+    const QFontMetrics metrics(font, canvas.Painter()->device());
+    const double toPoints = 72.0 / TPrinter::kResolution;
+    const double advance =
+        QFontMetricsF(font, canvas.Painter()->device()).horizontalAdvance(QLatin1Char('x'));
+    return {advance * toPoints,
+            TPrinterText::kTabStopChars * metrics.averageCharWidth() * toPoints,
+            Printer().PageHeight() / metrics.height(),
+            static_cast<int>(Printer().PageWidth() / advance)};
+}
+
+// Pages of a PDF laid out on the printer font's character grid, so blanks come back exactly;
+// the least indented line marks the printable area's left edge. Blanks at a line's end and
+// empty lines at a page's end do not show.
+QList<QStringList> ReadPages(const QString& pdf)
+{
+    QStringList pages =
+        RunTool("pdftotext", {QStringLiteral("-fixed"), QString::number(gPrint.CharPoints, 'f', 4),
+                              QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf,
+                              QStringLiteral("-")})
+            .split(QLatin1Char('\f'));
+    pages.removeLast();
+    QList<QStringList> result;
+    qsizetype margin = std::numeric_limits<qsizetype>::max();
+    for (const QString& page : pages) {
+        QStringList lines = page.split(QLatin1Char('\n'));
+        for (QString& line : lines) {
+            line.remove(QRegularExpression(QStringLiteral("\\s+$")));
+            if (!line.isEmpty())
+                margin = qMin(margin, line.indexOf(QRegularExpression(QStringLiteral("\\S"))));
+        }
+        while (!lines.isEmpty() && lines.last().isEmpty())
+            lines.removeLast();
+        result << lines;
+    }
+    for (QStringList& page : result)
+        for (QString& line : page)
+            line.remove(0, margin);
+    return result;
+}
+
+QStringList AllLines(const QList<QStringList>& pages)
+{
+    QStringList lines;
+    for (const QStringList& page : pages)
+        lines += page;
+    return lines;
+}
+
+int PageCount(const QString& pdf)
+{
+    const QRegularExpression pages(QStringLiteral("^Pages:\\s+(\\d+)"),
+                                   QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch match = pages.match(RunTool("pdfinfo", {pdf}));
+    return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
+// Left edge, in points, of the first word of each text line on the first page.
+QList<double> LineLefts(const QString& pdf)
+{
+    const QString html = RunTool("pdftotext", {QStringLiteral("-bbox"), QStringLiteral("-l"),
+                                               QStringLiteral("1"), pdf, QStringLiteral("-")});
+    const QRegularExpression word(QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\""));
+    QList<double> lefts;
+    double lastTop = -1;
+    for (auto it = word.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const double top = m.captured(2).toDouble();
+        if (lefts.isEmpty() || qAbs(top - lastTop) > 0.5)
+            lefts << m.captured(1).toDouble();
+        lastTop = top;
+    }
+    return lefts;
+}
+
+// A memo line as the printout shows it in the fixed-pitch grid: tabs reach the next stop of
+// eight characters, blanks at the end do not show.
+QString AsPrinted(const QString& line)
+{
+    QString out;
+    for (const QChar c : line) {
+        if (c == u'\t')
+            out += QString(TPrinterText::kTabStopChars - out.size() % TPrinterText::kTabStopChars,
+                           QLatin1Char(' '));
+        else
+            out += c;
+    }
+    return out.remove(QRegularExpression(QStringLiteral("\\s+$")));
+}
+
+QStringList AsPrinted(const QStringList& lines)
+{
+    QStringList out;
+    for (const QString& line : lines)
+        out << AsPrinted(line);
+    while (!out.isEmpty() && out.last().isEmpty())
+        out.removeLast();
+    return out;
+}
+
+QStringList Numbered(int count)
+{
+    QStringList lines;
+    for (int i = 1; i <= count; ++i)
+        lines << QStringLiteral("Order line %1").arg(i);
+    return lines;
+}
+
+// The text of a published property, reached by a dotted path ("Font.Name"): enumerations by
+// their identifiers, events by the bound handler's name.
+QString PropertyText(const QObject* object, const QString& path)
+{
+    const QStringList names = path.split(QLatin1Char('.'));
+    for (qsizetype i = 0; object && i < names.size(); ++i) {
+        const QMetaObject* meta = object->metaObject();
+        const QMetaProperty property = meta->property(meta->indexOfProperty(names[i].toLatin1()));
+        if (!property.isValid())
+            return QStringLiteral("<no property %1>").arg(names[i]);
+        const QVariant value = property.read(object);
+        if (i + 1 < names.size()) {
+            object = value.value<QObject*>();
+            continue;
+        }
+        if (property.isEnumType())
+            return QString::fromLatin1(property.enumerator().valueToKey(value.toInt()));
+        if (const TMethodBinding* binding = EventBindingOf(value))
+            return QString::fromLatin1(binding->MethodName());
+        return value.toString();
+    }
+    return QStringLiteral("<missing>");
+}
+
+// Collects the message boxes shown meanwhile instead of showing them.
+struct BoxCollector {
+    QList<TMessageBox> Boxes;
+    TMessagePresenter Previous;
+    BoxCollector()
+    {
+        Previous = SetMessagePresenter([this](const TMessageBox& box) { Boxes << box; });
+    }
+    ~BoxCollector() { SetMessagePresenter(Previous); }
+    QStringList Texts() const
+    {
+        QStringList texts;
+        for (const TMessageBox& box : Boxes)
+            texts << box.Text;
+        return texts;
+    }
+};
+
+}  // namespace
+
+class TestOrderForm : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void windowAsStored_data();
+    void windowAsStored();
+    void fieldsAreTheStoredControls();
+    void storedTextIsTheOrderForm();
+    void fillInLinesAreFullWidth_data();
+    void fillInLinesAreFullWidth();
+
+    void printsMemoLines_data();
+    void printsMemoLines();
+    void emptyMemoPrintsOneEmptyPage();
+    void lineOver255CharactersPrintsItsFirst255();
+    void titleLinesIndentedToSecondTabStop();
+    void editsArePrintedAndReopeningRestoresText();
+    void longTextRunsOntoSecondPage();
+    void closeDuringPrintFinishesDocumentFirst();
+
+    void noDefaultPrinterShowsBoxAndWindowStaysUsable();
+    void nestedPressIsRefusedAndFirstDocumentPrinted();
+    void pendingIoCodeStopsHandler_data();
+    void pendingIoCodeStopsHandler();
+
+    void printsToDefaultPrinterThroughService();
+
+private:
+    std::unique_ptr<TfrmOrder> NewWindow() { return std::make_unique<TfrmOrder>(nullptr); }
+    void Press(TButton* button) { button->Click(); }
+
+    std::unique_ptr<TApplication> FApplication;
+    std::unique_ptr<QTemporaryDir> FDir;
+    QString FPdf;
+    QString FServiceDir;
+};
+
+void TestOrderForm::initTestCase()
+{
+    static int argc = 1;
+    static char name[] = "tst_order";
+    static char* argv[] = {name, nullptr};
+    FApplication = std::make_unique<TApplication>(argc, argv);
+    RegisterDemoClasses();
+    if (Tool("pdftotext").isEmpty() || Tool("pdfinfo").isEmpty())
+        QSKIP("pdftotext and pdfinfo (poppler-utils) are needed to read printouts back");
+
+    FServiceDir = qEnvironmentVariable("ZEL_CUPS_DIR");
+    if (FServiceDir.isEmpty()) {
+        // No printing service for this process: documents go to files unless a test asks for
+        // the default printer, and then there is none.
+        static QTemporaryDir serviceless;
+        qputenv("CUPS_SERVER",
+                QFile::encodeName(serviceless.filePath(QStringLiteral("none.sock"))));
+        qunsetenv("PRINTER");
+        qunsetenv("LPDEST");
+    }
+    Printer().SetOutputFileName(QDir::temp().filePath(QStringLiteral("unused.pdf")));
+    gPrint = MeasurePrinter();
+    QVERIFY(gPrint.LinesPerPage > 10 && gPrint.CharsPerLine > 59);
+}
+
+void TestOrderForm::init()
+{
+    FDir = std::make_unique<QTemporaryDir>();
+    QVERIFY(FDir->isValid());
+    FPdf = FDir->filePath(QStringLiteral("order.pdf"));
+    Printer().SetOutputFileName(FPdf);
+    IOResult();
+}
+
+void TestOrderForm::cleanup()
+{
+    Printer().Abort();
+    IOResult();
+    FDir.reset();
+}
+
+void TestOrderForm::windowAsStored_data()
+{
+    QTest::addColumn<QString>("object");
+    QTest::addColumn<QString>("property");
+    QTest::addColumn<QString>("value");
+    const auto row = [](const char* object, const char* property, const char* value) {
+        QTest::addRow("%s.%s", object, property)
+            << QString::fromLatin1(object) << QString::fromLatin1(property)
+            << QString::fromLatin1(value);
+    };
+    row("frmOrder", "Caption", "Order.txt");
+    row("frmOrder", "Left", "200");
+    row("frmOrder", "Top", "99");
+    row("frmOrder", "Width", "466");
+    row("frmOrder", "Height", "344");
+    row("frmOrder", "Position", "poScreenCenter");
+    row("frmOrder", "Font.Name", "System");
+    row("frmOrder", "Font.Height", "-13");
+    row("frmOrder", "PixelsPerInch", "96");
+    row("frmOrder", "TextHeight", "16");
+    row("frmOrder", "Visible", "false");
+    row("memOrder", "Left", "0");
+    row("memOrder", "Top", "0");
+    row("memOrder", "Width", "458");
+    row("memOrder", "Height", "253");
+    row("memOrder", "Align", "alTop");
+    row("memOrder", "ScrollBars", "ssBoth");
+    row("memOrder", "WordWrap", "false");
+    row("memOrder", "WantTabs", "false");
+    row("memOrder", "ReadOnly", "false");
+    row("memOrder", "TabOrder", "0");
+    row("Button2", "Caption", "&Print");
+    row("Button2", "Left", "60");
+    row("Button2", "Top", "264");
+    row("Button2", "Width", "113");
+    row("Button2", "Height", "33");
+    row("Button2", "TabOrder", "1");
+    row("Button2", "OnClick", "Button2Click");
+    row("Button1", "Caption", "&Close");
+    row("Button1", "Left", "280");
+    row("Button1", "Top", "264");
+    row("Button1", "Width", "113");
+    row("Button1", "Height", "33");
+    row("Button1", "TabOrder", "2");
+    row("Button1", "OnClick", "Button1Click");
+}
+
+void TestOrderForm::windowAsStored()
+{
+    QFETCH(QString, object);
+    QFETCH(QString, property);
+    QFETCH(QString, value);
+    const auto window = NewWindow();
+    const QObject* target = object == QLatin1String("frmOrder")
+                                ? static_cast<QObject*>(window.get())
+                                : window->findChild<QObject*>(object);
+    QVERIFY(target);
+    QCOMPARE(PropertyText(target, property), value);
+}
+
+void TestOrderForm::fieldsAreTheStoredControls()
+{
+    const auto window = NewWindow();
+    QCOMPARE(window->Name(), QStringLiteral("frmOrder"));
+    QVERIFY(window->memOrder && window->Button2 && window->Button1);
+    QCOMPARE(window->memOrder->Name(), QStringLiteral("memOrder"));
+    QCOMPARE(window->Button2->Name(), QStringLiteral("Button2"));
+    QCOMPARE(window->Button1->Name(), QStringLiteral("Button1"));
+    // Owned by the window, in creation order; the window is their parent as well.
+    QList<QString> owned;
+    for (QObject* child : window->children())
+        if (auto* component = qobject_cast<TComponent*>(child))
+            owned << component->Name();
+    QCOMPARE(owned, (QList<QString>{QStringLiteral("memOrder"), QStringLiteral("Button2"),
+                                   QStringLiteral("Button1")}));
+    for (TControl* control : {static_cast<TControl*>(window->memOrder),
+                              static_cast<TControl*>(window->Button2),
+                              static_cast<TControl*>(window->Button1)})
+        QCOMPARE(control->Parent(), static_cast<TWinControl*>(window.get()));
+}
+
+void TestOrderForm::storedTextIsTheOrderForm()
+{
+    const auto window = NewWindow();
+    const QStringList lines = window->memOrder->Lines();
+    QCOMPARE(lines.size(), 59);
+    QCOMPARE(window->memOrder->LineCount(), 59);
+
+    // Two title lines: the title, then an underline of '=' and '-' as long as the title.
+    const QString title = lines[0].mid(2);
+    const QString underline = lines[1].mid(2);
+    QVERIFY(lines[0].startsWith(QStringLiteral("\t\t")) && !title.startsWith(u'\t'));
+    QVERIFY(lines[1].startsWith(QStringLiteral("\t\t")));
+    QVERIFY(title.endsWith(QStringLiteral(" - Order Form")));
+    QCOMPARE(underline.size(), title.size());
+    QVERIFY(underline.startsWith(u'=') && underline.endsWith(u'='));
+    for (qsizetype i = 0; i < underline.size(); ++i)
+        QCOMPARE(underline[i], i % 2 == 0 ? QLatin1Char('=') : QLatin1Char('-'));
+
+    const QList<int> empty{4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30, 32, 34, 36,
+                           38, 40, 43, 45, 47, 49, 51, 53, 55};
+    for (int number = 1; number <= 59; ++number)
+        QVERIFY2(lines[number - 1].isEmpty() == empty.contains(number),
+                 qPrintable(QStringLiteral("line %1: '%2'").arg(number).arg(lines[number - 1])));
+
+    QCOMPARE(lines[2], QStringLiteral("(Please Print)"));
+    QCOMPARE(lines[12], QStringLiteral("Zip:__________"));
+    QCOMPARE(lines[16], QStringLiteral("Where did you find this software? (Optional):"));
+    QCOMPARE(lines[26], QStringLiteral("Comments/Suggestions (Optional):"));
+    QCOMPARE(lines[47], QStringLiteral("Total:  $________"));
+    QCOMPARE(lines[49], QStringLiteral("Please make your checks payable in US currency to:  "));
+    QCOMPARE(lines[53], QStringLiteral("Please send this form and your payment to:"));
+    // Tick lines: three underscores and a blank, then a place or an offer with its price.
+    for (int number : {19, 21, 23, 37, 39, 41, 44, 46})
+        QVERIFY2(lines[number - 1].startsWith(QStringLiteral("___ ")), qPrintable(lines[number - 1]));
+    const QRegularExpression price(QStringLiteral("\\(\\$\\d+\\.\\d\\d\\)$"));
+    for (int number : {37, 39, 42, 44, 46})
+        QVERIFY2(price.match(lines[number - 1]).hasMatch(), qPrintable(lines[number - 1]));
+    // The third offer's second line is indented by six blanks.
+    QVERIFY(lines[41].startsWith(QStringLiteral("      ")) && lines[41][6] != u' ');
+}
+
+void TestOrderForm::fillInLinesAreFullWidth_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("start");
+    QTest::newRow("name") << 5 << QStringLiteral("Name:_");
+    QTest::newRow("street") << 7 << QStringLiteral("Street:_");
+    QTest::newRow("second address line") << 9 << QStringLiteral("       _");
+    QTest::newRow("city and state") << 11 << QStringLiteral("City:_");
+    QTest::newRow("email") << 15 << QStringLiteral("EMail Address (Optional):_");
+    QTest::newRow("other place") << 25 << QStringLiteral("___ Other - please list:  _");
+    QTest::newRow("comments 1") << 29 << QStringLiteral("_");
+    QTest::newRow("comments 2") << 31 << QStringLiteral("_");
+    QTest::newRow("comments 3") << 33 << QStringLiteral("_");
+}
+
+void TestOrderForm::fillInLinesAreFullWidth()
+{
+    QFETCH(int, number);
+    QFETCH(QString, start);
+    const auto window = NewWindow();
+    const QString line = window->memOrder->Line(number - 1);
+    QCOMPARE(line.size(), 59);
+    QVERIFY2(line.startsWith(start), qPrintable(line));
+    QVERIFY(line.endsWith(u'_'));
+}
+
+void TestOrderForm::printsMemoLines_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("lines");
+    const QStringList three{QStringLiteral("Name: Pat Example"), QString(),
+                            QStringLiteral("City: Springfield")};
+    QTest::newRow("stored text") << QString() << QStringList();
+    QTest::newRow("lines with an empty one") << three.join(u'\n') << three;
+    QTest::newRow("text ending in a line break") << three.join(u'\n') + u'\n' << three;
+    QTest::newRow("blanks kept") << QStringLiteral("a  b\n   c") << QStringList{
+        QStringLiteral("a  b"), QStringLiteral("   c")};
+}
+
+void TestOrderForm::printsMemoLines()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, lines);
+    const auto window = NewWindow();
+    if (lines.isEmpty())
+        lines = window->memOrder->Lines();
+    else
+        window->memOrder->SetText(text);
+    BoxCollector boxes;
+    Press(window->Button2);
+    QCOMPARE(boxes.Texts(), QStringList());
+    QVERIFY(!Printer().Printing());
+    QCOMPARE(PageCount(FPdf), 1);
+    QCOMPARE(AllLines(ReadPages(FPdf)), AsPrinted(lines));
+}
+
+void TestOrderForm::emptyMemoPrintsOneEmptyPage()
+{
+    const auto window = NewWindow();
+    window->memOrder->SetText(QString());
+    QCOMPARE(window->memOrder->LineCount(), 0);
+    BoxCollector boxes;
+    Press(window->Button2);
+    QCOMPARE(boxes.Texts(), QStringList());
+    QCOMPARE(PageCount(FPdf), 1);
+    QCOMPARE(ReadPages(FPdf), QList<QStringList>() << QStringList());
+}
+
+void TestOrderForm::lineOver255CharactersPrintsItsFirst255()
+{
+    // Digits up to the cut, letters after it: any character past 255 would show.
+    QString longLine;
+    while (longLine.size() < 255)
+        longLine += QString::number(longLine.size() % 10);
+    longLine += QString(45, QLatin1Char('X'));
+    const auto window = NewWindow();
+    window->memOrder->SetLines({QStringLiteral("before"), longLine, QStringLiteral("after")});
+    Press(window->Button2);
+    QStringList printed = AllLines(ReadPages(FPdf));
+    QVERIFY(printed.size() >= 4);
+    QCOMPARE(printed.takeFirst(), QStringLiteral("before"));
+    QCOMPARE(printed.takeLast(), QStringLiteral("after"));
+    // The long line wraps at the printable width; its pieces together are the first 255.
+    QCOMPARE(printed.join(QString()), longLine.left(255));
+}
+
+void TestOrderForm::titleLinesIndentedToSecondTabStop()
+{
+    const auto window = NewWindow();
+    Press(window->Button2);
+    const QList<double> lefts = LineLefts(FPdf);
+    QVERIFY(lefts.size() >= 3);
+    // Lines 1 and 2 carry two tabs; line 3 starts at the printable area's left edge.
+    for (int line : {0, 1})
+        QVERIFY2(qAbs(lefts[line] - lefts[2] - 2 * gPrint.TabPoints) < 0.2,
+                 qPrintable(QStringLiteral("line %1 at %2 pt, left edge %3 pt, stop %4 pt")
+                                .arg(line + 1).arg(lefts[line]).arg(lefts[2])
+                                .arg(2 * gPrint.TabPoints)));
+}
+
+void TestOrderForm::editsArePrintedAndReopeningRestoresText()
+{
+    QStringList stored;
+    {
+        const auto window = NewWindow();
+        stored = window->memOrder->Lines();
+        QStringList edited = stored;
+        edited[4] = QStringLiteral("Name: Sam Sample");
+        edited.insert(6, QStringLiteral("Phone: 555-0100"));
+        window->memOrder->SetLines(edited);
+        Press(window->Button2);
+        QCOMPARE(AllLines(ReadPages(FPdf)), AsPrinted(edited));
+    }
+    const auto reopened = NewWindow();
+    QCOMPARE(reopened->memOrder->Lines(), stored);
+}
+
+void TestOrderForm::longTextRunsOntoSecondPage()
+{
+    const auto window = NewWindow();
+    const QStringList lines = Numbered(gPrint.LinesPerPage + 10);
+    window->memOrder->SetLines(lines);
+    Press(window->Button2);
+    QCOMPARE(PageCount(FPdf), 2);
+    const QList<QStringList> pages = ReadPages(FPdf);
+    QCOMPARE(pages.size(), 2);
+    QCOMPARE(pages[1].last(), lines.last());
+    QCOMPARE(pages[0] + pages[1], lines);
+}
+
+void TestOrderForm::closeDuringPrintFinishesDocumentFirst()
+{
+    const auto window = NewWindow();
+    const QStringList lines = Numbered(gPrint.LinesPerPage + 10);
+    window->memOrder->SetLines(lines);
+    bool closedWhilePrinting = false;
+    // The first runs in the modal loop and prints; the second is dispatched at its page break.
+    QTimer::singleShot(0, window.get(), [&] { Press(window->Button2); });
+    QTimer::singleShot(0, window.get(), [&] {
+        closedWhilePrinting = Printer().Printing();
+        Press(window->Button1);
+    });
+    QCOMPARE(window->ShowModal(), mrCancel);
+    QVERIFY(closedWhilePrinting);
+    QVERIFY(!window->Visible());
+    QCOMPARE(AllLines(ReadPages(FPdf)), lines);
+}
+
+void TestOrderForm::noDefaultPrinterShowsBoxAndWindowStaysUsable()
+{
+    if (!FServiceDir.isEmpty())
+        QSKIP("runs without a printing service");
+    QVERIFY(TPrinter::DefaultPrinterName().isEmpty());
+    const auto window = NewWindow();
+    Printer().UseDefaultPrinter();
+    {
+        BoxCollector boxes;
+        Press(window->Button2);
+        QCOMPARE(boxes.Texts(), QStringList{QStringLiteral("Printer selected is not valid.")});
+        QCOMPARE(boxes.Boxes.first().Caption, FApplication->Title());
+        QCOMPARE(boxes.Boxes.first().Icon, TMessageIcon::Stop);
+    }
+    QVERIFY(!Printer().Printing());
+    QCOMPARE(window->memOrder->LineCount(), 59);
+    // Printing again works once there is somewhere to print to.
+    Printer().SetOutputFileName(FPdf);
+    BoxCollector boxes;
+    Press(window->Button2);
+    QCOMPARE(boxes.Texts(), QStringList());
+    QCOMPARE(AllLines(ReadPages(FPdf)), AsPrinted(window->memOrder->Lines()));
+}
+
+void TestOrderForm::nestedPressIsRefusedAndFirstDocumentPrinted()
+{
+    const auto window = NewWindow();
+    const QStringList lines = Numbered(gPrint.LinesPerPage + 10);
+    window->memOrder->SetLines(lines);
+    BoxCollector boxes;
+    bool nestedWhilePrinting = false;
+    // Queued now, dispatched at the first document's page break.
+    QTimer::singleShot(0, window.get(), [&] {
+        nestedWhilePrinting = Printer().Printing();
+        Press(window->Button2);
+    });
+    Press(window->Button2);
+    QVERIFY(nestedWhilePrinting);
+    QCOMPARE(boxes.Texts(), QStringList{QStringLiteral("Printing in progress.")});
+    QCOMPARE(PageCount(FPdf), 2);
+    QCOMPARE(AllLines(ReadPages(FPdf)), lines);
+
+    // A press after the handler has returned prints a second document.
+    QFile::remove(FPdf);
+    window->memOrder->SetLines({QStringLiteral("second document")});
+    Press(window->Button2);
+    QCOMPARE(boxes.Texts().size(), 1);
+    QCOMPARE(AllLines(ReadPages(FPdf)), QStringList{QStringLiteral("second document")});
+}
+
+void TestOrderForm::pendingIoCodeStopsHandler_data()
+{
+    QTest::addColumn<bool>("atPageBreak");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("after opening") << false << 101 << QStringLiteral("Disk full.");
+    QTest::newRow("after a line") << true << 7 << QStringLiteral("I/O error 7.");
+}
+
+void TestOrderForm::pendingIoCodeStopsHandler()
+{
+    QFETCH(bool, atPageBreak);
+    QFETCH(int, code);
+    QFETCH(QString, message);
+    const auto window = NewWindow();
+    const QStringList lines = Numbered(gPrint.LinesPerPage * 2 + 10);
+    window->memOrder->SetLines(lines);
+    // Fires whenever the printer lets events through, that is at every page break; the first
+    // time it makes the code pending.
+    QList<int> pagesAtBreaks;
+    QTimer breaks;
+    breaks.setInterval(0);
+    connect(&breaks, &QTimer::timeout, window.get(), [&] {
+        if (!Printer().Printing())
+            return;
+        if (pagesAtBreaks.isEmpty())
+            SetPendingIoCode(code);
+        pagesAtBreaks << Printer().PageNumber();
+    });
+    if (atPageBreak)
+        breaks.start();
+    else
+        SetPendingIoCode(code);
+    {
+        BoxCollector boxes;
+        Press(window->Button2);
+        breaks.stop();
+        QCOMPARE(boxes.Texts(), QStringList{message});
+    }
+    QCOMPARE(IOResult(), 0);
+    // The handler stopped at the failing test: it reached no further page break, and the
+    // document it left open was abandoned, not printed.
+    QCOMPARE(pagesAtBreaks, atPageBreak ? QList<int>{1} : QList<int>());
+    QVERIFY(!Printer().Printing());
+    QVERIFY(Printer().Aborted());
+    QVERIFY(!QFileInfo::exists(FPdf));
+
+    BoxCollector boxes;
+    Press(window->Button2);
+    QCOMPARE(boxes.Texts(), QStringList());
+    QCOMPARE(AllLines(ReadPages(FPdf)), lines);
+}
+
+void TestOrderForm::printsToDefaultPrinterThroughService()
+{
+    if (FServiceDir.isEmpty())
+        QSKIP("needs the private printing service: run through ctest (tst_order_cups)");
+    if (QFileInfo::exists(FServiceDir + QStringLiteral("/unavailable")))
+        QSKIP("no printing service is installed on this machine");
+    const QString queue = QStringLiteral("zelpdf");
+    const QString job = FServiceDir + QStringLiteral("/out/job.pdf");
+    const auto idle = [&] {
+        QProcess lpstat;
+        lpstat.start(Tool("lpstat"), {QStringLiteral("-o"), queue});
+        return lpstat.waitForFinished(30000) && lpstat.readAllStandardOutput().trimmed().isEmpty();
+    };
+    QCOMPARE(TPrinter::DefaultPrinterName(), queue);
+    QTRY_VERIFY_WITH_TIMEOUT(idle(), 60000);
+    QFile::remove(job);
+
+    Printer().UseDefaultPrinter();
+    const auto window = NewWindow();
+    BoxCollector boxes;
+    Press(window->Button2);
+    QCOMPARE(boxes.Texts(), QStringList());
+    QTRY_VERIFY_WITH_TIMEOUT(idle() && QFileInfo(job).size() > 0, 60000);
+    QCOMPARE(AllLines(ReadPages(job)), AsPrinted(window->memOrder->Lines()));
+}
+
+QTEST_MAIN(TestOrderForm)
+#include "tst_order.moc"

@@ -1,0 +1,100 @@
+#pragma once
+// TPrinter: the program's printer. A document is drawn page by page on its Canvas and goes to the
+// system's default printer, or to a PDF file when a caller asks for one (tests do).
+//
+// Every document is drawn as PDF into a private spool file and handed over only by EndDoc (the
+// file renamed into place, or queued at the printer with the printing service's lp command), so
+// that Abort really abandons it: nothing of an abandoned document reaches the printer or the
+// file. The windowing system's own print engines cannot take a document back once begun.
+
+#include "paintercanvas.h"
+
+#include <QPageLayout>
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+
+class QPainter;
+class QPrinter;
+class QTemporaryFile;
+
+namespace zel {
+
+class TPrinter {
+public:
+    TPrinter();
+    ~TPrinter();
+    TPrinter(const TPrinter&) = delete;
+    TPrinter& operator=(const TPrinter&) = delete;
+
+    // Where documents go: a PDF file (an empty path means the default printer) ...
+    void SetOutputFileName(const QString& path);
+    QString OutputFileName() const { return FOutputFileName; }
+    // ... or the system's default printer, which is the normal case.
+    void UseDefaultPrinter() { SetOutputFileName(QString()); }
+    // The default printer's name; empty when the system has none.
+    static QString DefaultPrinterName();
+
+    // The document name the printing service shows; read by BeginDoc.
+    QString Title() const { return FTitle; }
+    void SetTitle(const QString& value) { FTitle = value; }
+
+    bool Printing() const { return FPrinting; }
+    // True when the last document was abandoned rather than ended.
+    bool Aborted() const { return FAborted; }
+    // Counts the documents begun, so that an owner can tell its own document from a later one.
+    uint64_t DocumentNumber() const { return FDocumentNumber; }
+    // The page being drawn, 1 for the first; 0 when not printing.
+    int PageNumber() const { return FPageNumber; }
+
+    // Starts a document and its first page. Raises EPrinter "Printing in progress" while a
+    // document is running, and "Printer selected is not valid" when there is no default printer
+    // or the output cannot be opened; in both cases nothing is started.
+    void BeginDoc();
+    // Ends the last page and hands the document to the printer or writes the file.
+    void EndDoc();
+    // Abandons the running document: nothing of it is printed. Does nothing when not printing.
+    void Abort() noexcept;
+    // Ends the current page and starts the next one.
+    void NewPage();
+
+    // The canvas of the page being drawn, bound to the document's painter; it draws nothing
+    // while no document runs. Its font starts as the system's fixed-pitch face at 10 points.
+    TPainterCanvas& Canvas() { return *FCanvas; }
+    // The printable area in device pixels; drawing starts at its top-left corner (0, 0).
+    int PageWidth() const;
+    int PageHeight() const;
+    // Device pixels per inch of every document.
+    static constexpr int kResolution = 720;
+
+private:
+    QPageLayout TargetLayout() const;
+    std::unique_ptr<QTemporaryFile> CreateSpoolFile() const;
+    void Deliver(QTemporaryFile& spool);
+    void SubmitToPrinter(const QString& spoolPath);
+    void ReleaseDocument() noexcept;
+    // Lets the program answer events while the printer takes a page, as a print-abort callback
+    // would.
+    void DispatchPendingEvents();
+
+    QString FOutputFileName;
+    QString FTitle;
+    // The printer the running document goes to (empty for a file), and its name there.
+    QString FPrinterName;
+    QString FDocumentTitle;
+    QPageLayout FLayout;
+    std::unique_ptr<TPainterCanvas> FCanvas;
+    std::unique_ptr<QTemporaryFile> FSpool;
+    std::unique_ptr<QPrinter> FDevice;
+    std::unique_ptr<QPainter> FPainter;
+    bool FPrinting = false;
+    bool FAborted = false;
+    uint64_t FDocumentNumber = 0;
+    int FPageNumber = 0;
+};
+
+// The program's one printer object, created on first use and destroyed with the application.
+TPrinter& Printer();
+
+}  // namespace zel
