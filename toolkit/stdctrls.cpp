@@ -8,6 +8,7 @@
 
 #include <QGroupBox>
 #include <QPlainTextEdit>
+#include <QTextCursor>
 #include <QPushButton>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -193,6 +194,9 @@ void TMemo::SetText(const QString& value)
     if (value == Text())
         return;
     FDocument->setPlainText(value);
+    // A new text is shown from its first line.
+    if (auto* edit = qobject_cast<QPlainTextEdit*>(Peer()))
+        edit->moveCursor(QTextCursor::Start);
 }
 
 int TMemo::LineCount() const { return static_cast<int>(CurrentLines().size()); }
