@@ -1,0 +1,144 @@
+#pragma once
+// TZelVertLabel: a label that draws its caption as a column of upright characters (reading down
+// or up) or as one row (forward or backward), optionally with a drop shadow and a raised or
+// lowered look, and that sizes itself to the text it draws each time it paints.
+
+#include "customlabel.h"
+
+#include <QString>
+
+#include <cstdint>
+
+namespace zel {
+
+// The label's enumerations live in a namespace of their own: the meta-object of `zel` itself is
+// declared in types.h, and a namespace can carry only one.
+namespace zelverlbl {
+Q_NAMESPACE
+
+enum TZelDirection : uint8_t { drForward, drBackward, drUp, drDown };
+Q_ENUM_NS(TZelDirection)
+
+enum TZelShadowDirection : uint8_t { sdRight, sdLeft };
+Q_ENUM_NS(TZelShadowDirection)
+
+enum TZel3DEffect : uint8_t { efNormal, efRaised, efLowered };
+Q_ENUM_NS(TZel3DEffect)
+
+}  // namespace zelverlbl
+
+using namespace zelverlbl;
+
+class TZelVertLabel : public TCustomLabel {
+    Q_OBJECT
+    // The base's properties, published again.
+    Q_PROPERTY(zel::TAlign Align READ Align WRITE SetAlign)
+    Q_CLASSINFO("Align.default", "alNone")
+    // Autosize and Transparent both start True, so True is their stored default: a form then
+    // writes only False, and a value it leaves out reads back as the constructor's True. With
+    // False as the default, a False would be left out and come back as True.
+    Q_PROPERTY(bool Autosize READ Autosize WRITE SetAutosize)
+    Q_CLASSINFO("Autosize.default", "True")
+    Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
+    Q_PROPERTY(zel::TColor Color READ Color WRITE SetColor)
+    Q_CLASSINFO("Color.default", "clWindow")
+    Q_CLASSINFO("Color.stored", "IsColorStored")
+    Q_PROPERTY(zel::TCursor DragCursor READ DragCursor WRITE SetDragCursor)
+    Q_CLASSINFO("DragCursor.default", "crDrag")
+    Q_PROPERTY(zel::TDragMode Dragmode READ DragMode WRITE SetDragMode)
+    Q_CLASSINFO("Dragmode.default", "dmManual")
+    Q_PROPERTY(bool Enabled READ Enabled WRITE SetEnabled)
+    Q_CLASSINFO("Enabled.default", "True")
+    Q_PROPERTY(zel::TFont* Font READ Font WRITE SetFont)
+    Q_CLASSINFO("Font.stored", "IsFontStored")
+    Q_PROPERTY(bool ParentColor READ ParentColor WRITE SetParentColor)
+    Q_CLASSINFO("ParentColor.default", "True")
+    Q_PROPERTY(bool ParentFont READ ParentFont WRITE SetParentFont)
+    Q_CLASSINFO("ParentFont.default", "True")
+    Q_PROPERTY(bool ParentShowHint READ ParentShowHint WRITE SetParentShowHint)
+    Q_CLASSINFO("ParentShowHint.default", "True")
+    Q_PROPERTY(bool Transparent READ Transparent WRITE SetTransparent)
+    Q_CLASSINFO("Transparent.default", "True")
+    Q_PROPERTY(bool ShowHint READ ShowHint WRITE SetShowHint)
+    Q_CLASSINFO("ShowHint.stored", "IsShowHintStored")
+    Q_PROPERTY(bool Visible READ Visible WRITE SetVisible)
+    Q_CLASSINFO("Visible.default", "True")
+    Q_PROPERTY(bool WordWrap READ WordWrap WRITE SetWordWrap)
+    Q_CLASSINFO("WordWrap.default", "False")
+    Q_PROPERTY(zel::TNotifyEvent OnClick MEMBER OnClick)
+    Q_PROPERTY(zel::TNotifyEvent OnDblClick MEMBER OnDblClick)
+    Q_PROPERTY(zel::TDragDropEvent OnDragDrop MEMBER OnDragDrop)
+    Q_PROPERTY(zel::TDragOverEvent OnDragOver MEMBER OnDragOver)
+    Q_PROPERTY(zel::TEndDragEvent OnEndDrag MEMBER OnEndDrag)
+    Q_PROPERTY(zel::TMouseEvent OnMouseDown MEMBER OnMouseDown)
+    Q_PROPERTY(zel::TMouseMoveEvent OnMouseMove MEMBER OnMouseMove)
+    Q_PROPERTY(zel::TMouseEvent OnMouseUp MEMBER OnMouseUp)
+    // The label's own properties.
+    Q_PROPERTY(QString About READ About WRITE SetAbout)
+    Q_PROPERTY(zel::zelverlbl::TZelDirection ZelDirection READ ZelDirection WRITE SetZelDirection)
+    Q_CLASSINFO("ZelDirection.default", "drForward")
+    Q_PROPERTY(qint16 ZelSqueeze READ ZelSqueeze WRITE SetZelSqueeze)
+    Q_CLASSINFO("ZelSqueeze.default", "2")
+    Q_PROPERTY(bool ZelShadow READ ZelShadow WRITE SetZelShadow)
+    Q_CLASSINFO("ZelShadow.default", "False")
+    Q_PROPERTY(qint16 ZelShadowOffset READ ZelShadowOffset WRITE SetZelShadowOffset)
+    Q_CLASSINFO("ZelShadowOffset.default", "3")
+    Q_PROPERTY(zel::TColor ZelShadowColor READ ZelShadowColor WRITE SetZelShadowColor)
+    Q_CLASSINFO("ZelShadowColor.default", "clGray")
+    Q_PROPERTY(zel::zelverlbl::TZel3DEffect Zel3DEffect READ Zel3DEffect WRITE SetZel3DEffect)
+    Q_CLASSINFO("Zel3DEffect.default", "efNormal")
+    Q_PROPERTY(zel::zelverlbl::TZelShadowDirection ZelShadowDirection READ ZelShadowDirection
+                   WRITE SetZelShadowDirection)
+    Q_CLASSINFO("ZelShadowDirection.default", "sdRight")
+
+public:
+    Q_INVOKABLE explicit TZelVertLabel(zel::TComponent* owner);
+    ~TZelVertLabel() override;
+
+    // Free text; nothing in the label reads it.
+    QString About() const { return FAbout; }
+    void SetAbout(const QString& value) { FAbout = value.left(255); }
+
+    TZelDirection ZelDirection() const { return FZelDirection; }
+    void SetZelDirection(TZelDirection value);
+    // Pixels by which each line of a column is pulled up against the one before.
+    int16_t ZelSqueeze() const { return FZelSqueeze; }
+    void SetZelSqueeze(int16_t value);
+    bool ZelShadow() const { return FZelShadow; }
+    void SetZelShadow(bool value);
+    // Shadow displacement: downward, and sideways towards ZelShadowDirection.
+    int16_t ZelShadowOffset() const { return FZelShadowOffset; }
+    void SetZelShadowOffset(int16_t value);
+    TColor ZelShadowColor() const { return FZelShadowColor; }
+    void SetZelShadowColor(TColor value);
+    TZel3DEffect Zel3DEffect() const { return FZel3DEffect; }
+    void SetZel3DEffect(TZel3DEffect value);
+    TZelShadowDirection ZelShadowDirection() const { return FZelShadowDirection; }
+    void SetZelShadowDirection(TZelShadowDirection value);
+
+protected:
+    // Draws the passes (shadow, dark, light, face) and then gives the label the size of its text.
+    void PaintContent() override;
+
+private:
+    // Fills an opaque label's client area with its Color at once, on the control's canvas.
+    void FillBackground();
+    // Draws the text once, displaced by the offset, in the canvas's current font colour and brush.
+    void DrawPass(int16_t offset, QString text);
+    void AdjustOwnSize();
+    bool IsColumn() const { return FZelDirection == drUp || FZelDirection == drDown; }
+
+    TZelDirection FZelDirection;
+    int16_t FZelSqueeze;
+    bool FZelShadow;
+    int16_t FZelShadowOffset;
+    TColor FZelShadowColor;
+    QString FAbout;
+    TZel3DEffect FZel3DEffect;
+    TZelShadowDirection FZelShadowDirection;
+};
+
+// Makes TZelVertLabel known to stored form descriptions.
+void RegisterZelVertLabel();
+
+}  // namespace zel

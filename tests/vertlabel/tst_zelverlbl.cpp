@@ -1,0 +1,1138 @@
+#include "Zelverlbl.h"
+
+#include "form.h"
+#include "formvalues.h"
+#include "paintercanvas.h"
+#include "recordingcanvas.h"
+#include "sysutils.h"
+#include "wincontrol.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QImage>
+#include <QMetaProperty>
+#include <QPainter>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+using namespace zel;
+using zel::test::ColorHex;
+using zel::test::RecordingCanvas;
+
+namespace {
+
+// The caption of the demonstration's labels, and character widths for it in a font whose "W" is
+// 23 pixels wide and whose lines are 28 pixels high.
+const QString kCaption = QStringLiteral("Zel GRAD");
+
+void UseExampleMetrics(RecordingCanvas& canvas)
+{
+    canvas.Widths = {{"W", 23}, {"Z", 14}, {"e", 12}, {"l", 5}, {" ", 6},
+                     {"G", 17}, {"R", 15}, {"A", 16}, {"D", 16}};
+    canvas.DefaultWidth = 10;
+    canvas.LineHeight = 28;
+}
+
+QString Out(int x, int y, TColor color, const QString& text)
+{
+    return QStringLiteral("TextOut %1 %2 %3 %4").arg(x).arg(y).arg(ColorHex(color), text);
+}
+
+QString SolidOut(int x, int y, TColor color, const QString& text, TColor brush)
+{
+    return Out(x, y, color, text) + QStringLiteral(" solid ") + ColorHex(brush);
+}
+
+// Counts repaint requests, notes whether drawing was pending at each, and logs size changes.
+class ObservedLabel : public TZelVertLabel {
+public:
+    using TZelVertLabel::TZelVertLabel;
+
+    int Repaints = 0;
+    std::vector<bool> PendingAtRepaint;
+    std::vector<std::pair<int, int>> Sizes;
+    int Paints = 0;
+
+    void RequestRepaint() override
+    {
+        ++Repaints;
+        PendingAtRepaint.push_back(ControlCanvas().HasPendingDrawing());
+        TZelVertLabel::RequestRepaint();
+    }
+    void SetBounds(int16_t left, int16_t top, int16_t width, int16_t height) override
+    {
+        if (width != Width() || height != Height())
+            Sizes.emplace_back(width, height);
+        TZelVertLabel::SetBounds(left, top, width, height);
+    }
+    void ResetCounts()
+    {
+        Repaints = 0;
+        PendingAtRepaint.clear();
+        Sizes.clear();
+        Paints = 0;
+    }
+
+protected:
+    void PaintContent() override
+    {
+        ++Paints;
+        TZelVertLabel::PaintContent();
+    }
+};
+
+// A label in the example's set-up: black font, caption "Zel GRAD", transparent.
+std::unique_ptr<ObservedLabel> ExampleLabel()
+{
+    auto label = std::make_unique<ObservedLabel>(nullptr);
+    label->SetName(QStringLiteral("Label"));
+    label->Font()->SetColor(clBlack);
+    label->SetCaption(kCaption);
+    return label;
+}
+
+QStringList PaintRecorded(TZelVertLabel& label, RecordingCanvas& canvas)
+{
+    label.PaintWith(canvas);
+    return canvas.Calls;
+}
+
+QStringList PaintRecorded(TZelVertLabel& label)
+{
+    RecordingCanvas canvas;
+    UseExampleMetrics(canvas);
+    return PaintRecorded(label, canvas);
+}
+
+QMetaProperty PropertyOf(const QObject& object, const char* name)
+{
+    const QMetaObject* meta = object.metaObject();
+    return meta->property(meta->indexOfProperty(name));
+}
+
+// What a stored form keeps of the property: its written text, or nothing when it is left out.
+std::optional<QString> WrittenValue(TZelVertLabel& label, const char* name)
+{
+    const QMetaProperty property = PropertyOf(label, name);
+    if (!StoredConditionHolds(&label, property))
+        return std::nullopt;
+    const QString text = FormatValue(property.read(&label), property);
+    if (text == DeclaredDefault(label.metaObject(), name))
+        return std::nullopt;
+    return text;
+}
+
+// Runs posted events for enough rounds that a paint, and any paint it leads to, has run (paints
+// come as posted update requests).
+void Settle()
+{
+    for (int i = 0; i < 20; ++i)
+        QCoreApplication::processEvents();
+}
+
+// A real canvas that also logs its text output in the renderer's trace format.
+class LoggingPainterCanvas : public TPainterCanvas {
+public:
+    using TPainterCanvas::TPainterCanvas;
+    QStringList Calls;
+
+    void TextOut(int x, int y, const QString& text) override
+    {
+        QString line = Out(x, y, Font().Color(), text);
+        if (Brush().Style() == bsSolid)
+            line += QStringLiteral(" solid ") + ColorHex(Brush().Color());
+        Calls << line;
+        TPainterCanvas::TextOut(x, y, text);
+    }
+};
+
+struct RunResult {
+    int ExitCode = -1;
+    QString Out;
+    QString Err;
+};
+
+#ifdef ZEL_RENDER_PATH
+RunResult RunRenderer(const QStringList& arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral(ZEL_RENDER_PATH), QStringList{QStringLiteral("label")} + arguments);
+    if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit)
+        return {};
+    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+#endif
+
+}  // namespace
+
+class TstZelVertLabel : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    // The class: construction, published interface, setters and the immediate background fill.
+    void newLabel();
+    void publishedProperties();
+    void declaredDefaults_data();
+    void declaredDefaults();
+    void flagsReadBack_data();
+    void flagsReadBack();
+    void setterRepaints_data();
+    void setterRepaints();
+    void backgroundFillCoversClientArea();
+    void parentlessOpaqueLabel_data();
+    void parentlessOpaqueLabel();
+
+    // Painting, call by call on a recording canvas.
+    void columnExample_data();
+    void columnExample();
+    void rows_data();
+    void rows();
+    void passOffsets_data();
+    void passOffsets();
+    void opaqueSolidPass_data();
+    void opaqueSolidPass();
+    void emptyCaption_data();
+    void emptyCaption();
+    void ampersand_data();
+    void ampersand();
+    void squeeze_data();
+    void squeeze();
+    void canvasFontIsACopy();
+
+    // Sizing.
+    void scaling_data();
+    void scaling();
+    void columnHeightIsClamped();
+    void widthIsSetBeforeHeight();
+    void settledSizeRequestsNothing_data();
+    void settledSizeRequestsNothing();
+    void resizingPaintLeadsToOneMorePaint();
+    void alignedSidesAreLeftToTheParent_data();
+    void alignedSidesAreLeftToTheParent();
+    void alignedLabelStopsRepainting_data();
+    void alignedLabelStopsRepainting();
+
+    // The real canvas the label relies on.
+    void realCanvasFillsTextCell_data();
+    void realCanvasFillsTextCell();
+    void realCanvasDrawsAmpersands();
+
+    // The renderer's label mode.
+    void rendererDrawsTheLabel_data();
+    void rendererDrawsTheLabel();
+    void rendererRejectsBadArguments_data();
+    void rendererRejectsBadArguments();
+};
+
+void TstZelVertLabel::newLabel()
+{
+    TZelVertLabel label(nullptr);
+    QVERIFY(label.Transparent());
+    QCOMPARE(label.Width(), 65);
+    QCOMPARE(label.Height(), 17);
+    QCOMPARE(label.ZelDirection(), drForward);
+    QCOMPARE(label.ZelSqueeze(), 2);
+    QCOMPARE(label.ZelShadow(), false);
+    QCOMPARE(label.ZelShadowOffset(), 3);
+    QCOMPARE(label.ZelShadowColor(), clGray);
+    QCOMPARE(label.Zel3DEffect(), efNormal);
+    QCOMPARE(label.ZelShadowDirection(), sdRight);
+    QVERIFY(label.Autosize());
+    QVERIFY(label.Caption().isEmpty());
+    QVERIFY(label.About().isEmpty());
+}
+
+void TstZelVertLabel::publishedProperties()
+{
+    const QStringList expected = {
+        // inherited
+        "Name", "Tag", "Left", "Top", "Width", "Height", "Cursor", "Hint",
+        // the base's, published again
+        "Align", "Autosize", "Caption", "Color", "DragCursor", "Dragmode", "Enabled", "Font",
+        "ParentColor", "ParentFont", "ParentShowHint", "Transparent", "ShowHint", "Visible",
+        "WordWrap", "OnClick", "OnDblClick", "OnDragDrop", "OnDragOver", "OnEndDrag",
+        "OnMouseDown", "OnMouseMove", "OnMouseUp",
+        // the label's own
+        "About", "ZelDirection", "ZelSqueeze", "ZelShadow", "ZelShadowOffset", "ZelShadowColor",
+        "Zel3DEffect", "ZelShadowDirection"};
+    const QMetaObject& meta = TZelVertLabel::staticMetaObject;
+    QStringList names;
+    for (int i = TComponent::staticMetaObject.propertyOffset(); i < meta.propertyCount(); ++i)
+        names << QString::fromLatin1(meta.property(i).name());
+    QCOMPARE(names, expected);
+
+    // Stored forms name enumeration values by their identifiers, so the meta-object must find the
+    // enumeration of every enumerated property.
+    const std::pair<const char*, const char*> enums[] = {
+        {"ZelDirection", "drDown"}, {"Zel3DEffect", "efLowered"}, {"ZelShadowDirection", "sdLeft"},
+        {"Align", "alClient"}, {"Dragmode", "dmAutomatic"}};
+    for (const auto& [name, key] : enums) {
+        const QMetaProperty property = meta.property(meta.indexOfProperty(name));
+        QVERIFY2(property.isEnumType(), name);
+        QVERIFY2(property.enumerator().keyToValue(key) >= 0, name);
+        QCOMPARE(property.metaType().sizeOf(), 1);
+    }
+    QCOMPARE(meta.property(meta.indexOfProperty("ZelSqueeze")).metaType(),
+             QMetaType::fromType<qint16>());
+    QCOMPARE(meta.property(meta.indexOfProperty("ZelShadowOffset")).metaType(),
+             QMetaType::fromType<qint16>());
+}
+
+void TstZelVertLabel::declaredDefaults_data()
+{
+    QTest::addColumn<QString>("property");
+    QTest::addColumn<QString>("declared");
+
+    QTest::newRow("Align") << "Align" << "alNone";
+    QTest::newRow("Autosize") << "Autosize" << "True";
+    QTest::newRow("Color") << "Color" << "clWindow";
+    QTest::newRow("DragCursor") << "DragCursor" << "crDrag";
+    QTest::newRow("Dragmode") << "Dragmode" << "dmManual";
+    QTest::newRow("Enabled") << "Enabled" << "True";
+    QTest::newRow("ParentColor") << "ParentColor" << "True";
+    QTest::newRow("ParentFont") << "ParentFont" << "True";
+    QTest::newRow("ParentShowHint") << "ParentShowHint" << "True";
+    QTest::newRow("Transparent") << "Transparent" << "True";
+    QTest::newRow("Visible") << "Visible" << "True";
+    QTest::newRow("WordWrap") << "WordWrap" << "False";
+    QTest::newRow("ZelDirection") << "ZelDirection" << "drForward";
+    QTest::newRow("ZelSqueeze") << "ZelSqueeze" << "2";
+    QTest::newRow("ZelShadow") << "ZelShadow" << "False";
+    QTest::newRow("ZelShadowOffset") << "ZelShadowOffset" << "3";
+    QTest::newRow("ZelShadowColor") << "ZelShadowColor" << "clGray";
+    QTest::newRow("Zel3DEffect") << "Zel3DEffect" << "efNormal";
+    QTest::newRow("ZelShadowDirection") << "ZelShadowDirection" << "sdRight";
+}
+
+// Every declared default is what a new label holds, so a new label writes none of them.
+void TstZelVertLabel::declaredDefaults()
+{
+    QFETCH(QString, property);
+    QFETCH(QString, declared);
+    const QByteArray name = property.toLatin1();
+    TZelVertLabel label(nullptr);
+    QCOMPARE(DeclaredDefault(label.metaObject(), name.constData()), declared);
+    const QMetaProperty meta = PropertyOf(label, name.constData());
+    QCOMPARE(FormatValue(meta.read(&label), meta), declared);
+}
+
+void TstZelVertLabel::flagsReadBack_data()
+{
+    QTest::addColumn<QString>("property");
+    QTest::addColumn<bool>("value");
+
+    QTest::newRow("Autosize False") << "Autosize" << false;
+    QTest::newRow("Autosize True") << "Autosize" << true;
+    QTest::newRow("Transparent False") << "Transparent" << false;
+    QTest::newRow("Transparent True") << "Transparent" << true;
+}
+
+// A value written to a stored form (or left out of it) reads back unchanged into a new label.
+void TstZelVertLabel::flagsReadBack()
+{
+    QFETCH(QString, property);
+    QFETCH(bool, value);
+    const QByteArray name = property.toLatin1();
+
+    TZelVertLabel written(nullptr);
+    QVERIFY(PropertyOf(written, name.constData()).write(&written, value));
+    const std::optional<QString> text = WrittenValue(written, name.constData());
+
+    TZelVertLabel read(nullptr);
+    if (text)
+        QVERIFY(PropertyOf(read, name.constData()).write(&read, *text == QLatin1String("True")));
+    QCOMPARE(PropertyOf(read, name.constData()).read(&read).toBool(), value);
+}
+
+void TstZelVertLabel::setterRepaints_data()
+{
+    QTest::addColumn<QString>("property");
+    QTest::addColumn<QVariant>("newValue");
+    QTest::addColumn<bool>("fills");
+
+    QTest::newRow("ZelDirection") << "ZelDirection" << QVariant::fromValue(drDown) << true;
+    QTest::newRow("ZelSqueeze") << "ZelSqueeze" << QVariant::fromValue<qint16>(-7) << true;
+    QTest::newRow("ZelShadow") << "ZelShadow" << QVariant(true) << false;
+    QTest::newRow("ZelShadowOffset") << "ZelShadowOffset" << QVariant::fromValue<qint16>(40) << false;
+    QTest::newRow("ZelShadowColor") << "ZelShadowColor" << QVariant::fromValue(clRed) << false;
+    QTest::newRow("Zel3DEffect") << "Zel3DEffect" << QVariant::fromValue(efRaised) << false;
+    QTest::newRow("ZelShadowDirection") << "ZelShadowDirection" << QVariant::fromValue(sdLeft)
+                                        << false;
+}
+
+// The current value changes nothing; a new one is stored and asks for one repaint, which for
+// direction and squeeze of an opaque label comes after the background fill.
+void TstZelVertLabel::setterRepaints()
+{
+    QFETCH(QString, property);
+    QFETCH(QVariant, newValue);
+    QFETCH(bool, fills);
+    const QByteArray name = property.toLatin1();
+
+    for (const bool transparent : {true, false}) {
+        TWinControl parent(nullptr);
+        ObservedLabel label(nullptr);
+        label.SetParent(&parent);
+        label.SetTransparent(transparent);
+        label.ResetCounts();
+        const QMetaProperty meta = PropertyOf(label, name.constData());
+
+        QVERIFY(meta.write(&label, meta.read(&label)));
+        QCOMPARE(label.Repaints, 0);
+        QVERIFY(!label.ControlCanvas().HasPendingDrawing());
+
+        QVERIFY(meta.write(&label, newValue));
+        QCOMPARE(meta.read(&label), newValue);
+        QCOMPARE(label.Repaints, 1);
+        QCOMPARE(label.PendingAtRepaint.front(), fills && !transparent);
+
+        QVERIFY(meta.write(&label, newValue));
+        QCOMPARE(label.Repaints, 1);
+    }
+}
+
+void TstZelVertLabel::backgroundFillCoversClientArea()
+{
+    TWinControl parent(nullptr);
+    TZelVertLabel label(nullptr);
+    label.SetParent(&parent);
+    label.SetTransparent(false);
+    label.SetColor(clYellow);
+    label.SetBounds(0, 0, 30, 12);
+    label.SetZelSqueeze(5);
+    QVERIFY(label.ControlCanvas().HasPendingDrawing());
+
+    // The recorded fill is drawn at the start of the next paint; replay it onto an image.
+    QImage image(40, 20, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        label.ControlCanvas().BeginPaint(&painter);
+        label.ControlCanvas().EndPaint();
+    }
+    QVERIFY(!label.ControlCanvas().HasPendingDrawing());
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor expected = x < 30 && y < 12 ? QColor(Qt::yellow) : QColor(Qt::white);
+            QCOMPARE(image.pixelColor(x, y), expected);
+        }
+}
+
+void TstZelVertLabel::parentlessOpaqueLabel_data()
+{
+    QTest::addColumn<QString>("property");
+    QTest::addColumn<QVariant>("newValue");
+
+    QTest::newRow("ZelDirection") << "ZelDirection" << QVariant::fromValue(drUp);
+    QTest::newRow("ZelSqueeze") << "ZelSqueeze" << QVariant::fromValue<qint16>(9);
+}
+
+void TstZelVertLabel::parentlessOpaqueLabel()
+{
+    QFETCH(QString, property);
+    QFETCH(QVariant, newValue);
+    const QByteArray name = property.toLatin1();
+
+    ObservedLabel label(nullptr);
+    label.SetName(QStringLiteral("ZelVertLabel1"));
+    label.SetTransparent(false);
+    label.ResetCounts();
+    const QMetaProperty meta = PropertyOf(label, name.constData());
+    const QVariant oldValue = meta.read(&label);
+    try {
+        // Called directly: the meta-object's write would not let the exception through.
+        if (property == QLatin1String("ZelDirection"))
+            label.SetZelDirection(newValue.value<TZelDirection>());
+        else
+            label.SetZelSqueeze(newValue.value<qint16>());
+        QFAIL("no error raised");
+    } catch (const EInvalidOperation& error) {
+        QCOMPARE(error.Message(), QStringLiteral("Control 'ZelVertLabel1' has no parent window"));
+    }
+    QCOMPARE(meta.read(&label), newValue);
+    QCOMPARE(label.Repaints, 0);
+
+    // A transparent label without a parent fills nothing, so nothing can fail.
+    label.SetTransparent(true);
+    label.ResetCounts();
+    QVERIFY(meta.write(&label, oldValue));
+    QCOMPARE(meta.read(&label), oldValue);
+    QCOMPARE(label.Repaints, 1);
+}
+
+void TstZelVertLabel::columnExample_data()
+{
+    QTest::addColumn<TZelDirection>("direction");
+    QTest::addColumn<QStringList>("expected");
+
+    // x = 11 - (width div 2), shadow 3 to the right and down; lines 28 - 2 apart.
+    const TColor red = clRed;
+    const TColor black = clBlack;
+    QTest::newRow("drDown") << drDown
+                            << QStringList{Out(7, 4, red, "Z"),    Out(8, 30, red, "e"),
+                                           Out(12, 56, red, "l"),  Out(11, 82, red, " "),
+                                           Out(6, 108, red, "G"),  Out(7, 134, red, "R"),
+                                           Out(6, 160, red, "A"),  Out(6, 186, red, "D"),
+                                           Out(4, 1, black, "Z"),  Out(5, 27, black, "e"),
+                                           Out(9, 53, black, "l"), Out(8, 79, black, " "),
+                                           Out(3, 105, black, "G"), Out(4, 131, black, "R"),
+                                           Out(3, 157, black, "A"), Out(3, 183, black, "D")};
+    QTest::newRow("drUp") << drUp
+                          << QStringList{Out(6, 4, red, "D"),    Out(6, 30, red, "A"),
+                                         Out(7, 56, red, "R"),   Out(6, 82, red, "G"),
+                                         Out(11, 108, red, " "), Out(12, 134, red, "l"),
+                                         Out(8, 160, red, "e"),  Out(7, 186, red, "Z"),
+                                         Out(3, 1, black, "D"),  Out(3, 27, black, "A"),
+                                         Out(4, 53, black, "R"), Out(3, 79, black, "G"),
+                                         Out(8, 105, black, " "), Out(9, 131, black, "l"),
+                                         Out(5, 157, black, "e"), Out(4, 183, black, "Z")};
+}
+
+void TstZelVertLabel::columnExample()
+{
+    QFETCH(TZelDirection, direction);
+    QFETCH(QStringList, expected);
+    auto label = ExampleLabel();
+    label->SetZelDirection(direction);
+    label->SetZelShadow(true);
+    label->SetZelShadowColor(clRed);
+
+    QCOMPARE(PaintRecorded(*label), expected);
+    QCOMPARE(label->Width(), 29);
+    QCOMPARE(label->Height(), 229);
+}
+
+void TstZelVertLabel::rows_data()
+{
+    QTest::addColumn<TZelDirection>("direction");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("drForward") << drForward << "Zel GRAD";
+    QTest::newRow("drBackward") << drBackward << "DARG leZ";
+}
+
+void TstZelVertLabel::rows()
+{
+    QFETCH(TZelDirection, direction);
+    QFETCH(QString, text);
+    auto label = ExampleLabel();
+    label->SetZelDirection(direction);
+
+    QCOMPARE(PaintRecorded(*label), QStringList{Out(1, 1, clBlack, text)});
+    // 101 × 1.3 = 131.3 and 28 × 1.3 = 36.4, both truncated.
+    QCOMPARE(label->Width(), 131);
+    QCOMPARE(label->Height(), 36);
+}
+
+void TstZelVertLabel::passOffsets_data()
+{
+    QTest::addColumn<TZelDirection>("direction");
+    QTest::addColumn<bool>("shadow");
+    QTest::addColumn<qint16>("shadowOffset");
+    QTest::addColumn<TZel3DEffect>("effect");
+    QTest::addColumn<TZelShadowDirection>("side");
+    QTest::addColumn<QStringList>("expected");
+
+    const TColor dark = clBlack;
+    const TColor light = clWhite;
+    const TColor face = clBlue;
+    const TColor shadow = clRed;
+    QTest::newRow("raised right") << drForward << false << qint16(3) << efRaised << sdRight
+                                  << QStringList{Out(2, 2, dark, "Ab"), Out(0, 0, light, "Ab"),
+                                                 Out(1, 1, face, "Ab")};
+    QTest::newRow("lowered right") << drForward << false << qint16(3) << efLowered << sdRight
+                                   << QStringList{Out(0, 0, dark, "Ab"), Out(2, 2, light, "Ab"),
+                                                  Out(1, 1, face, "Ab")};
+    QTest::newRow("raised left") << drForward << false << qint16(3) << efRaised << sdLeft
+                                 << QStringList{Out(0, 2, dark, "Ab"), Out(2, 0, light, "Ab"),
+                                                Out(1, 1, face, "Ab")};
+    QTest::newRow("lowered left") << drForward << false << qint16(3) << efLowered << sdLeft
+                                  << QStringList{Out(2, 0, dark, "Ab"), Out(0, 2, light, "Ab"),
+                                                 Out(1, 1, face, "Ab")};
+    QTest::newRow("shadow right") << drForward << true << qint16(3) << efNormal << sdRight
+                                  << QStringList{Out(4, 4, shadow, "Ab"), Out(1, 1, face, "Ab")};
+    QTest::newRow("shadow left") << drForward << true << qint16(3) << efNormal << sdLeft
+                                 << QStringList{Out(-2, 4, shadow, "Ab"), Out(1, 1, face, "Ab")};
+    QTest::newRow("negative shadow right")
+        << drForward << true << qint16(-3) << efNormal << sdRight
+        << QStringList{Out(-2, -2, shadow, "Ab"), Out(1, 1, face, "Ab")};
+    QTest::newRow("negative shadow left")
+        << drForward << true << qint16(-3) << efNormal << sdLeft
+        << QStringList{Out(4, -2, shadow, "Ab"), Out(1, 1, face, "Ab")};
+    QTest::newRow("shadow under raised")
+        << drForward << true << qint16(3) << efRaised << sdRight
+        << QStringList{Out(4, 4, shadow, "Ab"), Out(2, 2, dark, "Ab"), Out(0, 0, light, "Ab"),
+                       Out(1, 1, face, "Ab")};
+    // A column centres "A" (16 wide) at x 3 and "b" (10 wide) at x 6 in a column 23 wide.
+    QTest::newRow("raised column")
+        << drDown << false << qint16(3) << efRaised << sdRight
+        << QStringList{Out(4, 2, dark, "A"),  Out(7, 28, dark, "b"), Out(2, 0, light, "A"),
+                       Out(5, 26, light, "b"), Out(3, 1, face, "A"), Out(6, 27, face, "b")};
+    QTest::newRow("lowered column left")
+        << drDown << false << qint16(3) << efLowered << sdLeft
+        << QStringList{Out(4, 0, dark, "A"),  Out(7, 26, dark, "b"), Out(2, 2, light, "A"),
+                       Out(5, 28, light, "b"), Out(3, 1, face, "A"), Out(6, 27, face, "b")};
+}
+
+void TstZelVertLabel::passOffsets()
+{
+    QFETCH(TZelDirection, direction);
+    QFETCH(bool, shadow);
+    QFETCH(qint16, shadowOffset);
+    QFETCH(TZel3DEffect, effect);
+    QFETCH(TZelShadowDirection, side);
+    QFETCH(QStringList, expected);
+    auto label = ExampleLabel();
+    label->SetCaption(QStringLiteral("Ab"));
+    label->Font()->SetColor(clBlue);
+    label->SetZelDirection(direction);
+    label->SetZelShadow(shadow);
+    label->SetZelShadowColor(clRed);
+    label->SetZelShadowOffset(shadowOffset);
+    label->SetZel3DEffect(effect);
+    label->SetZelShadowDirection(side);
+
+    QCOMPARE(PaintRecorded(*label), expected);
+}
+
+void TstZelVertLabel::opaqueSolidPass_data()
+{
+    QTest::addColumn<bool>("shadow");
+    QTest::addColumn<TZel3DEffect>("effect");
+    QTest::addColumn<QStringList>("expected");
+
+    const TColor back = clYellow;
+    QTest::newRow("face only") << false << efNormal
+                               << QStringList{SolidOut(1, 1, clBlue, "Ab", back)};
+    QTest::newRow("shadow") << true << efNormal
+                            << QStringList{SolidOut(4, 4, clRed, "Ab", back),
+                                           Out(1, 1, clBlue, "Ab")};
+    QTest::newRow("raised") << false << efRaised
+                            << QStringList{SolidOut(2, 2, clBlack, "Ab", back),
+                                           Out(0, 0, clWhite, "Ab"), Out(1, 1, clBlue, "Ab")};
+    QTest::newRow("shadow and lowered")
+        << true << efLowered
+        << QStringList{SolidOut(4, 4, clRed, "Ab", back), Out(0, 0, clBlack, "Ab"),
+                       Out(2, 2, clWhite, "Ab"), Out(1, 1, clBlue, "Ab")};
+}
+
+// An opaque label paints its colour only behind the cells of the first pass; nothing fills the
+// rest of its area.
+void TstZelVertLabel::opaqueSolidPass()
+{
+    QFETCH(bool, shadow);
+    QFETCH(TZel3DEffect, effect);
+    QFETCH(QStringList, expected);
+    auto label = ExampleLabel();
+    label->SetCaption(QStringLiteral("Ab"));
+    label->Font()->SetColor(clBlue);
+    label->SetTransparent(false);
+    label->SetColor(clYellow);
+    label->SetZelShadow(shadow);
+    label->SetZelShadowColor(clRed);
+    label->SetZel3DEffect(effect);
+
+    QCOMPARE(PaintRecorded(*label), expected);
+}
+
+void TstZelVertLabel::emptyCaption_data()
+{
+    QTest::addColumn<TZelDirection>("direction");
+    QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+
+    // A column has no lines to draw; a row draws its one (empty) text per pass, which leaves no
+    // mark. Columns are "W" scaled wide and the margin high; rows nothing wide and a line high.
+    const QStringList emptyPasses = {Out(4, 4, clGray, ""), Out(2, 2, clBlack, ""),
+                                     Out(0, 0, clWhite, ""), Out(1, 1, clBlack, "")};
+    QTest::newRow("drDown") << drDown << QStringList() << 29 << 5;
+    QTest::newRow("drUp") << drUp << QStringList() << 29 << 5;
+    QTest::newRow("drForward") << drForward << emptyPasses << 0 << 36;
+    QTest::newRow("drBackward") << drBackward << emptyPasses << 0 << 36;
+}
+
+void TstZelVertLabel::emptyCaption()
+{
+    QFETCH(TZelDirection, direction);
+    QFETCH(QStringList, expected);
+    QFETCH(int, width);
+    QFETCH(int, height);
+    auto label = ExampleLabel();
+    label->SetCaption(QString());
+    label->SetZelDirection(direction);
+    label->SetZelShadow(true);
+    label->SetZel3DEffect(efRaised);
+
+    QCOMPARE(PaintRecorded(*label), expected);
+    QCOMPARE(label->Width(), width);
+    QCOMPARE(label->Height(), height);
+}
+
+void TstZelVertLabel::ampersand_data()
+{
+    QTest::addColumn<TZelDirection>("direction");
+    QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<int>("height");
+
+    QTest::newRow("column") << drDown
+                            << QStringList{Out(3, 1, clBlack, "A"), Out(6, 27, clBlack, "&"),
+                                           Out(6, 53, clBlack, "B")}
+                            << 3 * 28 + 5;
+    QTest::newRow("row") << drForward << QStringList{Out(1, 1, clBlack, "A&B")} << 36;
+}
+
+// An ampersand is a character like any other: it has its line in a column and its place in a row.
+void TstZelVertLabel::ampersand()
+{
+    QFETCH(TZelDirection, direction);
+    QFETCH(QStringList, expected);
+    QFETCH(int, height);
+    auto label = ExampleLabel();
+    label->SetCaption(QStringLiteral("A&B"));
+    label->SetZelDirection(direction);
+
+    QCOMPARE(PaintRecorded(*label), expected);
+    QCOMPARE(label->Height(), height);
+}
+
+void TstZelVertLabel::squeeze_data()
+{
+    QTest::addColumn<qint16>("squeeze");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("line height") << qint16(28)
+                                 << QStringList{Out(4, 1, clBlack, "Z"), Out(5, 1, clBlack, "e"),
+                                                Out(9, 1, clBlack, "l")};
+    QTest::newRow("negative") << qint16(-4)
+                              << QStringList{Out(4, 1, clBlack, "Z"), Out(5, 33, clBlack, "e"),
+                                             Out(9, 65, clBlack, "l")};
+    // 1 + 28 + 32768 does not fit in 16 bits and wraps round.
+    QTest::newRow("most negative") << qint16(-32768)
+                                   << QStringList{Out(4, 1, clBlack, "Z"),
+                                                  Out(5, -32739, clBlack, "e"),
+                                                  Out(9, 57, clBlack, "l")};
+}
+
+// Squeeze moves the lines of a column but never the label's height.
+void TstZelVertLabel::squeeze()
+{
+    QFETCH(qint16, squeeze);
+    QFETCH(QStringList, expected);
+    auto label = ExampleLabel();
+    label->SetCaption(QStringLiteral("Zel"));
+    label->SetZelDirection(drDown);
+    label->SetZelSqueeze(squeeze);
+
+    QCOMPARE(PaintRecorded(*label), expected);
+    QCOMPARE(label->Height(), 3 * 28 + 5);
+}
+
+void TstZelVertLabel::canvasFontIsACopy()
+{
+    auto label = ExampleLabel();
+    label->Font()->SetName(QStringLiteral("Nimbus Sans"));
+    label->Font()->SetHeight(-24);
+    label->Font()->SetColor(clBlue);
+    label->SetZelShadow(true);
+    label->SetZel3DEffect(efLowered);
+
+    RecordingCanvas canvas;
+    UseExampleMetrics(canvas);
+    canvas.Font().SetColor(clLime);
+    PaintRecorded(*label, canvas);
+    QCOMPARE(label->Font()->Color(), clBlue);
+    QCOMPARE(canvas.Font().Name(), QStringLiteral("Nimbus Sans"));
+    QCOMPARE(canvas.Font().Height(), -24);
+    QCOMPARE(canvas.Calls.last(), Out(1, 1, clBlue, kCaption));
+}
+
+void TstZelVertLabel::scaling_data()
+{
+    QTest::addColumn<int>("measured");
+    QTest::addColumn<int>("scaled");
+
+    QTest::newRow("0") << 0 << 0;
+    QTest::newRow("10") << 10 << 13;
+    QTest::newRow("23") << 23 << 29;
+    QTest::newRow("28") << 28 << 36;
+    QTest::newRow("100") << 100 << 130;
+    // The factor lies just below 1.3, so these exact products come out one less.
+    QTest::newRow("90") << 90 << 116;
+    QTest::newRow("170") << 170 << 220;
+    QTest::newRow("180") << 180 << 233;
+    QTest::newRow("190") << 190 << 246;
+    // Sizes past the 16-bit range are clamped, not wrapped.
+    QTest::newRow("25205") << 25205 << 32766;
+    QTest::newRow("30000") << 30000 << 32767;
+    QTest::newRow("100000") << 100000 << 32767;
+}
+
+// A row label is its caption's width and height, each scaled by 1.3.
+void TstZelVertLabel::scaling()
+{
+    QFETCH(int, measured);
+    QFETCH(int, scaled);
+    auto label = ExampleLabel();
+    label->SetCaption(QStringLiteral("x"));
+    RecordingCanvas canvas;
+    canvas.Widths = {{"x", measured}};
+    canvas.LineHeight = measured;
+
+    PaintRecorded(*label, canvas);
+    QCOMPARE(int(label->Width()), scaled);
+    QCOMPARE(int(label->Height()), scaled);
+}
+
+void TstZelVertLabel::columnHeightIsClamped()
+{
+    auto label = ExampleLabel();
+    label->SetCaption(QString(255, u'x'));
+    label->SetZelDirection(drDown);
+    RecordingCanvas canvas;
+    UseExampleMetrics(canvas);
+    canvas.LineHeight = 200;  // 255 lines of 200 pixels: far beyond 16 bits
+
+    PaintRecorded(*label, canvas);
+    QCOMPARE(int(label->Height()), 32767);
+}
+
+void TstZelVertLabel::widthIsSetBeforeHeight()
+{
+    auto label = ExampleLabel();
+    label->SetZelDirection(drDown);
+    label->SetBounds(0, 0, 65, 17);
+    label->ResetCounts();
+
+    PaintRecorded(*label);
+    const std::vector<std::pair<int, int>> expected = {{29, 17}, {29, 229}};
+    QCOMPARE(label->Sizes, expected);
+}
+
+void TstZelVertLabel::settledSizeRequestsNothing_data()
+{
+    QTest::addColumn<TZelDirection>("direction");
+    QTest::addColumn<bool>("autosize");
+
+    QTest::newRow("column") << drDown << true;
+    QTest::newRow("row") << drBackward << true;
+    QTest::newRow("column, Autosize off") << drUp << false;
+}
+
+// The first paint sizes the label whatever Autosize says; a second one finds the size right and
+// neither resizes nor asks for a repaint.
+void TstZelVertLabel::settledSizeRequestsNothing()
+{
+    QFETCH(TZelDirection, direction);
+    QFETCH(bool, autosize);
+    TWinControl parent(nullptr);
+    auto label = ExampleLabel();
+    label->SetParent(&parent);
+    label->SetAutosize(autosize);
+    label->SetZelDirection(direction);
+    label->SetBounds(0, 0, 65, 17);
+    label->ResetCounts();
+
+    PaintRecorded(*label);
+    QCOMPARE(label->Sizes.size(), size_t(2));
+    label->ResetCounts();
+    PaintRecorded(*label);
+    QVERIFY(label->Sizes.empty());
+    QCOMPARE(label->Repaints, 0);
+}
+
+void TstZelVertLabel::resizingPaintLeadsToOneMorePaint()
+{
+    TForm form(nullptr);
+    form.SetBounds(0, 0, 400, 400);
+    auto* label = new ObservedLabel(&form);
+    label->Font()->SetName(QStringLiteral("DejaVu Sans"));
+    label->Font()->SetHeight(-20);
+    label->SetCaption(kCaption);
+    label->SetBounds(10, 10, 65, 17);
+    label->SetParent(&form);
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.Peer()->window()));
+    Settle();
+    QVERIFY(label->Paints > 0);
+    const int settledWidth = label->Width();
+
+    // A column changes the size at its first paint; the paint after that finds it right.
+    label->ResetCounts();
+    label->SetZelDirection(drDown);
+    Settle();
+    QCOMPARE(label->Paints, 2);
+    QCOMPARE(label->Sizes.size(), size_t(2));
+    QVERIFY(label->Width() != settledWidth);
+
+    // Nothing is left to do afterwards.
+    label->ResetCounts();
+    Settle();
+    QCOMPARE(label->Paints, 0);
+}
+
+void TstZelVertLabel::alignedSidesAreLeftToTheParent_data()
+{
+    QTest::addColumn<TAlign>("align");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+
+    // The parent's client area is 200 x 300; the column's own size is 29 x 229.
+    QTest::newRow("alNone") << alNone << 29 << 229;
+    QTest::newRow("alTop") << alTop << 200 << 229;
+    QTest::newRow("alBottom") << alBottom << 200 << 229;
+    QTest::newRow("alLeft") << alLeft << 29 << 300;
+    QTest::newRow("alRight") << alRight << 29 << 300;
+    QTest::newRow("alClient") << alClient << 200 << 300;
+}
+
+// The label sizes the sides its alignment leaves free and keeps the ones the parent gives it.
+void TstZelVertLabel::alignedSidesAreLeftToTheParent()
+{
+    QFETCH(TAlign, align);
+    QFETCH(int, width);
+    QFETCH(int, height);
+    TWinControl parent(nullptr);
+    parent.SetBounds(0, 0, 200, 300);
+    auto label = ExampleLabel();
+    label->SetZelDirection(drDown);
+    label->SetParent(&parent);
+    label->SetAlign(align);
+
+    PaintRecorded(*label);
+    QCOMPARE(int(label->Width()), width);
+    QCOMPARE(int(label->Height()), height);
+    label->ResetCounts();
+    PaintRecorded(*label);
+    QVERIFY(label->Sizes.empty());
+}
+
+void TstZelVertLabel::alignedLabelStopsRepainting_data()
+{
+    QTest::addColumn<TAlign>("align");
+
+    QTest::newRow("alTop") << alTop;
+    QTest::newRow("alLeft") << alLeft;
+    QTest::newRow("alClient") << alClient;
+}
+
+// With the parent deciding a side, painting still comes to rest on a shown form.
+void TstZelVertLabel::alignedLabelStopsRepainting()
+{
+    QFETCH(TAlign, align);
+    TForm form(nullptr);
+    form.SetBounds(0, 0, 300, 400);
+    auto* label = new ObservedLabel(&form);
+    label->Font()->SetName(QStringLiteral("DejaVu Sans"));
+    label->Font()->SetHeight(-20);
+    label->SetCaption(kCaption);
+    label->SetZelDirection(drDown);
+    label->SetParent(&form);
+    label->SetAlign(align);
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.Peer()->window()));
+    Settle();
+    QVERIFY(label->Paints > 0);
+
+    label->ResetCounts();
+    Settle();
+    QCOMPARE(label->Paints, 0);
+}
+
+void TstZelVertLabel::realCanvasFillsTextCell_data()
+{
+    QTest::addColumn<QString>("face");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("sans") << "DejaVu Sans" << "HIH";
+    QTest::newRow("serif") << "Liberation Serif" << "HH";
+    QTest::newRow("bookman") << "URW Bookman" << "NH";
+}
+
+// A solid-brush text output fills exactly the cell TextWidth × TextHeight at its position. With
+// the glyphs in the brush colour, the whole cell and nothing else turns that colour.
+void TstZelVertLabel::realCanvasFillsTextCell()
+{
+    QFETCH(QString, face);
+    QFETCH(QString, text);
+    QImage image(240, 80, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    int width = 0;
+    int height = 0;
+    {
+        QPainter painter(&image);
+        TPainterCanvas canvas(&painter);
+        canvas.Font().SetName(face);
+        canvas.Font().SetHeight(-24);
+        canvas.Font().SetColor(clRed);
+        canvas.Brush().SetColor(clRed);
+        canvas.Brush().SetStyle(bsSolid);
+        canvas.TextOut(7, 5, text);
+        width = canvas.TextWidth(text);
+        height = canvas.TextHeight(text);
+    }
+    QVERIFY(width > 0 && height > 0);
+    const QRect cell(7, 5, width, height);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor expected = cell.contains(x, y) ? QColor(Qt::red) : QColor(Qt::white);
+            if (image.pixelColor(x, y) != expected)
+                QFAIL(qPrintable(QStringLiteral("pixel (%1, %2) is %3").arg(x).arg(y).arg(
+                    image.pixelColor(x, y).name())));
+        }
+}
+
+// Text output shows an ampersand as itself: "&&" is two ampersands, the second one drawn beyond
+// the advance of the first.
+void TstZelVertLabel::realCanvasDrawsAmpersands()
+{
+    QImage image(120, 60, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    int width = 0;
+    int first = 0;
+    int height = 0;
+    {
+        QPainter painter(&image);
+        TPainterCanvas canvas(&painter);
+        canvas.Font().SetName(QStringLiteral("DejaVu Sans"));
+        canvas.Font().SetHeight(-24);
+        canvas.Font().SetColor(clBlack);
+        canvas.Brush().SetStyle(bsClear);
+        canvas.TextOut(4, 4, QStringLiteral("&&"));
+        width = canvas.TextWidth(QStringLiteral("&&"));
+        height = canvas.TextHeight(QStringLiteral("&&"));
+        first = canvas.TextWidth(QStringLiteral("&"));
+    }
+    const auto inked = [&](int left, int right) {
+        for (int y = 4; y < 4 + height; ++y)
+            for (int x = left; x < right; ++x)
+                if (image.pixelColor(x, y) != QColor(Qt::white))
+                    return true;
+        return false;
+    };
+    QVERIFY(first > 0 && width > first);
+    QVERIFY(inked(4, 4 + first));
+    QVERIFY(inked(4 + first + 1, 4 + width));
+}
+
+void TstZelVertLabel::rendererDrawsTheLabel_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<TZelDirection>("direction");
+    QTest::addColumn<bool>("shadow");
+    QTest::addColumn<TZel3DEffect>("effect");
+    QTest::addColumn<bool>("opaque");
+
+    QTest::newRow("shadowed column") << QStringList{"--direction", "drDown", "--shadow"}
+                                     << drDown << true << efNormal << false;
+    QTest::newRow("opaque raised row")
+        << QStringList{"--direction=drBackward", "--effect", "efRaised", "--opaque", "clYellow"}
+        << drBackward << false << efRaised << true;
+}
+
+// The picture and the trace are those of the label painted at the size it gives itself.
+void TstZelVertLabel::rendererDrawsTheLabel()
+{
+#ifndef ZEL_RENDER_PATH
+    QSKIP("zel-render is not built");
+#else
+    QFETCH(QStringList, arguments);
+    QFETCH(TZelDirection, direction);
+    QFETCH(bool, shadow);
+    QFETCH(TZel3DEffect, effect);
+    QFETCH(bool, opaque);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString png = folder.filePath(QStringLiteral("label.png"));
+    const RunResult run = RunRenderer(arguments + QStringList{"--caption", "Zel GRAD", "--shadow-color",
+                                                              "clRed", "--font", "DejaVu Sans",
+                                                              "--font-height", "-20", "--trace",
+                                                              "-o", png});
+    QCOMPARE(run.ExitCode, 0);
+    QCOMPARE(run.Err, QString());
+
+    TZelVertLabel label(nullptr);
+    label.Font()->SetName(QStringLiteral("DejaVu Sans"));
+    label.Font()->SetHeight(-20);
+    label.Font()->SetColor(clBlack);
+    label.Font()->SetStyle(fsBold);
+    label.SetCaption(kCaption);
+    label.SetZelDirection(direction);
+    label.SetZelShadow(shadow);
+    label.SetZelShadowColor(clRed);
+    label.SetZel3DEffect(effect);
+    if (opaque) {
+        label.SetTransparent(false);
+        label.SetColor(clYellow);
+    }
+    QImage scratch(1, 1, QImage::Format_ARGB32);
+    {
+        QPainter painter(&scratch);
+        TPainterCanvas canvas(&painter);
+        label.PaintWith(canvas);
+    }
+    QImage expected(label.Width(), label.Height(), QImage::Format_ARGB32);
+    expected.fill(Qt::transparent);
+    QStringList calls;
+    {
+        QPainter painter(&expected);
+        LoggingPainterCanvas canvas(&painter);
+        label.PaintWith(canvas);
+        calls = canvas.Calls;
+    }
+    QCOMPARE(run.Out, calls.join(u'\n') + u'\n');
+    const QImage picture(png);
+    QCOMPARE(picture.size(), expected.size());
+    QCOMPARE(picture.convertToFormat(QImage::Format_ARGB32), expected);
+#endif
+}
+
+void TstZelVertLabel::rendererRejectsBadArguments_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("named");
+
+    QTest::newRow("direction") << QStringList{"--direction", "drSideways", "--trace"} << "--direction";
+    QTest::newRow("effect") << QStringList{"--effect=efFlat", "--trace"} << "--effect";
+    QTest::newRow("squeeze range") << QStringList{"--squeeze", "32768", "--trace"} << "--squeeze";
+    QTest::newRow("offset") << QStringList{"--shadow-offset", "three", "--trace"} << "--shadow-offset";
+    QTest::newRow("colour") << QStringList{"--shadow-color", "clPlaid", "--trace"} << "--shadow-color";
+    QTest::newRow("missing value") << QStringList{"--trace", "--caption"} << "--caption";
+    QTest::newRow("unknown") << QStringList{"--size", "10x10", "--trace"} << "--size";
+    QTest::newRow("long caption") << QStringList{"--caption", QString(256, u'x'), "--trace"}
+                                  << "--caption";
+    // An empty row is 0 pixels wide, and no picture can be.
+    QTest::newRow("empty picture") << QStringList{"-o", "never.png"} << "--caption";
+}
+
+void TstZelVertLabel::rendererRejectsBadArguments()
+{
+#ifndef ZEL_RENDER_PATH
+    QSKIP("zel-render is not built");
+#else
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, named);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    for (QString& argument : arguments)
+        if (argument.endsWith(QLatin1String(".png")))
+            argument = folder.filePath(argument);
+    const RunResult run = RunRenderer(arguments);
+    QCOMPARE(run.ExitCode, 2);
+    QCOMPARE(run.Out, QString());
+    QCOMPARE(run.Err.count(u'\n'), 1);
+    QVERIFY2(run.Err.startsWith(QLatin1String("zel-render: ")), qPrintable(run.Err));
+    QVERIFY2(run.Err.contains(named), qPrintable(run.Err));
+    QVERIFY(QDir(folder.path()).isEmpty());
+#endif
+}
+
+QTEST_MAIN(TstZelVertLabel)
+#include "tst_zelverlbl.moc"
