@@ -3,6 +3,7 @@
 #include "sysutils.h"
 #include "wincontrol.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QMouseEvent>
 
@@ -266,6 +267,66 @@ void TControl::Click()
         OnClick(this);
 }
 
+TControl* TControl::ControlAt(const QPoint& globalPosition)
+{
+    for (QWidget* widget = QApplication::widgetAt(globalPosition); widget;
+         widget = widget->parentWidget())
+        if (auto* control = qobject_cast<TControl*>(widget->property("zelControl").value<QObject*>()))
+            return control;
+    return nullptr;
+}
+
+void TControl::BeginDrag()
+{
+    FDragging = true;
+    FDragAccepted = false;
+    FDragTarget = nullptr;
+    if (FPeer)
+        FPeer->setCursor(CursorShapeOf(FDragCursor));
+}
+
+void TControl::DragTo(const QPoint& globalPosition)
+{
+    if (!FDragging)
+        return;
+    TControl* target = ControlAt(globalPosition);
+    if (TControl* previous = FDragTarget.data(); previous && previous != target && previous->FPeer) {
+        const QPoint at = previous->FPeer->mapFromGlobal(globalPosition);
+        bool ignored = false;
+        previous->OnDragOver(previous, this, at.x(), at.y(), dsDragLeave, &ignored);
+    }
+    const TDragState state = target == FDragTarget ? dsDragMove : dsDragEnter;
+    FDragTarget = target;
+    FDragAccepted = false;
+    if (target && target->FPeer) {
+        const QPoint at = target->FPeer->mapFromGlobal(globalPosition);
+        bool accept = target->OnDragOver.Assigned();
+        target->OnDragOver(target, this, at.x(), at.y(), state, &accept);
+        FDragAccepted = accept;
+    }
+    if (FPeer)
+        FPeer->setCursor(FDragAccepted ? CursorShapeOf(FDragCursor) : Qt::ForbiddenCursor);
+}
+
+void TControl::EndDragAt(const QPoint& globalPosition)
+{
+    if (!FDragging)
+        return;
+    DragTo(globalPosition);
+    TControl* target = FDragAccepted ? FDragTarget.data() : nullptr;
+    FDragging = false;
+    FDragTarget = nullptr;
+    if (FPeer)
+        FPeer->setCursor(CursorShapeOf(FCursor));
+    if (target && target->FPeer) {
+        const QPoint at = target->FPeer->mapFromGlobal(globalPosition);
+        target->OnDragDrop(target, this, at.x(), at.y());
+    }
+    const QPoint at = target && target->FPeer ? target->FPeer->mapFromGlobal(globalPosition)
+                                              : QPoint();
+    OnEndDrag(this, target, at.x(), at.y());
+}
+
 bool TControl::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != FPeer)
@@ -275,18 +336,24 @@ bool TControl::eventFilter(QObject* watched, QEvent* event)
         const auto* e = static_cast<QMouseEvent*>(event);
         OnMouseDown(this, ButtonOf(e->button()), ShiftStateOf(e->modifiers(), e->buttons()),
                     e->position().toPoint().x(), e->position().toPoint().y());
+        if (e->button() == Qt::LeftButton && FDragMode == dmAutomatic)
+            BeginDrag();
         break;
     }
     case QEvent::MouseButtonRelease: {
         const auto* e = static_cast<QMouseEvent*>(event);
         OnMouseUp(this, ButtonOf(e->button()), ShiftStateOf(e->modifiers(), e->buttons()),
                   e->position().toPoint().x(), e->position().toPoint().y());
+        if (e->button() == Qt::LeftButton && FDragging)
+            EndDragAt(e->globalPosition().toPoint());
         break;
     }
     case QEvent::MouseMove: {
         const auto* e = static_cast<QMouseEvent*>(event);
         OnMouseMove(this, ShiftStateOf(e->modifiers(), e->buttons()), e->position().toPoint().x(),
                     e->position().toPoint().y());
+        if (FDragging)
+            DragTo(e->globalPosition().toPoint());
         break;
     }
     case QEvent::MouseButtonDblClick: OnDblClick(this); break;

@@ -105,6 +105,17 @@ public:
     // Raises OnClick unless a stored form is being read.
     virtual void Click();
 
+    // Dragging this control onto others. With DragMode dmAutomatic a press of the left button
+    // begins it, moving the mouse drags, releasing drops. The control under the mouse gets
+    // OnDragOver (its Accept starting true when it has a handler) and, when it accepted,
+    // OnDragDrop; this control gets OnEndDrag with the target, or nullptr when nothing took it.
+    void BeginDrag();
+    bool Dragging() const { return FDragging; }
+    void DragTo(const QPoint& globalPosition);
+    void EndDragAt(const QPoint& globalPosition);
+    // The control whose peer is under a point of the screen, if any.
+    static TControl* ControlAt(const QPoint& globalPosition);
+
 protected:
     // Takes the peer that stands for this control; the control deletes it unless its parent's
     // widget went first. A top-level peer is a window of its own and never placed in a parent.
@@ -145,6 +156,9 @@ private:
     QString FCaption;
     bool FOpaque = false;
     bool FTopLevel = false;
+    bool FDragging = false;
+    bool FDragAccepted = false;
+    QPointer<TControl> FDragTarget;
     bool FFollowing = false;
 };
 

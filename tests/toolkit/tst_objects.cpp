@@ -52,6 +52,31 @@ struct CapturedBoxes {
     ~CapturedBoxes() { SetMessagePresenter(Previous); }
 };
 
+// Records drag events; accepts or refuses what is dragged over.
+class DragLog : public QObject {
+    Q_OBJECT
+
+public:
+    bool Accept = true;
+    QStringList Calls;
+    Q_INVOKABLE void Over(zel::TObject*, zel::TObject*, int x, int y, zel::TDragState state, bool* accept)
+    {
+        Calls << QStringLiteral("over %1 %2 %3")
+                     .arg(state == dsDragEnter ? "enter" : state == dsDragMove ? "move" : "leave")
+                     .arg(x).arg(y);
+        *accept = Accept;
+    }
+    Q_INVOKABLE void Drop(zel::TObject*, zel::TObject* source, int x, int y)
+    {
+        QVERIFY(source);
+        Calls << QStringLiteral("drop %1 %2").arg(x).arg(y);
+    }
+    Q_INVOKABLE void End(zel::TObject*, zel::TObject* target, int x, int y)
+    {
+        Calls << QStringLiteral("end %1 %2 %3").arg(target ? "target" : "none").arg(x).arg(y);
+    }
+};
+
 QImage Grab(TForm& form)
 {
     QCoreApplication::processEvents();
@@ -257,6 +282,51 @@ private slots:
         // The window can be shown modally again.
         QTimer::singleShot(0, &form, [&] { form.SetModalResult(mrOk); });
         QCOMPARE(form.ShowModal(), mrOk);
+    }
+
+    void automaticDragDropsOnAnAcceptingControl_data()
+    {
+        QTest::addColumn<bool>("accept");
+        QTest::newRow("accepted") << true;
+        QTest::newRow("refused") << false;
+    }
+
+    void automaticDragDropsOnAnAcceptingControl()
+    {
+        QFETCH(bool, accept);
+        TForm form(nullptr);
+        form.SetClientWidth(200);
+        form.SetClientHeight(100);
+        auto* source = new TPainted(&form);
+        source->SetBounds(0, 0, 50, 50);
+        source->SetDragMode(dmAutomatic);
+        source->SetParent(&form);
+        auto* target = new TPainted(&form);
+        target->SetBounds(100, 0, 50, 50);
+        target->SetParent(&form);
+        DragLog log;
+        log.Accept = accept;
+        QVERIFY(target->OnDragOver.Bind(&log, "Over"));
+        QVERIFY(target->OnDragDrop.Bind(&log, "Drop"));
+        QVERIFY(source->OnEndDrag.Bind(&log, "End"));
+        form.Show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.Peer()));
+
+        const auto send = [](QWidget* widget, QEvent::Type type, QPoint local, Qt::MouseButtons buttons) {
+            QMouseEvent event(type, local, widget->mapToGlobal(local), Qt::LeftButton, buttons, Qt::NoModifier);
+            QCoreApplication::sendEvent(widget, &event);
+        };
+        QWidget* peer = source->Peer();
+        const QPoint overTarget = peer->mapFromGlobal(target->Peer()->mapToGlobal(QPoint(10, 20)));
+        send(peer, QEvent::MouseButtonPress, QPoint(5, 5), Qt::LeftButton);
+        QVERIFY(source->Dragging());
+        send(peer, QEvent::MouseMove, overTarget, Qt::LeftButton);
+        send(peer, QEvent::MouseButtonRelease, overTarget, Qt::NoButton);
+        QVERIFY(!source->Dragging());
+        const QStringList expected = accept
+            ? QStringList{"over enter 10 20", "over move 10 20", "drop 10 20", "end target 10 20"}
+            : QStringList{"over enter 10 20", "over move 10 20", "end none 0 0"};
+        QCOMPARE(log.Calls, expected);
     }
 
     void outerSizeIncludesTheFrame()
