@@ -1,0 +1,90 @@
+#pragma once
+// TZelGrad: a graphic control that fills its whole area with a two-colour gradient in one of
+// nine styles. Every paint recomputes the whole run from the colours, the style and the size.
+
+#include "graphiccontrol.h"
+#include "types.h"
+
+#include <QString>
+
+#include <cstdint>
+
+namespace zel {
+
+namespace zelgrad {
+Q_NAMESPACE
+
+// The nine looks of the gradient, in their stored order (the ordinal is what a form keeps).
+enum TZelGradDirection : uint8_t {
+    gdUpDown,
+    gdRightLeft,
+    gdUpLeftDownRight,
+    gdUpRightDownLeft,
+    gdHorizMiddle,
+    gdVertMiddle,
+    gdDiag1Middle,
+    gdDiag2Middle,
+    gdEllipse,
+};
+Q_ENUM_NS(TZelGradDirection)
+
+}  // namespace zelgrad
+
+using namespace zelgrad;
+
+class TZelGrad : public TGraphicControl {
+    Q_OBJECT
+    // The constructor aligns the control to its parent's client area, so alClient is the value a
+    // form may leave out: every other value is written, and each one reads back as it was.
+    Q_PROPERTY(zel::TAlign Align READ Align WRITE SetAlign)
+    Q_CLASSINFO("Align.default", "alClient")
+    Q_PROPERTY(bool ShowHint READ ShowHint WRITE SetShowHint)
+    Q_CLASSINFO("ShowHint.stored", "IsShowHintStored")
+    Q_PROPERTY(bool Visible READ Visible WRITE SetVisible)
+    Q_CLASSINFO("Visible.default", "True")
+    Q_PROPERTY(zel::TDragDropEvent OnDragDrop MEMBER OnDragDrop)
+    Q_PROPERTY(zel::TDragOverEvent OnDragOver MEMBER OnDragOver)
+    Q_PROPERTY(zel::TEndDragEvent OnEndDrag MEMBER OnEndDrag)
+    Q_PROPERTY(zel::TMouseEvent OnMouseDown MEMBER OnMouseDown)
+    Q_PROPERTY(zel::TMouseMoveEvent OnMouseMove MEMBER OnMouseMove)
+    Q_PROPERTY(zel::TMouseEvent OnMouseUp MEMBER OnMouseUp)
+    Q_PROPERTY(QString About READ About WRITE SetAbout)
+    Q_PROPERTY(zel::TColor ZelFromColor READ ZelFromColor WRITE SetZelFromColor)
+    Q_CLASSINFO("ZelFromColor.default", "clBlue")
+    Q_PROPERTY(zel::TColor ZelToColor READ ZelToColor WRITE SetZelToColor)
+    Q_CLASSINFO("ZelToColor.default", "clBlack")
+    Q_PROPERTY(zel::zelgrad::TZelGradDirection ZelGradDir READ ZelGradDir WRITE SetZelGradDir)
+    Q_CLASSINFO("ZelGradDir.default", "gdUpDown")
+
+public:
+    Q_INVOKABLE explicit TZelGrad(zel::TComponent* owner);
+    ~TZelGrad() override;
+
+    // A short string: at most 255 characters are kept. It has no effect on anything.
+    QString About() const { return FAbout; }
+    void SetAbout(const QString& value) { FAbout = value.left(kMaxAboutLength); }
+
+    TColor ZelFromColor() const { return FZelFromColor; }
+    void SetZelFromColor(TColor value);
+    TColor ZelToColor() const { return FZelToColor; }
+    void SetZelToColor(TColor value);
+    TZelGradDirection ZelGradDir() const { return FZelGradDir; }
+    void SetZelGradDir(TZelGradDirection value);
+
+    static constexpr qsizetype kMaxAboutLength = 255;
+
+protected:
+    void PaintContent() override;
+
+private:
+    // The end colour comes before the start colour here, unlike in the published order.
+    QString FAbout;
+    TColor FZelToColor;
+    TColor FZelFromColor;
+    TZelGradDirection FZelGradDir;
+};
+
+// Makes TZelGrad known to stored form descriptions.
+void RegisterZelGrad();
+
+}  // namespace zel

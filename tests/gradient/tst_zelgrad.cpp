@@ -1,0 +1,856 @@
+// TZelGrad: its published interface, its setters' repaint requests, the gradient run call by call
+// on a recording canvas, and the pixels the real canvas paints for it.
+
+#include "zelgrad.h"
+
+#include "classregistry.h"
+#include "paintercanvas.h"
+#include "recordingcanvas.h"
+#include "wincontrol.h"
+
+#include <QImage>
+#include <QMetaEnum>
+#include <QMetaProperty>
+#include <QPainter>
+#include <QPixmap>
+#include <QTest>
+
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <vector>
+
+Q_DECLARE_METATYPE(zel::TPoint)
+Q_DECLARE_METATYPE(zel::TRect)
+
+using namespace zel;
+
+namespace {
+
+// One recorded canvas call: its name, its numbers and the brush colour.
+struct Call {
+    QString Name;
+    QList<int> Numbers;
+    uint32_t Color = 0;
+};
+
+Call ParseCall(const QString& line)
+{
+    const QStringList parts = line.split(u' ');
+    Call call;
+    call.Name = parts.first();
+    for (qsizetype i = 1; i + 1 < parts.size(); ++i)
+        call.Numbers << parts[i].toInt();
+    call.Color = parts.last().toUInt(nullptr, 16);
+    return call;
+}
+
+int Blue(uint32_t color) { return int(color >> 16 & 0xFF); }
+
+std::unique_ptr<TZelGrad> MakeGrad(TColor from, TColor to, TZelGradDirection style, int width,
+                                   int height)
+{
+    auto grad = std::make_unique<TZelGrad>(nullptr);
+    grad->SetZelFromColor(from);
+    grad->SetZelToColor(to);
+    grad->SetZelGradDir(style);
+    grad->SetBounds(0, 0, int16_t(width), int16_t(height));
+    return grad;
+}
+
+QStringList RecordLines(TZelGrad& grad)
+{
+    test::RecordingCanvas canvas;
+    grad.PaintWith(canvas);
+    return canvas.Calls;
+}
+
+QList<Call> Record(TZelGrad& grad)
+{
+    QList<Call> calls;
+    for (const QString& line : RecordLines(grad))
+        calls << ParseCall(line);
+    return calls;
+}
+
+bool IsMiddleStyle(TZelGradDirection style)
+{
+    return style == gdHorizMiddle || style == gdVertMiddle || style == gdDiag1Middle
+           || style == gdDiag2Middle;
+}
+
+// Which band paints each row (or, across, each column) of the control, from the recorded
+// rectangles; nullopt where none or more than one does.
+std::vector<std::optional<uint32_t>> BandColours(const QList<Call>& calls, int extent, bool across)
+{
+    std::vector<int> hits(static_cast<size_t>(extent), 0);
+    std::vector<std::optional<uint32_t>> colours(static_cast<size_t>(extent));
+    for (const Call& call : calls) {
+        const int from = across ? call.Numbers[0] : call.Numbers[1];
+        const int to = across ? call.Numbers[2] : call.Numbers[3];
+        for (int i = std::max(from, 0); i < std::min(to, extent); ++i) {
+            ++hits[size_t(i)];
+            colours[size_t(i)] = call.Color;
+        }
+    }
+    for (size_t i = 0; i < hits.size(); ++i)
+        if (hits[i] != 1)
+            colours[i].reset();
+    return colours;
+}
+
+// Draws a recorded call again on another canvas.
+void Replay(const Call& call, TCanvas& canvas)
+{
+    canvas.Pen().SetStyle(psClear);
+    canvas.Brush().SetColor(TColor(int32_t(call.Color)));
+    const QList<int>& n = call.Numbers;
+    if (call.Name == u"FillRectangle") {
+        canvas.FillRectangle({n[0], n[1], n[2], n[3]});
+    } else if (call.Name == u"DrawEllipse") {
+        canvas.DrawEllipse(n[0], n[1], n[2], n[3]);
+    } else {
+        std::vector<TPoint> points;
+        for (qsizetype i = 0; i + 1 < n.size(); i += 2)
+            points.push_back({n[i], n[i + 1]});
+        canvas.DrawPolygon(points);
+    }
+}
+
+constexpr QRgb kSentinel = 0xFF123456;
+
+QImage Blank(int width, int height, QImage::Format format = QImage::Format_RGB32)
+{
+    QImage image(width, height, format);
+    image.fill(kSentinel);
+    return image;
+}
+
+// Paints the control as its parent window would: origin at its top-left corner at (dx, dy)
+// of the image, drawing clipped to its rectangle.
+void PaintInto(QImage& image, TZelGrad& grad, int dx, int dy)
+{
+    QPainter painter(&image);
+    painter.translate(dx, dy);
+    painter.setClipRect(0, 0, grad.Width(), grad.Height());
+    TPainterCanvas canvas(&painter);
+    grad.PaintWith(canvas);
+}
+
+// The same through a device the canvas cannot write to directly, so the painter fills.
+QImage PaintThroughPixmap(TZelGrad& grad)
+{
+    QPixmap pixmap(grad.Width(), grad.Height());
+    pixmap.fill(QColor::fromRgb(kSentinel));
+    {
+        QPainter painter(&pixmap);
+        painter.setClipRect(0, 0, grad.Width(), grad.Height());
+        TPainterCanvas canvas(&painter);
+        grad.PaintWith(canvas);
+    }
+    return pixmap.toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+template <typename Draw>
+QImage DrawDirect(int width, int height, Draw draw)
+{
+    QImage image = Blank(width, height);
+    QPainter painter(&image);
+    TPainterCanvas canvas(&painter);
+    canvas.Pen().SetStyle(psClear);
+    canvas.Brush().SetColor(clWhite);
+    draw(canvas);
+    return image;
+}
+
+template <typename Draw>
+QImage DrawThroughPixmap(int width, int height, Draw draw)
+{
+    QPixmap pixmap(width, height);
+    pixmap.fill(QColor::fromRgb(kSentinel));
+    {
+        QPainter painter(&pixmap);
+        TPainterCanvas canvas(&painter);
+        canvas.Pen().SetStyle(psClear);
+        canvas.Brush().SetColor(clWhite);
+        draw(canvas);
+    }
+    return pixmap.toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// Whether the pixel's centre lies exactly on one of the polygon's edges.
+bool CentreOnEdge(const std::vector<TPoint>& points, int x, int y)
+{
+    const int64_t cx = 2 * int64_t(x) + 1;
+    const int64_t cy = 2 * int64_t(y) + 1;
+    for (size_t i = 0; i < points.size(); ++i) {
+        const TPoint a = points[i];
+        const TPoint b = points[(i + 1) % points.size()];
+        const int64_t ax = 2 * int64_t(a.X), ay = 2 * int64_t(a.Y);
+        const int64_t bx = 2 * int64_t(b.X), by = 2 * int64_t(b.Y);
+        const bool between = std::min(ax, bx) <= cx && cx <= std::max(ax, bx)
+                             && std::min(ay, by) <= cy && cy <= std::max(ay, by);
+        if (between && (bx - ax) * (cy - ay) == (by - ay) * (cx - ax))
+            return true;
+    }
+    return false;
+}
+
+int CountPixels(const QImage& image, QRgb value)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += image.pixel(x, y) == value;
+    return count;
+}
+
+// A control whose repaint requests and paints are counted.
+class CountingGrad : public TZelGrad {
+public:
+    using TZelGrad::TZelGrad;
+    int Requests = 0;
+    int Paints = 0;
+    TColor PaintedFrom = TColor(0);
+
+    void RequestRepaint() override
+    {
+        ++Requests;
+        TZelGrad::RequestRepaint();
+    }
+
+protected:
+    void PaintContent() override
+    {
+        ++Paints;
+        PaintedFrom = ZelFromColor();
+        TZelGrad::PaintContent();
+    }
+};
+
+// A parent window standing on the screen.
+class HostWindow : public TWinControl {
+public:
+    HostWindow() : TWinControl(nullptr)
+    {
+        AttachPeer(new QWidget);  // the control owns its peer
+        SetBounds(0, 0, 200, 100);
+        Peer()->resize(200, 100);
+        Peer()->show();
+    }
+};
+
+}  // namespace
+
+class TestZelGrad : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void construction();
+    void registeredByName();
+    void publishedProperties();
+    void declaredDefaultsAreConstructorValues();
+    void aboutIsShortString();
+    void setterRepaints_data();
+    void setterRepaints();
+    void repaintNeedsVisibleParentWindow_data();
+    void repaintNeedsVisibleParentWindow();
+
+    void upDownConstructorColours();
+    void horizMiddleConstructorColours();
+    void exactHalfFollowsSixByteRounding();
+    void firstShapes_data();
+    void firstShapes();
+    void equalColours_data();
+    void equalColours();
+    void equalColoursBandCoversControl();
+    void endColourWithHighByteNeverTurns();
+    void zeroExtent_data();
+    void zeroExtent();
+    void wholeRun_data();
+    void wholeRun();
+
+    void bandPixels_data();
+    void bandPixels();
+    void everyStyleStaysInsideControl_data();
+    void everyStyleStaysInsideControl();
+    void polygonsMatchPainter_data();
+    void polygonsMatchPainter();
+    void ellipsesMatchReference_data();
+    void ellipsesMatchReference();
+    void farOutsideClipsWithoutWrapping_data();
+    void farOutsideClipsWithoutWrapping();
+};
+
+void TestZelGrad::construction()
+{
+    TZelGrad grad(nullptr);
+    QCOMPARE(uint32_t(grad.ZelFromColor()), 0x00FF0000u);
+    QCOMPARE(uint32_t(grad.ZelToColor()), 0u);
+    QCOMPARE(grad.ZelGradDir(), gdUpDown);
+    QCOMPARE(grad.Align(), alClient);
+    QVERIFY(grad.About().isEmpty());
+    QVERIFY(grad.Visible());
+    QVERIFY(!grad.Opaque());
+}
+
+void TestZelGrad::registeredByName()
+{
+    RegisterZelGrad();
+    const TComponentFactory factory = FindComponentClass(QStringLiteral("TZelGrad"));
+    QVERIFY(factory);
+    TComponent owner(nullptr);
+    TComponent* made = factory(&owner);
+    QVERIFY(qobject_cast<TZelGrad*>(made));
+    QCOMPARE(made->Owner(), &owner);
+}
+
+void TestZelGrad::publishedProperties()
+{
+    const QMetaObject& meta = TZelGrad::staticMetaObject;
+    QStringList names;
+    for (int i = QObject::staticMetaObject.propertyCount(); i < meta.propertyCount(); ++i)
+        names << QString::fromLatin1(meta.property(i).name());
+    const QStringList expected{
+        "Name",        "Tag",         "Left",        "Top",       "Width",     "Height",
+        "Cursor",      "Hint",        "Align",       "ShowHint",  "Visible",   "OnDragDrop",
+        "OnDragOver",  "OnEndDrag",   "OnMouseDown", "OnMouseMove", "OnMouseUp", "About",
+        "ZelFromColor", "ZelToColor", "ZelGradDir"};
+    QCOMPARE(names, expected);
+
+    const QMetaProperty style = meta.property(meta.indexOfProperty("ZelGradDir"));
+    QVERIFY(style.isEnumType());
+    const QMetaEnum styles = style.enumerator();
+    QStringList keys;
+    for (int i = 0; i < styles.keyCount(); ++i) {
+        QCOMPARE(styles.value(i), i);
+        keys << QString::fromLatin1(styles.key(i));
+    }
+    QCOMPARE(keys, (QStringList{"gdUpDown", "gdRightLeft", "gdUpLeftDownRight", "gdUpRightDownLeft",
+                                "gdHorizMiddle", "gdVertMiddle", "gdDiag1Middle", "gdDiag2Middle",
+                                "gdEllipse"}));
+    QCOMPARE(sizeof(TZelGradDirection), size_t(1));
+
+    // ShowHint is written only once it no longer follows the parent.
+    const int stored = meta.indexOfClassInfo("ShowHint.stored");
+    QVERIFY(stored >= 0);
+    TZelGrad grad(nullptr);
+    bool isStored = true;
+    QVERIFY(QMetaObject::invokeMethod(&grad, meta.classInfo(stored).value(), Qt::DirectConnection,
+                                      Q_RETURN_ARG(bool, isStored)));
+    QVERIFY(!isStored);
+    grad.SetShowHint(true);
+    QVERIFY(QMetaObject::invokeMethod(&grad, meta.classInfo(stored).value(), Qt::DirectConnection,
+                                      Q_RETURN_ARG(bool, isStored)));
+    QVERIFY(isStored);
+}
+
+void TestZelGrad::declaredDefaultsAreConstructorValues()
+{
+    // A form written for a new control leaves these out, so reading it back must give them.
+    TZelGrad grad(nullptr);
+    const QMetaObject& meta = TZelGrad::staticMetaObject;
+    for (const char* name : {"Align", "Visible", "ZelFromColor", "ZelToColor", "ZelGradDir"}) {
+        const int info = meta.indexOfClassInfo((QByteArray(name) + ".default").constData());
+        QVERIFY2(info >= 0, name);
+        const QMetaProperty property = meta.property(meta.indexOfProperty(name));
+        const QVariant value = property.read(&grad);
+        QString written;
+        if (property.isEnumType())
+            written = QString::fromLatin1(property.enumerator().valueToKey(value.toInt()));
+        else if (property.metaType() == QMetaType::fromType<bool>())
+            written = value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+        else
+            written = ColorToIdent(value.value<TColor>());
+        QCOMPARE(written, QString::fromLatin1(meta.classInfo(info).value()));
+    }
+}
+
+void TestZelGrad::aboutIsShortString()
+{
+    CountingGrad grad(nullptr);
+    const QMetaProperty about =
+        TZelGrad::staticMetaObject.property(TZelGrad::staticMetaObject.indexOfProperty("About"));
+    QVERIFY(about.write(&grad, QString(300, u'a')));
+    QCOMPARE(grad.About(), QString(255, u'a'));
+    QCOMPARE(grad.Requests, 0);
+    const QStringList before = RecordLines(grad);
+    grad.SetAbout(QStringLiteral("Gradient demo, see https://example.com"));
+    QCOMPARE(RecordLines(grad), before);
+}
+
+void TestZelGrad::setterRepaints_data()
+{
+    QTest::addColumn<QByteArray>("property");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<int>("requests");
+
+    const auto colour = [](uint32_t c) { return QVariant::fromValue(TColor(int32_t(c))); };
+    QTest::newRow("start colour, same") << QByteArray("ZelFromColor") << colour(0x00FF0000) << 0;
+    QTest::newRow("start colour, new") << QByteArray("ZelFromColor") << colour(0x000000FF) << 1;
+    QTest::newRow("start colour, high byte only") << QByteArray("ZelFromColor") << colour(0x01FF0000) << 1;
+    QTest::newRow("end colour, same") << QByteArray("ZelToColor") << colour(0) << 0;
+    QTest::newRow("end colour, new") << QByteArray("ZelToColor") << colour(0x00808080) << 1;
+    QTest::newRow("end colour, high byte only") << QByteArray("ZelToColor") << colour(0x80000000) << 1;
+    QTest::newRow("end colour, system colour") << QByteArray("ZelToColor") << QVariant::fromValue(clBtnFace) << 1;
+    QTest::newRow("style, same") << QByteArray("ZelGradDir") << QVariant::fromValue(gdUpDown) << 0;
+    QTest::newRow("style, new") << QByteArray("ZelGradDir") << QVariant::fromValue(gdEllipse) << 1;
+}
+
+void TestZelGrad::setterRepaints()
+{
+    QFETCH(QByteArray, property);
+    QFETCH(QVariant, value);
+    QFETCH(int, requests);
+
+    CountingGrad grad(nullptr);
+    const QMetaProperty meta =
+        TZelGrad::staticMetaObject.property(TZelGrad::staticMetaObject.indexOfProperty(property));
+    QVERIFY(meta.write(&grad, value));
+    QCOMPARE(grad.Requests, requests);
+    QCOMPARE(meta.read(&grad), value);
+    // The same value once more changes nothing.
+    QVERIFY(meta.write(&grad, value));
+    QCOMPARE(grad.Requests, requests);
+}
+
+void TestZelGrad::repaintNeedsVisibleParentWindow_data()
+{
+    QTest::addColumn<bool>("withParent");
+    QTest::addColumn<bool>("visible");
+    QTest::addColumn<bool>("repaints");
+    QTest::newRow("no parent window") << false << true << false;
+    QTest::newRow("hidden") << true << false << false;
+    QTest::newRow("visible on a shown window") << true << true << true;
+}
+
+void TestZelGrad::repaintNeedsVisibleParentWindow()
+{
+    QFETCH(bool, withParent);
+    QFETCH(bool, visible);
+    QFETCH(bool, repaints);
+
+    HostWindow host;
+    CountingGrad grad(nullptr);
+    grad.SetVisible(visible);
+    if (withParent) {
+        grad.SetParent(&host);
+        QVERIFY(QTest::qWaitForWindowExposed(host.Peer()));
+    }
+    QCoreApplication::processEvents();
+    grad.Paints = 0;
+
+    grad.SetZelFromColor(clRed);
+    QCOMPARE(grad.ZelFromColor(), clRed);
+    QCOMPARE(grad.Requests, 1);
+    QCOMPARE(grad.CanRepaint(), repaints);
+    if (repaints) {
+        QTRY_VERIFY(grad.Paints > 0);
+        QCOMPARE(grad.PaintedFrom, clRed);
+        return;
+    }
+    QCoreApplication::processEvents();
+    QCOMPARE(grad.Paints, 0);
+    if (withParent) {
+        // The stored value is what the first paint after showing draws.
+        grad.SetVisible(true);
+        QTRY_VERIFY(grad.Paints > 0);
+        QCOMPARE(grad.PaintedFrom, clRed);
+    }
+}
+
+void TestZelGrad::upDownConstructorColours()
+{
+    const auto grad = MakeGrad(clBlue, clBlack, gdUpDown, 40, 100);
+    const QList<Call> calls = Record(*grad);
+    QCOMPARE(calls.size(), 256);
+    const auto rows = BandColours(calls, 100, false);
+    QCOMPARE(rows[0], std::optional<uint32_t>(0x00FE0000));
+    QCOMPARE(rows[1], std::optional<uint32_t>(0x00FC0000));
+    QCOMPARE(rows[99], std::optional<uint32_t>(0x00020000));
+    // Iteration 1 ends on row 0 as well and paints nothing.
+    QCOMPARE(calls[1].Numbers, (QList<int>{0, 1, 40, 1}));
+    QCOMPARE(calls[254].Color, 0u);
+    QCOMPARE(calls[254].Numbers[1], 100);
+}
+
+void TestZelGrad::horizMiddleConstructorColours()
+{
+    const auto grad = MakeGrad(clBlue, clBlack, gdHorizMiddle, 40, 100);
+    const QList<Call> calls = Record(*grad);
+    QCOMPARE(calls.size(), 511);
+    const auto rows = BandColours(calls, 100, false);
+    QCOMPARE(rows[0], std::optional<uint32_t>(0x00FE0000));
+    QCOMPARE(rows[50], std::optional<uint32_t>(0x00000000));
+    QCOMPARE(rows[99], std::optional<uint32_t>(0x00FA0000));
+    // The last iteration's blue has run to 256, painted as 0, below the control.
+    QCOMPARE(calls.last().Color, 0u);
+    QVERIFY(calls.last().Numbers[1] >= 100);
+}
+
+void TestZelGrad::exactHalfFollowsSixByteRounding()
+{
+    const auto grad = MakeGrad(RGB(1, 0, 0), RGB(2, 6, 0), gdUpDown, 10, 6);
+    const QList<Call> calls = Record(*grad);
+    QCOMPARE(calls.size(), 7);
+    const auto rows = BandColours(calls, 6, false);
+    const std::vector<std::optional<uint32_t>> expected{
+        uint32_t(RGB(1, 1, 0)), uint32_t(RGB(1, 1, 0)), uint32_t(RGB(1, 2, 0)),
+        uint32_t(RGB(1, 3, 0)), uint32_t(RGB(2, 4, 0)), uint32_t(RGB(2, 5, 0))};
+    QCOMPARE(rows, expected);
+    QCOMPARE(calls[5].Color, uint32_t(RGB(2, 6, 0)));
+    QCOMPARE(calls[5].Numbers[1], 6);
+}
+
+void TestZelGrad::firstShapes_data()
+{
+    QTest::addColumn<TZelGradDirection>("style");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("call");
+    QTest::newRow("right-hand strip") << gdUpRightDownLeft << 0
+                                      << "DrawPolygon 200 0 200 0 197 0 200 1 0x00FE0000";
+    QTest::newRow("left-hand strip") << gdUpLeftDownRight << 0
+                                     << "DrawPolygon 0 0 0 0 2 0 0 1 0x00FE0000";
+    QTest::newRow("left-hand second strip") << gdUpLeftDownRight << 1
+                                            << "DrawPolygon 0 1 2 0 4 0 0 2 0x00FD0000";
+    QTest::newRow("first ellipse") << gdEllipse << 0 << "DrawEllipse 0 0 200 100 0x00FE0000";
+    QTest::newRow("second ellipse") << gdEllipse << 1 << "DrawEllipse 0 0 199 99 0x00FD0000";
+}
+
+void TestZelGrad::firstShapes()
+{
+    QFETCH(TZelGradDirection, style);
+    QFETCH(int, index);
+    QFETCH(QString, call);
+    const auto grad = MakeGrad(clBlue, clBlack, style, 200, 100);
+    QCOMPARE(RecordLines(*grad).at(index), call);
+}
+
+void TestZelGrad::equalColours_data()
+{
+    QTest::addColumn<TZelGradDirection>("style");
+    QTest::addColumn<int>("calls");
+    QTest::newRow("bands") << gdUpDown << 2;
+    QTest::newRow("ellipses") << gdEllipse << 2;
+    QTest::newRow("middle bands") << gdHorizMiddle << 3;
+    QTest::newRow("middle strips") << gdDiag2Middle << 3;
+}
+
+void TestZelGrad::equalColours()
+{
+    QFETCH(TZelGradDirection, style);
+    QFETCH(int, calls);
+    const auto grad = MakeGrad(clRed, clRed, style, 30, 20);
+    const QList<Call> recorded = Record(*grad);
+    QCOMPARE(recorded.size(), calls);
+    for (const Call& call : recorded)
+        QCOMPARE(call.Color, uint32_t(clRed));
+}
+
+void TestZelGrad::equalColoursBandCoversControl()
+{
+    const auto grad = MakeGrad(clRed, clRed, gdUpDown, 30, 20);
+    const QStringList calls = RecordLines(*grad);
+    QCOMPARE(calls.first(), QStringLiteral("FillRectangle 0 0 30 21 0x000000FF"));
+    QCOMPARE(calls.last(), QStringLiteral("FillRectangle 0 21 30 41 0x000000FF"));
+}
+
+void TestZelGrad::endColourWithHighByteNeverTurns()
+{
+    // The channels of the end colour are red 0x10, green and blue 0; its high byte is set.
+    const auto grad = MakeGrad(RGB(0x20, 0, 0), TColor(0x02000010), gdVertMiddle, 50, 10);
+    const QList<Call> calls = Record(*grad);
+    QCOMPARE(calls.size(), 33);
+    for (int i = 0; i < calls.size(); ++i)
+        QCOMPARE(calls[i].Color, uint32_t(0x20 - (i + 1)) & 0xFFu);
+}
+
+void TestZelGrad::zeroExtent_data()
+{
+    QTest::addColumn<TZelGradDirection>("style");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("calls");
+    QTest::newRow("bands, no height") << gdUpDown << 60 << 0 << 256;
+    QTest::newRow("vertical bands, no width") << gdRightLeft << 0 << 60 << 256;
+    QTest::newRow("strips, no width") << gdUpLeftDownRight << 0 << 60 << 256;
+    QTest::newRow("middle strips, no height") << gdDiag2Middle << 60 << 0 << 511;
+    QTest::newRow("ellipses, no width") << gdEllipse << 0 << 60 << 256;
+}
+
+void TestZelGrad::zeroExtent()
+{
+    QFETCH(TZelGradDirection, style);
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(int, calls);
+    const auto grad = MakeGrad(clBlue, clBlack, style, width, height);
+    QCOMPARE(Record(*grad).size(), calls);
+    QImage image = Blank(80, 80);
+    PaintInto(image, *grad, 10, 10);
+    QCOMPARE(CountPixels(image, kSentinel), 80 * 80);
+}
+
+void TestZelGrad::wholeRun_data()
+{
+    QTest::addColumn<TZelGradDirection>("style");
+    const QMetaEnum styles = QMetaEnum::fromType<TZelGradDirection>();
+    for (int i = 0; i < styles.keyCount(); ++i)
+        QTest::newRow(styles.key(i)) << TZelGradDirection(styles.value(i));
+}
+
+void TestZelGrad::wholeRun()
+{
+    QFETCH(TZelGradDirection, style);
+    // Blue runs down by exactly 1 per step: n = 255.
+    constexpr int n = 255;
+    const int width = 200;
+    const int height = 100;
+    const auto grad = MakeGrad(clBlue, clBlack, style, width, height);
+    const QList<Call> calls = Record(*grad);
+    const bool middle = IsMiddleStyle(style);
+    QCOMPARE(calls.size(), middle ? 2 * n + 1 : n + 1);
+
+    for (int i = 0; i < calls.size(); ++i) {
+        // A middle style reaches the end colour at n - 1 and runs back from there.
+        const int blue = middle && i >= n ? i - (n - 1) : 255 - (i + 1);
+        QCOMPARE(Blue(calls[i].Color), blue & 0xFF);
+    }
+
+    const Call& last = calls.last();
+    if (style == gdEllipse) {
+        const QList<int>& box = last.Numbers;
+        QVERIFY(std::abs(box[2] - box[0]) <= 1 && std::abs(box[3] - box[1]) <= 1);
+        QVERIFY(std::abs(box[0] - width / 2) <= 1 && std::abs(box[1] - height / 2) <= 1);
+        return;
+    }
+    QImage image = Blank(width, height);
+    {
+        QPainter painter(&image);
+        TPainterCanvas canvas(&painter);
+        Replay(last, canvas);
+    }
+    QCOMPARE(CountPixels(image, kSentinel), width * height);
+}
+
+void TestZelGrad::bandPixels_data()
+{
+    QTest::addColumn<TZelGradDirection>("style");
+    QTest::addColumn<TColor>("from");
+    QTest::addColumn<TColor>("to");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::newRow("bands, thin steps") << gdUpDown << clBlue << clBlack << 343 << 118;
+    QTest::newRow("bands, exact half") << gdUpDown << RGB(1, 0, 0) << RGB(2, 6, 0) << 10 << 6;
+    QTest::newRow("bands, thick steps") << gdUpDown << clYellow << RGB(255, 200, 0) << 20 << 300;
+    QTest::newRow("vertical bands") << gdRightLeft << clYellow << clRed << 343 << 40;
+    QTest::newRow("vertical bands, thick steps") << gdRightLeft << clAqua << RGB(0, 255, 230) << 333 << 9;
+    QTest::newRow("middle bands") << gdHorizMiddle << clBlue << clBlack << 50 << 118;
+    QTest::newRow("middle bands, thick steps") << gdHorizMiddle << clLime << RGB(0, 240, 0) << 7 << 201;
+    QTest::newRow("middle vertical bands") << gdVertMiddle << clWhite << clGray << 343 << 30;
+}
+
+void TestZelGrad::bandPixels()
+{
+    QFETCH(TZelGradDirection, style);
+    QFETCH(TColor, from);
+    QFETCH(TColor, to);
+    QFETCH(int, width);
+    QFETCH(int, height);
+    const auto grad = MakeGrad(from, to, style, width, height);
+    const bool across = style == gdRightLeft || style == gdVertMiddle;
+    const auto bands = BandColours(Record(*grad), across ? width : height, across);
+
+    constexpr int margin = 3;
+    QImage image = Blank(width + 2 * margin, height + 2 * margin);
+    PaintInto(image, *grad, margin, margin);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const int cx = x - margin;
+            const int cy = y - margin;
+            const QRgb pixel = image.pixel(x, y);
+            if (cx < 0 || cy < 0 || cx >= width || cy >= height) {
+                QVERIFY2(pixel == kSentinel, qPrintable(QStringLiteral("outside at %1,%2").arg(cx).arg(cy)));
+                continue;
+            }
+            const std::optional<uint32_t> band = bands[size_t(across ? cx : cy)];
+            QVERIFY2(band, "row or column not painted by exactly one band");
+            const uint32_t c = *band;
+            QCOMPARE(pixel, qRgb(int(c & 0xFF), int(c >> 8 & 0xFF), int(c >> 16 & 0xFF)));
+        }
+    }
+}
+
+void TestZelGrad::everyStyleStaysInsideControl_data()
+{
+    QTest::addColumn<TZelGradDirection>("style");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    const QMetaEnum styles = QMetaEnum::fromType<TZelGradDirection>();
+    for (int i = 0; i < styles.keyCount(); ++i) {
+        const auto style = TZelGradDirection(styles.value(i));
+        QTest::addRow("%s 343x118", styles.key(i)) << style << 343 << 118;
+        QTest::addRow("%s 31x77", styles.key(i)) << style << 31 << 77;
+    }
+}
+
+void TestZelGrad::everyStyleStaysInsideControl()
+{
+    QFETCH(TZelGradDirection, style);
+    QFETCH(int, width);
+    QFETCH(int, height);
+    const auto grad = MakeGrad(clYellow, clRed, style, width, height);
+
+    QImage alone = Blank(width, height);
+    PaintInto(alone, *grad, 0, 0);
+    // Every pixel is painted, but for the corners outside the first ellipse.
+    const int unpainted = CountPixels(alone, kSentinel);
+    if (style == gdEllipse) {
+        QCOMPARE(alone.pixel(0, 0), kSentinel);
+        QCOMPARE(alone.pixel(width - 1, height - 1), kSentinel);
+        QVERIFY(alone.pixel(width / 2, height / 2) != kSentinel);
+        QVERIFY(unpainted < width * height / 4);
+    } else {
+        QCOMPARE(unpainted, 0);
+    }
+
+    // Placed inside a larger image, the control paints the same and nothing around it.
+    constexpr int dx = 17;
+    constexpr int dy = 9;
+    QImage placed = Blank(width + 40, height + 30);
+    PaintInto(placed, *grad, dx, dy);
+    QCOMPARE(placed.copy(dx, dy, width, height), alone);
+    QCOMPARE(CountPixels(placed, kSentinel), placed.width() * placed.height() - width * height + unpainted);
+
+    // A device the canvas cannot write to directly gets the same pixels from the painter.
+    QCOMPARE(PaintThroughPixmap(*grad), alone);
+}
+
+void TestZelGrad::polygonsMatchPainter_data()
+{
+    QTest::addColumn<std::vector<TPoint>>("points");
+    QTest::newRow("first strip") << std::vector<TPoint>{{0, 0}, {0, 0}, {2, 0}, {0, 1}};
+    QTest::newRow("strip") << std::vector<TPoint>{{0, 31}, {117, 0}, {118, 0}, {0, 33}};
+    QTest::newRow("strip through the corner") << std::vector<TPoint>{{0, 50}, {100, 0}, {103, 0}, {0, 52}};
+    QTest::newRow("right-hand strip") << std::vector<TPoint>{{120, 10}, {60, 0}, {57, 0}, {120, 12}};
+    QTest::newRow("right-hand strip past the left edge")
+        << std::vector<TPoint>{{120, 150}, {-1, 0}, {-3, 0}, {120, 153}};
+    QTest::newRow("edges through pixel centres") << std::vector<TPoint>{{0, 2}, {2, 0}, {60, 58}, {58, 60}};
+    QTest::newRow("concave") << std::vector<TPoint>{{10, 10}, {100, 20}, {40, 40}, {90, 80}, {5, 70}};
+    QTest::newRow("hourglass") << std::vector<TPoint>{{0, 0}, {100, 0}, {0, 80}, {100, 80}};
+    QTest::newRow("self-crossing star")
+        << std::vector<TPoint>{{60, 2}, {85, 88}, {8, 30}, {112, 30}, {35, 88}};
+    QTest::newRow("reaching outside") << std::vector<TPoint>{{-50, -20}, {170, 45}, {-10, 130}};
+}
+
+void TestZelGrad::polygonsMatchPainter()
+{
+    QFETCH(std::vector<TPoint>, points);
+    constexpr int width = 120;
+    constexpr int height = 90;
+    const auto draw = [&points](TCanvas& canvas) { canvas.DrawPolygon(points); };
+    const QImage direct = DrawDirect(width, height, draw);
+    QCOMPARE(DrawThroughPixmap(width, height, draw), direct);
+    QVERIFY(CountPixels(direct, kSentinel) < width * height);
+
+    QImage reference = Blank(width, height);
+    {
+        QPainter painter(&reference);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(Qt::white));
+        QPolygon polygon;
+        for (const TPoint& p : points)
+            polygon << QPoint(p.X, p.Y);
+        painter.drawPolygon(polygon, Qt::OddEvenFill);
+    }
+    // Only pixels whose centre lies exactly on an edge may be decided differently.
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            if (direct.pixel(x, y) != reference.pixel(x, y))
+                QVERIFY2(CentreOnEdge(points, x, y), qPrintable(QStringLiteral("pixel %1,%2").arg(x).arg(y)));
+}
+
+void TestZelGrad::ellipsesMatchReference_data()
+{
+    QTest::addColumn<TRect>("box");
+    QTest::newRow("control") << TRect{0, 0, 100, 60};
+    QTest::newRow("inset") << TRect{1, 1, 99, 59};
+    QTest::newRow("odd sizes") << TRect{3, 4, 80, 41};
+    QTest::newRow("one pixel") << TRect{50, 30, 51, 31};
+    QTest::newRow("reversed") << TRect{51, 31, 49, 29};
+    QTest::newRow("no width") << TRect{50, 0, 50, 60};
+    QTest::newRow("partly outside") << TRect{-40, 20, 70, 100};
+    QTest::newRow("wide and flat") << TRect{-300, 28, 400, 33};
+}
+
+void TestZelGrad::ellipsesMatchReference()
+{
+    QFETCH(TRect, box);
+    constexpr int width = 100;
+    constexpr int height = 60;
+    const auto draw = [&box](TCanvas& canvas) {
+        canvas.DrawEllipse(box.Left, box.Top, box.Right, box.Bottom);
+    };
+    const QImage direct = DrawDirect(width, height, draw);
+    QCOMPARE(DrawThroughPixmap(width, height, draw), direct);
+
+    // Pixel by pixel: inside when the centre lies inside or on the ellipse inscribed in the box.
+    const int64_t l = std::min(box.Left, box.Right), r = std::max(box.Left, box.Right);
+    const int64_t t = std::min(box.Top, box.Bottom), b = std::max(box.Top, box.Bottom);
+    const int64_t a = r - l, h = b - t;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const int64_t X = 2 * x + 1 - (l + r), Y = 2 * y + 1 - (t + b);
+            const bool inside = a > 0 && h > 0 && X * X * h * h + Y * Y * a * a <= a * a * h * h;
+            QCOMPARE(direct.pixel(x, y) != kSentinel, inside);
+        }
+    }
+}
+
+void TestZelGrad::farOutsideClipsWithoutWrapping_data()
+{
+    QTest::addColumn<QString>("shape");
+    QTest::addColumn<std::vector<int>>("numbers");
+    QTest::addColumn<int>("painted");
+    constexpr int all = 100 * 80;
+    QTest::newRow("triangle past the 16-bit range")
+        << "polygon" << std::vector<int>{0, 0, 65546, 0, 0, 65546} << all;
+    QTest::newRow("strip far right") << "polygon" << std::vector<int>{70000, 0, 70010, 0, 70000, 80} << 0;
+    QTest::newRow("strip 64k to the right")
+        << "polygon" << std::vector<int>{65536, 0, 65546, 0, 65536, 80} << 0;
+    QTest::newRow("rectangle across the int range")
+        << "polygon" << std::vector<int>{-2000000000, 10, 2000000000, 10, 2000000000, 30, -2000000000, 30}
+        << 100 * 20;
+    QTest::newRow("sliver to the int limits")
+        << "polygon" << std::vector<int>{INT_MIN, 40, INT_MAX, 39, INT_MAX, 41} << 2 * 100;
+    QTest::newRow("ellipse around the image")
+        << "ellipse" << std::vector<int>{-70000, -70000, 70100, 70080} << all;
+    QTest::newRow("ellipse 64k away") << "ellipse" << std::vector<int>{65536, 0, 65636, 80} << 0;
+    QTest::newRow("ellipse across the int range")
+        << "ellipse" << std::vector<int>{-2000000000, 0, 2000000000, 80} << all;
+}
+
+void TestZelGrad::farOutsideClipsWithoutWrapping()
+{
+    QFETCH(QString, shape);
+    QFETCH(std::vector<int>, numbers);
+    QFETCH(int, painted);
+    const auto draw = [&](TCanvas& canvas) {
+        if (shape == u"ellipse") {
+            canvas.DrawEllipse(numbers[0], numbers[1], numbers[2], numbers[3]);
+            return;
+        }
+        std::vector<TPoint> points;
+        for (size_t i = 0; i + 1 < numbers.size(); i += 2)
+            points.push_back({numbers[i], numbers[i + 1]});
+        canvas.DrawPolygon(points);
+    };
+    const QImage direct = DrawDirect(100, 80, draw);
+    QCOMPARE(100 * 80 - CountPixels(direct, kSentinel), painted);
+    QCOMPARE(DrawThroughPixmap(100, 80, draw), direct);
+}
+
+QTEST_MAIN(TestZelGrad)
+#include "tst_zelgrad.moc"

@@ -1,0 +1,211 @@
+// zel-render's gradient mode, run as a program: its trace, its pictures and its errors.
+
+#include "zelgrad.h"
+
+#include "paintercanvas.h"
+#include "recordingcanvas.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace zel;
+
+namespace {
+
+struct Run {
+    int ExitCode = -1;
+    QString Out;
+    QString Err;
+};
+
+Run RunRenderer(const QStringList& arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral(ZEL_RENDER_PATH), arguments);
+    Run run;
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
+        return run;
+    run.ExitCode = process.exitCode();
+    run.Out = QString::fromLocal8Bit(process.readAllStandardOutput());
+    run.Err = QString::fromLocal8Bit(process.readAllStandardError());
+    return run;
+}
+
+std::unique_ptr<TZelGrad> MakeGrad(TColor from, TColor to, TZelGradDirection style, QSize size)
+{
+    auto grad = std::make_unique<TZelGrad>(nullptr);
+    grad->SetZelFromColor(from);
+    grad->SetZelToColor(to);
+    grad->SetZelGradDir(style);
+    grad->SetBounds(0, 0, int16_t(size.width()), int16_t(size.height()));
+    return grad;
+}
+
+QStringList Recorded(TZelGrad& grad)
+{
+    test::RecordingCanvas canvas;
+    grad.PaintWith(canvas);
+    return canvas.Calls;
+}
+
+QString StyleName(TZelGradDirection style)
+{
+    return QString::fromLatin1(QMetaEnum::fromType<TZelGradDirection>().valueToKey(style));
+}
+
+}  // namespace
+
+class TestZelRender : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void traceIsEveryCanvasCall_data();
+    void traceIsEveryCanvasCall();
+    void defaultsAreConstructorValues();
+    void coloursAsFormsWriteThem_data();
+    void coloursAsFormsWriteThem();
+    void pictureHasControlSizeAndTransparentCorners();
+    void badArgumentsFailInOneLine_data();
+    void badArgumentsFailInOneLine();
+    void helpExplainsOptions();
+};
+
+void TestZelRender::traceIsEveryCanvasCall_data()
+{
+    QTest::addColumn<TZelGradDirection>("style");
+    QTest::addColumn<TColor>("from");
+    QTest::addColumn<TColor>("to");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("right-hand strips") << gdUpRightDownLeft << clBlue << clBlack << QSize(200, 100);
+    QTest::newRow("middle bands") << gdVertMiddle << clYellow << clRed << QSize(343, 118);
+    QTest::newRow("ellipses") << gdEllipse << clWhite << RGB(1, 2, 3) << QSize(50, 51);
+    QTest::newRow("no height") << gdDiag1Middle << clLime << clNavy << QSize(40, 0);
+}
+
+void TestZelRender::traceIsEveryCanvasCall()
+{
+    QFETCH(TZelGradDirection, style);
+    QFETCH(TColor, from);
+    QFETCH(TColor, to);
+    QFETCH(QSize, size);
+    const Run run = RunRenderer(
+        {"gradient", "--style", StyleName(style), "--from", QString::number(from), "--to",
+         QString::number(to), "--size", QStringLiteral("%1x%2").arg(size.width()).arg(size.height()),
+         "--trace"});
+    QCOMPARE(run.ExitCode, 0);
+    const auto grad = MakeGrad(from, to, style, size);
+    QCOMPARE(run.Out.split(u'\n', Qt::SkipEmptyParts), Recorded(*grad));
+}
+
+void TestZelRender::defaultsAreConstructorValues()
+{
+    const Run run = RunRenderer({"gradient", "--trace"});
+    QCOMPARE(run.ExitCode, 0);
+    TZelGrad grad(nullptr);
+    QCOMPARE(run.Out.split(u'\n', Qt::SkipEmptyParts), Recorded(grad));
+}
+
+void TestZelRender::coloursAsFormsWriteThem_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<TColor>("colour");
+    QTest::newRow("identifier") << "clYellow" << clYellow;
+    QTest::newRow("decimal") << "8421504" << clGray;
+    QTest::newRow("dollar hex") << "$0000FF" << clRed;
+    QTest::newRow("0x hex") << "0x00FF00" << clLime;
+    QTest::newRow("system colour, negative") << "-16" << clBtnFace;
+    QTest::newRow("system colour, hex") << "$FFFFFFF0" << clBtnFace;
+}
+
+void TestZelRender::coloursAsFormsWriteThem()
+{
+    QFETCH(QString, text);
+    QFETCH(TColor, colour);
+    const Run run = RunRenderer({"gradient", "--from", text, "--size", "30x20", "--trace"});
+    QCOMPARE(run.ExitCode, 0);
+    const auto grad = MakeGrad(colour, clBlack, gdUpDown, QSize(30, 20));
+    QCOMPARE(run.Out.split(u'\n', Qt::SkipEmptyParts), Recorded(*grad));
+}
+
+void TestZelRender::pictureHasControlSizeAndTransparentCorners()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("ellipse.png"));
+    const Run run = RunRenderer({"gradient", "--style=gdEllipse", "--from", "clYellow", "--to",
+                                 "clRed", "--size", "61x40", "-o", path});
+    QCOMPARE(run.ExitCode, 0);
+    QVERIFY(run.Out.isEmpty());
+    const QImage picture = QImage(path).convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(picture.size(), QSize(61, 40));
+    QCOMPARE(qAlpha(picture.pixel(0, 0)), 0);
+    QCOMPARE(qAlpha(picture.pixel(60, 39)), 0);
+
+    // The same control painted here, on the same kind of image.
+    const auto grad = MakeGrad(clYellow, clRed, gdEllipse, QSize(61, 40));
+    QImage expected(61, 40, QImage::Format_ARGB32);
+    expected.fill(Qt::transparent);
+    {
+        QPainter painter(&expected);
+        TPainterCanvas canvas(&painter);
+        grad->PaintWith(canvas);
+    }
+    QCOMPARE(picture, expected);
+    QCOMPARE(qAlpha(picture.pixel(30, 20)), 255);
+}
+
+void TestZelRender::badArgumentsFailInOneLine_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("unknown option") << QStringList{"gradient", "--frob", "--trace"} << "--frob";
+    QTest::newRow("bad colour") << QStringList{"gradient", "--from", "clPink", "--trace"} << "clPink";
+    QTest::newRow("colour out of range") << QStringList{"gradient", "--to", "4294967296", "--trace"} << "--to";
+    QTest::newRow("bad style") << QStringList{"gradient", "--style", "gdSideways", "--trace"} << "gdSideways";
+    QTest::newRow("bad size") << QStringList{"gradient", "--size", "12x", "--trace"} << "12x";
+    QTest::newRow("size too large") << QStringList{"gradient", "--size", "32768x2", "--trace"} << "32768x2";
+    QTest::newRow("negative size") << QStringList{"gradient", "--size", "-3x2", "--trace"} << "-3x2";
+    QTest::newRow("missing value") << QStringList{"gradient", "--trace", "--to"} << "--to";
+    QTest::newRow("nothing to do") << QStringList{"gradient", "--size", "5x5"} << "-o";
+    QTest::newRow("empty picture") << QStringList{"gradient", "--size", "0x5", "-o", "empty.png"} << "-o";
+    QTest::newRow("default size picture") << QStringList{"gradient", "-o", "empty.png"} << "--size";
+    QTest::newRow("unwritable picture")
+        << QStringList{"gradient", "--size", "5x5", "-o", "/nonexistent-folder/x.png"} << "/nonexistent-folder/x.png";
+    QTest::newRow("no mode") << QStringList{} << "mode";
+    QTest::newRow("unknown mode") << QStringList{"triangle", "--trace"} << "triangle";
+}
+
+void TestZelRender::badArgumentsFailInOneLine()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, named);
+    const Run run = RunRenderer(arguments);
+    QCOMPARE(run.ExitCode, 2);
+    QVERIFY(run.Out.isEmpty());
+    const QStringList lines = run.Err.split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(lines.first().startsWith(QLatin1String("zel-render: ")), qPrintable(lines.first()));
+    QVERIFY2(lines.first().contains(named), qPrintable(lines.first()));
+}
+
+void TestZelRender::helpExplainsOptions()
+{
+    const Run general = RunRenderer({"--help"});
+    QCOMPARE(general.ExitCode, 0);
+    for (const char* mode : {"gradient", "label", "--trace", "-o"})
+        QVERIFY2(general.Out.contains(QLatin1String(mode)), mode);
+
+    const Run gradient = RunRenderer({"gradient", "--help"});
+    QCOMPARE(gradient.ExitCode, 0);
+    for (const char* option : {"--style", "--from", "--to", "--size", "--trace", "-o", "--help"})
+        QVERIFY2(gradient.Out.contains(QLatin1String(option)), option);
+    const QMetaEnum styles = QMetaEnum::fromType<TZelGradDirection>();
+    for (int i = 0; i < styles.keyCount(); ++i)
+        QVERIFY2(gradient.Out.contains(QLatin1String(styles.key(i))), styles.key(i));
+}
+
+QTEST_MAIN(TestZelRender)
+#include "tst_zelrender.moc"

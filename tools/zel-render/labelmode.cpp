@@ -1,0 +1,240 @@
+// zel-render label: a TZelVertLabel with the given caption, layout, passes and font, at the size
+// it gives itself, as PNG and/or trace.
+
+#include "render.h"
+
+#include "Zelverlbl.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QTextStream>
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+namespace zel::render {
+
+namespace {
+
+// The font of the demonstration's two labels.
+const QString kDefaultFontName = QStringLiteral("Bookman Old Style");
+constexpr int kDefaultFontHeight = -24;
+constexpr TColor kDefaultFontColor = clBlack;
+constexpr int kMaxCaption = 255;
+constexpr int kMaxFontHeight = 1000;
+
+QString LabelHelp()
+{
+    return QStringLiteral(R"(Usage: zel-render label [--caption TEXT] [--direction NAME] [--shadow] [--shadow-color COLOR]
+                       [--shadow-offset N] [--squeeze N] [--effect NAME]
+                       [--shadow-direction NAME] [--font NAME] [--font-height N]
+                       [--font-color COLOR] [--bold | --no-bold] [--opaque COLOR]
+                       [--trace] [-o FILE.png]
+
+Renders a TZelVertLabel vertical label at the size it gives itself: the label is painted once
+to learn its size, then painted again onto a picture of exactly that size. Pixels the label
+does not paint stay fully transparent. Whatever is not given keeps the value the label's
+constructor gives it, except the font, which is the demonstration's.
+
+  --caption TEXT           the caption, at most 255 characters; default empty
+  --direction NAME         the layout (ZelDirection), one of %1;
+                           default drForward
+  --shadow                 draw the drop shadow (ZelShadow)
+  --shadow-color COLOR     the shadow's colour (ZelShadowColor), default clGray
+  --shadow-offset N        the shadow's displacement in pixels (ZelShadowOffset), -32768 to
+                           32767; default 3
+  --squeeze N              pixels by which each line of a column is pulled up against the one
+                           before (ZelSqueeze), -32768 to 32767; default 2
+  --effect NAME            the 3D look (Zel3DEffect), one of %2; default efNormal
+  --shadow-direction NAME  the side the shadow and the 3D passes move to
+                           (ZelShadowDirection), one of %3; default sdRight
+  --font NAME              the font face, default "Bookman Old Style" (a face the system
+                           lacks is replaced by its nearest match)
+  --font-height N          negative: the character height in pixels; positive: the cell
+                           height; -1000 to 1000, default -24
+  --font-color COLOR       the colour of the face pass, default clBlack
+  --bold, --no-bold        the font's weight; default bold
+  --opaque COLOR           make the label opaque (Transparent False) with this Color: the first
+                           pass drawn gets the colour behind its character cells
+  --trace                  print every canvas call on stdout, one a line, with the font colour
+                           as a TColor in eight hex digits (low byte red); " solid 0x00BBGGRR"
+                           is added when the brush fills the text cells first:
+                             TextOut X Y 0x00BBGGRR TEXT
+  -o FILE.png              write the picture
+  --help                   show this text
+
+COLOR is written as in a stored form: an identifier (clRed, clGray, clBtnFace, ...), a decimal
+number, or $ or 0x hexadecimal; negative values are system colours. An option's value follows
+it or is joined to it by '=' (--caption="Zel GRAD").
+
+Example, the demonstration's left label:
+  zel-render label --caption "Zel GRAD" --direction drDown --shadow --shadow-color clRed -o left.png
+)")
+        .arg(EnumKeys(QMetaEnum::fromType<TZelDirection>()),
+             EnumKeys(QMetaEnum::fromType<TZel3DEffect>()),
+             EnumKeys(QMetaEnum::fromType<TZelShadowDirection>()));
+}
+
+// What the command line sets; unset values stay as the constructor (or the demonstration's font)
+// leaves them.
+struct LabelSettings {
+    std::optional<QString> Caption;
+    std::optional<TZelDirection> Direction;
+    bool Shadow = false;
+    std::optional<TColor> ShadowColor;
+    std::optional<int16_t> ShadowOffset;
+    std::optional<int16_t> Squeeze;
+    std::optional<TZel3DEffect> Effect;
+    std::optional<TZelShadowDirection> ShadowDirection;
+    QString FontName = kDefaultFontName;
+    int FontHeight = kDefaultFontHeight;
+    TColor FontColor = kDefaultFontColor;
+    bool Bold = true;
+    std::optional<TColor> Opaque;
+};
+
+int16_t ParseInt16(const QString& text, const QString& option)
+{
+    return static_cast<int16_t>(ParseInt(text, option, INT16_MIN, INT16_MAX));
+}
+
+QString ParseCaption(const QString& text, const QString& option)
+{
+    if (text.size() > kMaxCaption)
+        Fail(QStringLiteral("bad value for %1: %2 characters (at most %3)")
+                 .arg(option)
+                 .arg(text.size())
+                 .arg(kMaxCaption));
+    return text;
+}
+
+using ValueReader = void (*)(LabelSettings& settings, const QString& value, const QString& option);
+
+struct ValueOption {
+    const char* Name;
+    ValueReader Read;
+};
+
+constexpr std::array<ValueOption, 11> kValueOptions{{
+    {"--caption", [](LabelSettings& s, const QString& v, const QString& o) { s.Caption = ParseCaption(v, o); }},
+    {"--direction", [](LabelSettings& s, const QString& v, const QString& o) {
+         s.Direction = ParseEnum<TZelDirection>(v, o);
+     }},
+    {"--shadow-color", [](LabelSettings& s, const QString& v, const QString& o) { s.ShadowColor = ParseColor(v, o); }},
+    {"--shadow-offset", [](LabelSettings& s, const QString& v, const QString& o) { s.ShadowOffset = ParseInt16(v, o); }},
+    {"--squeeze", [](LabelSettings& s, const QString& v, const QString& o) { s.Squeeze = ParseInt16(v, o); }},
+    {"--effect", [](LabelSettings& s, const QString& v, const QString& o) { s.Effect = ParseEnum<TZel3DEffect>(v, o); }},
+    {"--shadow-direction", [](LabelSettings& s, const QString& v, const QString& o) {
+         s.ShadowDirection = ParseEnum<TZelShadowDirection>(v, o);
+     }},
+    {"--font", [](LabelSettings& s, const QString& v, const QString&) { s.FontName = v; }},
+    {"--font-height", [](LabelSettings& s, const QString& v, const QString& o) {
+         s.FontHeight = ParseInt(v, o, -kMaxFontHeight, kMaxFontHeight);
+     }},
+    {"--font-color", [](LabelSettings& s, const QString& v, const QString& o) { s.FontColor = ParseColor(v, o); }},
+    {"--opaque", [](LabelSettings& s, const QString& v, const QString& o) { s.Opaque = ParseColor(v, o); }},
+}};
+
+using FlagSetter = void (*)(LabelSettings& settings);
+
+struct FlagOption {
+    const char* Name;
+    FlagSetter Set;
+};
+
+constexpr std::array<FlagOption, 3> kFlagOptions{{
+    {"--shadow", [](LabelSettings& s) { s.Shadow = true; }},
+    {"--bold", [](LabelSettings& s) { s.Bold = true; }},
+    {"--no-bold", [](LabelSettings& s) { s.Bold = false; }},
+}};
+
+bool TakeLabelOption(ArgumentReader& arguments, LabelSettings& settings)
+{
+    QString value;
+    for (const ValueOption& option : kValueOptions) {
+        const QString name = QString::fromLatin1(option.Name);
+        if (arguments.TakeOption(name, value)) {
+            option.Read(settings, value, name);
+            return true;
+        }
+    }
+    for (const FlagOption& option : kFlagOptions) {
+        if (arguments.TakeFlag(QString::fromLatin1(option.Name))) {
+            option.Set(settings);
+            return true;
+        }
+    }
+    return false;
+}
+
+void Apply(const LabelSettings& settings, TZelVertLabel& label)
+{
+    label.Font()->SetName(settings.FontName);
+    label.Font()->SetHeight(settings.FontHeight);
+    label.Font()->SetColor(settings.FontColor);
+    label.Font()->SetStyle(settings.Bold ? TFontStyles(fsBold) : TFontStyles());
+    if (settings.Caption)
+        label.SetCaption(*settings.Caption);
+    if (settings.Direction)
+        label.SetZelDirection(*settings.Direction);
+    label.SetZelShadow(settings.Shadow);
+    if (settings.ShadowColor)
+        label.SetZelShadowColor(*settings.ShadowColor);
+    if (settings.ShadowOffset)
+        label.SetZelShadowOffset(*settings.ShadowOffset);
+    if (settings.Squeeze)
+        label.SetZelSqueeze(*settings.Squeeze);
+    if (settings.Effect)
+        label.SetZel3DEffect(*settings.Effect);
+    if (settings.ShadowDirection)
+        label.SetZelShadowDirection(*settings.ShadowDirection);
+    // The label has no parent here, so an opaque one must not be given a new direction or squeeze
+    // afterwards: its immediate background fill would have no window to draw through.
+    if (settings.Opaque) {
+        label.SetTransparent(false);
+        label.SetColor(*settings.Opaque);
+    }
+}
+
+// The label sets its size while it paints: a first paint, measured as the final one will be
+// (on an image when a picture is asked for, else in the font alone), gives the picture's size.
+QSize LearnSize(TZelVertLabel& label, bool onImage)
+{
+    QImage scratch(1, 1, QImage::Format_ARGB32);
+    QPainter painter;
+    if (onImage)
+        painter.begin(&scratch);
+    TPainterCanvas target(&painter);
+    TracingCanvas canvas(onImage ? &target : nullptr, nullptr);
+    label.PaintWith(canvas);
+    return {label.Width(), label.Height()};
+}
+
+}  // namespace
+
+int RunLabelMode(const QStringList& arguments)
+{
+    ArgumentReader reader(arguments);
+    LabelSettings settings;
+    OutputOptions output;
+    while (!reader.AtEnd()) {
+        if (!TakeOutputOption(reader, output) && !TakeLabelOption(reader, settings))
+            reader.FailUnknown(QStringLiteral("label"));
+    }
+    if (output.Help) {
+        QTextStream(stdout) << LabelHelp();
+        return 0;
+    }
+
+    TZelVertLabel label(nullptr);
+    Apply(settings, label);
+    const QSize size = LearnSize(label, !output.Png.isEmpty());
+    if (!output.Png.isEmpty() && (size.width() == 0 || size.height() == 0))
+        Fail(QStringLiteral("-o needs a picture at least 1x1, but the label is %1x%2 (give --caption TEXT)")
+                 .arg(size.width())
+                 .arg(size.height()));
+    return Render(size, output, [&label](TCanvas& canvas) { label.PaintWith(canvas); });
+}
+
+}  // namespace zel::render

@@ -1,0 +1,213 @@
+#include "render.h"
+
+#include "graphics.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QTextStream>
+
+#include <cstdio>
+#include <optional>
+#include <utility>
+
+namespace zel::render {
+
+void Fail(const QString& message) { throw RenderError{message}; }
+
+ArgumentReader::ArgumentReader(QStringList arguments) : FArguments(std::move(arguments)) {}
+
+bool ArgumentReader::TakeOption(const QString& name, QString& value)
+{
+    if (AtEnd())
+        return false;
+    const QString& argument = FArguments[FNext];
+    if (argument.startsWith(name + u'=')) {
+        value = argument.mid(name.size() + 1);
+        ++FNext;
+        return true;
+    }
+    if (argument != name)
+        return false;
+    if (FNext + 1 >= FArguments.size())
+        Fail(QStringLiteral("%1 needs a value").arg(name));
+    value = FArguments[FNext + 1];
+    FNext += 2;
+    return true;
+}
+
+bool ArgumentReader::TakeFlag(const QString& name)
+{
+    if (AtEnd() || FArguments[FNext] != name)
+        return false;
+    ++FNext;
+    return true;
+}
+
+void ArgumentReader::FailUnknown(const QString& mode) const
+{
+    Fail(QStringLiteral("unknown argument '%1' for the %2 mode (see zel-render %2 --help)")
+             .arg(Peek(), mode));
+}
+
+TColor ParseColor(const QString& text, const QString& option)
+{
+    TColor color = clBlack;
+    if (!IdentToColor(text, color))
+        Fail(QStringLiteral("bad colour for %1: '%2' (an identifier such as clBlue, a number, "
+                            "or $ or 0x hexadecimal)")
+                 .arg(option, text));
+    return color;
+}
+
+int ParseInt(const QString& text, const QString& option, int minimum, int maximum)
+{
+    bool ok = false;
+    const qlonglong value = text.toLongLong(&ok);
+    if (!ok || value < minimum || value > maximum)
+        Fail(QStringLiteral("bad value for %1: '%2' (a whole number from %3 to %4)")
+                 .arg(option, text)
+                 .arg(minimum)
+                 .arg(maximum));
+    return int(value);
+}
+
+QSize ParseSize(const QString& text, const QString& option)
+{
+    const QStringList sides = text.split(u'x');
+    const auto side = [&](const QString& s) -> std::optional<int> {
+        bool ok = false;
+        const qlonglong value = s.toLongLong(&ok);
+        if (!ok || value < 0 || value > 32767 || s.startsWith(u'+'))
+            return std::nullopt;
+        return int(value);
+    };
+    const std::optional<int> width = sides.size() == 2 ? side(sides[0]) : std::nullopt;
+    const std::optional<int> height = sides.size() == 2 ? side(sides[1]) : std::nullopt;
+    if (!width || !height)
+        Fail(QStringLiteral("bad size for %1: '%2' (WxH, each side 0 to 32767)").arg(option, text));
+    return {*width, *height};
+}
+
+QString EnumKeys(const QMetaEnum& meta)
+{
+    QStringList keys;
+    for (int i = 0; i < meta.keyCount(); ++i)
+        keys << QString::fromLatin1(meta.key(i));
+    return keys.join(QStringLiteral(", "));
+}
+
+bool TakeOutputOption(ArgumentReader& arguments, OutputOptions& options)
+{
+    if (arguments.TakeFlag(QStringLiteral("--trace"))) {
+        options.Trace = true;
+        return true;
+    }
+    if (arguments.TakeFlag(QStringLiteral("--help")) || arguments.TakeFlag(QStringLiteral("-h"))) {
+        options.Help = true;
+        return true;
+    }
+    return arguments.TakeOption(QStringLiteral("-o"), options.Png)
+           || arguments.TakeOption(QStringLiteral("--output"), options.Png);
+}
+
+void CheckOutput(const OutputOptions& options, QSize size)
+{
+    if (!options.Trace && options.Png.isEmpty())
+        Fail(QStringLiteral("nothing to do: give -o FILE.png, --trace or both"));
+    if (!options.Png.isEmpty() && (size.width() == 0 || size.height() == 0))
+        Fail(QStringLiteral("-o needs a picture at least 1x1, the size is %1x%2 (give --size WxH)")
+                 .arg(size.width())
+                 .arg(size.height()));
+}
+
+QString ColorHex(TColor color)
+{
+    return QStringLiteral("0x%1").arg(static_cast<uint32_t>(color), 8, 16, QLatin1Char('0')).toUpper()
+        .replace(QLatin1String("0X"), QLatin1String("0x"));
+}
+
+TracingCanvas::TracingCanvas(TPainterCanvas* target, QTextStream* trace)
+    : FTarget(target), FTrace(trace)
+{
+}
+
+TPainterCanvas& TracingCanvas::Target()
+{
+    TPainterCanvas& target = FTarget ? *FTarget : FMeasure;
+    target.Brush() = Brush();
+    target.Pen() = Pen();
+    target.Font().Assign(Font());
+    return target;
+}
+
+void TracingCanvas::Print(const QString& line)
+{
+    if (FTrace)
+        *FTrace << line << u'\n';
+}
+
+void TracingCanvas::FillRectangle(const TRect& r)
+{
+    Print(QStringLiteral("FillRectangle %1 %2 %3 %4 %5")
+              .arg(r.Left).arg(r.Top).arg(r.Right).arg(r.Bottom).arg(ColorHex(Brush().Color())));
+    if (FTarget)
+        Target().FillRectangle(r);
+}
+
+void TracingCanvas::DrawPolygon(std::span<const TPoint> points)
+{
+    QString line = QStringLiteral("DrawPolygon");
+    for (const TPoint& p : points)
+        line += QStringLiteral(" %1 %2").arg(p.X).arg(p.Y);
+    Print(line + u' ' + ColorHex(Brush().Color()));
+    if (FTarget)
+        Target().DrawPolygon(points);
+}
+
+void TracingCanvas::DrawEllipse(int left, int top, int right, int bottom)
+{
+    Print(QStringLiteral("DrawEllipse %1 %2 %3 %4 %5")
+              .arg(left).arg(top).arg(right).arg(bottom).arg(ColorHex(Brush().Color())));
+    if (FTarget)
+        Target().DrawEllipse(left, top, right, bottom);
+}
+
+void TracingCanvas::TextOut(int x, int y, const QString& text)
+{
+    QString line = QStringLiteral("TextOut %1 %2 %3 %4").arg(x).arg(y).arg(ColorHex(Font().Color()), text);
+    if (Brush().Style() == bsSolid)
+        line += QStringLiteral(" solid ") + ColorHex(Brush().Color());
+    Print(line);
+    if (FTarget)
+        Target().TextOut(x, y, text);
+}
+
+int TracingCanvas::TextWidth(const QString& text) { return Target().TextWidth(text); }
+
+int TracingCanvas::TextHeight(const QString& text) { return Target().TextHeight(text); }
+
+int Render(QSize size, const OutputOptions& options, const std::function<void(TCanvas&)>& paint)
+{
+    CheckOutput(options, size);
+    QTextStream out(stdout);
+    QTextStream* trace = options.Trace ? &out : nullptr;
+    if (options.Png.isEmpty()) {
+        TracingCanvas canvas(nullptr, trace);
+        paint(canvas);
+        return 0;
+    }
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        TPainterCanvas target(&painter);
+        TracingCanvas canvas(&target, trace);
+        paint(canvas);
+    }
+    out.flush();
+    if (!image.save(options.Png, "PNG"))
+        Fail(QStringLiteral("cannot write '%1'").arg(options.Png));
+    return 0;
+}
+
+}  // namespace zel::render

@@ -1,0 +1,117 @@
+#pragma once
+// The parts of zel-render that every mode shares: reading arguments and values, the tracing
+// canvas, painting onto a transparent image and writing it as PNG, and the one-line errors.
+
+#include "canvas.h"
+#include "paintercanvas.h"
+#include "types.h"
+
+#include <QMetaEnum>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QTextStream;
+
+namespace zel::render {
+
+// Every failure the program reports: main prints "zel-render: <Message>" as one line on
+// stderr and ends with exit code 2.
+struct RenderError {
+    QString Message;
+};
+[[noreturn]] void Fail(const QString& message);
+
+// The arguments of one mode, read from front to back.
+class ArgumentReader {
+public:
+    explicit ArgumentReader(QStringList arguments);
+
+    bool AtEnd() const { return FNext >= FArguments.size(); }
+    // The next argument, unconsumed.
+    QString Peek() const { return AtEnd() ? QString() : FArguments[FNext]; }
+    // Takes "name value" or "name=value"; a missing value is an error naming the option.
+    bool TakeOption(const QString& name, QString& value);
+    // Takes the bare flag "name".
+    bool TakeFlag(const QString& name);
+    // Fails naming the next argument as unknown to the mode.
+    [[noreturn]] void FailUnknown(const QString& mode) const;
+
+private:
+    QStringList FArguments;
+    qsizetype FNext = 0;
+};
+
+// Values as forms write them. Each failure names the option and the text it was given.
+// A colour: an identifier (clBlue), a decimal number or a $ or 0x hexadecimal one; may be negative.
+TColor ParseColor(const QString& text, const QString& option);
+// WxH, each side 0 to 32767.
+QSize ParseSize(const QString& text, const QString& option);
+int ParseInt(const QString& text, const QString& option, int minimum, int maximum);
+// The identifiers of an enumeration, separated by ", ", for messages and help texts.
+QString EnumKeys(const QMetaEnum& meta);
+// One of the enumeration's identifiers, as its meta-object lists them.
+template <typename E>
+E ParseEnum(const QString& text, const QString& option)
+{
+    const QMetaEnum meta = QMetaEnum::fromType<E>();
+    bool ok = false;
+    const int value = meta.keyToValue(text.toLatin1().constData(), &ok);
+    if (!ok)
+        Fail(QStringLiteral("bad value for %1: '%2' (one of %3)").arg(option, text, EnumKeys(meta)));
+    return E(value);
+}
+
+// What every mode can be asked to produce.
+struct OutputOptions {
+    bool Trace = false;   // --trace: every canvas call on stdout, one a line
+    QString Png;          // -o FILE: the picture
+    bool Help = false;    // --help
+};
+// Takes --trace, -o FILE (or --output FILE) and --help.
+bool TakeOutputOption(ArgumentReader& arguments, OutputOptions& options);
+// Fails unless something is to be produced, or when a PNG of that size cannot exist.
+void CheckOutput(const OutputOptions& options, QSize size);
+
+// A canvas that hands every call to a target canvas, if any, and prints it to a stream, if
+// any, in the brush (or font) colour of that moment, one line per call:
+//   FillRectangle L T R B 0x00BBGGRR
+//   DrawPolygon X0 Y0 X1 Y1 ... 0x00BBGGRR
+//   DrawEllipse L T R B 0x00BBGGRR
+//   TextOut X Y 0x00BBGGRR TEXT        (font colour; " solid 0x00BBGGRR" added for a solid brush)
+// Text is measured by the target, or in the font alone when there is none.
+class TracingCanvas : public TCanvas {
+public:
+    TracingCanvas(TPainterCanvas* target, QTextStream* trace);
+
+    void FillRectangle(const TRect& rect) override;
+    void DrawPolygon(std::span<const TPoint> points) override;
+    void DrawEllipse(int left, int top, int right, int bottom) override;
+    void TextOut(int x, int y, const QString& text) override;
+    int TextWidth(const QString& text) override;
+    int TextHeight(const QString& text) override;
+
+private:
+    // The target canvas with this canvas's brush, pen and font.
+    TPainterCanvas& Target();
+    void Print(const QString& line);
+
+    TPainterCanvas* FTarget;
+    TPainterCanvas FMeasure;
+    QTextStream* FTrace;
+};
+
+// A TColor as the trace writes it: 0x and eight upper-case hex digits.
+QString ColorHex(TColor color);
+
+// Runs paint(canvas) once: onto a transparent ARGB32 image of the size when a PNG is asked
+// for, printing each call when a trace is; then writes the PNG. Returns the exit code.
+int Render(QSize size, const OutputOptions& options, const std::function<void(TCanvas&)>& paint);
+
+// The modes; each takes the arguments after its name and returns the exit code.
+int RunGradientMode(const QStringList& arguments);
+int RunLabelMode(const QStringList& arguments);
+
+}  // namespace zel::render
