@@ -282,6 +282,7 @@ private Q_SLOTS:
     void ellipsesMatchReference();
     void farOutsideClipsWithoutWrapping_data();
     void farOutsideClipsWithoutWrapping();
+    void scaledPainterPaintsEveryPixelLarger();
 };
 
 void TestZelGrad::construction()
@@ -850,6 +851,32 @@ void TestZelGrad::farOutsideClipsWithoutWrapping()
     const QImage direct = DrawDirect(100, 80, draw);
     QCOMPARE(100 * 80 - CountPixels(direct, kSentinel), painted);
     QCOMPARE(DrawThroughPixmap(100, 80, draw), direct);
+}
+
+void TestZelGrad::scaledPainterPaintsEveryPixelLarger()
+{
+    // Through a scaling painter the canvas cannot write pixels itself; the shapes must come out
+    // as the same pixels, each one twice as large.
+    const std::vector<TPoint> strip{{0, 50}, {100, 0}, {103, 0}, {0, 52}};
+    const auto draw = [&strip](TCanvas& canvas) {
+        canvas.DrawPolygon(strip);
+        canvas.Brush().SetColor(clRed);
+        canvas.DrawEllipse(5, 3, 70, 44);
+    };
+    const QImage direct = DrawDirect(80, 60, draw);
+    QImage scaled = Blank(160, 120);
+    {
+        QPainter painter(&scaled);
+        painter.scale(2, 2);
+        TPainterCanvas canvas(&painter);
+        canvas.Pen().SetStyle(psClear);
+        canvas.Brush().SetColor(clWhite);
+        draw(canvas);
+    }
+    for (int y = 0; y < scaled.height(); ++y)
+        for (int x = 0; x < scaled.width(); ++x)
+            QVERIFY2(scaled.pixel(x, y) == direct.pixel(x / 2, y / 2),
+                     qPrintable(QStringLiteral("pixel %1,%2").arg(x).arg(y)));
 }
 
 QTEST_MAIN(TestZelGrad)

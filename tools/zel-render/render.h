@@ -81,7 +81,8 @@ void CheckOutput(const OutputOptions& options, QSize size);
 //   DrawPolygon X0 Y0 X1 Y1 ... 0x00BBGGRR
 //   DrawEllipse L T R B 0x00BBGGRR
 //   TextOut X Y 0x00BBGGRR TEXT        (font colour; " solid 0x00BBGGRR" added for a solid brush)
-// Text is measured by the target, or in the font alone when there is none.
+// Text is measured by the target, or in the font alone when there is none; with neither target
+// nor stream the canvas only measures, as a first paint that learns a size needs.
 class TracingCanvas : public TCanvas {
 public:
     TracingCanvas(TPainterCanvas* target, QTextStream* trace);
