@@ -436,8 +436,22 @@ void TPainterCanvas::FillRectangle(const TRect& rect)
 {
     if (!FPainter || rect.Right <= rect.Left || rect.Bottom <= rect.Top)
         return;
-    FPainter->fillRect(QRect(rect.Left, rect.Top, rect.Right - rect.Left, rect.Bottom - rect.Top),
-                       ColorToQColor(Brush().Color()));
+    const QColor color = ColorToQColor(Brush().Color());
+    // On an image the rows are written straight in, the same pixels the painter would set.
+    if (const std::optional<DirectPixels> direct = DirectPixelsOf(*FPainter, color)) {
+        const SpanArea& a = direct->Area;
+        const int64_t left = std::max<int64_t>(rect.Left, a.Left);
+        const int64_t right = std::min<int64_t>(rect.Right, a.Right);
+        const int64_t bottom = std::min<int64_t>(rect.Bottom, a.Bottom);
+        if (left >= right)
+            return;
+        for (int64_t y = std::max<int64_t>(rect.Top, a.Top); y < bottom; ++y) {
+            auto* row = reinterpret_cast<uint32_t*>(direct->Bits + (y + direct->Dy) * direct->BytesPerLine);
+            FillRun(row + direct->Dx + left, right - left, direct->Pixel);
+        }
+        return;
+    }
+    FPainter->fillRect(QRect(rect.Left, rect.Top, rect.Right - rect.Left, rect.Bottom - rect.Top), color);
 }
 
 void TPainterCanvas::PrepareShape()
