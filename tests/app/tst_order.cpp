@@ -9,6 +9,7 @@
 #include "paintercanvas.h"
 #include "printers.h"
 #include "printertext.h"
+#include "printout.h"
 
 #include <QDir>
 #include <QFile>
@@ -27,23 +28,15 @@
 #include <memory>
 
 using namespace zel;
+using zel::test::AllLines;
+using zel::test::FindTool;
+using zel::test::PageCount;
 
 // The printing service's client library keeps a little of every printer description it reads
 // until the process ends; that is not ours to free.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libcups.so\n"; }
 
 namespace {
-
-QString Tool(const char* name) { return QStandardPaths::findExecutable(QString::fromLatin1(name)); }
-
-QString RunTool(const char* name, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(Tool(name), arguments);
-    if (!process.waitForFinished(60000) || process.exitCode() != 0)
-        return QString();
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
 
 // The printer font's measures on a document's own device, taken once.
 struct PrintMetrics {
@@ -71,67 +64,14 @@ PrintMetrics MeasurePrinter()
             static_cast<int>(Printer().PageWidth() / advance)};
 }
 
-// Pages of a PDF laid out on the printer font's character grid, so blanks come back exactly;
-// the least indented line marks the printable area's left edge. Blanks at a line's end and
-// empty lines at a page's end do not show.
-QList<QStringList> ReadPages(const QString& pdf)
-{
-    QStringList pages =
-        RunTool("pdftotext", {QStringLiteral("-fixed"), QString::number(gPrint.CharPoints, 'f', 4),
-                              QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf,
-                              QStringLiteral("-")})
-            .split(QLatin1Char('\f'));
-    pages.removeLast();
-    QList<QStringList> result;
-    qsizetype margin = std::numeric_limits<qsizetype>::max();
-    for (const QString& page : pages) {
-        QStringList lines = page.split(QLatin1Char('\n'));
-        for (QString& line : lines) {
-            line.remove(QRegularExpression(QStringLiteral("\\s+$")));
-            if (!line.isEmpty())
-                margin = qMin(margin, line.indexOf(QRegularExpression(QStringLiteral("\\S"))));
-        }
-        while (!lines.isEmpty() && lines.last().isEmpty())
-            lines.removeLast();
-        result << lines;
-    }
-    for (QStringList& page : result)
-        for (QString& line : page)
-            line.remove(0, margin);
-    return result;
-}
-
-QStringList AllLines(const QList<QStringList>& pages)
-{
-    QStringList lines;
-    for (const QStringList& page : pages)
-        lines += page;
-    return lines;
-}
-
-int PageCount(const QString& pdf)
-{
-    const QRegularExpression pages(QStringLiteral("^Pages:\\s+(\\d+)"),
-                                   QRegularExpression::MultilineOption);
-    const QRegularExpressionMatch match = pages.match(RunTool("pdfinfo", {pdf}));
-    return match.hasMatch() ? match.captured(1).toInt() : -1;
-}
+QList<QStringList> ReadPages(const QString& pdf) { return test::ReadPages(pdf, gPrint.CharPoints); }
 
 // Left edge, in points, of the first word of each text line on the first page.
 QList<double> LineLefts(const QString& pdf)
 {
-    const QString html = RunTool("pdftotext", {QStringLiteral("-bbox"), QStringLiteral("-l"),
-                                               QStringLiteral("1"), pdf, QStringLiteral("-")});
-    const QRegularExpression word(QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\""));
     QList<double> lefts;
-    double lastTop = -1;
-    for (auto it = word.globalMatch(html); it.hasNext();) {
-        const QRegularExpressionMatch m = it.next();
-        const double top = m.captured(2).toDouble();
-        if (lefts.isEmpty() || qAbs(top - lastTop) > 0.5)
-            lefts << m.captured(1).toDouble();
-        lastTop = top;
-    }
+    for (const QList<double>& line : test::WordLefts(pdf))
+        lefts << line.first();
     return lefts;
 }
 
@@ -260,7 +200,7 @@ void TestOrderForm::initTestCase()
     static char* argv[] = {name, nullptr};
     FApplication = std::make_unique<TApplication>(argc, argv);
     RegisterDemoClasses();
-    if (Tool("pdftotext").isEmpty() || Tool("pdfinfo").isEmpty())
+    if (FindTool("pdftotext").isEmpty() || FindTool("pdfinfo").isEmpty())
         QSKIP("pdftotext and pdfinfo (poppler-utils) are needed to read printouts back");
 
     FServiceDir = qEnvironmentVariable("ZEL_CUPS_DIR");
@@ -677,7 +617,7 @@ void TestOrderForm::printsToDefaultPrinterThroughService()
     const QString job = FServiceDir + QStringLiteral("/out/job.pdf");
     const auto idle = [&] {
         QProcess lpstat;
-        lpstat.start(Tool("lpstat"), {QStringLiteral("-o"), queue});
+        lpstat.start(FindTool("lpstat"), {QStringLiteral("-o"), queue});
         return lpstat.waitForFinished(30000) && lpstat.readAllStandardOutput().trimmed().isEmpty();
     };
     QCOMPARE(TPrinter::DefaultPrinterName(), queue);

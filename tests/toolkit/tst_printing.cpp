@@ -4,6 +4,7 @@
 #include "paintercanvas.h"
 #include "printers.h"
 #include "printertext.h"
+#include "printout.h"
 #include "sysutils.h"
 
 #include <QDir>
@@ -22,80 +23,16 @@
 #include <optional>
 
 using namespace zel;
+using zel::test::FindTool;
+using zel::test::PageCount;
+using zel::test::WordLefts;
 
 namespace {
-
-QString Tool(const char* name) { return QStandardPaths::findExecutable(QString::fromLatin1(name)); }
-
-QString RunTool(const char* name, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(Tool(name), arguments);
-    if (!process.waitForFinished(60000) || process.exitCode() != 0)
-        return QString();
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
 
 // The printer font's character advance in points, measured once on a document's own device.
 double gCharPoints = 0;
 
-// The pages of a PDF as its text tool lays them out on a grid of the printer font's character
-// width, so that blanks come back exactly. The printable area's left edge is taken from the
-// least indented line; trailing blanks and empty lines at a page's end do not show.
-QList<QStringList> ReadPages(const QString& pdf)
-{
-    QStringList pages =
-        RunTool("pdftotext", {QStringLiteral("-fixed"), QString::number(gCharPoints, 'f', 4),
-                              QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf,
-                              QStringLiteral("-")})
-            .split(QLatin1Char('\f'));
-    pages.removeLast();  // what follows the last page's form feed
-    QList<QStringList> result;
-    qsizetype margin = std::numeric_limits<qsizetype>::max();
-    for (const QString& page : pages) {
-        QStringList lines = page.split(QLatin1Char('\n'));
-        for (QString& line : lines) {
-            line.remove(QRegularExpression(QStringLiteral("\\s+$")));
-            if (!line.isEmpty())
-                margin = qMin(margin, line.indexOf(QRegularExpression(QStringLiteral("\\S"))));
-        }
-        while (!lines.isEmpty() && lines.last().isEmpty())
-            lines.removeLast();
-        result << lines;
-    }
-    for (QStringList& page : result)
-        for (QString& line : page)
-            line.remove(0, margin);
-    return result;
-}
-
-int PageCount(const QString& pdf)
-{
-    const QRegularExpression pages(QStringLiteral("^Pages:\\s+(\\d+)"),
-                                   QRegularExpression::MultilineOption);
-    const QRegularExpressionMatch match = pages.match(RunTool("pdfinfo", {pdf}));
-    return match.hasMatch() ? match.captured(1).toInt() : -1;
-}
-
-// Left edges, in points, of the words on each printed line of the first page.
-QList<QList<double>> WordLefts(const QString& pdf)
-{
-    const QString html = RunTool("pdftotext", {QStringLiteral("-bbox"), QStringLiteral("-l"),
-                                               QStringLiteral("1"), pdf, QStringLiteral("-")});
-    const QRegularExpression word(
-        QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\""));
-    QList<QList<double>> lines;
-    double lastTop = -1;
-    for (auto it = word.globalMatch(html); it.hasNext();) {
-        const QRegularExpressionMatch m = it.next();
-        const double top = m.captured(2).toDouble();
-        if (lines.isEmpty() || qAbs(top - lastTop) > 0.5)
-            lines.append(QList<double>());
-        lines.last() << m.captured(1).toDouble();
-        lastTop = top;
-    }
-    return lines;
-}
+QList<QStringList> ReadPages(const QString& pdf) { return test::ReadPages(pdf, gCharPoints); }
 
 // A printout of one page with these lines.
 QList<QStringList> OnePage(const QStringList& lines) { return QList<QStringList>() << lines; }
@@ -198,7 +135,7 @@ private:
 
 void TestPrinting::initTestCase()
 {
-    if (Tool("pdftotext").isEmpty() || Tool("pdfinfo").isEmpty())
+    if (FindTool("pdftotext").isEmpty() || FindTool("pdfinfo").isEmpty())
         QSKIP("pdftotext and pdfinfo (poppler-utils) are needed to read printouts back");
     // No printing service for this process: a socket nobody listens on, and no queue named by
     // the environment. Documents go to files unless a test asks for the default printer.

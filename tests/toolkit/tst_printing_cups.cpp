@@ -4,6 +4,7 @@
 #include "paintercanvas.h"
 #include "printers.h"
 #include "printertext.h"
+#include "printout.h"
 
 #include <QDir>
 #include <QFile>
@@ -27,49 +28,23 @@ namespace {
 
 constexpr int kJobWaitMs = 60000;
 
-QString RunTool(const QString& name, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(QStandardPaths::findExecutable(name), arguments);
-    if (!process.waitForFinished(30000) || process.exitCode() != 0)
-        return QString();
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-// The printed lines, laid out on a grid of the printer font's character width (in points) so
-// that blanks come back exactly; the least indented line gives the printable area's left edge.
+// The printed lines of every page, on a grid of the printer font's character width.
 QStringList PrintedLines(const QString& pdf, double charPoints)
 {
-    QString text = RunTool(QStringLiteral("pdftotext"),
-                           {QStringLiteral("-fixed"), QString::number(charPoints, 'f', 4),
-                            QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf,
-                            QStringLiteral("-")});
-    text.remove(QLatin1Char('\f'));
-    QStringList lines = text.split(QLatin1Char('\n'));
-    qsizetype margin = std::numeric_limits<qsizetype>::max();
-    for (QString& line : lines) {
-        line.remove(QRegularExpression(QStringLiteral("\\s+$")));
-        if (!line.isEmpty())
-            margin = qMin(margin, line.indexOf(QRegularExpression(QStringLiteral("\\S"))));
-    }
-    while (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    for (QString& line : lines)
-        line.remove(0, margin);
-    return lines;
+    return test::AllLines(test::ReadPages(pdf, charPoints));
 }
 
 // Jobs the queue has taken so far, finished or not.
 int JobCount(const QString& queue)
 {
-    return RunTool(QStringLiteral("lpstat"), {QStringLiteral("-W"), QStringLiteral("all"),
+    return test::RunTool("lpstat", {QStringLiteral("-W"), QStringLiteral("all"),
                                               QStringLiteral("-o"), queue})
         .count(QLatin1Char('\n'));
 }
 
 bool QueueIdle(const QString& queue)
 {
-    return RunTool(QStringLiteral("lpstat"), {QStringLiteral("-o"), queue}).trimmed().isEmpty();
+    return test::RunTool("lpstat", {QStringLiteral("-o"), queue}).trimmed().isEmpty();
 }
 
 // Prints the lines; returns the character advance of the printer font in points.

@@ -1,0 +1,83 @@
+#include "printout.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+#include <limits>
+
+namespace zel::test {
+
+QString FindTool(const char* name) { return QStandardPaths::findExecutable(QString::fromLatin1(name)); }
+
+QString RunTool(const char* name, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(FindTool(name), arguments);
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QList<QStringList> ReadPages(const QString& pdf, double charPoints)
+{
+    QStringList pages =
+        RunTool("pdftotext", {QStringLiteral("-fixed"), QString::number(charPoints, 'f', 4),
+                              QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf,
+                              QStringLiteral("-")})
+            .split(QLatin1Char('\f'));
+    pages.removeLast();  // what follows the last page's form feed
+    QList<QStringList> result;
+    qsizetype margin = std::numeric_limits<qsizetype>::max();
+    for (const QString& page : pages) {
+        QStringList lines = page.split(QLatin1Char('\n'));
+        for (QString& line : lines) {
+            line.remove(QRegularExpression(QStringLiteral("\\s+$")));
+            if (!line.isEmpty())
+                margin = qMin(margin, line.indexOf(QRegularExpression(QStringLiteral("\\S"))));
+        }
+        while (!lines.isEmpty() && lines.last().isEmpty())
+            lines.removeLast();
+        result << lines;
+    }
+    for (QStringList& page : result)
+        for (QString& line : page)
+            line.remove(0, margin);
+    return result;
+}
+
+QStringList AllLines(const QList<QStringList>& pages)
+{
+    QStringList lines;
+    for (const QStringList& page : pages)
+        lines += page;
+    return lines;
+}
+
+int PageCount(const QString& pdf)
+{
+    const QRegularExpression pages(QStringLiteral("^Pages:\\s+(\\d+)"),
+                                   QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch match = pages.match(RunTool("pdfinfo", {pdf}));
+    return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
+QList<QList<double>> WordLefts(const QString& pdf)
+{
+    const QString html = RunTool("pdftotext", {QStringLiteral("-bbox"), QStringLiteral("-l"),
+                                               QStringLiteral("1"), pdf, QStringLiteral("-")});
+    const QRegularExpression word(QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\""));
+    QList<QList<double>> lines;
+    double lastTop = -1;
+    for (auto it = word.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const double top = m.captured(2).toDouble();
+        if (lines.isEmpty() || qAbs(top - lastTop) > 0.5)
+            lines.append(QList<double>());
+        lines.last() << m.captured(1).toDouble();
+        lastTop = top;
+    }
+    return lines;
+}
+
+}  // namespace zel::test
