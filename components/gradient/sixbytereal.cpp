@@ -14,7 +14,6 @@ __extension__ typedef unsigned __int128 Uint128;
 
 constexpr uint64_t kHalf = uint64_t(1) << 63;  // one half, as a 64-bit binary fraction
 constexpr uint64_t kQuietBit = uint64_t(1) << 62;  // of an extended NaN
-constexpr int32_t kOutOfRange = INT32_MIN;
 
 enum class Category : uint8_t { Zero, Finite, Infinity, NaN };
 
@@ -246,15 +245,6 @@ Integral SplitIntegral(const Extended& x)
     return {u.Negative, false, uint64_t(scaled >> 64), uint64_t(scaled)};
 }
 
-int32_t ToInt32(bool negative, uint64_t magnitude)
-{
-    if (!negative && magnitude <= uint64_t(INT32_MAX))
-        return int32_t(magnitude);
-    if (negative && magnitude <= uint64_t(INT32_MAX) + 1)
-        return int32_t(-int64_t(magnitude));
-    return kOutOfRange;
-}
-
 // Rounds significand × 2^(exponent - 129 - 63) to the 40-bit significand: the one exit of every
 // store from extended. Only the first dropped bit takes part, so ties round away from zero.
 SixByteReal RoundPackSixByte(bool negative, int32_t exponent, uint64_t significand)
@@ -310,14 +300,9 @@ double Extended::ToDouble() const
     return std::bit_cast<double>(RoundToBinary<52, 11>(Unpack(*this)));
 }
 
-Extended operator+(Extended a, Extended b)
+Extended detail::GeneralSum(const Extended& a, const Extended& b, bool subtract)
 {
-    return Sum(Unpack(a), Unpack(b), false);
-}
-
-Extended operator-(Extended a, Extended b)
-{
-    return Sum(Unpack(a), Unpack(b), true);
+    return Sum(Unpack(a), Unpack(b), subtract);
 }
 
 Extended operator*(Extended a, Extended b)
@@ -345,65 +330,25 @@ float SingleQuotient(int32_t dividend, int32_t divisor)
     return (Extended::FromInt(dividend) / Extended::FromInt(divisor)).ToSingle();
 }
 
-SixByteReal operator+(SixByteReal a, SixByteReal b)
+SixByteReal detail::GeneralStoredSum(const Extended& a, const Extended& b, bool subtract)
 {
-    return Store(a.ToExtended() + b.ToExtended());
+    return Store(GeneralSum(a, b, subtract));
 }
 
-SixByteReal operator-(SixByteReal a, SixByteReal b)
-{
-    return Store(a.ToExtended() - b.ToExtended());
-}
-
-SixByteReal operator+(SixByteReal a, float b)
-{
-    return Store(a.ToExtended() + Extended::FromSingle(b));
-}
-
-SixByteReal operator-(SixByteReal a, float b)
-{
-    return Store(a.ToExtended() - Extended::FromSingle(b));
-}
-
-SixByteReal operator+(SixByteReal a, int32_t b)
-{
-    return Store(a.ToExtended() + Extended::FromInt(b));
-}
-
-SixByteReal operator-(SixByteReal a, int32_t b)
-{
-    return Store(a.ToExtended() - Extended::FromInt(b));
-}
-
-SixByteReal operator-(int32_t a, SixByteReal b)
-{
-    return Store(Extended::FromInt(a) - b.ToExtended());
-}
-
-int32_t TruncTowardZero(const Extended& x)
+int32_t detail::GeneralTruncTowardZero(const Extended& x)
 {
     const Integral parts = SplitIntegral(x);
-    return parts.TooLarge ? kOutOfRange : ToInt32(parts.Negative, parts.Whole);
-}
-
-int32_t TruncTowardZero(const SixByteReal& x)
-{
-    return TruncTowardZero(x.ToExtended());
+    return parts.TooLarge ? detail::kOutOfRange : detail::ToInt32(parts.Negative, parts.Whole);
 }
 
 int32_t RoundHalfEven(const Extended& x)
 {
     const Integral parts = SplitIntegral(x);
     if (parts.TooLarge)
-        return kOutOfRange;
+        return detail::kOutOfRange;
     // Below 2^64 a non-zero fraction leaves Whole under 2^63, so the increment cannot wrap.
     const bool up = parts.Fraction > kHalf || (parts.Fraction == kHalf && (parts.Whole & 1) != 0);
-    return ToInt32(parts.Negative, parts.Whole + up);
-}
-
-int32_t RoundHalfEven(const SixByteReal& x)
-{
-    return RoundHalfEven(x.ToExtended());
+    return detail::ToInt32(parts.Negative, parts.Whole + up);
 }
 
 QDebug operator<<(QDebug debug, const Extended& x)
