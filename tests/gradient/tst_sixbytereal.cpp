@@ -482,6 +482,7 @@ private slots:
     void sixByteSums();
     void repeatedSubtractionStoresEachStep();
     void painterSumsMatchReference();
+    void sixByteSumsMatchReference();
 
     void truncAndRound_data();
     void truncAndRound();
@@ -1016,6 +1017,62 @@ void TestSixByteReal::repeatedSubtractionStoresEachStep()
     // Stored at each step the sum falls just short of 1.5, which would have rounded to 2.
     QCOMPARE(zel::RoundHalfEven(value), 1);
     QCOMPARE(zel::RoundHalfEven(Ratio(3, 2)), 2);
+}
+
+// Sums off the painter's beaten track: operands far apart, so that the extended step rounds
+// before the store; results at the ends of the range; special floats; extreme integers.
+void TestSixByteReal::sixByteSumsMatchReference()
+{
+    std::mt19937_64 rng(0x5B1E5A11ull);
+    const auto six = [&rng](int lowExponent, int highExponent) {
+        constexpr uint64_t kFractionMask = (uint64_t(1) << 39) - 1;
+        const uint64_t fraction = rng() % 4 == 0 ? kFractionMask : rng() & kFractionMask;
+        return SixByteReal::FromParts((rng() & 1) != 0,
+                                      uint8_t(RandomBetween(rng, lowExponent, highExponent)), fraction);
+    };
+    const auto checkAll = [](const SixByteReal& a, const SixByteReal& b, const QString& what) {
+        CHECK_SAME(Outcome([&] { return a + b; }), StoredSum(ValueOf(a), ValueOf(b)), what);
+        CHECK_SAME(Outcome([&] { return a - b; }), StoredSum(ValueOf(a), Negate(ValueOf(b))), what);
+    };
+    for (int i = 0; i < 20000; ++i) {
+        const int e = RandomBetween(rng, 80, 180);
+        const int apart = RandomBetween(rng, 24, 70);
+        const SixByteReal a = six(e, e);
+        const SixByteReal b = six(e - apart, e - apart);
+        checkAll(a, b, QStringLiteral("%1 and %2, %3 places apart").arg(Hex(a), Hex(b)).arg(apart));
+        checkAll(b, a, QStringLiteral("%1 and %2, %3 places apart").arg(Hex(b), Hex(a)).arg(apart));
+    }
+    for (int i = 0; i < 20000; ++i) {
+        const bool low = (rng() & 1) != 0;
+        const SixByteReal a = low ? six(1, 3) : six(253, 255);
+        const SixByteReal b = low ? six(1, 3) : six(250, 255);
+        checkAll(a, b, QStringLiteral("%1 and %2 at the end of the range").arg(Hex(a), Hex(b)));
+    }
+    const float denormal = std::numeric_limits<float>::denorm_min();
+    const QList<float> finiteFloats{0.0f, -0.0f, denormal, -denormal * 7, denormal * 12345};
+    for (int i = 0; i < 5000; ++i) {
+        // Small enough that the reference spans the float's denormal places exactly.
+        const SixByteReal a = six(1, 60);
+        for (float f : finiteFloats) {
+            const QString what = QStringLiteral("%1 and float %2").arg(Hex(a)).arg(double(f), 0, 'g', 9);
+            CHECK_SAME(Outcome([&] { return a + f; }), StoredSum(ValueOf(a), ValueOf(f)), what);
+            CHECK_SAME(Outcome([&] { return a - f; }), StoredSum(ValueOf(a), Negate(ValueOf(f))), what);
+        }
+        // An infinite or undefined sum has no six-byte value, whatever the other operand.
+        const SixByteReal any = six(1, 255);
+        for (float f : {std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
+                        std::numeric_limits<float>::quiet_NaN()}) {
+            QCOMPARE(Outcome([&] { return any + f; }), QStringLiteral("overflow"));
+            QCOMPARE(Outcome([&] { return any - f; }), QStringLiteral("overflow"));
+        }
+        const SixByteReal small = six(74, 99);  // 2^-55 to 2^-30: far below the integers
+        for (int32_t n : {INT32_MIN, INT32_MAX, INT32_MIN + 1, -1, 1}) {
+            const QString what = QStringLiteral("%1 and %2").arg(Hex(small)).arg(n);
+            CHECK_SAME(Outcome([&] { return small + n; }), StoredSum(ValueOf(small), ValueOf(n)), what);
+            CHECK_SAME(Outcome([&] { return small - n; }), StoredSum(ValueOf(small), Negate(ValueOf(n))), what);
+            CHECK_SAME(Outcome([&] { return n - small; }), StoredSum(ValueOf(n), Negate(ValueOf(small))), what);
+        }
+    }
 }
 
 void TestSixByteReal::painterSumsMatchReference()
