@@ -22,10 +22,18 @@ class TCountingZelGrad : public TZelGrad {
 public:
     using TZelGrad::TZelGrad;
     int Requests = 0;
+    int Paints = 0;
     void RequestRepaint() override
     {
         ++Requests;
         TZelGrad::RequestRepaint();
+    }
+
+protected:
+    void PaintContent() override
+    {
+        ++Paints;
+        TZelGrad::PaintContent();
     }
 };
 
@@ -228,6 +236,33 @@ private slots:
         // The selected item again: no click, nothing changes.
         QTest::mouseClick(form.rgbStyle->Button(6), Qt::LeftButton);
         QCOMPARE(Grad(form).Requests - before, 1);
+    }
+
+    // What the user does reaches the screen: a click on a panel runs the dialog and the new
+    // colour is painted, a new style likewise.
+    void userChoicesRepaintTheGradient()
+    {
+        ScriptedChooser chooser;
+        chooser.Answers = {clYellow};
+        TForm1 form(nullptr);
+        form.Show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.Peer()));
+        QTRY_VERIFY(Grad(form).Paints > 0);
+        int before = Grad(form).Paints;
+        QTest::mouseClick(form.pnlfrmColor->Peer(), Qt::LeftButton);
+        QCOMPARE(chooser.Preselected, QList<TColor>{clBlue});
+        QCOMPARE(form.ZelGrad->ZelFromColor(), clYellow);
+        QTRY_VERIFY(Grad(form).Paints > before);
+        before = Grad(form).Paints;
+        QTest::mouseClick(form.rgbStyle->Button(8), Qt::LeftButton);
+        QCOMPARE(form.ZelGrad->ZelGradDir(), gdEllipse);
+        QTRY_VERIFY(Grad(form).Paints > before);
+        const QImage image = form.ZelGrad->Peer()->grab().toImage();
+        // Near the centre the ellipses come close to black, at the edge they are yellow.
+        const QColor centre = image.pixelColor(image.width() / 2, image.height() / 2);
+        const QColor edge = image.pixelColor(2, image.height() / 2);
+        QVERIFY2(centre.red() < 16 && centre.green() < 16, qPrintable(centre.name()));
+        QVERIFY2(edge.red() > 200 && edge.green() > 200 && edge.blue() == 0, qPrintable(edge.name()));
     }
 
     void noSelectionLeavesTheGradient()
