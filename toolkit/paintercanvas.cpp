@@ -445,10 +445,11 @@ void TPainterCanvas::FillRectangle(const TRect& rect)
         const int64_t bottom = std::min<int64_t>(rect.Bottom, a.Bottom);
         if (left >= right)
             return;
-        for (int64_t y = std::max<int64_t>(rect.Top, a.Top); y < bottom; ++y) {
-            auto* row = reinterpret_cast<uint32_t*>(direct->Bits + (y + direct->Dy) * direct->BytesPerLine);
-            FillRun(row + direct->Dx + left, right - left, direct->Pixel);
-        }
+        const int64_t top = std::max<int64_t>(rect.Top, a.Top);
+        uchar* row = direct->Bits + (top + direct->Dy) * direct->BytesPerLine
+                   + (direct->Dx + left) * int64_t(sizeof(uint32_t));
+        for (int64_t y = top; y < bottom; ++y, row += direct->BytesPerLine)
+            FillRun(reinterpret_cast<uint32_t*>(row), right - left, direct->Pixel);
         return;
     }
     FPainter->fillRect(QRect(rect.Left, rect.Top, rect.Right - rect.Left, rect.Bottom - rect.Top), color);
