@@ -69,7 +69,11 @@ TForm::TForm(TComponent* owner)
     SetBounds(0, 0, 320, 240);
 }
 
-TForm::~TForm() = default;
+TForm::~TForm()
+{
+    // The window refers back to this form: it goes first, with every control's peer in it.
+    delete Peer();
+}
 
 QWidget* TForm::ClientWidget() const { return FClient; }
 
