@@ -66,6 +66,8 @@ void TControl::AttachPeer(QWidget* peer, bool topLevel)
 {
     FPeer = peer;
     FTopLevel = topLevel;
+    // A click belongs to the control it reaches, not also to the windows around it.
+    peer->setAttribute(Qt::WA_NoMousePropagation);
     peer->installEventFilter(this);
     peer->setProperty("zelControl", QVariant::fromValue(static_cast<QObject*>(this)));
     peer->setFont(FFont->ToQFont());

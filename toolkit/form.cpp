@@ -14,6 +14,7 @@
 #include <QScrollBar>
 
 #include <algorithm>
+#include <memory>
 
 namespace zel {
 
@@ -184,20 +185,22 @@ void TForm::VisibleChanged()
 
 TModalResult TForm::ShowModal()
 {
-    if (FModal)
+    if (FModal || Peer()->isVisible())
         throw EInvalidOperation(QStringLiteral("Cannot make a visible window modal"));
     FModal = true;
     FModalResult = mrNone;
     Peer()->setWindowModality(Qt::ApplicationModal);
+    // However the show ends, the form is hidden and no longer modal afterwards.
+    const std::unique_ptr<TForm, void (*)(TForm*)> restore(this, [](TForm* form) {
+        form->Hide();
+        form->Peer()->setWindowModality(Qt::NonModal);
+        form->FModal = false;
+    });
     Show();
     while (FModalResult == mrNone && Peer()->isVisible()
            && !(Application && Application->Terminated()))
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    const TModalResult result = FModalResult == mrNone ? mrCancel : FModalResult;
-    Hide();
-    Peer()->setWindowModality(Qt::NonModal);
-    FModal = false;
-    return result;
+    return FModalResult == mrNone ? mrCancel : FModalResult;
 }
 
 void TForm::Close()

@@ -36,7 +36,7 @@ public:
 
     std::unique_ptr<ObjectNode> ParseForm()
     {
-        auto root = ParseObject();
+        auto root = ParseObject(0);
         if (FLexer.Peek().TokenKind != TFormToken::End)
             Fail(FLexer.Peek().Line, QStringLiteral("text after the end of the form"));
         return root;
@@ -66,11 +66,17 @@ private:
             && token.Text.compare(QLatin1String(word), Qt::CaseInsensitive) == 0;
     }
 
-    std::unique_ptr<ObjectNode> ParseObject()
+    // Deeper nesting than any window needs is refused before it can exhaust the stack of the
+    // parser, the builder or the tree's destruction.
+    static constexpr int kMaxDepth = 64;
+
+    std::unique_ptr<ObjectNode> ParseObject(int depth)
     {
         const TFormToken start = FLexer.Next();
         if (!IsWord(start, "object"))
             Fail(start.Line, QStringLiteral("expected 'object'"));
+        if (depth > kMaxDepth)
+            Fail(start.Line, QStringLiteral("objects nested more than %1 deep").arg(kMaxDepth));
         auto node = std::make_unique<ObjectNode>();
         node->Line = start.Line;
         const TFormToken first = Expect(TFormToken::Identifier, QStringLiteral("an object's name or class"));
@@ -90,7 +96,7 @@ private:
                 return node;
             }
             if (IsWord(next, "object"))
-                node->Children.push_back(ParseObject());
+                node->Children.push_back(ParseObject(depth + 1));
             else
                 node->Properties.push_back(ParseProperty());
         }
@@ -169,12 +175,6 @@ private:
 
     TFormLexer FLexer;
 };
-
-QString BareClassName(const QObject& object)
-{
-    const QString name = QString::fromLatin1(object.metaObject()->className());
-    return name.mid(name.lastIndexOf(u':') + 1);
-}
 
 class Builder {
 public:

@@ -208,6 +208,12 @@ std::optional<QString> ConvertValue(const TFormValue& value, const QMetaProperty
     }
 }
 
+QString BareClassName(const QObject& object)
+{
+    const QString name = QString::fromLatin1(object.metaObject()->className());
+    return name.mid(name.lastIndexOf(u':') + 1);
+}
+
 QString QuoteString(const QString& text)
 {
     if (text.isEmpty())

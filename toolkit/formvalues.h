@@ -35,6 +35,9 @@ std::optional<QString> DeclaredDefault(const QMetaObject* meta, const char* prop
 // Whether the property's stored condition ("<name>.stored" class info naming a method) holds.
 bool StoredConditionHolds(QObject* object, const QMetaProperty& property);
 
+// The class name as stored forms write it: without its namespace ("TZelGrad").
+QString BareClassName(const QObject& object);
+
 // Quotes a string: 'text' with '' for a quote and #n for control characters.
 QString QuoteString(const QString& text);
 

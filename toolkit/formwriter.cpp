@@ -25,12 +25,6 @@ public:
 private:
     static QString Indent(int depth) { return QString(depth * 2, u' '); }
 
-    static QString BareClassName(const QObject& object)
-    {
-        const QString name = QString::fromLatin1(object.metaObject()->className());
-        return name.mid(name.lastIndexOf(u':') + 1);
-    }
-
     void WriteObject(TComponent& object, int depth)
     {
         FText += Indent(depth) + QStringLiteral("object ");

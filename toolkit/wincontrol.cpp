@@ -52,27 +52,30 @@ void TWinControl::AlignControls()
                 continue;
             const int w = child->Width();
             const int h = child->Height();
+            const int restWidth = std::max(0, rest.Right - rest.Left);
+            const int restHeight = std::max(0, rest.Bottom - rest.Top);
+            const auto bounds = [child](int left, int top, int width, int height) {
+                child->SetBounds(static_cast<int16_t>(left), static_cast<int16_t>(top),
+                                 static_cast<int16_t>(width), static_cast<int16_t>(height));
+            };
             switch (align) {
             case alTop:
-                child->SetBounds(rest.Left, rest.Top, rest.Right - rest.Left, h);
+                bounds(rest.Left, rest.Top, restWidth, h);
                 rest.Top += h;
                 break;
             case alBottom:
-                child->SetBounds(rest.Left, rest.Bottom - h, rest.Right - rest.Left, h);
+                bounds(rest.Left, rest.Bottom - h, restWidth, h);
                 rest.Bottom -= h;
                 break;
             case alLeft:
-                child->SetBounds(rest.Left, rest.Top, w, rest.Bottom - rest.Top);
+                bounds(rest.Left, rest.Top, w, restHeight);
                 rest.Left += w;
                 break;
             case alRight:
-                child->SetBounds(rest.Right - w, rest.Top, w, rest.Bottom - rest.Top);
+                bounds(rest.Right - w, rest.Top, w, restHeight);
                 rest.Right -= w;
                 break;
-            case alClient:
-                child->SetBounds(rest.Left, rest.Top, std::max(0, rest.Right - rest.Left),
-                                 std::max(0, rest.Bottom - rest.Top));
-                break;
+            case alClient: bounds(rest.Left, rest.Top, restWidth, restHeight); break;
             case alNone: break;
             }
         }

@@ -52,6 +52,18 @@ struct CapturedBoxes {
     ~CapturedBoxes() { SetMessagePresenter(Previous); }
 };
 
+// Records mouse presses.
+class MouseLog : public QObject {
+    Q_OBJECT
+
+public:
+    QStringList Calls;
+    Q_INVOKABLE void Down(zel::TObject*, zel::TMouseButton, zel::TShiftState, int x, int y)
+    {
+        Calls << QStringLiteral("down %1 %2").arg(x).arg(y);
+    }
+};
+
 // Records drag events; accepts or refuses what is dragged over.
 class DragLog : public QObject {
     Q_OBJECT
@@ -157,6 +169,46 @@ private slots:
         QCOMPARE(client->BoundsRect(), (TRect{30, 20, 260, 85}));
     }
 
+    void crowdedEdgesLeaveNoNegativeSizes()
+    {
+        TForm form(nullptr);
+        form.SetClientWidth(100);
+        form.SetClientHeight(50);
+        const auto make = [&form](TAlign align) {
+            auto* c = new TPainted(&form);
+            c->SetBounds(0, 0, 41, 41);
+            c->SetAlign(align);
+            c->SetParent(&form);
+            return c;
+        };
+        make(alTop);
+        make(alBottom);
+        TPainted* left = make(alLeft);
+        TPainted* client = make(alClient);
+        QCOMPARE(left->Height(), int16_t(0));
+        QCOMPARE(client->Height(), int16_t(0));
+        QVERIFY(client->Width() >= 0);
+    }
+
+    void mouseEventsStayWithTheControlTheyReach()
+    {
+        TForm form(nullptr);
+        form.SetClientWidth(100);
+        form.SetClientHeight(80);
+        auto* painted = new TPainted(&form);
+        painted->SetBounds(10, 10, 30, 30);
+        painted->SetParent(&form);
+        MouseLog controlLog;
+        MouseLog formLog;
+        QVERIFY(painted->OnMouseDown.Bind(&controlLog, "Down"));
+        QVERIFY(form.OnMouseDown.Bind(&formLog, "Down"));
+        form.Show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.Peer()));
+        QTest::mouseClick(painted->Peer(), Qt::LeftButton, {}, QPoint(5, 6));
+        QCOMPARE(controlLog.Calls, QStringList{"down 5 6"});
+        QVERIFY(formLog.Calls.isEmpty());
+    }
+
     void graphicControlPaintsAtItsOriginClipped()
     {
         TForm form(nullptr);
@@ -211,6 +263,11 @@ private slots:
         orphan.SetParent(&form);
         orphan.ControlCanvas().FillRectangle({0, 0, 1, 1});
         QVERIFY(orphan.ControlCanvas().HasPendingDrawing());
+        // While the window does not stand, whole-control fills replace what they cover.
+        orphan.SetBounds(0, 0, 10, 10);
+        for (int i = 0; i < 5; ++i)
+            orphan.ControlCanvas().FillRectangle(orphan.ClientRect());
+        QCOMPARE(orphan.ControlCanvas().PendingDrawingCount(), size_t(1));
         orphan.SetParent(nullptr);
     }
 

@@ -312,6 +312,21 @@ private slots:
         }
     }
 
+    void deepNestingIsRefused()
+    {
+        QString text = QStringLiteral("object SampleForm1: TSampleForm\n");
+        for (int i = 0; i < 20000; ++i)
+            text += QStringLiteral("object TSample\n");
+        TSampleForm form(nullptr);
+        try {
+            ReadComponent(text, QStringLiteral("DEEP"), form);
+            QFAIL("the description was read");
+        } catch (const EReadError& error) {
+            QVERIFY2(error.Message().contains(QStringLiteral("nested more than")), qPrintable(error.Message()));
+        }
+        QVERIFY(form.Components().empty());
+    }
+
     void rootOfAnotherClassIsRefused()
     {
         TForm form(nullptr);
