@@ -26,6 +26,7 @@ public:
     void BeginPaint(QPainter* painter);
     void EndPaint();
     bool HasPendingDrawing() const { return !FPending.empty(); }
+    size_t PendingDrawingCount() const { return FPending.size(); }
 
 private:
     // Runs the operation now while painting, else checks the parent window and records it with
