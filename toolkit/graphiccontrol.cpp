@@ -5,6 +5,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <exception>
+
 namespace zel {
 
 namespace {
@@ -38,8 +40,20 @@ void TGraphicControl::Paint()
     QPainter painter(Peer());
     painter.setRenderHint(QPainter::Antialiasing, false);
     FCanvas.BeginPaint(&painter);
-    // The paint runs inside the windowing system's frames: nothing may escape from it.
-    Dispatch([this] { PaintContent(); });
+    // The paint runs inside the windowing system's frames: nothing may escape from it, and no
+    // box may open in the middle of it. A failure is shown once, after the paint, and again
+    // only after a paint has succeeded.
+    try {
+        PaintContent();
+        FPaintFailed = false;
+    } catch (...) {
+        if (!FPaintFailed) {
+            FPaintFailed = true;
+            QMetaObject::invokeMethod(
+                Peer(), [error = std::current_exception()] { Dispatch([&] { std::rethrow_exception(error); }); },
+                Qt::QueuedConnection);
+        }
+    }
     FCanvas.EndPaint();
 }
 

@@ -31,6 +31,7 @@ protected:
 private:
     TControlCanvas FCanvas;
     TCanvas* FCanvasOverride = nullptr;
+    bool FPaintFailed = false;
 };
 
 }  // namespace zel

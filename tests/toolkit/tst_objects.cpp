@@ -42,6 +42,23 @@ protected:
     }
 };
 
+// A control whose paint always fails.
+class TFailing : public TGraphicControl {
+public:
+    using TGraphicControl::TGraphicControl;
+    int Paints = 0;
+    bool Painting = false;
+
+protected:
+    void PaintContent() override
+    {
+        ++Paints;
+        Painting = true;
+        const auto done = qScopeGuard([this] { Painting = false; });
+        throw EOverflow();
+    }
+};
+
 struct CapturedBoxes {
     QList<TMessageBox> Boxes;
     TMessagePresenter Previous;
@@ -269,6 +286,29 @@ private slots:
             orphan.ControlCanvas().FillRectangle(orphan.ClientRect());
         QCOMPARE(orphan.ControlCanvas().PendingDrawingCount(), size_t(1));
         orphan.SetParent(nullptr);
+    }
+
+    void paintFailureIsShownOnceAfterThePaint()
+    {
+        int argc = 1;
+        char name[] = "zeldemo";
+        char* argv[] = {name, nullptr};
+        TApplication application(argc, argv);
+        TForm form(nullptr);
+        auto* failing = new TFailing(&form);
+        failing->SetBounds(0, 0, 20, 20);
+        failing->SetParent(&form);
+        QList<bool> shownWhilePainting;
+        const TMessagePresenter previous = SetMessagePresenter(
+            [&](const TMessageBox&) { shownWhilePainting << failing->Painting; });
+        form.Show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.Peer()));
+        QTRY_COMPARE(shownWhilePainting.size(), 1);
+        failing->RequestRepaint();
+        QTRY_VERIFY(failing->Paints >= 2);
+        QCoreApplication::processEvents();
+        SetMessagePresenter(previous);
+        QCOMPARE(shownWhilePainting, QList<bool>{false});
     }
 
     void titleFollowsTheProgramFile_data()
