@@ -3,6 +3,7 @@
 // measurements from a table, so painters can be checked call by call and without fonts.
 
 #include "canvas.h"
+#include "canvastrace.h"
 
 #include <QHash>
 #include <QString>
@@ -16,11 +17,7 @@ public:
     QHash<QString, int> Widths;
     int DefaultWidth = 10;
     int LineHeight = 16;
-    // One line per drawing call, in the formats of the renderer's trace:
-    //   FillRectangle L T R B 0x00BBGGRR
-    //   DrawPolygon X0 Y0 ... 0x00BBGGRR
-    //   DrawEllipse L T R B 0x00BBGGRR
-    //   TextOut X Y 0x00BBGGRR TEXT        (font colour; "solid 0x.." appended for a solid brush)
+    // One line per drawing call, in the renderer's trace format (canvastrace.h).
     QStringList Calls;
 
     void FillRectangle(const TRect& rect) override;
@@ -31,6 +28,6 @@ public:
     int TextHeight(const QString& text) override;
 };
 
-QString ColorHex(TColor color);
+using zel::ColorHex;
 
 }  // namespace zel::test

@@ -1,5 +1,6 @@
 #include "render.h"
 
+#include "canvastrace.h"
 #include "graphics.h"
 
 #include <QImage>
@@ -120,12 +121,6 @@ void CheckOutput(const OutputOptions& options, QSize size)
                  .arg(size.height()));
 }
 
-QString ColorHex(TColor color)
-{
-    return QStringLiteral("0x%1").arg(static_cast<uint32_t>(color), 8, 16, QLatin1Char('0')).toUpper()
-        .replace(QLatin1String("0X"), QLatin1String("0x"));
-}
-
 TracingCanvas::TracingCanvas(TPainterCanvas* target, QTextStream* trace)
     : FTarget(target), FTrace(trace)
 {
@@ -148,36 +143,28 @@ void TracingCanvas::Print(const QString& line)
 
 void TracingCanvas::FillRectangle(const TRect& r)
 {
-    Print(QStringLiteral("FillRectangle %1 %2 %3 %4 %5")
-              .arg(r.Left).arg(r.Top).arg(r.Right).arg(r.Bottom).arg(ColorHex(Brush().Color())));
+    Print(TraceFillRectangle(*this, r));
     if (FTarget)
         Target().FillRectangle(r);
 }
 
 void TracingCanvas::DrawPolygon(std::span<const TPoint> points)
 {
-    QString line = QStringLiteral("DrawPolygon");
-    for (const TPoint& p : points)
-        line += QStringLiteral(" %1 %2").arg(p.X).arg(p.Y);
-    Print(line + u' ' + ColorHex(Brush().Color()));
+    Print(TraceDrawPolygon(*this, points));
     if (FTarget)
         Target().DrawPolygon(points);
 }
 
 void TracingCanvas::DrawEllipse(int left, int top, int right, int bottom)
 {
-    Print(QStringLiteral("DrawEllipse %1 %2 %3 %4 %5")
-              .arg(left).arg(top).arg(right).arg(bottom).arg(ColorHex(Brush().Color())));
+    Print(TraceDrawEllipse(*this, left, top, right, bottom));
     if (FTarget)
         Target().DrawEllipse(left, top, right, bottom);
 }
 
 void TracingCanvas::TextOut(int x, int y, const QString& text)
 {
-    QString line = QStringLiteral("TextOut %1 %2 %3 %4").arg(x).arg(y).arg(ColorHex(Font().Color()), text);
-    if (Brush().Style() == bsSolid)
-        line += QStringLiteral(" solid ") + ColorHex(Brush().Color());
-    Print(line);
+    Print(TraceTextOut(*this, x, y, text));
     if (FTarget)
         Target().TextOut(x, y, text);
 }

@@ -104,9 +104,6 @@ private:
     QTextStream* FTrace;
 };
 
-// A TColor as the trace writes it: 0x and eight upper-case hex digits.
-QString ColorHex(TColor color);
-
 // Runs paint(canvas) once: onto a transparent ARGB32 image of the size when a PNG is asked
 // for, printing each call when a trace is; then writes the PNG. Returns the exit code.
 int Render(QSize size, const OutputOptions& options, const std::function<void(TCanvas&)>& paint);
