@@ -54,6 +54,14 @@ int64_t FloorDiv(Int128 n, Int128 d)
     return static_cast<int64_t>(q);
 }
 
+int64_t FloorDiv64(int64_t n, int64_t d)
+{
+    int64_t q = n / d;
+    if (n % d != 0 && n < 0)
+        --q;
+    return q;
+}
+
 // A polygon edge that is not horizontal, walked down row by row. Row y is sampled at y + 1/2,
 // which never meets a vertex; the edge covers the rows Top <= y < Bottom. On the current row,
 // First is the first pixel whose centre lies on or right of the crossing. With
@@ -315,14 +323,42 @@ void FillRun(uint32_t* first, int64_t count, uint32_t pixel)
     std::memcpy(last, block.data(), sizeof block);
 }
 
+// The pixels the painter's engine finally writes: for a widget the window's backing store, for
+// an image the image itself, for a printer its pages. Its rows and columns are device pixels,
+// and the painter's device transform takes the painter's logical coordinates there.
+QPaintDevice* TargetOf(QPainter& painter)
+{
+    if (QPaintEngine* engine = painter.paintEngine(); engine && engine->paintDevice())
+        return engine->paintDevice();
+    return painter.device();
+}
+
+// The device pixels that drawing may reach: the target's own rectangle, cut to the engine's
+// system clip (for a widget the region being repainted). Empty when nothing is visible.
+QRect DeviceBounds(QPainter& painter, const QPaintDevice& target)
+{
+    QRect bounds(0, 0, target.width(), target.height());
+    if (const QPaintEngine* engine = painter.paintEngine()) {
+        const QRegion system = engine->systemClip();
+        if (!system.isEmpty())
+            bounds &= system.boundingRect();
+    }
+    return bounds;
+}
+
 // Direct access to the pixels the painter draws on, when writing them equals what the painter
-// would do: a 32-bit image painted by the raster engine, an opaque colour drawn over or in
-// place of what is there, no transform beyond a whole-pixel translation and a rectangular clip.
+// would do: a 32-bit image painted by the raster engine (a QImage, or a widget's backing store),
+// an opaque colour drawn over or in place of what is there, a transform that maps every logical
+// pixel onto a block of Scale x Scale whole device pixels, and clips that are rectangles.
 struct DirectPixels {
     uchar* Bits = nullptr;
     qsizetype BytesPerLine = 0;
+    int64_t Scale = 1;
     int64_t Dx = 0;
     int64_t Dy = 0;
+    // The device pixels that may be written.
+    QRect Device;
+    // The logical pixels whose blocks meet them.
     SpanArea Area;
     uint32_t Pixel = 0;
 };
@@ -333,62 +369,108 @@ bool IsWholePixel(qreal value)
     return std::floor(value) == value && std::abs(value) <= qreal(1 << 24);
 }
 
+// The 32-bit formats whose pixels are written as one word, and the word for an opaque colour.
+std::optional<uint32_t> PixelFor(QImage::Format format, const QColor& color)
+{
+    switch (format) {
+    case QImage::Format_RGB32:
+    case QImage::Format_ARGB32:
+    case QImage::Format_ARGB32_Premultiplied:
+        return color.rgba();
+    case QImage::Format_RGBX8888:
+    case QImage::Format_RGBA8888:
+    case QImage::Format_RGBA8888_Premultiplied: {
+        // Bytes in memory are red, green, blue, alpha: let the image say which word that is.
+        QImage one(1, 1, format);
+        one.setPixelColor(0, 0, color);
+        uint32_t word = 0;
+        std::memcpy(&word, one.constBits(), sizeof word);
+        return word;
+    }
+    default:
+        return std::nullopt;
+    }
+}
+
 std::optional<DirectPixels> DirectPixelsOf(QPainter& painter, const QColor& color)
 {
-    QPaintDevice* device = painter.device();
     const QPaintEngine* engine = painter.paintEngine();
-    if (!device || device->devType() != QInternal::Image || !engine
-        || engine->type() != QPaintEngine::Raster)
+    if (!painter.isActive() || !engine || engine->type() != QPaintEngine::Raster)
         return std::nullopt;
-    auto* image = static_cast<QImage*>(device);
-    const QImage::Format format = image->format();
-    if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32
-        && format != QImage::Format_ARGB32_Premultiplied)
+    QPaintDevice* target = TargetOf(painter);
+    if (target->devType() != QInternal::Image)
         return std::nullopt;
+    auto* image = static_cast<QImage*>(target);
+    const std::optional<uint32_t> pixel = PixelFor(image->format(), color);
     // A shared image would be copied by bits(), away from the painter.
-    if (!image->isDetached() || image->devicePixelRatio() != 1.0)
+    if (!pixel || !image->isDetached())
         return std::nullopt;
     const QPainter::CompositionMode mode = painter.compositionMode();
     if (color.alpha() != 255 || painter.opacity() != 1.0
         || (mode != QPainter::CompositionMode_SourceOver && mode != QPainter::CompositionMode_Source))
         return std::nullopt;
     const QTransform transform = painter.deviceTransform();
-    if (transform.type() > QTransform::TxTranslate || !IsWholePixel(transform.dx())
+    const qreal scale = transform.m11();
+    if (transform.type() > QTransform::TxScale || transform.m22() != scale || scale < 1
+        || scale > 16 || std::floor(scale) != scale || !IsWholePixel(transform.dx())
         || !IsWholePixel(transform.dy()))
         return std::nullopt;
-    const int dx = int(transform.dx());
-    const int dy = int(transform.dy());
-    QRect visible = image->rect();
+    DirectPixels direct;
+    direct.Scale = int64_t(scale);
+    direct.Dx = int64_t(transform.dx());
+    direct.Dy = int64_t(transform.dy());
+    direct.Pixel = *pixel;
+    QRect visible = DeviceBounds(painter, *image);
     if (painter.hasClipping()) {
         const QRegion clip = painter.clipRegion();
         if (clip.rectCount() > 1)
             return std::nullopt;
-        visible &= clip.boundingRect().translated(dx, dy);
+        visible &= transform.mapRect(clip.boundingRect());
     }
-    DirectPixels direct;
-    direct.Dx = dx;
-    direct.Dy = dy;
-    if (!visible.isEmpty()) {
-        direct.Area = {int64_t(visible.left()) - dx, int64_t(visible.top()) - dy,
-                       int64_t(visible.right()) + 1 - dx, int64_t(visible.bottom()) + 1 - dy};
-        direct.Bits = image->bits();
-        direct.BytesPerLine = image->bytesPerLine();
-    }
-    direct.Pixel = color.rgba();
+    if (visible.isEmpty())
+        return direct;
+    // Logical pixel x covers device columns Scale * x + Dx and the Scale - 1 after it.
+    const auto first = [&](int64_t device, int64_t offset) {
+        return FloorDiv64(device - offset, direct.Scale);
+    };
+    direct.Device = visible;
+    direct.Area = {first(visible.left(), direct.Dx), first(visible.top(), direct.Dy),
+                   first(int64_t(visible.right()), direct.Dx) + 1,
+                   first(int64_t(visible.bottom()), direct.Dy) + 1};
+    direct.Bits = image->bits();
+    direct.BytesPerLine = image->bytesPerLine();
     return direct;
 }
 
-// The logical rows and columns the painter's device and clip can show, with a pixel to spare.
+// Fills the logical span [left, right) of row y, which lies inside the direct area.
+void FillDirect(const DirectPixels& d, int64_t y, int64_t left, int64_t right)
+{
+    const int64_t x0 = std::max<int64_t>(left * d.Scale + d.Dx, d.Device.left());
+    const int64_t x1 = std::min<int64_t>(right * d.Scale + d.Dx, int64_t(d.Device.right()) + 1);
+    const int64_t y0 = std::max<int64_t>(y * d.Scale + d.Dy, d.Device.top());
+    const int64_t y1 = std::min<int64_t>((y + 1) * d.Scale + d.Dy, int64_t(d.Device.bottom()) + 1);
+    if (x0 >= x1)
+        return;
+    uchar* row = d.Bits + y0 * d.BytesPerLine + x0 * int64_t(sizeof(uint32_t));
+    for (int64_t r = y0; r < y1; ++r, row += d.BytesPerLine)
+        FillRun(reinterpret_cast<uint32_t*>(row), x1 - x0, d.Pixel);
+}
+
+// The logical rows and columns the painter's target and clips can show, with a pixel to spare:
+// the device pixels within reach taken back through the device transform, which holds the
+// device's pixel ratio as well (device sizes and logical sizes are never mixed).
 SpanArea VisibleArea(QPainter& painter)
 {
-    const QPaintDevice* device = painter.device();
-    if (!device)
+    if (!painter.isActive())
         return {};
     bool invertible = false;
-    const QTransform toLogical = painter.combinedTransform().inverted(&invertible);
+    const QTransform toLogical = painter.deviceTransform().inverted(&invertible);
     if (!invertible)
         return {};
-    QRectF visible = toLogical.mapRect(QRectF(0, 0, device->width(), device->height()));
+    const QRect device = DeviceBounds(painter, *TargetOf(painter));
+    if (device.isEmpty())
+        return {};
+    QRectF visible = toLogical.mapRect(QRectF(device));
     if (painter.hasClipping())
         visible &= painter.clipBoundingRect();
     if (visible.isEmpty())
@@ -411,8 +493,7 @@ void FillSpans(QPainter& painter, const QColor& color, Spans&& spans)
         if (direct->Area.Empty())
             return;
         spans(direct->Area, [&d = *direct](int64_t y, int64_t left, int64_t right) {
-            auto* row = reinterpret_cast<uint32_t*>(d.Bits + (y + d.Dy) * d.BytesPerLine) + d.Dx;
-            FillRun(row + left, right - left, d.Pixel);
+            FillDirect(d, y, left, right);
         });
         return;
     }
@@ -442,14 +523,10 @@ void TPainterCanvas::FillRectangle(const TRect& rect)
         const SpanArea& a = direct->Area;
         const int64_t left = std::max<int64_t>(rect.Left, a.Left);
         const int64_t right = std::min<int64_t>(rect.Right, a.Right);
-        const int64_t bottom = std::min<int64_t>(rect.Bottom, a.Bottom);
-        if (left >= right)
-            return;
         const int64_t top = std::max<int64_t>(rect.Top, a.Top);
-        uchar* row = direct->Bits + (top + direct->Dy) * direct->BytesPerLine
-                   + (direct->Dx + left) * int64_t(sizeof(uint32_t));
-        for (int64_t y = top; y < bottom; ++y, row += direct->BytesPerLine)
-            FillRun(reinterpret_cast<uint32_t*>(row), right - left, direct->Pixel);
+        const int64_t bottom = std::min<int64_t>(rect.Bottom, a.Bottom);
+        for (int64_t y = top; left < right && y < bottom; ++y)
+            FillDirect(*direct, y, left, right);
         return;
     }
     FPainter->fillRect(QRect(rect.Left, rect.Top, rect.Right - rect.Left, rect.Bottom - rect.Top), color);

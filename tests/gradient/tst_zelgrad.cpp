@@ -8,6 +8,9 @@
 #include "recordingcanvas.h"
 #include "wincontrol.h"
 
+#include <QCryptographicHash>
+#include <QFile>
+#include <QHash>
 #include <QImage>
 #include <QMetaEnum>
 #include <QMetaProperty>
@@ -20,6 +23,7 @@
 #include <cstdlib>
 #include <memory>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 Q_DECLARE_METATYPE(zel::TPoint)
@@ -242,6 +246,94 @@ public:
     }
 };
 
+// The picture Qt's own fills give of a logical image through a painter that scales by ratio and
+// moves by (dx, dy) logical pixels: each run of equal pixels in a row is one non-antialiased
+// rectangle. Sentinel pixels are left alone.
+QImage FilledThrough(const QImage& logical, QSize deviceSize, qreal ratio, int dx, int dy)
+{
+    QImage picture(deviceSize, QImage::Format_RGB32);
+    picture.fill(kSentinel);
+    picture.setDevicePixelRatio(ratio);
+    QPainter painter(&picture);
+    painter.translate(dx, dy);
+    for (int y = 0; y < logical.height(); ++y) {
+        for (int x = 0; x < logical.width();) {
+            const QRgb pixel = logical.pixel(x, y);
+            int end = x + 1;
+            while (end < logical.width() && logical.pixel(end, y) == pixel)
+                ++end;
+            if (pixel != kSentinel)
+                painter.fillRect(QRectF(x, y, end - x, 1), QColor::fromRgb(pixel));
+            x = end;
+        }
+    }
+    return picture;
+}
+
+// The control painted at (margin, margin) of a larger picture of the given pixel ratio, clipped
+// to itself: on an image, which the canvas writes itself, or on a pixmap, which it leaves to the
+// painter. The picture comes back in device pixels.
+constexpr int kMargin = 2;
+
+template <typename Device>
+QImage PaintAtRatio(TZelGrad& grad, qreal ratio)
+{
+    const QSize size = (QSizeF(grad.Width() + 2 * kMargin, grad.Height() + 2 * kMargin) * ratio).toSize();
+    Device device = [&] {
+        if constexpr (std::is_same_v<Device, QPixmap>)
+            return QPixmap(size);
+        else
+            return QImage(size, QImage::Format_RGB32);
+    }();
+    device.fill(QColor::fromRgb(kSentinel));
+    device.setDevicePixelRatio(ratio);
+    {
+        QPainter painter(&device);
+        painter.translate(kMargin, kMargin);
+        painter.setClipRect(0, 0, grad.Width(), grad.Height());
+        TPainterCanvas canvas(&painter);
+        grad.PaintWith(canvas);
+    }
+    QImage image;
+    if constexpr (std::is_same_v<Device, QPixmap>)
+        image = device.toImage().convertToFormat(QImage::Format_RGB32);
+    else
+        image = device;
+    image.setDevicePixelRatio(1);
+    return image;
+}
+
+QString ColourName(TColor color)
+{
+    return QStringLiteral("%1").arg(uint32_t(color), 8, 16, QLatin1Char('0'));
+}
+
+// A digest of an image's pixels, row by row.
+QString PixelDigest(const QImage& image)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    for (int y = 0; y < image.height(); ++y)
+        hash.addData(QByteArrayView(image.constScanLine(y), qsizetype(image.width()) * 4));
+    return QString::fromLatin1(hash.result().toHex());
+}
+
+// Digests of pictures painted before the canvas learnt to paint whole runs of shapes at once,
+// one line each: "STYLE WIDTHxHEIGHT FROM TO DIGEST"; lines starting with # are comments.
+QHash<QString, QString> EarlierDigests()
+{
+    QHash<QString, QString> digests;
+    QFile file(qEnvironmentVariable("ZEL_SOURCE_DIR") + QStringLiteral("/tests/gradient/earlier-pictures.txt"));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return digests;
+    while (!file.atEnd()) {
+        const QString line = QString::fromLatin1(file.readLine()).trimmed();
+        const qsizetype split = line.lastIndexOf(u' ');
+        if (split > 0 && !line.startsWith(u'#'))
+            digests.insert(line.left(split), line.mid(split + 1));
+    }
+    return digests;
+}
+
 }  // namespace
 
 class TestZelGrad : public QObject {
@@ -283,6 +375,10 @@ private Q_SLOTS:
     void farOutsideClipsWithoutWrapping_data();
     void farOutsideClipsWithoutWrapping();
     void scaledPainterPaintsEveryPixelLarger();
+    void widgetAtEveryPixelRatio_data();
+    void widgetAtEveryPixelRatio();
+    void pathsAgreeWithEarlierPictures_data();
+    void pathsAgreeWithEarlierPictures();
 };
 
 void TestZelGrad::construction()
@@ -855,8 +951,8 @@ void TestZelGrad::farOutsideClipsWithoutWrapping()
 
 void TestZelGrad::scaledPainterPaintsEveryPixelLarger()
 {
-    // Through a scaling painter the canvas cannot write pixels itself; the shapes must come out
-    // as the same pixels, each one twice as large.
+    // Through a painter that scales by two the shapes come out as the same pixels, each one
+    // twice as large.
     const std::vector<TPoint> strip{{0, 50}, {100, 0}, {103, 0}, {0, 52}};
     const auto draw = [&strip](TCanvas& canvas) {
         canvas.DrawPolygon(strip);
@@ -877,6 +973,108 @@ void TestZelGrad::scaledPainterPaintsEveryPixelLarger()
         for (int x = 0; x < scaled.width(); ++x)
             QVERIFY2(scaled.pixel(x, y) == direct.pixel(x / 2, y / 2),
                      qPrintable(QStringLiteral("pixel %1,%2").arg(x).arg(y)));
+}
+
+void TestZelGrad::widgetAtEveryPixelRatio_data()
+{
+    QTest::addColumn<TZelGradDirection>("style");
+    QTest::addColumn<qreal>("ratio");
+    const QMetaEnum styles = QMetaEnum::fromType<TZelGradDirection>();
+    for (int i = 0; i < styles.keyCount(); ++i)
+        for (const qreal ratio : {1.0, 1.25, 1.5, 2.0, 3.0})
+            QTest::addRow("%s at %g", styles.key(i), ratio) << TZelGradDirection(styles.value(i)) << ratio;
+}
+
+void TestZelGrad::widgetAtEveryPixelRatio()
+{
+    // The control on a shown window, drawn by the window's own paint into a surface of the given
+    // pixel ratio, as a scaled screen would draw it. It stands at an odd place, so that at
+    // fractional ratios its corner falls between device pixels.
+    QFETCH(TZelGradDirection, style);
+    QFETCH(qreal, ratio);
+    constexpr int left = 7;
+    constexpr int top = 5;
+    constexpr int width = 61;
+    constexpr int height = 37;
+    HostWindow host;
+    TZelGrad grad(nullptr);
+    grad.SetAlign(alNone);
+    grad.SetZelFromColor(clYellow);
+    grad.SetZelToColor(RGB(0, 0, 90));
+    grad.SetZelGradDir(style);
+    grad.SetParent(&host);
+    grad.SetBounds(left, top, width, height);
+    QVERIFY(QTest::qWaitForWindowExposed(host.Peer()));
+
+    const QSize deviceSize = (QSizeF(host.Peer()->size()) * ratio).toSize();
+    QImage screen(deviceSize, QImage::Format_RGB32);
+    screen.fill(kSentinel);
+    screen.setDevicePixelRatio(ratio);
+    host.Peer()->render(&screen, QPoint(), QRegion(), QWidget::DrawChildren);
+
+    QImage logical = Blank(width, height);
+    PaintInto(logical, grad, 0, 0);
+    const QImage expected = FilledThrough(logical, deviceSize, ratio, left, top);
+    // Every device pixel of the control's area (those whose centres lie in it) is painted, the
+    // ellipse's corners aside.
+    const auto device = [ratio](int logical) { return qRound(logical * ratio); };
+    const QRect area(QPoint(device(left), device(top)),
+                     QPoint(device(left + width) - 1, device(top + height) - 1));
+    const int unpainted = CountPixels(expected.copy(area), kSentinel);
+    if (style == gdEllipse)
+        QVERIFY(unpainted > 0 && unpainted < area.width() * area.height() / 4);
+    else
+        QCOMPARE(unpainted, 0);
+    for (int y = 0; y < deviceSize.height(); ++y)
+        for (int x = 0; x < deviceSize.width(); ++x)
+            if (screen.pixel(x, y) != expected.pixel(x, y))
+                QFAIL(qPrintable(QStringLiteral("device pixel %1,%2: %3, expected %4")
+                                     .arg(x).arg(y).arg(screen.pixel(x, y), 8, 16)
+                                     .arg(expected.pixel(x, y), 8, 16)));
+}
+
+void TestZelGrad::pathsAgreeWithEarlierPictures_data()
+{
+    QTest::addColumn<TZelGradDirection>("style");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<TColor>("from");
+    QTest::addColumn<TColor>("to");
+    const QMetaEnum styles = QMetaEnum::fromType<TZelGradDirection>();
+    const QList<QSize> sizes{{0, 0}, {0, 5}, {1, 1}, {2, 2}, {17, 9}, {343, 118}, {4000, 3}, {3, 4000}};
+    const QList<std::pair<TColor, TColor>> colours{
+        {clBlue, clBlack}, {clYellow, clRed}, {clLime, RGB(0, 240, 0)}};
+    for (int i = 0; i < styles.keyCount(); ++i)
+        for (const QSize& size : sizes)
+            for (const auto& [from, to] : colours)
+                QTest::addRow("%s %dx%d %s %s", styles.key(i), size.width(), size.height(),
+                              qPrintable(ColourName(from)), qPrintable(ColourName(to)))
+                    << TZelGradDirection(styles.value(i)) << size << from << to;
+}
+
+void TestZelGrad::pathsAgreeWithEarlierPictures()
+{
+    QFETCH(TZelGradDirection, style);
+    QFETCH(QSize, size);
+    QFETCH(TColor, from);
+    QFETCH(TColor, to);
+    const auto grad = MakeGrad(from, to, style, size.width(), size.height());
+
+    // Written straight into the pixels, and filled by the painter: the same picture.
+    const QImage direct = PaintAtRatio<QImage>(*grad, 1);
+    QCOMPARE(PaintAtRatio<QPixmap>(*grad, 1), direct);
+
+    // Both at pixel ratio 2, where each logical pixel is a block of four.
+    const QImage twice = PaintAtRatio<QImage>(*grad, 2);
+    QCOMPARE(twice, direct.scaled(direct.size() * 2));
+    QCOMPARE(PaintAtRatio<QPixmap>(*grad, 2), twice);
+
+    // And the picture painted before, pixel for pixel.
+    static const QHash<QString, QString> earlier = EarlierDigests();
+    const QString key = QStringLiteral("%1 %2x%3 %4 %5")
+                            .arg(QString::fromLatin1(QMetaEnum::fromType<TZelGradDirection>().valueToKey(style)))
+                            .arg(size.width()).arg(size.height())
+                            .arg(ColourName(from), ColourName(to));
+    QCOMPARE(key + u' ' + PixelDigest(direct), key + u' ' + earlier.value(key));
 }
 
 QTEST_MAIN(TestZelGrad)
