@@ -4,19 +4,14 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QTemporaryFile>
-
-#include <filesystem>
-#include <system_error>
 
 namespace zel {
 
@@ -75,16 +70,20 @@ QPageLayout TPrinter::TargetLayout() const
     return QPrinter(info, QPrinter::HighResolution).pageLayout();
 }
 
-std::unique_ptr<QTemporaryFile> TPrinter::CreateSpoolFile() const
+QString TPrinter::SpoolFolder() const
 {
-    // A file's spool lies beside it, so that finishing the document is a rename within one
-    // folder and an existing file is replaced only by a complete document.
-    const QString folder = FOutputFileName.isEmpty() ? QDir::tempPath()
-                                                     : QFileInfo(FOutputFileName).absolutePath();
-    auto spool = std::make_unique<QTemporaryFile>(folder + QStringLiteral("/.print-XXXXXX.pdf"));
-    if (!spool->open())
-        return nullptr;
-    spool->close();
+    return FSpoolFolder.isEmpty() ? QDir::tempPath() : FSpoolFolder;
+}
+
+std::unique_ptr<TPrintSpool> TPrinter::CreateSpool() const
+{
+    if (FOutputFileName.isEmpty())
+        return TPrintSpool::CreateIn(SpoolFolder());
+    // A file's document replaces it only once complete, so an existing file is never left
+    // half overwritten. A file that cannot be opened is a printer that cannot be opened.
+    std::unique_ptr<TPrintSpool> spool = TPrintSpool::Replacing(FOutputFileName);
+    if (!spool)
+        throw NotValid();
     return spool;
 }
 
@@ -99,17 +98,12 @@ void TPrinter::BeginDoc()
             throw NotValid();
     }
     const QPageLayout layout = TargetLayout();
-    std::unique_ptr<QTemporaryFile> spool = CreateSpoolFile();
-    if (!spool)
-        throw NotValid();
+    std::unique_ptr<TPrintSpool> spool = CreateSpool();
 
-    auto device = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    device->setOutputFormat(QPrinter::PdfFormat);
-    device->setOutputFileName(spool->fileName());
+    auto device = std::make_unique<QPdfWriter>(spool.get());
     device->setPageLayout(layout);
     device->setResolution(kResolution);
-    device->setFullPage(false);
-    device->setDocName(FTitle);
+    device->setTitle(FTitle);
     auto painter = std::make_unique<QPainter>();
     if (!painter->begin(device.get()))
         throw NotValid();
@@ -127,6 +121,17 @@ void TPrinter::BeginDoc()
     ++FDocumentNumber;
 }
 
+void TPrinter::CheckSpool()
+{
+    try {
+        FSpool->Check();
+    } catch (...) {
+        // Nothing of a document that is not whole goes out.
+        Abort();
+        throw;
+    }
+}
+
 void TPrinter::NewPage()
 {
     if (!FPrinting)
@@ -135,7 +140,9 @@ void TPrinter::NewPage()
     // An event handler may have abandoned the document meanwhile.
     if (!FPrinting)
         return;
+    // The finished page is written out here.
     FDevice->newPage();
+    CheckSpool();
     ++FPageNumber;
 }
 
@@ -148,9 +155,25 @@ void TPrinter::EndDoc()
         return;
     FCanvas->Bind(nullptr);
     FPainter->end();
-    std::unique_ptr<QTemporaryFile> spool = std::move(FSpool);
-    ReleaseDocument();
-    Deliver(*spool);
+    try {
+        FSpool->Finish();
+    } catch (...) {
+        Abort();
+        throw;
+    }
+    if (FPrinterName.isEmpty()) {
+        // The file is in place.
+        ReleaseDocument();
+        return;
+    }
+    const QString spoolPath = FSpool->FileName();
+    // The spool file stays until the printing service has taken the document, and goes in
+    // every case.
+    struct Release {
+        TPrinter* Printer;
+        ~Release() { Printer->ReleaseDocument(); }
+    } release{this};
+    SubmitToPrinter(spoolPath);
 }
 
 void TPrinter::Abort() noexcept
@@ -166,25 +189,9 @@ void TPrinter::ReleaseDocument() noexcept
     FCanvas->Bind(nullptr);
     FPainter.reset();
     FDevice.reset();
-    FSpool.reset();  // removes an abandoned document's spool file
+    FSpool.reset();  // removes the spool file of a document abandoned or handed over
     FPrinting = false;
     FPageNumber = 0;
-}
-
-void TPrinter::Deliver(QTemporaryFile& spool)
-{
-    if (FPrinterName.isEmpty()) {
-        spool.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
-                             QFile::ReadOther);
-        std::error_code error;
-        std::filesystem::rename(QFile::encodeName(spool.fileName()).toStdString(),
-                                QFile::encodeName(FOutputFileName).toStdString(), error);
-        if (error)
-            throw EPrinter(QStringLiteral("Cannot create file %1").arg(FOutputFileName));
-        spool.setAutoRemove(false);
-        return;
-    }
-    SubmitToPrinter(spool.fileName());
 }
 
 void TPrinter::SubmitToPrinter(const QString& spoolPath)

@@ -3,11 +3,14 @@
 // system's default printer, or to a PDF file when a caller asks for one (tests do).
 //
 // Every document is drawn as PDF into a private spool file and handed over only by EndDoc (the
-// file renamed into place, or queued at the printer with the printing service's lp command), so
-// that Abort really abandons it: nothing of an abandoned document reaches the printer or the
-// file. The windowing system's own print engines cannot take a document back once begun.
+// file put in place, or queued at the printer with the printing service's lp command), so that
+// Abort really abandons it: nothing of an abandoned document reaches the printer or the file.
+// The windowing system's own print engines cannot take a document back once begun, nor do they
+// report a write that failed; the spool file is the toolkit's own and every write to it is
+// checked, so a document that did not reach the disk whole is never handed over either.
 
 #include "paintercanvas.h"
+#include "printspool.h"
 
 #include <QPageLayout>
 #include <QString>
@@ -16,8 +19,7 @@
 #include <memory>
 
 class QPainter;
-class QPrinter;
-class QTemporaryFile;
+class QPdfWriter;
 
 namespace zel {
 
@@ -35,6 +37,10 @@ public:
     void UseDefaultPrinter() { SetOutputFileName(QString()); }
     // The default printer's name; empty when the system has none.
     static QString DefaultPrinterName();
+    // The folder where documents for the printer are drawn before they are handed over; created
+    // when missing. Empty means the system's temporary folder.
+    void SetSpoolFolder(const QString& folder) { FSpoolFolder = folder; }
+    QString SpoolFolder() const;
 
     // The document name the printing service shows; read by BeginDoc.
     QString Title() const { return FTitle; }
@@ -50,13 +56,17 @@ public:
 
     // Starts a document and its first page. Raises EPrinter "Printing in progress" while a
     // document is running, and "Printer selected is not valid" when there is no default printer
-    // or the output cannot be opened; in both cases nothing is started.
+    // or the output file cannot be opened; a spool folder that cannot be made or written raises
+    // EInOutError naming it. In every case nothing is started.
     void BeginDoc();
-    // Ends the last page and hands the document to the printer or writes the file.
+    // Ends the last page and hands the document to the printer or puts the file in place. When
+    // the spool file could not be written whole it raises EInOutError with the code of the
+    // failed operation (EPrinter where no code fits), and the document is abandoned.
     void EndDoc();
     // Abandons the running document: nothing of it is printed. Does nothing when not printing.
     void Abort() noexcept;
-    // Ends the current page and starts the next one.
+    // Ends the current page and starts the next one. Raises as EndDoc does, and abandons the
+    // document, when the finished page could not be written.
     void NewPage();
 
     // The canvas of the page being drawn, bound to the document's painter; it draws nothing
@@ -70,8 +80,8 @@ public:
 
 private:
     QPageLayout TargetLayout() const;
-    std::unique_ptr<QTemporaryFile> CreateSpoolFile() const;
-    void Deliver(QTemporaryFile& spool);
+    std::unique_ptr<TPrintSpool> CreateSpool() const;
+    void CheckSpool();
     void SubmitToPrinter(const QString& spoolPath);
     void ReleaseDocument() noexcept;
     // Lets the program answer events while the printer takes a page, as a print-abort callback
@@ -79,14 +89,17 @@ private:
     void DispatchPendingEvents();
 
     QString FOutputFileName;
+    QString FSpoolFolder;
     QString FTitle;
     // The printer the running document goes to (empty for a file), and its name there.
     QString FPrinterName;
     QString FDocumentTitle;
     QPageLayout FLayout;
     std::unique_ptr<TPainterCanvas> FCanvas;
-    std::unique_ptr<QTemporaryFile> FSpool;
-    std::unique_ptr<QPrinter> FDevice;
+    // Drawn in this order and released in the opposite: the painter draws on the device, which
+    // writes to the spool.
+    std::unique_ptr<TPrintSpool> FSpool;
+    std::unique_ptr<QPdfWriter> FDevice;
     std::unique_ptr<QPainter> FPainter;
     bool FPrinting = false;
     bool FAborted = false;

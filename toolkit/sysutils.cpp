@@ -34,6 +34,10 @@ QString EInOutError::MessageFor(int code)
 
 EInOutError::EInOutError(int code) : Exception(MessageFor(code)), FErrorCode(code) {}
 
+EInOutError::EInOutError(int code, QString message) : Exception(std::move(message)), FErrorCode(code)
+{
+}
+
 EReadError::EReadError(const QString& form, int line, const QString& fault)
     : Exception(QStringLiteral("Error reading form %1, line %2: %3").arg(form).arg(line).arg(fault))
 {

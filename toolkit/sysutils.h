@@ -24,6 +24,8 @@ private:
 class EInOutError : public Exception {
 public:
     explicit EInOutError(int code);
+    // The same error with a message of its own, for a failure that says more than its code.
+    EInOutError(int code, QString message);
     int ErrorCode() const { return FErrorCode; }
     const char* ClassName() const override { return "EInOutError"; }
     static QString MessageFor(int code);

@@ -180,6 +180,7 @@ private Q_SLOTS:
     void nestedPressIsRefusedAndFirstDocumentPrinted();
     void pendingIoCodeStopsHandler_data();
     void pendingIoCodeStopsHandler();
+    void fullDiskShowsBoxAndPrintsNothing();
 
     void printsToDefaultPrinterThroughService();
 
@@ -605,6 +606,29 @@ void TestOrderForm::pendingIoCodeStopsHandler()
     Press(window->Button2);
     QCOMPARE(boxes.Texts(), QStringList());
     QCOMPARE(AllLines(ReadPages(FPdf)), lines);
+}
+
+void TestOrderForm::fullDiskShowsBoxAndPrintsNothing()
+{
+    const auto window = NewWindow();
+    window->memOrder->SetLines(Numbered(3000));
+    {
+        BoxCollector boxes;
+        test::FileSizeLimit full(16384);
+        QVERIFY(full.Active());
+        Press(window->Button2);
+        QCOMPARE(boxes.Texts(), QStringList{QStringLiteral("Disk full.")});
+    }
+    QVERIFY(!Printer().Printing());
+    QCOMPARE(QDir(FDir->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList());
+
+    // With room on the disk again the same text prints whole.
+    BoxCollector boxes;
+    window->memOrder->SetLines(Numbered(gPrint.LinesPerPage + 1));
+    Press(window->Button2);
+    QCOMPARE(boxes.Texts(), QStringList());
+    QCOMPARE(AllLines(ReadPages(FPdf)), Numbered(gPrint.LinesPerPage + 1));
 }
 
 void TestOrderForm::printsToDefaultPrinterThroughService()

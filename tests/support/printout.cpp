@@ -1,10 +1,14 @@
 #include "printout.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 
 #include <limits>
+
+#include <csignal>
+#include <sys/resource.h>
 
 namespace zel::test {
 
@@ -17,6 +21,35 @@ QString RunTool(const char* name, const QStringList& arguments)
     if (!process.waitForFinished(60000) || process.exitCode() != 0)
         return QString();
     return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+FileSizeLimit::FileSizeLimit(long bytes)
+{
+    rlimit limit{};
+    if (getrlimit(RLIMIT_FSIZE, &limit) != 0)
+        return;
+    FSoftBefore = limit.rlim_cur;
+    // The system would end the process at the first write beyond; the write failing is enough.
+    FSignalBefore = std::signal(SIGXFSZ, SIG_IGN);
+    limit.rlim_cur = static_cast<rlim_t>(bytes);
+    FActive = setrlimit(RLIMIT_FSIZE, &limit) == 0;
+}
+
+FileSizeLimit::~FileSizeLimit()
+{
+    if (FActive) {
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = static_cast<rlim_t>(FSoftBefore);
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    std::signal(SIGXFSZ, FSignalBefore ? FSignalBefore : SIG_DFL);
 }
 
 QList<QStringList> ReadPages(const QString& pdf, double charPoints)

@@ -5,6 +5,7 @@
 #include "printers.h"
 #include "printertext.h"
 #include "printout.h"
+#include "printspool.h"
 #include "sysutils.h"
 
 #include <QDir>
@@ -122,6 +123,10 @@ private Q_SLOTS:
     void invalidPrinterStartsNothing();
     void abandonsUnclosedDocument_data();
     void abandonsUnclosedDocument();
+
+    void spoolOnFullDeviceFailsWithDiskFull();
+    void spoolWriteFailureAbandonsDocument_data();
+    void spoolWriteFailureAbandonsDocument();
 
     void inOutCheckRaisesCodeMessage_data();
     void inOutCheckRaisesCodeMessage();
@@ -417,6 +422,80 @@ void TestPrinting::abandonsUnclosedDocument()
 
     PrintLines({QStringLiteral("next document")});
     QVERIFY(!Printer().Aborted());
+    QCOMPARE(ReadPages(FPdf), OnePage(QStringList(QStringLiteral("next document"))));
+}
+
+void TestPrinting::spoolOnFullDeviceFailsWithDiskFull()
+{
+    auto device = std::make_unique<QFile>(QStringLiteral("/dev/full"));
+    if (!device->open(QIODevice::WriteOnly))
+        QSKIP("this system has no /dev/full");
+    TPrintSpool spool(std::move(device));
+    // More than the file's own buffer holds, so the device is written before the end.
+    const QByteArray page(256 * 1024, 'x');
+    QCOMPARE(spool.write(page), qint64(-1));
+    QVERIFY(spool.Failed());
+    try {
+        spool.Finish();
+        QFAIL("a spool on a full device finished");
+    } catch (const EInOutError& e) {
+        QCOMPARE(e.ErrorCode(), 101);
+        QCOMPARE(e.Message(), QStringLiteral("Disk full"));
+    }
+}
+
+void TestPrinting::spoolWriteFailureAbandonsDocument_data()
+{
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<long>("limit");
+    QTest::addColumn<bool>("earlierFile");
+    // A long document fails when a finished page is written out, a short one when it ends.
+    QTest::newRow("at a page break") << 3000 << 16384L << false;
+    QTest::newRow("at a page break, over a file") << 3000 << 16384L << true;
+    QTest::newRow("at the end") << 1 << 600L << false;
+    QTest::newRow("at the end, over a file") << 1 << 600L << true;
+}
+
+void TestPrinting::spoolWriteFailureAbandonsDocument()
+{
+    QFETCH(int, lines);
+    QFETCH(long, limit);
+    QFETCH(bool, earlierFile);
+    if (earlierFile)
+        PrintLines({QStringLiteral("earlier document")});
+    const QByteArray before = earlierFile ? test::ReadAll(FPdf) : QByteArray();
+    int pagesStarted = 0;
+    {
+        TPrinterText channel;
+        test::FileSizeLimit full(limit);
+        QVERIFY(full.Active());
+        try {
+            channel.Rewrite();
+            for (const QString& line : Numbered(lines)) {
+                channel.Write(line);
+                channel.WriteLn();
+                pagesStarted = Printer().PageNumber();
+            }
+            channel.Close();
+            QFAIL("a document that did not fit the disk was printed");
+        } catch (const EInOutError& e) {
+            QCOMPARE(e.ErrorCode(), 101);
+            QCOMPARE(e.Message(), QStringLiteral("Disk full"));
+        }
+        QCOMPARE(IOResult(), 0);
+    }
+    if (lines > 1)
+        QVERIFY2(pagesStarted > 1 && pagesStarted < lines / 20,
+                 qPrintable(QStringLiteral("failed on page %1").arg(pagesStarted)));
+    QVERIFY(!Printer().Printing());
+    QVERIFY(Printer().Aborted());
+    // Neither a truncated document nor its spool file is left, and an earlier file is as it was.
+    QCOMPARE(QDir(FDir->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             earlierFile ? QStringList{QStringLiteral("out.pdf")} : QStringList());
+    if (earlierFile)
+        QCOMPARE(test::ReadAll(FPdf), before);
+
+    PrintLines({QStringLiteral("next document")});
     QCOMPARE(ReadPages(FPdf), OnePage(QStringList(QStringLiteral("next document"))));
 }
 

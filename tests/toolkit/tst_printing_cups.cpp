@@ -5,6 +5,7 @@
 #include "printers.h"
 #include "printertext.h"
 #include "printout.h"
+#include "sysutils.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,6 +15,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <limits>
@@ -73,6 +75,9 @@ private Q_SLOTS:
     void init();
     void printsToDefaultPrinter();
     void abandonedDocumentMakesNoJob();
+    void spoolWriteFailureMakesNoJob();
+    void unusableSpoolFolderIsNamed_data();
+    void unusableSpoolFolderIsNamed();
 
 private:
     QString FJobFile;
@@ -95,6 +100,7 @@ void TestPrintingService::initTestCase()
 void TestPrintingService::init()
 {
     Printer().UseDefaultPrinter();
+    Printer().SetSpoolFolder(QString());
     QTRY_VERIFY_WITH_TIMEOUT(QueueIdle(FQueue), kJobWaitMs);
     QFile::remove(FJobFile);
 }
@@ -129,6 +135,101 @@ void TestPrintingService::abandonedDocumentMakesNoJob()
     QTRY_VERIFY_WITH_TIMEOUT(QueueIdle(FQueue) && QFileInfo(FJobFile).size() > 0, kJobWaitMs);
     QCOMPARE(JobCount(FQueue), jobsBefore + 1);
     QCOMPARE(PrintedLines(FJobFile, charPoints), QStringList{QStringLiteral("complete")});
+}
+
+void TestPrintingService::spoolWriteFailureMakesNoJob()
+{
+    QTemporaryDir spoolFolder;
+    Printer().SetSpoolFolder(spoolFolder.path());
+    const int jobsBefore = JobCount(FQueue);
+    {
+        TPrinterText channel;
+        test::FileSizeLimit full(16384);
+        QVERIFY(full.Active());
+        try {
+            channel.Rewrite();
+            for (int i = 1; i <= 3000; ++i) {
+                channel.Write(QStringLiteral("Line %1").arg(i));
+                channel.WriteLn();
+            }
+            channel.Close();
+            QFAIL("a document that did not fit the disk was handed over");
+        } catch (const EInOutError& e) {
+            QCOMPARE(e.ErrorCode(), 101);
+            QCOMPARE(e.Message(), QStringLiteral("Disk full"));
+        }
+    }
+    QVERIFY(!Printer().Printing());
+    QVERIFY(Printer().Aborted());
+    QCOMPARE(JobCount(FQueue), jobsBefore);
+    QCOMPARE(QDir(spoolFolder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList());
+
+    // The printer is free, and the next document goes out from the same folder.
+    const double charPoints = PrintLines({QStringLiteral("complete")});
+    QTRY_VERIFY_WITH_TIMEOUT(QueueIdle(FQueue) && QFileInfo(FJobFile).size() > 0, kJobWaitMs);
+    QCOMPARE(JobCount(FQueue), jobsBefore + 1);
+    QCOMPARE(PrintedLines(FJobFile, charPoints), QStringList{QStringLiteral("complete")});
+    QCOMPARE(QDir(spoolFolder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList());
+}
+
+void TestPrintingService::unusableSpoolFolderIsNamed_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("message");
+    // Paths inside the test's own folder; %1 stands for it.
+    QTest::newRow("below a file") << QStringLiteral("%1/file/spool") << 3
+                                  << QStringLiteral("The spool folder %1/file/spool cannot be "
+                                                    "created: Invalid filename");
+    QTest::newRow("a file in its place") << QStringLiteral("%1/file") << 3
+                                         << QStringLiteral("The spool folder %1/file cannot be "
+                                                           "created: Invalid filename");
+    // The kernel's own folders take no files, not even from the administrator.
+    QTest::newRow("a folder taking no files") << QStringLiteral("/sys") << 5
+                                              << QStringLiteral("The spool folder /sys cannot be "
+                                                                "written: File access denied");
+}
+
+void TestPrintingService::unusableSpoolFolderIsNamed()
+{
+    QFETCH(QString, folder);
+    QFETCH(int, code);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("file")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    if (folder.contains(QLatin1String("%1"))) {
+        folder = folder.arg(dir.path());
+        message = message.arg(dir.path());
+    }
+    if (folder == QLatin1String("/sys")) {
+        QFile probe(QStringLiteral("/sys/zel-probe"));
+        if (probe.open(QIODevice::WriteOnly)) {
+            probe.remove();
+            QSKIP("this system lets files be made in /sys");
+        }
+    }
+    QCOMPARE(TPrinter::DefaultPrinterName(), FQueue);
+    Printer().SetSpoolFolder(folder);
+    const int jobsBefore = JobCount(FQueue);
+    {
+        TPrinterText channel;
+        try {
+            channel.Rewrite();
+            QFAIL("a document was started");
+        } catch (const EInOutError& e) {
+            QCOMPARE(e.ErrorCode(), code);
+            QCOMPARE(e.Message(), message);
+        }
+        QVERIFY(!channel.IsOpen());
+        QVERIFY(!Printer().Printing());
+    }
+    QCOMPARE(JobCount(FQueue), jobsBefore);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("file")});
 }
 
 QTEST_MAIN(TestPrintingService)
