@@ -1,6 +1,5 @@
 #include "customlabel.h"
 
-#include <QFontMetrics>
 #include <QPainter>
 
 namespace zel {
@@ -54,10 +53,10 @@ void TCustomLabel::AdjustBounds()
 {
     if (!FAutosize || Loading())
         return;
-    const QFontMetrics metrics(Font()->ToQFont());
+    const TTextMetrics metrics(Font()->ToQFont());
     const int flags = Qt::TextShowMnemonic | (FWordWrap ? Qt::TextWordWrap : 0);
     const QRect bounds(0, 0, FWordWrap ? Width() : 32767, 32767);
-    const QRect text = metrics.boundingRect(bounds, flags, Caption().isEmpty() ? QStringLiteral(" ") : Caption());
+    const QRect text = metrics.BoundingRect(bounds, flags, Caption().isEmpty() ? QStringLiteral(" ") : Caption());
     const int width = FWordWrap ? Width() : qMin(32767, text.width());
     SetBounds(Left(), Top(), static_cast<int16_t>(width), static_cast<int16_t>(qMin(32767, text.height())));
 }

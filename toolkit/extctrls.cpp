@@ -1,7 +1,6 @@
 #include "extctrls.h"
 
 #include <QButtonGroup>
-#include <QFontMetrics>
 #include <QFrame>
 #include <QMouseEvent>
 #include <QPainter>
@@ -196,7 +195,7 @@ void TRadioGroup::ArrangeButtons()
     const int count = static_cast<int>(buttons.size());
     // The buttons share the height below the caption evenly; what does not divide goes half
     // above and half below them.
-    const int top = QFontMetrics(Font()->ToQFont()).height() + 1;
+    const int top = TTextMetrics(Font()->ToQFont()).Height() + 1;
     const int room = std::max(0, Height() - top - kBottomMargin);
     const int rowHeight = room / count;
     const int first = top + (room % count) / 2;

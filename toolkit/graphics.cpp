@@ -1,7 +1,10 @@
 #include "graphics.h"
 
 #include <QApplication>
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QPalette>
+#include <QRegularExpression>
 
 #include <array>
 
@@ -36,7 +39,70 @@ QColor SystemColor(TColor color)
     }
 }
 
+// The faces the stored forms name, each with one line of its design: the line height in pixels
+// at a character height in pixels. Other character heights scale in proportion.
+struct DesignedFace {
+    const char* Family;
+    int CharacterHeight;
+    int LineHeight;
+};
+
+constexpr std::array<DesignedFace, 4> kDesignedFaces{{
+    {"Bookman Old Style", 24, 28},
+    {"Arial", 12, 15},
+    {"MS Sans Serif", 11, 13},
+    {"System", 13, 16},
+}};
+
 }  // namespace
+
+QString ResolvedFamily(const QFont& font)
+{
+    static const QRegularExpression maker(QStringLiteral("\\s*\\[[^\\]]*\\]$"));
+    return QFontInfo(font).family().remove(maker);
+}
+
+bool IsSubstituted(const QFont& font)
+{
+    return ResolvedFamily(font).compare(font.family(), Qt::CaseInsensitive) != 0;
+}
+
+int DesignedLineHeight(const QString& family, int characterHeight)
+{
+    if (characterHeight <= 0)
+        return 0;
+    for (const DesignedFace& face : kDesignedFaces)
+        if (family.compare(QLatin1String(face.Family), Qt::CaseInsensitive) == 0)
+            // Rounded to the nearest pixel, halves up.
+            return (2 * characterHeight * face.LineHeight + face.CharacterHeight)
+                / (2 * face.CharacterHeight);
+    return 0;
+}
+
+TTextMetrics::TTextMetrics(const QFont& font, const QPaintDevice* device)
+    : FMetrics(font, device), FHeight(FMetrics.height()), FAscent(FMetrics.ascent())
+{
+    if (font.pixelSize() <= 0 || !IsSubstituted(font))
+        return;
+    const int designed = DesignedLineHeight(font.family(), font.pixelSize());
+    if (designed <= 0)
+        return;
+    const QFontMetricsF exact(font, device);
+    const qreal full = exact.ascent() + exact.descent();
+    FHeight = designed;
+    FAscent = full > 0 ? qRound(designed * exact.ascent() / full) : designed;
+    FFollowsDesign = true;
+}
+
+QRect TTextMetrics::BoundingRect(const QRect& rect, int flags, const QString& text) const
+{
+    QRect box = FMetrics.boundingRect(rect, flags, text);
+    if (!FFollowsDesign || box.height() <= 0)
+        return box;
+    const int lines = qMax(1, qRound(qreal(box.height()) / qMax(1, FMetrics.lineSpacing())));
+    box.setHeight(lines * FHeight);
+    return box;
+}
 
 QColor ColorToQColor(TColor color)
 {

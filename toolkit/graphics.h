@@ -6,8 +6,12 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetrics>
 #include <QObject>
+#include <QRect>
 #include <QString>
+
+class QPaintDevice;
 
 namespace zel {
 
@@ -53,6 +57,49 @@ private:
     QString FName = QStringLiteral("System");
     TFontStyles FStyle;
 };
+
+// Text measurements in a font, as the toolkit takes them wherever it measures text on the screen
+// (canvas text, labels that size themselves, the caption row of a radio group).
+//
+// Widths and glyph shapes are always Qt's. So is the line height of a face the machine has. A face
+// the machine lacks is drawn with fontconfig's substitute, whose line can be much taller or
+// shorter than the named face's ("Bookman Old Style" bold at a character height of 24 had lines of
+// 28 pixels; its substitute reports 35), and every size the stored forms hold was taken from the
+// named face. So for a substitute the line height follows the named face's design, from a table
+// of the faces the forms name (DesignedLineHeight); the baseline divides that line in the
+// substitute's own proportion of ascent to descent. A substituted face that the table does not
+// know keeps Qt's metrics.
+class TTextMetrics {
+public:
+    // Measures on the device where given (a printer has other pixels), else on the screen.
+    explicit TTextMetrics(const QFont& font, const QPaintDevice* device = nullptr);
+
+    int Width(const QString& text) const { return FMetrics.horizontalAdvance(text); }
+    // The full line: the height of every text's cell.
+    int Height() const { return FHeight; }
+    // From the top of the cell to the baseline.
+    int Ascent() const { return FAscent; }
+    // The box that Qt lays the text out in (flags as for QFontMetrics::boundingRect), with each
+    // line of it the height above.
+    QRect BoundingRect(const QRect& rect, int flags, const QString& text) const;
+    // True when the line follows the named face's design rather than the substitute's.
+    bool FollowsDesign() const { return FFollowsDesign; }
+
+private:
+    QFontMetrics FMetrics;
+    int FHeight;
+    int FAscent;
+    bool FFollowsDesign = false;
+};
+
+// The face Qt really draws a font with (fontconfig's match), without the maker's name that Qt
+// adds in brackets.
+QString ResolvedFamily(const QFont& font);
+// True when the machine lacks the face the font names, so that another one stands in for it.
+bool IsSubstituted(const QFont& font);
+// The line height in pixels that the named face was designed with at a character height in
+// pixels, or 0 when the face is not one the toolkit knows the design of.
+int DesignedLineHeight(const QString& family, int characterHeight);
 
 class TBrush {
 public:

@@ -1,6 +1,5 @@
 #include "paintercanvas.h"
 
-#include <QFontMetrics>
 #include <QImage>
 #include <QPaintEngine>
 #include <QPainter>
@@ -19,11 +18,9 @@ namespace zel {
 
 namespace {
 
-QFontMetrics MetricsFor(QPainter* painter, const QFont& font)
+TTextMetrics MetricsFor(QPainter* painter, const QFont& font)
 {
-    if (painter && painter->device())
-        return QFontMetrics(font, painter->device());
-    return QFontMetrics(font);
+    return TTextMetrics(font, painter ? painter->device() : nullptr);
 }
 
 // Filled shapes without outline are turned into spans of whole pixels here, in exact integer
@@ -587,25 +584,25 @@ void TPainterCanvas::TextOut(int x, int y, const QString& text)
     if (!FPainter || text.isEmpty())
         return;
     const QFont font = Font().ToQFont();
-    const QFontMetrics metrics = MetricsFor(FPainter, font);
+    const TTextMetrics metrics = MetricsFor(FPainter, font);
     if (Brush().Style() == bsSolid)
-        FPainter->fillRect(QRect(x, y, metrics.horizontalAdvance(text), metrics.height()),
+        FPainter->fillRect(QRect(x, y, metrics.Width(text), metrics.Height()),
                            ColorToQColor(Brush().Color()));
     FPainter->setFont(font);
     FPainter->setPen(ColorToQColor(Font().Color()));
     // drawText at a point lays the text out as it stands: no mnemonics, no tabs expanded.
-    FPainter->drawText(QPoint(x, y + metrics.ascent()), text);
+    FPainter->drawText(QPoint(x, y + metrics.Ascent()), text);
 }
 
 int TPainterCanvas::TextWidth(const QString& text)
 {
-    return MetricsFor(FPainter, Font().ToQFont()).horizontalAdvance(text);
+    return MetricsFor(FPainter, Font().ToQFont()).Width(text);
 }
 
 int TPainterCanvas::TextHeight(const QString& text)
 {
     Q_UNUSED(text);
-    return MetricsFor(FPainter, Font().ToQFont()).height();
+    return MetricsFor(FPainter, Font().ToQFont()).Height();
 }
 
 }  // namespace zel

@@ -177,6 +177,36 @@ private slots:
         QCOMPARE((TRect{form.ZelVertLabel2->Left(), form.ZelVertLabel2->Top(), 0, 0}), (TRect{404, 116, 0, 0}));
     }
 
+    // With the machine's own fonts (substitutes for every face the form names) the labels take
+    // the size the stored form holds and both stand whole inside the window.
+    void labelsKeepTheStoredSizeAndFit()
+    {
+        TForm1 form(nullptr);
+        form.Show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.Peer()));
+        for (TZelVertLabel* label : {form.ZelVertLabel1, form.ZelVertLabel2}) {
+            QTRY_COMPARE(int(label->Width()), 29);
+            QTRY_COMPARE(int(label->Height()), 229);
+            QVERIFY(label->Left() + label->Width() <= form.ClientWidth());
+            QVERIFY(label->Top() + label->Height() <= form.ClientHeight());
+        }
+        // The right label reads upward: its "Z" is the last line, drawn near its bottom, inside
+        // the window.
+        const QImage window = form.ClientWidget()->grab().toImage();
+        const qreal ratio = window.devicePixelRatio();
+        const TZelVertLabel& right = *form.ZelVertLabel2;
+        const auto inked = [&](int top, int bottom) {
+            for (int y = int(top * ratio); y < int(bottom * ratio); ++y)
+                for (int x = int(right.Left() * ratio); x < int((right.Left() + right.Width()) * ratio); ++x)
+                    if (qGray(window.pixel(x, y)) < 64)
+                        return true;
+            return false;
+        };
+        const int lastLine = right.Top() + 1 + 7 * 26;
+        QVERIFY(inked(lastLine, lastLine + 28));
+        QVERIFY(!inked(lastLine + 28 + 3, form.ClientHeight()));
+    }
+
     void eventsAreBoundByName()
     {
         TForm1 form(nullptr);

@@ -9,11 +9,14 @@
 #include "formreader.h"
 #include "formvalues.h"
 #include "formwriter.h"
+#include "paintercanvas.h"
 #include "stdctrls.h"
 #include "tabnotebook.h"
 
 #include <QColorDialog>
+#include <QFontInfo>
 #include <QGroupBox>
+#include <QPainter>
 #include <QImage>
 #include <QMetaProperty>
 #include <QPlainTextEdit>
@@ -109,6 +112,11 @@ private Q_SLOTS:
     void init();
     void cleanup();
 
+    void textMetricsFollowTheNamedFace_data();
+    void textMetricsFollowTheNamedFace();
+    void labelSizesToTheNamedFace_data();
+    void labelSizesToTheNamedFace();
+
     void radioGroupRaisesClickOnlyForUserSelection_data();
     void radioGroupRaisesClickOnlyForUserSelection();
     void radioGroupSelectsQuietlyFromCode_data();
@@ -170,6 +178,119 @@ void TestControls::initTestCase() { RegisterStandardControls(); }
 void TestControls::init() { FSavedChooser = TColorDialog::SetChooser({}); }
 
 void TestControls::cleanup() { TColorDialog::SetChooser(FSavedChooser); }
+
+// --- text metrics -------------------------------------------------------------------------------
+
+void TestControls::textMetricsFollowTheNamedFace_data()
+{
+    QTest::addColumn<QString>("face");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<bool>("bold");
+    // The line the named face was designed with; 0 where the machine has the face and Qt's own
+    // line holds.
+    QTest::addColumn<int>("designedLine");
+
+    // The faces and sizes the stored forms name.
+    QTest::newRow("Bookman Old Style bold 24") << "Bookman Old Style" << -24 << true << 28;
+    QTest::newRow("Arial 12") << "Arial" << -12 << false << 15;
+    QTest::newRow("MS Sans Serif 11") << "MS Sans Serif" << -11 << false << 13;
+    QTest::newRow("System 13") << "System" << -13 << false << 16;
+    // Other character heights scale in proportion, rounded to the nearest pixel.
+    QTest::newRow("Bookman Old Style 12") << "Bookman Old Style" << -12 << false << 14;
+    QTest::newRow("Arial 11") << "Arial" << -11 << false << 14;
+    QTest::newRow("System 20") << "System" << -20 << false << 25;
+    // A positive height is the cell: a character takes four fifths of it.
+    QTest::newRow("Bookman Old Style cell 30") << "Bookman Old Style" << 30 << true << 28;
+    // Faces the machine has.
+    QTest::newRow("DejaVu Sans 13") << "DejaVu Sans" << -13 << false << 0;
+    QTest::newRow("URW Bookman bold 24") << "URW Bookman" << -24 << true << 0;
+}
+
+// Where a face is substituted, text is measured, placed and filled in the named face's line, at
+// every device pixel ratio; a face the machine has keeps Qt's line.
+void TestControls::textMetricsFollowTheNamedFace()
+{
+    QFETCH(QString, face);
+    QFETCH(int, height);
+    QFETCH(bool, bold);
+    QFETCH(int, designedLine);
+    TFont font;
+    font.SetName(face);
+    font.SetHeight(height);
+    font.SetStyle(bold ? TFontStyles(fsBold) : TFontStyles());
+    const QFont qfont = font.ToQFont();
+    const bool substituted = !QFontInfo(qfont).family().startsWith(face, Qt::CaseInsensitive);
+    QCOMPARE(IsSubstituted(qfont), substituted);
+    if (designedLine > 0 && !substituted)
+        QSKIP("The machine has this face; its own metrics apply");
+    const int expected = designedLine > 0 ? designedLine : QFontMetrics(qfont).height();
+
+    const TTextMetrics metrics(qfont);
+    QCOMPARE(metrics.Height(), expected);
+    QCOMPARE(metrics.FollowsDesign(), designedLine > 0);
+    QVERIFY(metrics.Ascent() > 0 && metrics.Ascent() < metrics.Height());
+    // Widths are always the substitute's own.
+    QCOMPARE(metrics.Width(QStringLiteral("Zel GRAD")), QFontMetrics(qfont).horizontalAdvance("Zel GRAD"));
+
+    for (const qreal ratio : {1.0, 1.5, 2.0}) {
+        QImage image(QSize(200, 60) * ratio, QImage::Format_RGB32);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        TPainterCanvas canvas(&painter);
+        canvas.Font().Assign(font);
+        QCOMPARE(canvas.TextHeight(QStringLiteral("W")), expected);
+        // Capitals and descenders stand inside the cell that a solid brush fills.
+        canvas.Font().SetColor(clBlack);
+        canvas.Brush().SetColor(clYellow);
+        canvas.TextOut(3, 4, QStringLiteral("Zgjy"));
+        painter.end();
+        // A glyph may reach past its advance sideways, never above or below its line. The cell is
+        // yellow, so the brush shows there with no blue in it.
+        const int cellWidth = metrics.Width(QStringLiteral("Zgjy"));
+        for (int y = 0; y < 60; ++y)
+            for (int x = 0; x < 200; ++x) {
+                const bool inRows = y >= 4 && y < 4 + expected;
+                const bool inCell = inRows && x >= 3 && x < 3 + cellWidth;
+                // On a fractional scale glyph edges fall between device pixels and may touch
+                // the device row next to the line.
+                const bool edge = ratio != int(ratio) && (y == 3 || y == 4 + expected);
+                if ((inRows && !inCell) || edge)
+                    continue;
+                const QColor pixel = image.pixelColor(int((x + 0.5) * ratio), int((y + 0.5) * ratio));
+                // Faint edges of smoothed glyphs on a fractional scale are not ink.
+                const bool blank = qGray(pixel.rgb()) > 224 && pixel.blue() > 224;
+                if (inCell == blank)
+                    QFAIL(qPrintable(QStringLiteral("ratio %1: pixel (%2, %3) is %4")
+                                         .arg(ratio).arg(x).arg(y).arg(pixel.name())));
+            }
+    }
+}
+
+void TestControls::labelSizesToTheNamedFace_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("lines");
+
+    QTest::newRow("one line") << "From:" << 1;
+    QTest::newRow("two lines") << "From:\nTo:" << 2;
+}
+
+// A label that sizes itself takes the named face's line per line of its caption: "From:" in the
+// notebook's "Arial" at 12 pixels is 15 high, as stored.
+void TestControls::labelSizesToTheNamedFace()
+{
+    QFETCH(QString, caption);
+    QFETCH(int, lines);
+    TLabel label(nullptr);
+    label.Font()->SetName(QStringLiteral("Arial"));
+    label.Font()->SetHeight(-12);
+    if (!IsSubstituted(label.Font()->ToQFont()))
+        QSKIP("The machine has this face; its own metrics apply");
+    label.SetCaption(caption);
+    QCOMPARE(int(label.Height()), lines * 15);
+    QVERIFY(label.Width() > 0);
+}
 
 // --- radio group ------------------------------------------------------------------------------
 

@@ -218,6 +218,8 @@ private Q_SLOTS:
     void alignedSidesAreLeftToTheParent();
     void alignedLabelStopsRepainting_data();
     void alignedLabelStopsRepainting();
+    void storedSizeWithTheMachinesFonts_data();
+    void storedSizeWithTheMachinesFonts();
 
     // The real canvas the label relies on.
     void realCanvasFillsTextCell_data();
@@ -946,6 +948,55 @@ void TstZelVertLabel::alignedLabelStopsRepainting()
     QCOMPARE(label->Paints, 0);
 }
 
+void TstZelVertLabel::storedSizeWithTheMachinesFonts_data()
+{
+    QTest::addColumn<TZelDirection>("direction");
+    QTest::addColumn<qreal>("ratio");
+
+    for (const qreal ratio : {1.0, 1.5, 2.0}) {
+        const QByteArray scale = " at " + QByteArray::number(ratio);
+        QTest::newRow("drDown" + scale) << drDown << ratio;
+        QTest::newRow("drUp" + scale) << drUp << ratio;
+    }
+}
+
+// The demonstration's labels, painted on the real canvas with whatever face stands in for
+// "Bookman Old Style" here, come out at the 29 x 229 their stored form holds, on every scale.
+void TstZelVertLabel::storedSizeWithTheMachinesFonts()
+{
+    QFETCH(TZelDirection, direction);
+    QFETCH(qreal, ratio);
+    TZelVertLabel label(nullptr);
+    label.Font()->SetName(QStringLiteral("Bookman Old Style"));
+    label.Font()->SetHeight(-24);
+    label.Font()->SetColor(clBlack);
+    label.Font()->SetStyle(fsBold);
+    label.SetCaption(kCaption);
+    label.SetZelDirection(direction);
+    label.SetZelShadow(true);
+    label.SetZelShadowColor(clRed);
+    QImage image(QSize(40, 240) * ratio, QImage::Format_ARGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        TPainterCanvas canvas(&painter);
+        label.PaintWith(canvas);
+    }
+    QCOMPARE(int(label.Width()), 29);
+    QCOMPARE(int(label.Height()), 229);
+    // The last line (with its shadow) ends inside the label: nothing is drawn below it.
+    const int lastLineEnd = 1 + 7 * 26 + 28 + 3;
+    QVERIFY(lastLineEnd <= label.Height());
+    int lowestInk = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) > 0)
+                lowestInk = y;
+    QVERIFY(lowestInk >= 0);
+    QVERIFY2(lowestInk / ratio < lastLineEnd, qPrintable(QString::number(lowestInk / ratio)));
+}
+
 void TstZelVertLabel::realCanvasFillsTextCell_data()
 {
     QTest::addColumn<QString>("face");
@@ -954,6 +1005,7 @@ void TstZelVertLabel::realCanvasFillsTextCell_data()
     QTest::newRow("sans") << "DejaVu Sans" << "HIH";
     QTest::newRow("serif") << "Liberation Serif" << "HH";
     QTest::newRow("bookman") << "URW Bookman" << "NH";
+    QTest::newRow("substituted bookman") << "Bookman Old Style" << "NH";
 }
 
 // A solid-brush text output fills exactly the cell TextWidth × TextHeight at its position. With
