@@ -9,11 +9,18 @@
 #include <QApplication>
 #include <QFileInfo>
 
+#include <cstdio>
+
 namespace zel {
 
 TApplication* Application = nullptr;
 
 namespace {
+
+// What the boxes say of an exception that is no std::exception (throw 42): it carries no
+// message, and no class the last-resort box could name.
+const char* const kUnknownClass = "(unknown)";
+const char* const kUnknownMessage = "An unexpected error occurred";
 
 QString ClassNameOf(const std::exception& error)
 {
@@ -29,18 +36,39 @@ QString MessageOf(const std::exception& error)
     return QString::fromLocal8Bit(error.what());
 }
 
+// The default error box for the exception being handled. Nothing leaves it: it runs where the
+// windowing system called the toolkit, and an exception there would unwind through Qt.
+void ShowCurrentException() noexcept
+{
+    try {
+        QString message = QString::fromLatin1(kUnknownMessage);
+        try {
+            throw;
+        } catch (const std::exception& error) {
+            if (Application) {
+                Application->ShowException(error);
+                return;
+            }
+            message = MessageOf(error);
+        } catch (...) {
+        }
+        const QString caption = Application ? Application->Title() : QCoreApplication::applicationName();
+        ShowMessageBox({caption, message + u'.', TMessageIcon::Stop});
+    } catch (...) {
+        // Not even the box could be shown (no memory, a failing presenter): say so on the
+        // terminal and carry on, as the program does after any box.
+        std::fputs("zel: an error occurred and its error box could not be shown\n", stderr);
+    }
+}
+
 }  // namespace
 
 void Dispatch(const std::function<void()>& handler)
 {
     try {
         handler();
-    } catch (const std::exception& error) {
-        if (Application)
-            Application->ShowException(error);
-        else
-            ShowMessageBox({QCoreApplication::applicationName(), MessageOf(error) + u'.',
-                            TMessageIcon::Stop});
+    } catch (...) {
+        ShowCurrentException();
     }
 }
 
@@ -98,14 +126,21 @@ int TApplication::RunStartup(const std::function<int()>& steps)
     try {
         return steps();
     } catch (const std::exception& error) {
-        const auto address = reinterpret_cast<quintptr>(__builtin_return_address(0));
-        const QString text = QStringLiteral("Exception %1 in module %2 at %3.\n%4.")
-                                 .arg(ClassNameOf(error), QFileInfo(QCoreApplication::applicationFilePath()).fileName())
-                                 .arg(address, 8, 16, QLatin1Char('0'))
-                                 .arg(MessageOf(error));
-        ShowMessageBox({QStringLiteral("Application Error"), text, TMessageIcon::Stop});
-        return 1;
+        ShowLastResort(ClassNameOf(error), MessageOf(error));
+    } catch (...) {
+        ShowLastResort(QString::fromLatin1(kUnknownClass), QString::fromLatin1(kUnknownMessage));
     }
+    return 1;
+}
+
+void TApplication::ShowLastResort(const QString& className, const QString& message)
+{
+    const auto address = reinterpret_cast<quintptr>(__builtin_return_address(0));
+    const QString text = QStringLiteral("Exception %1 in module %2 at %3.\n%4.")
+                             .arg(className, QFileInfo(QCoreApplication::applicationFilePath()).fileName())
+                             .arg(address, 8, 16, QLatin1Char('0'))
+                             .arg(message);
+    ShowMessageBox({QStringLiteral("Application Error"), text, TMessageIcon::Stop});
 }
 
 }  // namespace zel

@@ -56,7 +56,7 @@ TFormToken TFormLexer::Scan()
         token.Text = c;
         return token;
     }
-    throw TFormSyntaxError{FLine, QStringLiteral("unexpected character '%1'").arg(c)};
+    throw EParserError(FLine, QStringLiteral("unexpected character '%1'").arg(InputForMessage(QStringView(&c, 1))));
 }
 
 TFormToken TFormLexer::ScanNumber()
@@ -81,8 +81,8 @@ TFormToken TFormLexer::ScanNumber()
     bool ok = false;
     const qulonglong magnitude = FText.mid(digits, FPos - digits).toULongLong(&ok, base);
     if (!ok || magnitude > 0xFFFFFFFFULL)
-        throw TFormSyntaxError{FLine, QStringLiteral("'%1' is not a valid number")
-                                          .arg(FText.mid(start, FPos - start))};
+        throw EParserError(FLine, QStringLiteral("'%1' is not a valid number")
+                                      .arg(InputForMessage(QStringView(FText).mid(start, FPos - start))));
     token.Number = negative ? -static_cast<qlonglong>(magnitude) : static_cast<qlonglong>(magnitude);
     // A hexadecimal number names all 32 bits: $FFFFFFFA is -6.
     if (base == 16 && !negative && magnitude > 0x7FFFFFFFULL)
@@ -104,13 +104,13 @@ TFormToken TFormLexer::ScanString()
             bool ok = false;
             const uint code = FText.mid(start, FPos - start).toUInt(&ok);
             if (!ok || code > 0xFFFF)
-                throw TFormSyntaxError{FLine, QStringLiteral("bad character code in a string")};
+                throw EParserError(FLine, QStringLiteral("bad character code in a string"));
             token.Text += QChar(static_cast<char16_t>(code));
         } else if (c == u'\'') {
             ++FPos;
             for (;;) {
                 if (FPos >= FText.size() || FText[FPos] == u'\n')
-                    throw TFormSyntaxError{FLine, QStringLiteral("unterminated string")};
+                    throw EParserError(FLine, QStringLiteral("unterminated string"));
                 if (FText[FPos] == u'\'') {
                     if (FPos + 1 < FText.size() && FText[FPos + 1] == u'\'') {
                         token.Text += u'\'';

@@ -1,9 +1,9 @@
 #pragma once
 // Splits a stored form description into tokens, each with its line number.
 
-#include <QString>
+#include "sysutils.h"
 
-#include <stdexcept>
+#include <QString>
 
 namespace zel {
 
@@ -15,16 +15,10 @@ struct TFormToken {
     int Line = 0;
 };
 
-// Raised for text that is no token; the reader turns it into an EReadError.
-struct TFormSyntaxError {
-    int Line;
-    QString Fault;
-};
-
 class TFormLexer {
 public:
     explicit TFormLexer(const QString& text);
-    // The next token; End at the end of the text. Throws TFormSyntaxError.
+    // The next token; End at the end of the text. Text that is no token raises EParserError.
     TFormToken Next();
     const TFormToken& Peek();
 

@@ -43,7 +43,7 @@ public:
     }
 
 private:
-    [[noreturn]] static void Fail(int line, const QString& fault) { throw TFormSyntaxError{line, fault}; }
+    [[noreturn]] static void Fail(int line, const QString& fault) { throw EParserError(line, fault); }
 
     TFormToken Expect(TFormToken::Kind kind, const QString& what)
     {
@@ -90,7 +90,7 @@ private:
         for (;;) {
             const TFormToken& next = FLexer.Peek();
             if (next.TokenKind == TFormToken::End)
-                Fail(next.Line, QStringLiteral("'end' missing for object '%1'").arg(node->Name));
+                Fail(next.Line, QStringLiteral("'end' missing for object '%1'").arg(InputForMessage(node->Name)));
             if (IsWord(next, "end")) {
                 FLexer.Next();
                 return node;
@@ -176,6 +176,72 @@ private:
     TFormLexer FLexer;
 };
 
+// A component name as the library takes it: a letter or underscore, then letters, digits and
+// underscores, all of them ASCII.
+bool IsValidName(const QString& name)
+{
+    if (name.isEmpty())
+        return false;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const char16_t c = name[i].unicode();
+        const bool letter = (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || c == u'_';
+        if (!letter && (i == 0 || c < u'0' || c > u'9'))
+            return false;
+    }
+    return true;
+}
+
+// The root's published values, its property objects' (its font) included, as they were before
+// the read, so that a failed read can put them back.
+class RootSnapshot {
+public:
+    explicit RootSnapshot(QObject& root) { Take(root, 0); }
+
+    // Writes back every value that differs now, in published order. Setters may change other
+    // properties (a font's change ends following the parent's font); a value so changed differs
+    // in its turn and is written back after it, since the following flags come later.
+    void Restore() const
+    {
+        for (const Entry& entry : FEntries) {
+            if (entry.Property.read(entry.Object) == entry.Value)
+                continue;
+            try {
+                entry.Property.write(entry.Object, entry.Value);
+            } catch (...) {
+                // Putting a value back is the best that can be done; the read's own error is
+                // what the caller hears about.
+            }
+        }
+    }
+
+private:
+    struct Entry {
+        QObject* Object;
+        QMetaProperty Property;
+        QVariant Value;
+    };
+
+    void Take(QObject& object, int depth)
+    {
+        const QMetaObject* meta = object.metaObject();
+        for (int i = QObject::staticMetaObject.propertyCount(); i < meta->propertyCount(); ++i) {
+            const QMetaProperty property = meta->property(i);
+            const QVariant value = property.read(&object);
+            QObject* sub = property.metaType().flags().testFlag(QMetaType::PointerToQObject)
+                               ? value.value<QObject*>()
+                               : nullptr;
+            if (sub && !qobject_cast<TComponent*>(sub)) {
+                if (depth < 4)
+                    Take(*sub, depth + 1);
+            } else if (property.isWritable()) {
+                FEntries.push_back({&object, property, value});
+            }
+        }
+    }
+
+    std::vector<Entry> FEntries;
+};
+
 class Builder {
 public:
     Builder(const QString& formName, TComponent& root) : FFormName(formName), FRoot(root) {}
@@ -184,18 +250,22 @@ public:
     {
         if (node.ClassName.compare(BareClassName(FRoot), Qt::CaseInsensitive) != 0)
             Fail(node.Line, QStringLiteral("the form describes a %1, not a %2")
-                                .arg(node.ClassName, BareClassName(FRoot)));
+                                .arg(InputForMessage(node.ClassName), BareClassName(FRoot)));
+        const RootSnapshot before(FRoot);
+        const bool wasLoading = FRoot.Loading();
         try {
             FRoot.SetLoading(true);
             if (!node.Name.isEmpty())
-                FRoot.SetName(node.Name);
+                FRoot.SetName(RootName(node));
             Fill(FRoot, node);
         } catch (...) {
-            // Nothing half-built stays behind: what was created goes again, newest first.
+            // Nothing half-built stays behind: what was created goes again, newest first, and
+            // the root gets back what the read changed.
             for (auto it = FCreated.rbegin(); it != FCreated.rend(); ++it)
                 delete it->data();
             ClearFields();
-            FRoot.SetLoading(false);
+            before.Restore();
+            FRoot.SetLoading(wasLoading);
             throw;
         }
         FRoot.SetLoading(false);
@@ -214,6 +284,33 @@ private:
         throw EReadError(FFormName, line, fault);
     }
 
+    // A name must be an identifier, and no other component of the same owner may have it in
+    // any case. self is the component being renamed, if it exists already.
+    void CheckName(const QString& name, const TComponent* owner, const TComponent* self, int line) const
+    {
+        if (!IsValidName(name))
+            Fail(line, QStringLiteral("'%1' is not a valid component name").arg(InputForMessage(name)));
+        if (const TComponent* other = owner ? owner->FindComponent(name) : nullptr; other && other != self)
+            Fail(line, QStringLiteral("a component named %1 already exists").arg(name));
+    }
+
+    // The root keeps the name its description gives, made unique among its owner's components
+    // with a number (Form1_1) when a window of the same kind is open already.
+    QString RootName(const ObjectNode& node) const
+    {
+        if (!IsValidName(node.Name))
+            Fail(node.Line, QStringLiteral("'%1' is not a valid component name").arg(InputForMessage(node.Name)));
+        const TComponent* owner = FRoot.Owner();
+        QString name = node.Name;
+        for (int n = 1; owner; ++n) {
+            const TComponent* other = owner->FindComponent(name);
+            if (!other || other == &FRoot)
+                break;
+            name = QStringLiteral("%1_%2").arg(node.Name).arg(n);
+        }
+        return name;
+    }
+
     void Fill(TComponent& object, const ObjectNode& node)
     {
         for (const PropertyNode& property : node.Properties)
@@ -222,21 +319,40 @@ private:
             Create(*child, object);
     }
 
+    static QString Described(const QString& name, const QString& className)
+    {
+        return name.isEmpty() ? QStringLiteral("a %1").arg(className)
+                              : QStringLiteral("%1: %2").arg(name, className);
+    }
+
     void Create(const ObjectNode& node, TComponent& container)
     {
+        auto* parent = qobject_cast<TWinControl*>(&container);
+        // Only windowed controls hold nested objects: anything else would be created where no
+        // window shows it and written back somewhere else.
+        if (&container != &FRoot && !parent)
+            Fail(node.Line, QStringLiteral("%1 cannot go inside %2: a %3 holds no controls")
+                                .arg(Described(InputForMessage(node.Name), InputForMessage(node.ClassName)),
+                                     Described(container.Name(), BareClassName(container)),
+                                     BareClassName(container)));
         const TComponentFactory factory = FindComponentClass(node.ClassName);
         if (!factory)
-            Fail(node.Line, QStringLiteral("unknown class %1").arg(node.ClassName));
-        if (!node.Name.isEmpty() && FRoot.FindComponent(node.Name))
-            Fail(node.Line, QStringLiteral("a component named %1 already exists").arg(node.Name));
+            Fail(node.Line, QStringLiteral("unknown class %1").arg(InputForMessage(node.ClassName)));
+        if (!node.Name.isEmpty())
+            CheckName(node.Name, &FRoot, nullptr, node.Line);
         TComponent* component = factory(&FRoot);
         FCreated.emplace_back(component);
         component->SetLoading(true);
         component->SetName(node.Name);
+        if (auto* control = qobject_cast<TControl*>(component)) {
+            if (!parent)
+                Fail(node.Line, QStringLiteral("%1 cannot go inside %2: a %3 holds no controls")
+                                    .arg(Described(node.Name, BareClassName(*component)),
+                                         Described(container.Name(), BareClassName(container)),
+                                         BareClassName(container)));
+            control->SetParent(parent);
+        }
         BindField(*component, node);
-        if (auto* control = qobject_cast<TControl*>(component))
-            if (auto* parent = qobject_cast<TWinControl*>(&container))
-                control->SetParent(parent);
         Fill(*component, node);
     }
 
@@ -254,7 +370,7 @@ private:
         const QMetaObject* wanted = field.metaType().metaObject();
         if (wanted && !component.metaObject()->inherits(wanted))
             Fail(node.Line, QStringLiteral("the field %1 is a %2, not a %3")
-                                .arg(node.Name, QLatin1String(wanted->className()), node.ClassName));
+                                .arg(node.Name, StoredTypeName(wanted->className()), node.ClassName));
         TComponent* pointer = &component;
         field.write(&FRoot, QVariant(field.metaType(), &pointer));
         FFields.push_back(field);
@@ -275,19 +391,22 @@ private:
         for (qsizetype i = 0; i + 1 < path.size(); ++i) {
             const QMetaProperty step = FindProperty(*target, path[i], property);
             if (!step.metaType().flags().testFlag(QMetaType::PointerToQObject))
-                Fail(property.Line, QStringLiteral("%1 has no properties of its own").arg(path[i]));
+                Fail(property.Line, QStringLiteral("%1 has no properties of its own").arg(InputForMessage(path[i])));
             target = step.read(target).value<QObject*>();
             if (!target || qobject_cast<TComponent*>(target))
-                Fail(property.Line, QStringLiteral("%1 has no properties of its own").arg(path[i]));
+                Fail(property.Line, QStringLiteral("%1 has no properties of its own").arg(InputForMessage(path[i])));
         }
         const QMetaProperty meta = FindProperty(*target, path.last(), property);
         if (!meta.isWritable())
-            Fail(property.Line, QStringLiteral("property %1 is read-only").arg(property.Name));
+            Fail(property.Line, QStringLiteral("property %1 is read-only").arg(InputForMessage(property.Name)));
         QVariant value;
         if (const auto fault = ConvertValue(property.Value, meta, &FRoot, value))
-            Fail(property.Line, QStringLiteral("property %1: %2").arg(property.Name, *fault));
+            Fail(property.Line, QStringLiteral("property %1: %2").arg(InputForMessage(property.Name), *fault));
+        if (auto* component = qobject_cast<TComponent*>(target); component && path.size() == 1
+                                                                && path.last() == QLatin1String("Name"))
+            CheckName(value.toString(), component->Owner(), component, property.Line);
         if (!meta.write(target, value))
-            Fail(property.Line, QStringLiteral("property %1 cannot take this value").arg(property.Name));
+            Fail(property.Line, QStringLiteral("property %1 cannot take this value").arg(InputForMessage(property.Name)));
     }
 
     QMetaProperty FindProperty(QObject& object, const QString& name, const PropertyNode& property) const
@@ -297,7 +416,7 @@ private:
         // Properties of QObject itself are not the form's to set.
         if (index < QObject::staticMetaObject.propertyCount())
             Fail(property.Line, QStringLiteral("unknown property %1 of %2")
-                                    .arg(property.Name, BareClassName(object)));
+                                    .arg(InputForMessage(property.Name), BareClassName(object)));
         return meta->property(index);
     }
 
@@ -314,8 +433,8 @@ void ReadComponent(const QString& text, const QString& formName, TComponent& roo
     std::unique_ptr<ObjectNode> tree;
     try {
         tree = Parser(text).ParseForm();
-    } catch (const TFormSyntaxError& error) {
-        throw EReadError(formName, error.Line, error.Fault);
+    } catch (const EParserError& error) {
+        throw EReadError(formName, error.Line(), error.Fault());
     }
     Builder(formName, root).Build(*tree);
 }

@@ -19,8 +19,14 @@
 //     end
 //   end
 //
+// Names, in object lines and Name lines alike, are identifiers (ASCII letters, digits and
+// underscores, not starting with a digit), unique in any case among the owner's components; the
+// root's own name is numbered (Form1_1) when its owner has another component of that name.
+// Objects nest only inside windowed controls, which become their parent.
+//
 // A bad description raises EReadError naming the form, the line and the fault, and leaves
-// nothing half-built: the components created so far are destroyed again.
+// nothing half-built: the components created so far are destroyed again, and the root gets
+// back every published value the read changed, its name, its font's and its fields included.
 
 #include "component.h"
 

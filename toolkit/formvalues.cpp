@@ -4,6 +4,7 @@
 #include "events.h"
 #include "formlexer.h"
 #include "graphics.h"
+#include "sysutils.h"
 
 #include <QMetaEnum>
 
@@ -65,7 +66,7 @@ QString KindName(const TFormValue& value)
 {
     switch (value.ValueKind) {
     case TFormValue::Integer: return QStringLiteral("a number");
-    case TFormValue::Identifier: return QStringLiteral("the identifier '%1'").arg(value.Text);
+    case TFormValue::Identifier: return QStringLiteral("the identifier '%1'").arg(InputForMessage(value.Text));
     case TFormValue::String: return QStringLiteral("a string");
     case TFormValue::Set: return QStringLiteral("a set");
     case TFormValue::List: return QStringLiteral("a list");
@@ -110,7 +111,7 @@ std::optional<QString> ConvertEnum(const TFormValue& value, const QMetaProperty&
             bool ok = false;
             const int bit = meta.keyToValue(item.toLatin1().constData(), &ok);
             if (!ok)
-                return QStringLiteral("'%1' is no member of %2").arg(item, QLatin1String(meta.name()));
+                return QStringLiteral("'%1' is no member of %2").arg(InputForMessage(item), QLatin1String(meta.name()));
             bits |= bit;
         }
         result = FromRawInteger(property.metaType(), bits);
@@ -121,7 +122,7 @@ std::optional<QString> ConvertEnum(const TFormValue& value, const QMetaProperty&
     bool ok = false;
     const int number = meta.keyToValue(value.Text.toLatin1().constData(), &ok);
     if (!ok)
-        return QStringLiteral("'%1' is no value of %2").arg(value.Text, QLatin1String(meta.name()));
+        return QStringLiteral("'%1' is no value of %2").arg(InputForMessage(value.Text), QLatin1String(meta.name()));
     result = FromRawInteger(property.metaType(), number);
     return std::nullopt;
 }
@@ -135,9 +136,9 @@ std::optional<QString> ConvertReference(const TFormValue& value, const QMetaProp
     TComponent* target = owner ? owner->FindComponent(value.Text) : nullptr;
     const QMetaObject* wanted = property.metaType().metaObject();
     if (!target)
-        return QStringLiteral("no component named '%1'").arg(value.Text);
+        return QStringLiteral("no component named '%1'").arg(InputForMessage(value.Text));
     if (wanted && !target->metaObject()->inherits(wanted))
-        return QStringLiteral("'%1' is no %2").arg(value.Text, QLatin1String(wanted->className()));
+        return QStringLiteral("'%1' is no %2").arg(InputForMessage(value.Text), StoredTypeName(wanted->className()));
     result = QVariant(property.metaType(), &target);
     return std::nullopt;
 }
@@ -154,7 +155,7 @@ std::optional<QString> ConvertValue(const TFormValue& value, const QMetaProperty
         result = QVariant(type);
         if (!BindEventVariant(result, root, value.Text.toLatin1()))
             return QStringLiteral("the form has no method '%1' that fits %2")
-                .arg(value.Text, QLatin1String(type.name()));
+                .arg(InputForMessage(value.Text), QLatin1String(property.name()));
         return std::nullopt;
     }
     if (type == QMetaType::fromType<TColor>()) {
@@ -204,13 +205,18 @@ std::optional<QString> ConvertValue(const TFormValue& value, const QMetaProperty
     default:
         if (IsIntegerType(type.id()))
             return ConvertInteger(value, type, result);
-        return QStringLiteral("properties of type %1 cannot be stored").arg(QLatin1String(type.name()));
+        return QStringLiteral("properties of type %1 cannot be stored").arg(StoredTypeName(type.name()));
     }
 }
 
-QString BareClassName(const QObject& object)
+QString BareClassName(const QObject& object) { return StoredTypeName(object.metaObject()->className()); }
+
+QString StoredTypeName(const char* cppName)
 {
-    const QString name = QString::fromLatin1(object.metaObject()->className());
+    const QString name = QString::fromLatin1(cppName);
+    // A template instance has no name in a stored form; its parameters are no help to a reader.
+    if (name.contains(u'<'))
+        return QStringLiteral("a type of its own");
     return name.mid(name.lastIndexOf(u':') + 1);
 }
 
@@ -259,11 +265,18 @@ QString FormatValue(const QVariant& value, const QMetaProperty& property)
         const qlonglong number = RawInteger(value);
         if (property.isFlagType()) {
             QStringList members;
+            qlonglong covered = 0;
             for (int i = 0; i < meta.keyCount(); ++i)
-                if (meta.value(i) != 0 && (number & meta.value(i)) == meta.value(i))
+                if (meta.value(i) != 0 && (number & meta.value(i)) == meta.value(i)) {
                     members << QString::fromLatin1(meta.key(i));
+                    covered |= meta.value(i);
+                }
+            // Bits no member names cannot be written.
+            if (covered != number)
+                return {};
             return u'[' + members.join(QStringLiteral(", ")) + u']';
         }
+        // A number that names no value (setters take any) cannot be written either.
         return QString::fromLatin1(meta.valueToKey(static_cast<int>(number)));
     }
     switch (type.id()) {
@@ -274,6 +287,21 @@ QString FormatValue(const QVariant& value, const QMetaProperty& property)
             return QString::number(value.toLongLong());
         return {};
     }
+}
+
+QString UnwritableReason(const QVariant& value, const QMetaProperty& property)
+{
+    if (property.isEnumType()) {
+        const QMetaEnum meta = property.enumerator();
+        const qlonglong number = RawInteger(value);
+        if (property.isFlagType())
+            return QStringLiteral("%1 has bits that no member of %2 names")
+                .arg(number)
+                .arg(QLatin1String(meta.name()));
+        return QStringLiteral("%1 is no value of %2").arg(number).arg(QLatin1String(meta.name()));
+    }
+    return QStringLiteral("properties of type %1 cannot be stored")
+        .arg(StoredTypeName(property.metaType().name()));
 }
 
 std::optional<TFormValue> ParseValueText(const QString& text)
@@ -300,7 +328,7 @@ std::optional<TFormValue> ParseValueText(const QString& text)
         default: return std::nullopt;
         }
         return value;
-    } catch (const TFormSyntaxError&) {
+    } catch (const EParserError&) {
         return std::nullopt;
     }
 }

@@ -24,8 +24,13 @@ struct TFormValue {
 std::optional<QString> ConvertValue(const TFormValue& value, const QMetaProperty& property,
                                     QObject* root, QVariant& result);
 
-// The value as the writer writes it; empty when the property's type cannot be written.
+// The value as the writer writes it; empty when it cannot be written: a type stored forms do
+// not hold, an enumeration's number that names none of its values, a set with bits that no
+// member names.
 QString FormatValue(const QVariant& value, const QMetaProperty& property);
+
+// Why FormatValue gives nothing for this value ("9 is no value of TZelGradDirection").
+QString UnwritableReason(const QVariant& value, const QMetaProperty& property);
 
 // Parses one value from its written form ("clBlue", "True", "-13", "'x'", "[fsBold]").
 std::optional<TFormValue> ParseValueText(const QString& text);
@@ -37,6 +42,8 @@ bool StoredConditionHolds(QObject* object, const QMetaProperty& property);
 
 // The class name as stored forms write it: without its namespace ("TZelGrad").
 QString BareClassName(const QObject& object);
+// A C++ type's name as messages about stored forms give it: without its namespace.
+QString StoredTypeName(const char* cppName);
 
 // Quotes a string: 'text' with '' for a quote and #n for control characters.
 QString QuoteString(const QString& text);

@@ -3,6 +3,7 @@
 #include "control.h"
 #include "events.h"
 #include "formvalues.h"
+#include "sysutils.h"
 #include "wincontrol.h"
 
 #include <QMetaProperty>
@@ -31,7 +32,7 @@ private:
         if (!object.Name().isEmpty())
             FText += object.Name() + QStringLiteral(": ");
         FText += BareClassName(object) + u'\n';
-        WriteProperties(object, QString(), depth + 1);
+        WriteProperties(object, object, QString(), depth + 1);
         for (TComponent* child : ChildrenOf(object))
             WriteObject(*child, depth + 1);
         FText += Indent(depth) + QStringLiteral("end\n");
@@ -52,7 +53,9 @@ private:
         return children;
     }
 
-    void WriteProperties(QObject& object, const QString& prefix, int depth)
+    // The published properties of object, which is component or one of its property objects
+    // (a font) reached by the dotted prefix.
+    void WriteProperties(QObject& object, TComponent& component, const QString& prefix, int depth)
     {
         const QMetaObject* meta = object.metaObject();
         for (int i = QObject::staticMetaObject.propertyCount(); i < meta->propertyCount(); ++i) {
@@ -61,11 +64,12 @@ private:
                 continue;  // the name stands in the object's header
             if (!StoredConditionHolds(&object, property))
                 continue;
-            WriteProperty(object, property, prefix + QLatin1String(property.name()), depth);
+            WriteProperty(object, component, property, prefix + QLatin1String(property.name()), depth);
         }
     }
 
-    void WriteProperty(QObject& object, const QMetaProperty& property, const QString& name, int depth)
+    void WriteProperty(QObject& object, TComponent& component, const QMetaProperty& property,
+                       const QString& name, int depth)
     {
         const QVariant value = property.read(&object);
         const QMetaType type = property.metaType();
@@ -76,11 +80,11 @@ private:
         }
         if (type.flags().testFlag(QMetaType::PointerToQObject)) {
             QObject* sub = value.value<QObject*>();
-            if (auto* component = qobject_cast<TComponent*>(sub)) {
-                if (property.isWritable() && component->Owner() == &FRoot && !component->Name().isEmpty())
-                    FText += Indent(depth) + name + QStringLiteral(" = ") + component->Name() + u'\n';
+            if (auto* referred = qobject_cast<TComponent*>(sub)) {
+                if (property.isWritable() && referred->Owner() == &FRoot && !referred->Name().isEmpty())
+                    FText += Indent(depth) + name + QStringLiteral(" = ") + referred->Name() + u'\n';
             } else if (sub) {
-                WriteProperties(*sub, name + u'.', depth);
+                WriteProperties(*sub, component, name + u'.', depth);
             }
             return;
         }
@@ -95,14 +99,23 @@ private:
             FText += QStringLiteral(")\n");
             return;
         }
-        const QString text = FormatValue(value, property);
-        if (text.isEmpty())
-            return;
         if (type.id() == QMetaType::QString && value.toString().isEmpty())
             return;
+        // A value the format cannot express is refused, never left out: left out, it would
+        // read back as the default.
+        const QString text = FormatValue(value, property);
+        if (text.isEmpty())
+            throw EWriteError(QStringLiteral("Cannot write property %1 of %2: %3")
+                                  .arg(name, ComponentLabel(component), UnwritableReason(value, property)));
         if (IsDefault(object, property, text))
             return;
         FText += Indent(depth) + name + QStringLiteral(" = ") + text + u'\n';
+    }
+
+    static QString ComponentLabel(const TComponent& component)
+    {
+        return component.Name().isEmpty() ? QStringLiteral("a %1 without a name").arg(BareClassName(component))
+                                          : component.Name();
     }
 
     bool IsDefault(QObject& object, const QMetaProperty& property, const QString& text)

@@ -39,11 +39,12 @@ void TGraphicControl::Paint()
 {
     QPainter painter(Peer());
     painter.setRenderHint(QPainter::Antialiasing, false);
-    FCanvas.BeginPaint(&painter);
-    // The paint runs inside the windowing system's frames: nothing may escape from it, and no
-    // box may open in the middle of it. A failure is shown once, after the paint, and again
-    // only after a paint has succeeded.
+    // The paint runs inside the windowing system's frames: nothing may escape from it, neither
+    // from the drawing recorded before it nor from PaintContent, and no box may open in the
+    // middle of it. A failure is shown once, after the paint, and again only after a paint has
+    // succeeded.
     try {
+        FCanvas.BeginPaint(&painter);
         PaintContent();
         FPaintFailed = false;
     } catch (...) {

@@ -38,9 +38,33 @@ EInOutError::EInOutError(int code, QString message) : Exception(std::move(messag
 {
 }
 
-EReadError::EReadError(const QString& form, int line, const QString& fault)
-    : Exception(QStringLiteral("Error reading form %1, line %2: %3").arg(form).arg(line).arg(fault))
+EParserError::EParserError(int line, const QString& fault)
+    : Exception(QStringLiteral("Line %1: %2").arg(line).arg(fault)), FLine(line), FFault(fault)
 {
+}
+
+EReadError::EReadError(const QString& form, int line, const QString& fault)
+    : EFilerError(QStringLiteral("Error reading form %1, line %2: %3").arg(form).arg(line).arg(fault))
+{
+}
+
+QString InputForMessage(QStringView text)
+{
+    constexpr qsizetype kMaxShown = 40;
+    QString result;
+    qsizetype shown = 0;
+    for (const QChar c : text) {
+        if (shown == kMaxShown) {
+            result += QLatin1String("...");
+            break;
+        }
+        if (c.unicode() < 32 || c.unicode() == 127)
+            result += u'#' + QString::number(c.unicode());
+        else
+            result += c;
+        ++shown;
+    }
+    return result;
 }
 
 }  // namespace zel

@@ -1,6 +1,7 @@
 #pragma once
 // The library's exceptions. Every failure the components and the program can meet is one of
-// these; the dispatch point of TApplication turns an escaping one into the default error box.
+// these, and all of them derive from Exception, itself a std::exception; the dispatch point of
+// TApplication turns an escaping one into the default error box.
 
 #include <QString>
 #include <exception>
@@ -52,11 +53,44 @@ public:
     const char* ClassName() const override { return "EOverflow"; }
 };
 
+// Text of a stored form description that is no token or no valid sequence of tokens; the
+// reader turns it into an EReadError naming the form.
+class EParserError : public Exception {
+public:
+    EParserError(int line, const QString& fault);
+    int Line() const { return FLine; }
+    const QString& Fault() const { return FFault; }
+    const char* ClassName() const override { return "EParserError"; }
+
+private:
+    int FLine;
+    QString FFault;
+};
+
+// Reading or writing a stored form description failed.
+class EFilerError : public Exception {
+public:
+    using Exception::Exception;
+    const char* ClassName() const override { return "EFilerError"; }
+};
+
 // A stored form description that cannot be read: names the form, the line and the fault.
-class EReadError : public Exception {
+class EReadError : public EFilerError {
 public:
     EReadError(const QString& form, int line, const QString& fault);
     const char* ClassName() const override { return "EReadError"; }
 };
+
+// A component that cannot be written as a stored form description without losing a value.
+class EWriteError : public EFilerError {
+public:
+    using EFilerError::EFilerError;
+    const char* ClassName() const override { return "EWriteError"; }
+};
+
+// Input as an error message quotes it: control characters written by code as the stored forms
+// write them (#0, #9), and a text longer than a message line can hold cut after its first
+// characters with "...". A message built from it is one short line whatever the input was.
+QString InputForMessage(QStringView text);
 
 }  // namespace zel

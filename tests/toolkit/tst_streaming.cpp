@@ -327,6 +327,235 @@ private slots:
         QVERIFY(form.Components().empty());
     }
 
+    // Names are identifiers, unique among the owner's components in any case, whether an
+    // object line or a Name line gives them.
+    void badNamesAreRefused_data()
+    {
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<int>("line");
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("spaces") << "  object Sample1: TSample\n    Name = 'two words'\n  end\n"
+                                << 3 << "'two words' is not a valid component name";
+        QTest::newRow("empty") << "  object Sample1: TSample\n    Name = ''\n  end\n"
+                               << 3 << "'' is not a valid component name";
+        QTest::newRow("leading digit") << "  object Sample1: TSample\n    Name = '1st'\n  end\n"
+                                       << 3 << "'1st' is not a valid component name";
+        QTest::newRow("dotted object name") << "  object Sample.One: TSample\n  end\n"
+                                            << 2 << "'Sample.One' is not a valid component name";
+        QTest::newRow("letter outside ASCII") << "  object Sample\u00e9: TSample\n  end\n"
+                                              << 2 << "'Sample\u00e9' is not a valid component name";
+        QTest::newRow("control character") << "  object Sample1: TSample\n    Name = 'a'#0'b'\n  end\n"
+                                           << 3 << "'a#0b' is not a valid component name";
+        QTest::newRow("duplicate in another case")
+            << "  object Sample1: TSample\n  end\n  object SAMPLE1: TLabel\n  end\n"
+            << 4 << "a component named SAMPLE1 already exists";
+        QTest::newRow("duplicate by Name line")
+            << "  object Sample1: TSample\n  end\n  object Label1: TLabel\n    Name = 'sample1'\n  end\n"
+            << 5 << "a component named sample1 already exists";
+        QTest::newRow("root renamed badly") << "  Name = 'A form'\n" << 2 << "'A form' is not a valid component name";
+    }
+
+    void badNamesAreRefused()
+    {
+        QFETCH(QString, body);
+        QFETCH(int, line);
+        QFETCH(QString, fault);
+        TSampleForm form(nullptr);
+        form.SetName(QStringLiteral("Before"));
+        try {
+            ReadComponent(Wrap(body), QStringLiteral("TNAMES"), form);
+            QFAIL("the description was read");
+        } catch (const EReadError& error) {
+            QCOMPARE(error.Message(), QStringLiteral("Error reading form TNAMES, line %1: %2").arg(line).arg(fault));
+        }
+        QVERIFY(form.Components().empty());
+        QCOMPARE(form.Name(), QStringLiteral("Before"));
+    }
+
+    void renamingToItsOwnNameInAnotherCaseIsAllowed()
+    {
+        TSampleForm form(nullptr);
+        ReadComponent(Wrap(QStringLiteral("  object Sample1: TSample\n    Name = 'SAMPLE1'\n  end\n")),
+                      QStringLiteral("TNAMES"), form);
+        QVERIFY(form.Sample1);
+        QCOMPARE(form.Sample1->Name(), QStringLiteral("SAMPLE1"));
+    }
+
+    // A second window of a kind already open beside it gets its name with a number, as the
+    // library names a second copy of a form.
+    void secondRootOfTheSameNameIsNumbered()
+    {
+        TComponent owner(nullptr);
+        auto* first = new TSampleForm(&owner);
+        auto* second = new TSampleForm(&owner);
+        ReadComponent(Wrap(QString()), QStringLiteral("T"), *first);
+        ReadComponent(Wrap(QString()), QStringLiteral("T"), *second);
+        QCOMPARE(first->Name(), QStringLiteral("SampleForm1"));
+        QCOMPARE(second->Name(), QStringLiteral("SampleForm1_1"));
+        // Reading into a form again keeps its own name.
+        ReadComponent(Wrap(QString()), QStringLiteral("T"), *first);
+        QCOMPARE(first->Name(), QStringLiteral("SampleForm1"));
+    }
+
+    // Objects nest only inside windowed controls; controls only inside windowed controls.
+    void objectsNestOnlyWhereControlsCanBe_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("line");
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("control in a label")
+            << Wrap("  object Label1: TLabel\n    object Button1: TButton\n    end\n  end\n") << 3
+            << "Button1: TButton cannot go inside Label1: TLabel: a TLabel holds no controls";
+        QTest::newRow("component in a label")
+            << Wrap("  object Label1: TLabel\n    object TSample\n    end\n  end\n") << 3
+            << "a TSample cannot go inside Label1: TLabel: a TLabel holds no controls";
+        QTest::newRow("control in a colour dialog")
+            << Wrap("  object Dialog1: TColorDialog\n    object Label1: TLabel\n    end\n  end\n") << 3
+            << "Label1: TLabel cannot go inside Dialog1: TColorDialog: a TColorDialog holds no controls";
+        QTest::newRow("control in a root that is no window")
+            << QStringLiteral("object Sample0: TSample\n  object Label1: TLabel\n  end\nend\n") << 2
+            << "Label1: TLabel cannot go inside Sample0: TSample: a TSample holds no controls";
+    }
+
+    void objectsNestOnlyWhereControlsCanBe()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, line);
+        QFETCH(QString, fault);
+        std::unique_ptr<TComponent> root;
+        if (text.startsWith(QLatin1String("object Sample0")))
+            root = std::make_unique<TSample>(nullptr);
+        else
+            root = std::make_unique<TSampleForm>(nullptr);
+        try {
+            ReadComponent(text, QStringLiteral("TNEST"), *root);
+            QFAIL("the description was read");
+        } catch (const EReadError& error) {
+            QCOMPARE(error.Message(), QStringLiteral("Error reading form TNEST, line %1: %2").arg(line).arg(fault));
+        }
+        QVERIFY(root->Components().empty());
+    }
+
+    // A failed read gives the root back what it changed: its properties, its font's, its name
+    // and its fields, so that it writes exactly as before.
+    void failedReadRestoresTheRoot_data()
+    {
+        QTest::addColumn<QString>("rootClass");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("form") << "TSampleForm"
+                              << Wrap("  Caption = 'Half read'\n  Width = 321\n  Font.Style = [fsBold]\n"
+                                      "  HorzScrollBar.Visible = False\n  Name = 'Renamed'\n"
+                                      "  object Sample1: TSample\n    Count = 3\n  end\n"
+                                      "  object X: TNoSuchThing\n  end\n");
+        QTest::newRow("form failing in its own properties")
+            << "TSampleForm" << Wrap("  Caption = 'Half read'\n  Color = clRed\n  Width = 'wide'\n");
+        // A label's font change ends its following of the parent's font; that goes back too.
+        QTest::newRow("label root") << "TLabel"
+                                    << "object Label9: TLabel\n  Caption = 'x'\n  Font.Style = [fsBold]\n"
+                                       "  Font.Height = -20\n  Width = 'wide'\nend\n";
+    }
+
+    void failedReadRestoresTheRoot()
+    {
+        QFETCH(QString, rootClass);
+        QFETCH(QString, text);
+        TForm parent(nullptr);
+        std::unique_ptr<TComponent> root;
+        auto* existing = new TSample(nullptr);
+        if (rootClass == u"TLabel") {
+            auto* label = new TLabel(nullptr);
+            label->SetParent(&parent);
+            label->SetCaption(QStringLiteral("Before"));
+            root.reset(label);
+        } else {
+            auto* form = new TSampleForm(nullptr);
+            form->SetCaption(QStringLiteral("Before"));
+            form->Sample1 = existing;  // a field already set goes back to what it was
+            root.reset(form);
+        }
+        existing->setParent(root.get());
+        existing->SetName(QStringLiteral("Existing"));
+        root->SetName(QStringLiteral("Original"));
+        const QString before = WriteComponent(*root);
+        QVERIFY_THROWS_EXCEPTION(EReadError, ReadComponent(text, QStringLiteral("THALF"), *root));
+        QCOMPARE(WriteComponent(*root), before);
+        QCOMPARE(root->Name(), QStringLiteral("Original"));
+        QCOMPARE(root->Components(), std::vector<TComponent*>{existing});
+        QVERIFY(!root->Loading());
+        if (auto* form = qobject_cast<TSampleForm*>(root.get()))
+            QCOMPARE(form->Sample1, existing);
+        if (auto* label = qobject_cast<TLabel*>(root.get()))
+            QVERIFY(label->ParentFont());
+    }
+
+    // What the writer cannot express it refuses, naming the component, property and value.
+    void writerRefusesValuesItCannotExpress_data()
+    {
+        QTest::addColumn<QString>("property");
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("enumeration beyond its values")
+            << "Placement" << "Cannot write property Placement of Sample1: 42 is no value of TAlign";
+        QTest::newRow("set with an unnamed bit")
+            << "Font.Style" << "Cannot write property Font.Style of Sample1: 129 has bits that no member of TFontStyles names";
+    }
+
+    void writerRefusesValuesItCannotExpress()
+    {
+        QFETCH(QString, property);
+        QFETCH(QString, fault);
+        TSampleForm form(nullptr);
+        auto* sample = new TSample(&form);
+        sample->SetName(QStringLiteral("Sample1"));
+        if (property == u"Placement")
+            sample->SetPlacement(static_cast<TAlign>(42));
+        else
+            sample->Font()->SetStyle(TFontStyles::fromInt(0x81));
+        try {
+            WriteComponent(form);
+            QFAIL("the form was written");
+        } catch (const EWriteError& error) {
+            QCOMPARE(error.Message(), fault);
+        }
+    }
+
+    // Error texts quote the input they name: short, one line, nothing cut by a NUL.
+    void errorTextsQuoteInputSafely_data()
+    {
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("NUL byte") << QStringLiteral("  Tag = ") + QChar(0) + QStringLiteral("\n")
+                                  << "line 2: unexpected character '#0'";
+        QTest::newRow("100,000-digit number") << "  Tag = " + QString(100000, u'9') + "\n"
+                                              << "line 2: '9999999999999999999999999999999999999999...' is not a valid number";
+        QTest::newRow("long identifier") << "  Placement = " + QString(100000, u'a') + "\n"
+                                         << "line 2: unknown property Placement";
+        QTest::newRow("long property name") << "  " + QString(100000, u'b') + " = 1\n"
+                                            << "line 2: unknown property bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb... of TSampleForm";
+        QTest::newRow("handler of the wrong shape")
+            << "  object Sample1: TSample\n    OnPoke = WrongShape\n  end\n"
+            << "line 3: property OnPoke: the form has no method 'WrongShape' that fits OnPoke";
+    }
+
+    void errorTextsQuoteInputSafely()
+    {
+        QFETCH(QString, body);
+        QFETCH(QString, fault);
+        TSampleForm form(nullptr);
+        try {
+            ReadComponent(Wrap(body), QStringLiteral("TQUOTE"), form);
+            QFAIL("the description was read");
+        } catch (const EReadError& error) {
+            QVERIFY2(error.Message().contains(fault), qPrintable(error.Message()));
+            QVERIFY2(error.Message().size() < 200, qPrintable(error.Message().left(300)));
+            for (const QChar c : error.Message())
+                QVERIFY(c.unicode() >= 32);
+            QVERIFY(!error.Message().contains(QLatin1String("zel::")));
+            QVERIFY(!error.Message().contains(u'<'));
+            // The C string carries the whole message.
+            QCOMPARE(QString::fromUtf8(error.what()), error.Message());
+        }
+    }
+
     void rootOfAnotherClassIsRefused()
     {
         TForm form(nullptr);
