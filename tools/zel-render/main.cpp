@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdio>
+#include <new>
 
 namespace {
 
@@ -94,6 +95,10 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "zel-render: %s\n", qPrintable(error.Message));
     } catch (const zel::Exception& error) {
         std::fprintf(stderr, "zel-render: %s\n", qPrintable(error.Message()));
+    } catch (const std::bad_alloc&) {
+        std::fprintf(stderr, "zel-render: not enough memory\n");
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "zel-render: %s\n", error.what());
     }
     return 2;
 }

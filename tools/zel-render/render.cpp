@@ -3,11 +3,17 @@
 #include "canvastrace.h"
 #include "graphics.h"
 
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
+#include <QImageWriter>
 #include <QPainter>
 #include <QTextStream>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 #include <utility>
 
@@ -173,6 +179,54 @@ int TracingCanvas::TextWidth(const QString& text) { return Target().TextWidth(te
 
 int TracingCanvas::TextHeight(const QString& text) { return Target().TextHeight(text); }
 
+namespace {
+
+// The trace goes to standard output through the stream; a full disk or a closed pipe shows
+// only when the buffered text is handed on, so every layer is flushed and asked.
+void FinishTrace(QTextStream& out)
+{
+    out.flush();
+    errno = 0;
+    const bool failed = out.status() != QTextStream::Ok || std::fflush(stdout) != 0 || std::ferror(stdout);
+    if (!failed)
+        return;
+    const QString cause = errno != 0 ? QString::fromLocal8Bit(std::strerror(errno))
+                                     : out.device() ? out.device()->errorString()
+                                                    : QStringLiteral("write error");
+    Fail(QStringLiteral("cannot write the trace to standard output: %1").arg(cause));
+}
+
+// Encodes the whole picture first, then writes it and checks the write, the flush and the
+// close: a file that fills a disk is an error, not a truncated picture.
+void WritePng(const QImage& image, const QString& fileName)
+{
+    QByteArray png;
+    {
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, "PNG");
+        if (!writer.write(image))
+            Fail(QStringLiteral("cannot encode the picture as PNG: %1").arg(writer.errorString()));
+    }
+    QFile file(fileName);
+    const bool existed = file.exists();
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        Fail(QStringLiteral("cannot write '%1': %2").arg(fileName, file.errorString()));
+    const bool written = file.write(png) == png.size() && file.flush();
+    QString cause = file.errorString();
+    file.close();
+    if (written && file.error() == QFileDevice::NoError)
+        return;
+    if (file.error() != QFileDevice::NoError)
+        cause = file.errorString();
+    // A picture file this run created and could not finish goes again; a device stays.
+    if (!existed && QFileInfo(fileName).isFile())
+        QFile::remove(fileName);
+    Fail(QStringLiteral("cannot write '%1': %2").arg(fileName, cause));
+}
+
+}  // namespace
+
 int Render(QSize size, const OutputOptions& options, const std::function<void(TCanvas&)>& paint)
 {
     CheckOutput(options, size);
@@ -181,9 +235,15 @@ int Render(QSize size, const OutputOptions& options, const std::function<void(TC
     if (options.Png.isEmpty()) {
         TracingCanvas canvas(nullptr, trace);
         paint(canvas);
+        FinishTrace(out);
         return 0;
     }
     QImage image(size, QImage::Format_ARGB32);
+    if (image.isNull())
+        Fail(QStringLiteral("cannot allocate a %1x%2 picture (%3 MB): not enough memory")
+                 .arg(size.width())
+                 .arg(size.height())
+                 .arg(qint64(size.width()) * size.height() * 4 / (1024 * 1024)));
     image.fill(Qt::transparent);
     {
         QPainter painter(&image);
@@ -191,9 +251,9 @@ int Render(QSize size, const OutputOptions& options, const std::function<void(TC
         TracingCanvas canvas(&target, trace);
         paint(canvas);
     }
-    out.flush();
-    if (!image.save(options.Png, "PNG"))
-        Fail(QStringLiteral("cannot write '%1'").arg(options.Png));
+    if (options.Trace)
+        FinishTrace(out);
+    WritePng(image, options.Png);
     return 0;
 }
 

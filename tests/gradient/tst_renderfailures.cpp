@@ -1,0 +1,101 @@
+// zel-render when its output cannot be produced: a trace or a picture that cannot be written,
+// a picture too large for memory. Each is one line naming the cause, and exit code 2.
+
+#include <QFileInfo>
+#include <QProcess>
+#include <QTest>
+
+#include <sys/resource.h>
+
+namespace {
+
+struct Run {
+    int ExitCode = -1;
+    QStringList ErrLines;
+};
+
+// Address space for a child run with a memory limit; a picture of 20000x20000 (1.5 GB) does
+// not fit.
+constexpr rlim_t kMemoryLimit = rlim_t(1024) * 1024 * 1024;
+
+Run RunRenderer(const QStringList& arguments, const QString& stdoutFile, bool limitMemory)
+{
+    QProcess process;
+    if (!stdoutFile.isEmpty())
+        process.setStandardOutputFile(stdoutFile);
+    if (limitMemory) {
+#if defined(__SANITIZE_ADDRESS__)
+        // The address sanitizer needs far more address space than any limit would leave; its
+        // own allocation ceiling stands in for the machine running out.
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        const QString options = environment.value(QStringLiteral("ASAN_OPTIONS"));
+        environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                           options + QStringLiteral(":allocator_may_return_null=1:max_allocation_size_mb=512"));
+        process.setProcessEnvironment(environment);
+#else
+        process.setChildProcessModifier([] {
+            const rlimit limit{kMemoryLimit, kMemoryLimit};
+            setrlimit(RLIMIT_AS, &limit);
+        });
+#endif
+    }
+    process.start(QStringLiteral(ZEL_RENDER_PATH), arguments);
+    Run run;
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
+        return run;
+    run.ExitCode = process.exitCode();
+    for (const QString& line : QString::fromLocal8Bit(process.readAllStandardError()).split(u'\n', Qt::SkipEmptyParts))
+        // The sanitizer's own remarks ("==123==WARNING: ...") are not the program's output.
+        if (!line.startsWith(u'='))
+            run.ErrLines << line;
+    return run;
+}
+
+}  // namespace
+
+class TestRenderFailures : public QObject {
+    Q_OBJECT
+
+private slots:
+    void failuresAreOneLineWithTheCause_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("stdoutFile");
+        QTest::addColumn<bool>("limitMemory");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("trace onto a full device")
+            << QStringList{"gradient", "--size", "10x6", "--trace"} << "/dev/full" << false
+            << "zel-render: cannot write the trace to standard output: No space left on device";
+        QTest::newRow("label trace onto a full device")
+            << QStringList{"label", "--caption", "Zel GRAD", "--trace"} << "/dev/full" << false
+            << "zel-render: cannot write the trace to standard output: No space left on device";
+        QTest::newRow("trace beside a picture, onto a full device")
+            << QStringList{"gradient", "--size", "10x6", "--trace", "-o", "/dev/null"} << "/dev/full" << false
+            << "zel-render: cannot write the trace to standard output: No space left on device";
+        QTest::newRow("picture onto a full device")
+            << QStringList{"gradient", "--size", "10x6", "-o", "/dev/full"} << "" << false
+            << "zel-render: cannot write '/dev/full': No space left on device";
+        QTest::newRow("picture in a folder that does not exist")
+            << QStringList{"gradient", "--size", "10x6", "-o", "/nonexistent-folder/x.png"} << "" << false
+            << "zel-render: cannot write '/nonexistent-folder/x.png': No such file or directory";
+        QTest::newRow("picture too large for memory")
+            << QStringList{"gradient", "--size", "20000x20000", "-o", "/dev/null"} << "" << true
+            << "zel-render: cannot allocate a 20000x20000 picture (1525 MB): not enough memory";
+    }
+
+    void failuresAreOneLineWithTheCause()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, stdoutFile);
+        QFETCH(bool, limitMemory);
+        QFETCH(QString, line);
+        const Run run = RunRenderer(arguments, stdoutFile, limitMemory);
+        QCOMPARE(run.ExitCode, 2);
+        QCOMPARE(run.ErrLines, QStringList{line});
+        // A device written to stays the device it was.
+        QVERIFY(!QFileInfo(QStringLiteral("/dev/full")).isFile());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRenderFailures)
+#include "tst_renderfailures.moc"
