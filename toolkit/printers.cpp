@@ -1,5 +1,6 @@
 #include "printers.h"
 
+#include "printservice.h"
 #include "sysutils.h"
 
 #include <QCoreApplication>
@@ -10,17 +11,14 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QProcess>
-#include <QStandardPaths>
+#include <QLoggingCategory>
 
 namespace zel {
 
 namespace {
 
 constexpr int kFontPoints = 10;
-// The printing service's command that queues a finished document.
-const char* const kSubmitCommand = "lp";
-constexpr int kSubmitTimeoutMs = 120000;
+Q_LOGGING_CATEGORY(lcPrinting, "zel.printing")
 
 EPrinter NotValid() { return EPrinter(QStringLiteral("Printer selected is not valid")); }
 
@@ -31,7 +29,6 @@ QString FixedPitchFamily()
     return QStringLiteral("monospace");
 }
 
-QString SubmitProgram() { return QStandardPaths::findExecutable(QString::fromLatin1(kSubmitCommand)); }
 
 }  // namespace
 
@@ -94,7 +91,7 @@ void TPrinter::BeginDoc()
     QString printerName;
     if (FOutputFileName.isEmpty()) {
         printerName = DefaultPrinterName();
-        if (printerName.isEmpty() || SubmitProgram().isEmpty())
+        if (printerName.isEmpty() || QueueClientProgram().isEmpty())
             throw NotValid();
     }
     const QPageLayout layout = TargetLayout();
@@ -180,6 +177,13 @@ void TPrinter::Abort() noexcept
 {
     if (!FPrinting)
         return;
+    if (FClient) {
+        // The document is being handed over: the client is stopped, and the hand-off ends the
+        // document as it returns.
+        FClient->Cancel();
+        FAborted = true;
+        return;
+    }
     ReleaseDocument();
     FAborted = true;
 }
@@ -196,21 +200,41 @@ void TPrinter::ReleaseDocument() noexcept
 
 void TPrinter::SubmitToPrinter(const QString& spoolPath)
 {
-    QProcess submit;
-    submit.setProcessChannelMode(QProcess::MergedChannels);
-    submit.start(SubmitProgram(),
-                 {QStringLiteral("-d"), FPrinterName, QStringLiteral("-t"), FDocumentTitle,
-                  QStringLiteral("-o"), QStringLiteral("media=") + FLayout.pageSize().key(),
-                  QStringLiteral("--"), spoolPath});
-    const bool finished = submit.waitForFinished(kSubmitTimeoutMs);
-    if (finished && submit.exitStatus() == QProcess::NormalExit && submit.exitCode() == 0)
+    const QString program = QueueClientProgram();
+    TServiceClient client;
+    FClient = &client;
+    const TClientRun run =
+        client.Run(program,
+                   {QStringLiteral("-d"), FPrinterName, QStringLiteral("-t"), FDocumentTitle,
+                    QStringLiteral("-o"), QStringLiteral("media=") + FLayout.pageSize().key(),
+                    QStringLiteral("--"), spoolPath},
+                   FSubmitTimeoutMs);
+    FClient = nullptr;
+    if (run.Succeeded()) {
+        qCInfo(lcPrinting).noquote() << "printing service:" << run.Output;
         return;
-    if (!finished)
-        submit.kill();
-    const QString reason = QString::fromLocal8Bit(submit.readAll()).trimmed();
-    throw EPrinter(reason.isEmpty() ? QStringLiteral("Printer %1 did not take the document")
-                                          .arg(FPrinterName)
-                                    : reason);
+    }
+    FAborted = true;
+    if (run.Outcome == TClientRun::Cancelled)
+        return;
+    if (run.Outcome == TClientRun::TimedOut)
+        qCWarning(lcPrinting).noquote()
+            << QStringLiteral("the printing service did not answer within %1 ms for %2; its "
+                              "client was ended")
+                   .arg(FSubmitTimeoutMs)
+                   .arg(FPrinterName);
+    else
+        qCWarning(lcPrinting).noquote()
+            << QStringLiteral("the printing service did not take the document for %1 (exit "
+                              "code %2): %3")
+                   .arg(FPrinterName)
+                   .arg(run.ExitCode)
+                   .arg(run.Output);
+    TServiceRefusal refusal = ClassifyRefusal(run);
+    // The client says the same of a printer that is gone and of a service that is not there.
+    if (refusal == TServiceRefusal::PrinterGone && !SchedulerRunning(FSubmitTimeoutMs))
+        refusal = TServiceRefusal::NotRunning;
+    throw EPrinter(RefusalMessage(refusal, FPrinterName, FSubmitTimeoutMs));
 }
 
 int TPrinter::PageWidth() const

@@ -22,6 +22,10 @@ class QPainter;
 class QPdfWriter;
 
 namespace zel {
+class TServiceClient;
+}
+
+namespace zel {
 
 class TPrinter {
 public:
@@ -46,7 +50,16 @@ public:
     QString Title() const { return FTitle; }
     void SetTitle(const QString& value) { FTitle = value; }
 
+    // How long the printing service may take to accept a finished document before EndDoc gives
+    // up on it.
+    void SetSubmitTimeout(int milliseconds) { FSubmitTimeoutMs = milliseconds; }
+    int SubmitTimeout() const { return FSubmitTimeoutMs; }
+
+    // True from BeginDoc until EndDoc or Abort has ended the document, the hand-off to the
+    // printing service included.
     bool Printing() const { return FPrinting; }
+    // True while a finished document is being handed to the printing service.
+    bool Submitting() const { return FClient != nullptr; }
     // True when the last document was abandoned rather than ended.
     bool Aborted() const { return FAborted; }
     // Counts the documents begun, so that an owner can tell its own document from a later one.
@@ -62,8 +75,14 @@ public:
     // Ends the last page and hands the document to the printer or puts the file in place. When
     // the spool file could not be written whole it raises EInOutError with the code of the
     // failed operation (EPrinter where no code fits), and the document is abandoned.
+    //
+    // The printing service's client runs while events are dispatched, so windows repaint and
+    // handlers run meanwhile; the document counts as printing until the service has it. A
+    // refusal, or no answer within SubmitTimeout, raises EPrinter with a short message of our
+    // own (the service's own answer goes to the log).
     void EndDoc();
     // Abandons the running document: nothing of it is printed. Does nothing when not printing.
+    // During the hand-off it stops the printing service's client, and EndDoc then returns.
     void Abort() noexcept;
     // Ends the current page and starts the next one. Raises as EndDoc does, and abandons the
     // document, when the finished page could not be written.
@@ -101,6 +120,9 @@ private:
     std::unique_ptr<TPrintSpool> FSpool;
     std::unique_ptr<QPdfWriter> FDevice;
     std::unique_ptr<QPainter> FPainter;
+    // The printing service's client while it takes the document.
+    TServiceClient* FClient = nullptr;
+    int FSubmitTimeoutMs = 120000;
     bool FPrinting = false;
     bool FAborted = false;
     uint64_t FDocumentNumber = 0;

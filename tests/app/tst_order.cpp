@@ -150,6 +150,20 @@ struct BoxCollector {
     }
 };
 
+// Counts the paints a widget gets while a document is being handed to the printing service.
+class HandOffPaints : public QObject {
+public:
+    int Paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && Printer().Submitting())
+            ++Paints;
+        return false;
+    }
+};
+
 }  // namespace
 
 class TestOrderForm : public QObject {
@@ -183,8 +197,14 @@ private Q_SLOTS:
     void fullDiskShowsBoxAndPrintsNothing();
 
     void printsToDefaultPrinterThroughService();
+    void handOffKeepsWindowResponsive();
+    void refusalShowsShortMessageOfOurOwn();
 
 private:
+    // Why the tests of the private printing service cannot run here; empty when they can.
+    QString ServiceMissing() const;
+    bool QueueIdle() const;
+    int JobCount() const;
     std::unique_ptr<TfrmOrder> NewWindow() { return std::make_unique<TfrmOrder>(nullptr); }
     void Press(TButton* button) { button->Click(); }
 
@@ -655,6 +675,114 @@ void TestOrderForm::printsToDefaultPrinterThroughService()
     QCOMPARE(boxes.Texts(), QStringList());
     QTRY_VERIFY_WITH_TIMEOUT(idle() && QFileInfo(job).size() > 0, 60000);
     QCOMPARE(AllLines(ReadPages(job)), AsPrinted(window->memOrder->Lines()));
+}
+
+QString TestOrderForm::ServiceMissing() const
+{
+    if (FServiceDir.isEmpty())
+        return QStringLiteral("needs the private printing service: run through ctest (tst_order_cups)");
+    if (QFileInfo::exists(FServiceDir + QStringLiteral("/unavailable")))
+        return QStringLiteral("no printing service is installed on this machine");
+    return QString();
+}
+
+bool TestOrderForm::QueueIdle() const
+{
+    return test::RunTool("lpstat", {QStringLiteral("-o"), QStringLiteral("zelpdf")})
+        .trimmed()
+        .isEmpty();
+}
+
+int TestOrderForm::JobCount() const
+{
+    return test::RunTool("lpstat", {QStringLiteral("-W"), QStringLiteral("all"),
+                                    QStringLiteral("-o"), QStringLiteral("zelpdf")})
+        .count(QLatin1Char('\n'));
+}
+
+void TestOrderForm::handOffKeepsWindowResponsive()
+{
+    if (const QString missing = ServiceMissing(); !missing.isEmpty())
+        QSKIP(qPrintable(missing));
+    QTRY_VERIFY_WITH_TIMEOUT(QueueIdle(), 60000);
+    const QString job = FServiceDir + QStringLiteral("/out/job.pdf");
+    QFile::remove(job);
+    const QString client = FindTool("lp");
+    QVERIFY(!client.isEmpty());
+    // The stand-in holds the document until the test lets it go, then hands it on.
+    test::StandInClient slow("lp", QStringLiteral("while [ ! -e %1/go ]; do sleep 0.02; done\n"
+                                                  "exec ") + client + QStringLiteral(" \"$@\""));
+    QVERIFY(slow.IsValid());
+    Printer().UseDefaultPrinter();
+    const int jobsBefore = JobCount();
+
+    const auto window = NewWindow();
+    const QStringList lines{QStringLiteral("Name: Pat Example"), QString(),
+                            QStringLiteral("City: Springfield")};
+    window->memOrder->SetLines(lines);
+    HandOffPaints paints;
+    window->Button1->Peer()->installEventFilter(&paints);
+    BoxCollector boxes;
+    bool pressedAgain = false;
+    QTimer watch;
+    watch.setInterval(10);
+    connect(&watch, &QTimer::timeout, window.get(), [&] {
+        if (!Printer().Submitting())
+            return;
+        if (!pressedAgain) {
+            pressedAgain = true;
+            window->Button1->Peer()->update();
+            Press(window->Button2);
+        } else if (paints.Paints > 0) {
+            QFile go(slow.Folder() + QStringLiteral("/go"));
+            go.open(QIODevice::WriteOnly);
+        }
+    });
+    watch.start();
+    // Runs in the modal loop: the print, then the close once the print has returned.
+    QTimer::singleShot(0, window.get(), [&] {
+        Press(window->Button2);
+        Press(window->Button1);
+    });
+    QCOMPARE(window->ShowModal(), mrCancel);
+    watch.stop();
+
+    QVERIFY(pressedAgain);
+    QVERIFY(paints.Paints > 0);
+    QCOMPARE(boxes.Texts(), QStringList{QStringLiteral("Printing in progress.")});
+    QTRY_VERIFY_WITH_TIMEOUT(QueueIdle() && QFileInfo(job).size() > 0, 60000);
+    QCOMPARE(JobCount(), jobsBefore + 1);
+    QCOMPARE(AllLines(ReadPages(job)), AsPrinted(lines));
+}
+
+void TestOrderForm::refusalShowsShortMessageOfOurOwn()
+{
+    if (const QString missing = ServiceMissing(); !missing.isEmpty())
+        QSKIP(qPrintable(missing));
+    QTRY_VERIFY_WITH_TIMEOUT(QueueIdle(), 60000);
+    Printer().UseDefaultPrinter();
+    const int jobsBefore = JobCount();
+    QVERIFY(test::Administer("cupsreject", {QStringLiteral("zelpdf")}));
+    const auto window = NewWindow();
+    QStringList texts;
+    {
+        BoxCollector boxes;
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("is not accepting jobs")));
+        Press(window->Button2);
+        texts = boxes.Texts();
+    }
+    QVERIFY(test::Administer("cupsaccept", {QStringLiteral("zelpdf")}));
+    // One full stop, the error box's own, and no program named.
+    QCOMPARE(texts, QStringList{QStringLiteral("The printer zelpdf is not accepting jobs.")});
+    QVERIFY(!Printer().Printing());
+    QCOMPARE(JobCount(), jobsBefore);
+
+    // Once the queue takes jobs again the same window prints.
+    BoxCollector boxes;
+    Press(window->Button2);
+    QCOMPARE(boxes.Texts(), QStringList());
+    QTRY_VERIFY_WITH_TIMEOUT(QueueIdle(), 60000);
+    QCOMPARE(JobCount(), jobsBefore + 1);
 }
 
 QTEST_MAIN(TestOrderForm)

@@ -23,6 +23,19 @@ QString RunTool(const char* name, const QStringList& arguments)
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
+bool Administer(const char* tool, const QStringList& arguments)
+{
+    const QString name = QString::fromLatin1(tool);
+    QString program = QStandardPaths::findExecutable(name);
+    if (program.isEmpty())
+        program = QStandardPaths::findExecutable(name, {QStringLiteral("/usr/sbin"),
+                                                       QStringLiteral("/sbin")});
+    QProcess process;
+    process.start(program, arguments);
+    return process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit &&
+           process.exitCode() == 0;
+}
+
 QByteArray ReadAll(const QString& path)
 {
     QFile file(path);
@@ -50,6 +63,26 @@ FileSizeLimit::~FileSizeLimit()
         setrlimit(RLIMIT_FSIZE, &limit);
     }
     std::signal(SIGXFSZ, FSignalBefore ? FSignalBefore : SIG_DFL);
+}
+
+StandInClient::StandInClient(const char* name, const QString& body)
+    : FPathBefore(qgetenv("PATH"))
+{
+    QFile script(FDir.filePath(QString::fromLatin1(name)));
+    if (!FDir.isValid() || !script.open(QIODevice::WriteOnly))
+        return;
+    script.write("#!/bin/sh\n" + QString(body).replace(QLatin1String("%1"), FDir.path()).toUtf8() + "\n");
+    script.close();
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("PATH", QFile::encodeName(FDir.path()) + ':' + FPathBefore);
+    FValid = true;
+}
+
+StandInClient::~StandInClient() { qputenv("PATH", FPathBefore); }
+
+QString StandInClient::Note(const QString& name) const
+{
+    return QString::fromUtf8(ReadAll(FDir.filePath(name))).trimmed();
 }
 
 QList<QStringList> ReadPages(const QString& pdf, double charPoints)

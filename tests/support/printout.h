@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 namespace zel::test {
 
@@ -12,6 +13,10 @@ namespace zel::test {
 QString FindTool(const char* name);
 // A tool's standard output; empty when it failed or took longer than a minute.
 QString RunTool(const char* name, const QStringList& arguments);
+
+// Runs one of the printing service's administration tools (cupsaccept, lpadmin, ...), which live
+// in sbin, not named by every PATH; true when it succeeded.
+bool Administer(const char* tool, const QStringList& arguments);
 
 // A file's bytes; empty when it cannot be read.
 QByteArray ReadAll(const QString& path);
@@ -41,5 +46,25 @@ QStringList AllLines(const QList<QStringList>& pages);
 int PageCount(const QString& pdf);
 // The left edges, in points, of the words on each text line of the first page.
 QList<QList<double>> WordLefts(const QString& pdf);
+
+// While it lives, a stand-in for one of the printing service's clients comes first on PATH: a
+// shell script with this body, run with the client's arguments. %1 in the body stands for the
+// stand-in's folder, where it may leave notes.
+class StandInClient {
+public:
+    StandInClient(const char* name, const QString& body);
+    ~StandInClient();
+    StandInClient(const StandInClient&) = delete;
+    StandInClient& operator=(const StandInClient&) = delete;
+    bool IsValid() const { return FValid; }
+    QString Folder() const { return FDir.path(); }
+    // A note the stand-in left in its folder; empty when there is none.
+    QString Note(const QString& name) const;
+
+private:
+    QTemporaryDir FDir;
+    QByteArray FPathBefore;
+    bool FValid = false;
+};
 
 }  // namespace zel::test

@@ -16,9 +16,12 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QWidget>
 #include <QtTest>
 
 #include <limits>
+#include <optional>
 
 using namespace zel;
 
@@ -49,6 +52,35 @@ bool QueueIdle(const QString& queue)
     return test::RunTool("lpstat", {QStringLiteral("-o"), queue}).trimmed().isEmpty();
 }
 
+QStringList SpoolEntries(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+// Writes the lines and closes the channel; returns the message of the printer error raised.
+QString RefusalOfPrinting(const QStringList& lines, TPrinterText& channel)
+{
+    try {
+        for (const QString& line : lines) {
+            channel.Write(line);
+            channel.WriteLn();
+        }
+        channel.Close();
+    } catch (const EPrinter& e) {
+        return e.Message();
+    }
+    return QString();
+}
+
+// A window that counts its paints.
+class PaintCounter : public QWidget {
+public:
+    int Paints = 0;
+
+protected:
+    void paintEvent(QPaintEvent*) override { ++Paints; }
+};
+
 // Prints the lines; returns the character advance of the printer font in points.
 double PrintLines(const QStringList& lines)
 {
@@ -73,11 +105,17 @@ class TestPrintingService : public QObject {
 private Q_SLOTS:
     void initTestCase();
     void init();
+    void cleanup();
     void printsToDefaultPrinter();
     void abandonedDocumentMakesNoJob();
     void spoolWriteFailureMakesNoJob();
     void unusableSpoolFolderIsNamed_data();
     void unusableSpoolFolderIsNamed();
+
+    void refusalIsShortMessageOfOurOwn_data();
+    void refusalIsShortMessageOfOurOwn();
+    void handOffDispatchesEventsAndRefusesSecondDocument();
+    void silentServiceEndsAtTimeLimit();
 
 private:
     QString FJobFile;
@@ -103,6 +141,13 @@ void TestPrintingService::init()
     Printer().SetSpoolFolder(QString());
     QTRY_VERIFY_WITH_TIMEOUT(QueueIdle(FQueue), kJobWaitMs);
     QFile::remove(FJobFile);
+}
+
+void TestPrintingService::cleanup()
+{
+    test::Administer("cupsaccept", {FQueue});
+    Printer().SetSubmitTimeout(120000);
+    Printer().Abort();
 }
 
 void TestPrintingService::printsToDefaultPrinter()
@@ -230,6 +275,155 @@ void TestPrintingService::unusableSpoolFolderIsNamed()
     QCOMPARE(JobCount(FQueue), jobsBefore);
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList{QStringLiteral("file")});
+}
+
+void TestPrintingService::refusalIsShortMessageOfOurOwn_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("printer");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("logged");
+    QTest::newRow("queue not accepting jobs")
+        << QStringLiteral("reject") << QStringLiteral("zelpdf")
+        << QStringLiteral("The printer zelpdf is not accepting jobs")
+        << QStringLiteral("Destination \"zelpdf\" is not accepting jobs");
+    QTest::newRow("printer gone meanwhile")
+        << QStringLiteral("remove") << QStringLiteral("zelgone")
+        << QStringLiteral("The printer zelgone no longer exists")
+        << QStringLiteral("The printer or class does not exist");
+    QTest::newRow("service gone meanwhile")
+        << QStringLiteral("stop") << QStringLiteral("zelpdf")
+        << QStringLiteral("The printing service is not running")
+        << QStringLiteral("The printer or class does not exist");
+    QTest::newRow("an answer of another kind")
+        << QStringLiteral("other") << QStringLiteral("zelpdf")
+        << QStringLiteral("The printer zelpdf did not take the document")
+        << QStringLiteral("Document format is not supported");
+}
+
+void TestPrintingService::refusalIsShortMessageOfOurOwn()
+{
+    QFETCH(QString, fault);
+    QFETCH(QString, printer);
+    QFETCH(QString, message);
+    QFETCH(QString, logged);
+    QTemporaryDir spoolFolder;
+    Printer().SetSpoolFolder(spoolFolder.path());
+    const QByteArray serverBefore = qgetenv("CUPS_SERVER");
+    QTemporaryDir deadServer;
+    std::optional<test::StandInClient> standIn;
+    if (fault == QLatin1String("reject")) {
+        QVERIFY(test::Administer("cupsreject", {FQueue}));
+    } else if (fault == QLatin1String("remove")) {
+        QVERIFY(test::Administer("lpadmin", {QStringLiteral("-p"), printer, QStringLiteral("-E"),
+                                       QStringLiteral("-v"), QStringLiteral("file:///dev/null"),
+                                       QStringLiteral("-m"),
+                                       QStringLiteral("lsb/usr/cupsfilters/Generic-PDF_Printer-PDF.ppd")}));
+        qputenv("PRINTER", printer.toUtf8());
+    } else if (fault == QLatin1String("other")) {
+        standIn.emplace("lp", QStringLiteral("echo \"lp: Document format is not supported.\" >&2\n"
+                                             "exit 1"));
+        QVERIFY(standIn->IsValid());
+    }
+    QCOMPARE(TPrinter::DefaultPrinterName(), printer);
+    const int jobsBefore = JobCount(FQueue);
+
+    TPrinterText channel;
+    channel.Rewrite();
+    // What goes wrong while the document is drawn.
+    if (fault == QLatin1String("remove"))
+        QVERIFY(test::Administer("lpadmin", {QStringLiteral("-x"), printer}));
+    else if (fault == QLatin1String("stop"))
+        qputenv("CUPS_SERVER", QFile::encodeName(deadServer.filePath(QStringLiteral("cups.sock"))));
+    // The service's own answer is kept for the log.
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(logged)));
+    const QString refusal = RefusalOfPrinting({QStringLiteral("refused line")}, channel);
+    qputenv("CUPS_SERVER", serverBefore);
+    qunsetenv("PRINTER");
+
+    QCOMPARE(refusal, message);
+    // The error box adds the one full stop; no program is named.
+    QVERIFY(!refusal.endsWith(u'.'));
+    QVERIFY(!refusal.contains(u'/') && !refusal.contains(QLatin1String("lp:")));
+    QVERIFY(!Printer().Printing());
+    QVERIFY(Printer().Aborted());
+    QCOMPARE(SpoolEntries(spoolFolder.path()), QStringList());
+    QCOMPARE(JobCount(FQueue), jobsBefore);
+}
+
+void TestPrintingService::handOffDispatchesEventsAndRefusesSecondDocument()
+{
+    const QString client = QStandardPaths::findExecutable(QStringLiteral("lp"));
+    QVERIFY(!client.isEmpty());
+    // The stand-in holds the document until the test lets it go, then hands it on.
+    test::StandInClient slow("lp", QStringLiteral("while [ ! -e %1/go ]; do sleep 0.02; done\n"
+                                                  "exec ") + client + QStringLiteral(" \"$@\""));
+    QVERIFY(slow.IsValid());
+    PaintCounter window;
+    window.resize(120, 80);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const int jobsBefore = JobCount(FQueue);
+
+    int paintsDuringHandOff = -1;
+    QStringList refusals;
+    bool sawHandOff = false;
+    QTimer watch;
+    watch.setInterval(10);
+    connect(&watch, &QTimer::timeout, this, [&] {
+        if (!Printer().Submitting())
+            return;
+        if (!sawHandOff) {
+            sawHandOff = true;
+            window.Paints = 0;
+            window.update();
+            TPrinterText second;
+            try {
+                second.Rewrite();
+            } catch (const EPrinter& e) {
+                refusals << e.Message();
+            }
+            return;
+        }
+        if (window.Paints > 0 && paintsDuringHandOff < 0) {
+            paintsDuringHandOff = window.Paints;
+            QFile go(slow.Folder() + QStringLiteral("/go"));
+            go.open(QIODevice::WriteOnly);
+        }
+    });
+    watch.start();
+    const double charPoints = PrintLines({QStringLiteral("first document")});
+    watch.stop();
+
+    QVERIFY(sawHandOff);
+    QCOMPARE(refusals, QStringList{QStringLiteral("Printing in progress")});
+    QVERIFY(paintsDuringHandOff > 0);
+    QVERIFY(!Printer().Printing());
+    QVERIFY(!Printer().Aborted());
+    QTRY_VERIFY_WITH_TIMEOUT(QueueIdle(FQueue) && QFileInfo(FJobFile).size() > 0, kJobWaitMs);
+    QCOMPARE(JobCount(FQueue), jobsBefore + 1);
+    QCOMPARE(PrintedLines(FJobFile, charPoints), QStringList{QStringLiteral("first document")});
+}
+
+void TestPrintingService::silentServiceEndsAtTimeLimit()
+{
+    QTemporaryDir spoolFolder;
+    Printer().SetSpoolFolder(spoolFolder.path());
+    // A client that never answers.
+    test::StandInClient silent("lp", QStringLiteral("echo $$ > %1/pid\nexec sleep 300"));
+    QVERIFY(silent.IsValid());
+    Printer().SetSubmitTimeout(300);
+    TPrinterText channel;
+    channel.Rewrite();
+    const QString refusal = RefusalOfPrinting({QStringLiteral("never handed over")}, channel);
+    QCOMPARE(refusal, QStringLiteral("The printing service did not answer within 1 second"));
+    QVERIFY(!Printer().Printing());
+    QVERIFY(Printer().Aborted());
+    QCOMPARE(SpoolEntries(spoolFolder.path()), QStringList());
+    // The client was ended, not left behind.
+    const QString pid = silent.Note(QStringLiteral("pid"));
+    QVERIFY(!pid.isEmpty());
+    QVERIFY(!QFileInfo::exists(QStringLiteral("/proc/") + pid));
 }
 
 QTEST_MAIN(TestPrintingService)
