@@ -1,10 +1,7 @@
 #include "demo.h"
 
 #include "mainform.h"
-#include "classregistry.h"
-
-#include <QApplication>
-#include <QIcon>
+#include <zel/classregistry.h>
 
 namespace zel {
 
@@ -19,7 +16,7 @@ int RunDemo(TApplication& application, const QString& mainFormResource)
 {
     return application.RunStartup([&] {
         RegisterDemoClasses();
-        QApplication::setWindowIcon(QIcon(QStringLiteral(":/MAINICON")));
+        application.SetIcon(QStringLiteral(":/MAINICON"));
         Form1 = nullptr;
         TForm1* form = nullptr;
         application.CreateForm(form, mainFormResource);

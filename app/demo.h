@@ -2,7 +2,7 @@
 // The demo's start-up: registers the classes its forms name, creates the main window from its
 // stored form and runs until it closes.
 
-#include "application.h"
+#include <zel/application.h>
 
 #include <QString>
 

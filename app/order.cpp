@@ -1,6 +1,6 @@
 #include "order.h"
 
-#include "printertext.h"
+#include <zel/printertext.h>
 
 // Resources of a static library are registered by hand, outside any namespace.
 static void InitOrderResources() { Q_INIT_RESOURCE(zeldemo); }

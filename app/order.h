@@ -2,8 +2,8 @@
 // TfrmOrder: the order form window. It shows the fill-in order form as editable text and prints
 // that text, one printed line per line. Everything on it comes from the stored form TFRMORDER.
 
-#include "form.h"
-#include "stdctrls.h"
+#include <zel/form.h>
+#include <zel/stdctrls.h>
 
 namespace zel {
 

@@ -2,8 +2,8 @@
 // image through the real canvas, beside Qt's own gradient fills, a solid fill and a memset of
 // the same image, all in one run. Ends with the table of ratios against those references.
 
-#include "paintercanvas.h"
-#include "zelgrad.h"
+#include <zel/paintercanvas.h>
+#include <zel/zelgrad.h>
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 // The gradient painter's arithmetic for one full band: 511 steps, each moving three colour
 // channels by their deltas, rounding them to pixel values and advancing the position.
 
-#include "sixbytereal.h"
+#include <zel/sixbytereal.h>
 
 #include <benchmark/benchmark.h>
 

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QIcon>
 
 #include <cstdio>
 
@@ -98,6 +99,11 @@ QString TApplication::TitleFromPath(const QString& programPath)
     if (name.isEmpty())
         return name;
     return name.left(1) + name.mid(1).toLower();
+}
+
+void TApplication::SetIcon(const QString& imagePath)
+{
+    QApplication::setWindowIcon(QIcon(imagePath));
 }
 
 int TApplication::Run()

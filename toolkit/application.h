@@ -32,6 +32,9 @@ public:
     void SetTitle(const QString& value) { FTitle = value; }
     static QString TitleFromPath(const QString& programPath);
 
+    // The icon of the program's windows, read from an image file or a resource (":/NAME").
+    void SetIcon(const QString& imagePath);
+
     // Creates a form owned by the application; the first one created becomes the main form.
     template <typename T, typename... Args>
     void CreateForm(T*& reference, Args&&... args)

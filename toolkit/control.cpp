@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QMouseEvent>
+#include <QWidget>
 
 namespace zel {
 
@@ -61,6 +62,8 @@ TControl::~TControl()
     // The peer goes with the control unless the parent's widget has already taken it along.
     delete FPeer.data();
 }
+
+QWidget* TControl::Peer() const { return FPeer; }
 
 void TControl::AttachPeer(QWidget* peer, bool topLevel)
 {

@@ -1,16 +1,18 @@
 #pragma once
 // TControl: a component with a place on a window. Bounds are signed 16-bit values in the parent's
 // client coordinates; Owner and Parent are different things (the form owns a control, a group
-// box may be its parent). Every control has a peer QWidget that stands for it on the screen.
+// box may be its parent). Every control has a peer QWidget that stands for it on the screen; only
+// the toolkit deals with it (controlpeer_p.h).
 
 #include "component.h"
 #include "events.h"
 #include "graphics.h"
 
 #include <QPointer>
-#include <QWidget>
 
 #include <cstdint>
+
+class QWidget;
 
 namespace zel {
 
@@ -90,8 +92,6 @@ public:
     // Asks for the control's rectangle to be repainted; no effect unless CanRepaint().
     virtual void RequestRepaint();
 
-    QWidget* Peer() const { return FPeer; }
-
     // Events, stored directly.
     TNotifyEvent OnClick;
     TNotifyEvent OnDblClick;
@@ -117,6 +117,8 @@ public:
     static TControl* ControlAt(const QPoint& globalPosition);
 
 protected:
+    // The widget that stands for this control on the screen, if it has one yet.
+    QWidget* Peer() const;
     // Takes the peer that stands for this control; the control deletes it unless its parent's
     // widget went first. A top-level peer is a window of its own and never placed in a parent.
     void AttachPeer(QWidget* peer, bool topLevel = false);
@@ -131,6 +133,7 @@ protected:
 
 private:
     friend class TWinControl;
+    friend QWidget* PeerOf(const TControl& control);
     void PlacePeer();
     void RealignParent();
 

@@ -1,6 +1,7 @@
 #include "controlcanvas.h"
 
 #include "control.h"
+#include "controlpeer_p.h"
 #include "sysutils.h"
 
 #include <memory>
@@ -34,7 +35,7 @@ void TControlCanvas::Draw(const std::function<void(TPainterCanvas&)>& operation)
         Pen() = penNow;
         Font().Assign(fontNow);
     });
-    if (QWidget* peer = FControl.Peer())
+    if (QWidget* peer = PeerOf(FControl))
         peer->update();
 }
 

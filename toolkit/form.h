@@ -80,11 +80,11 @@ public:
     // program, any other form is hidden.
     void Close();
 
-    QWidget* ClientWidget() const override;
     TRect AlignRect() const override;
     void SetBounds(int16_t left, int16_t top, int16_t width, int16_t height) override;
 
 protected:
+    QWidget* ClientWidget() const override;
     // Reads the stored form description compiled in under that resource name into this form.
     void ReadFormResource(const QString& resourceName);
     void CaptionChanged() override;

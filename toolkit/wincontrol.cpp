@@ -1,5 +1,6 @@
 #include "wincontrol.h"
 
+#include <QWidget>
 #include <QWindow>
 
 #include <algorithm>

@@ -21,8 +21,6 @@ public:
 
     // True once the window stands on the screen (its top-level window has been created).
     bool HandleAllocated() const;
-    // The widget that children's peers live in; positions are relative to it.
-    virtual QWidget* ClientWidget() const { return Peer(); }
     // The area that aligned children share.
     virtual TRect AlignRect() const { return ClientRect(); }
     // Lays out the aligned children: top, bottom, left and right ones take the edges of what is
@@ -35,6 +33,8 @@ public:
     void SetTabOrder(int value);
 
 protected:
+    // The widget that children's peers live in; positions are relative to it.
+    virtual QWidget* ClientWidget() const { return Peer(); }
     virtual void InsertControl(TControl* control);
     virtual void RemoveControl(TControl* control);
     void FontChanged() override;
@@ -43,6 +43,7 @@ protected:
 
 private:
     friend class TControl;
+    friend QWidget* ClientWidgetOf(const TWinControl& control);
     std::vector<QPointer<TControl>> FControls;
     int FTabOrder = -1;
     bool FAligning = false;

@@ -1,7 +1,7 @@
 #include "zelgrad.h"
 
-#include "canvas.h"
-#include "classregistry.h"
+#include <zel/canvas.h>
+#include <zel/classregistry.h>
 #include "sixbytereal.h"
 
 #include <algorithm>

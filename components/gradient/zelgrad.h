@@ -2,8 +2,8 @@
 // TZelGrad: a graphic control that fills its whole area with a two-colour gradient in one of
 // nine styles. Every paint recomputes the whole run from the colours, the style and the size.
 
-#include "graphiccontrol.h"
-#include "types.h"
+#include <zel/graphiccontrol.h>
+#include <zel/types.h>
 
 #include <QString>
 

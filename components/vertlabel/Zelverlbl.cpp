@@ -1,7 +1,7 @@
 #include "Zelverlbl.h"
 
-#include "classregistry.h"
-#include "sixbytereal.h"
+#include <zel/classregistry.h>
+#include <zel/extended.h>
 
 #include <QStringList>
 

@@ -3,7 +3,7 @@
 // or up) or as one row (forward or backward), optionally with a drop shadow and a raised or
 // lowered look, and that sizes itself to the text it draws each time it paints.
 
-#include "customlabel.h"
+#include <zel/customlabel.h>
 
 #include <QString>
 

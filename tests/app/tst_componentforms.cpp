@@ -2,11 +2,11 @@
 // defaults, and that every written value reads back unchanged, the demo's values included.
 
 #include "demo.h"
-#include "form.h"
-#include "formreader.h"
-#include "formwriter.h"
-#include "Zelverlbl.h"
-#include "zelgrad.h"
+#include <zel/form.h>
+#include <zel/formreader.h>
+#include <zel/formwriter.h>
+#include <zel/Zelverlbl.h>
+#include <zel/zelgrad.h>
 
 #include <QtTest>
 

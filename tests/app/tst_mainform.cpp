@@ -1,11 +1,12 @@
 // The main window as the stored form builds it: its control tree, geometry and texts, the
 // agreement of its start values, and its handlers driving the gradient control.
 
-#include "classregistry.h"
+#include <zel/classregistry.h>
 #include "demo.h"
-#include "formwriter.h"
+#include <zel/formwriter.h>
 #include "mainform.h"
-#include "messagebox.h"
+#include <zel/messagebox.h>
+#include <zel/private/controlpeer_p.h>
 
 #include <QRadioButton>
 #include <QtTest>
@@ -183,7 +184,7 @@ private slots:
     {
         TForm1 form(nullptr);
         form.Show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.Peer()));
+        QVERIFY(QTest::qWaitForWindowExposed(PeerOf(form)));
         for (TZelVertLabel* label : {form.ZelVertLabel1, form.ZelVertLabel2}) {
             QTRY_COMPARE(int(label->Width()), 29);
             QTRY_COMPARE(int(label->Height()), 229);
@@ -192,7 +193,7 @@ private slots:
         }
         // The right label reads upward: its "Z" is the last line, drawn near its bottom, inside
         // the window.
-        const QImage window = form.ClientWidget()->grab().toImage();
+        const QImage window = ClientWidgetOf(form)->grab().toImage();
         const qreal ratio = window.devicePixelRatio();
         const TZelVertLabel& right = *form.ZelVertLabel2;
         const auto inked = [&](int top, int bottom) {
@@ -257,7 +258,7 @@ private slots:
     {
         TForm1 form(nullptr);
         form.Show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.Peer()));
+        QVERIFY(QTest::qWaitForWindowExposed(PeerOf(form)));
         const int before = Grad(form).Requests;
         QTest::mouseClick(form.rgbStyle->Button(6), Qt::LeftButton);
         QCOMPARE(form.rgbStyle->ItemIndex(), 6);
@@ -276,10 +277,10 @@ private slots:
         chooser.Answers = {clYellow};
         TForm1 form(nullptr);
         form.Show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.Peer()));
+        QVERIFY(QTest::qWaitForWindowExposed(PeerOf(form)));
         QTRY_VERIFY(Grad(form).Paints > 0);
         int before = Grad(form).Paints;
-        QTest::mouseClick(form.pnlfrmColor->Peer(), Qt::LeftButton);
+        QTest::mouseClick(PeerOf(form.pnlfrmColor), Qt::LeftButton);
         QCOMPARE(chooser.Preselected, QList<TColor>{clBlue});
         QCOMPARE(form.ZelGrad->ZelFromColor(), clYellow);
         QTRY_VERIFY(Grad(form).Paints > before);
@@ -287,7 +288,7 @@ private slots:
         QTest::mouseClick(form.rgbStyle->Button(8), Qt::LeftButton);
         QCOMPARE(form.ZelGrad->ZelGradDir(), gdEllipse);
         QTRY_VERIFY(Grad(form).Paints > before);
-        const QImage image = form.ZelGrad->Peer()->grab().toImage();
+        const QImage image = PeerOf(form.ZelGrad)->grab().toImage();
         // Near the centre the ellipses come close to black, at the edge they are yellow.
         const QColor centre = image.pixelColor(image.width() / 2, image.height() / 2);
         const QColor edge = image.pixelColor(2, image.height() / 2);
@@ -358,7 +359,7 @@ private slots:
         form->Show();
         form->Button1Click(form->Button1);
         QVERIFY(application.Terminated());
-        QVERIFY(!form->Peer()->isVisible());
+        QVERIFY(!PeerOf(form)->isVisible());
     }
 
     void storedComponentsReadBack()

@@ -1,14 +1,14 @@
 // The order form window: the stored form as it loads, and its print handler driven through the
 // window's own buttons, with documents going to PDF files that are read back.
 
-#include "application.h"
+#include <zel/application.h>
 #include "demo.h"
-#include "events.h"
-#include "messagebox.h"
+#include <zel/events.h>
+#include <zel/messagebox.h>
 #include "order.h"
-#include "paintercanvas.h"
-#include "printers.h"
-#include "printertext.h"
+#include <zel/paintercanvas.h>
+#include <zel/printers.h>
+#include <zel/printertext.h>
 #include "printout.h"
 
 #include <QDir>

@@ -1,8 +1,8 @@
 // The extended and six-byte real arithmetic, bit for bit: fixed byte patterns and rounding
 // cases, plus randomised runs against a slow reference that works in plain integers.
 
-#include "sixbytereal.h"
-#include "sysutils.h"
+#include <zel/sixbytereal.h>
+#include <zel/sysutils.h>
 
 #include <QDebug>
 #include <QTest>

@@ -1,12 +1,13 @@
 // TZelGrad: its published interface, its setters' repaint requests, the gradient run call by call
 // on a recording canvas, and the pixels the real canvas paints for it.
 
-#include "zelgrad.h"
+#include <zel/zelgrad.h>
 
-#include "classregistry.h"
-#include "paintercanvas.h"
+#include <zel/classregistry.h>
+#include <zel/paintercanvas.h>
 #include "recordingcanvas.h"
-#include "wincontrol.h"
+#include <zel/wincontrol.h>
+#include <zel/private/controlpeer_p.h>
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -534,7 +535,7 @@ void TestZelGrad::repaintNeedsVisibleParentWindow()
     grad.SetVisible(visible);
     if (withParent) {
         grad.SetParent(&host);
-        QVERIFY(QTest::qWaitForWindowExposed(host.Peer()));
+        QVERIFY(QTest::qWaitForWindowExposed(PeerOf(host)));
     }
     QCoreApplication::processEvents();
     grad.Paints = 0;
@@ -1004,13 +1005,13 @@ void TestZelGrad::widgetAtEveryPixelRatio()
     grad.SetZelGradDir(style);
     grad.SetParent(&host);
     grad.SetBounds(left, top, width, height);
-    QVERIFY(QTest::qWaitForWindowExposed(host.Peer()));
+    QVERIFY(QTest::qWaitForWindowExposed(PeerOf(host)));
 
-    const QSize deviceSize = (QSizeF(host.Peer()->size()) * ratio).toSize();
+    const QSize deviceSize = (QSizeF(PeerOf(host)->size()) * ratio).toSize();
     QImage screen(deviceSize, QImage::Format_RGB32);
     screen.fill(kSentinel);
     screen.setDevicePixelRatio(ratio);
-    host.Peer()->render(&screen, QPoint(), QRegion(), QWidget::DrawChildren);
+    PeerOf(host)->render(&screen, QPoint(), QRegion(), QWidget::DrawChildren);
 
     QImage logical = Blank(width, height);
     PaintInto(logical, grad, 0, 0);

@@ -1,8 +1,8 @@
 // zel-render's gradient mode, run as a program: its trace, its pictures and its errors.
 
-#include "zelgrad.h"
+#include <zel/zelgrad.h>
 
-#include "paintercanvas.h"
+#include <zel/paintercanvas.h>
 #include "recordingcanvas.h"
 
 #include <QImage>

@@ -1,6 +1,6 @@
 #include "recordingcanvas.h"
 
-#include "canvastrace.h"
+#include <zel/canvastrace.h>
 
 namespace zel::test {
 

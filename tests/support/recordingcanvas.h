@@ -2,8 +2,8 @@
 // A canvas that logs every call with the brush or font colour in force, and answers text
 // measurements from a table, so painters can be checked call by call and without fonts.
 
-#include "canvas.h"
-#include "canvastrace.h"
+#include <zel/canvas.h>
+#include <zel/canvastrace.h>
 
 #include <QHash>
 #include <QString>

@@ -1,17 +1,18 @@
 // The standard controls on their Qt peers: click rules, accelerators, memo lines, aligned
 // areas, notebook pages and the colour dialog.
 
-#include "classregistry.h"
-#include "customlabel.h"
-#include "dialogs.h"
-#include "extctrls.h"
-#include "form.h"
-#include "formreader.h"
-#include "formvalues.h"
-#include "formwriter.h"
-#include "paintercanvas.h"
-#include "stdctrls.h"
-#include "tabnotebook.h"
+#include <zel/classregistry.h>
+#include <zel/customlabel.h>
+#include <zel/dialogs.h>
+#include <zel/extctrls.h>
+#include <zel/form.h>
+#include <zel/formreader.h>
+#include <zel/private/formvalues.h>
+#include <zel/formwriter.h>
+#include <zel/paintercanvas.h>
+#include <zel/stdctrls.h>
+#include <zel/tabnotebook.h>
+#include <zel/private/controlpeer_p.h>
 
 #include <QColorDialog>
 #include <QFontInfo>
@@ -63,7 +64,7 @@ struct Host {
     {
         Form.SetBounds(100, 100, 500, 420);
         Form.Show();
-        return QTest::qWaitForWindowActive(Form.Peer());
+        return QTest::qWaitForWindowActive(PeerOf(Form));
     }
 };
 
@@ -336,7 +337,7 @@ void TestControls::radioGroupRaisesClickOnlyForUserSelection()
     QVERIFY(group->OnClick.Bind(&receiver, "Clicked"));
     QVERIFY(host.Show());
 
-    QWidget* box = group->Peer();
+    QWidget* box = PeerOf(group);
     switch (action) {
     case RadioAction::MouseOnItem: ClickRadio(group->Button(target)); break;
     case RadioAction::MouseOnFrame:
@@ -483,7 +484,7 @@ void TestControls::panelRaisesClickOnEveryClick()
     QVERIFY(panel->OnClick.Bind(&receiver, "Clicked"));
     QVERIFY(host.Show());
 
-    QWidget* peer = panel->Peer();
+    QWidget* peer = PeerOf(panel);
     const QPoint inside(50, 16);
     switch (gesture) {
     case PanelGesture::TwoClicks:
@@ -526,8 +527,8 @@ void TestControls::panelShowsColorInPalette()
     panel->SetParent(&form);
     panel->SetColor(color);
 
-    QCOMPARE(panel->Peer()->palette().color(QPalette::Window), expected);
-    QVERIFY(panel->Peer()->autoFillBackground());
+    QCOMPARE(PeerOf(panel)->palette().color(QPalette::Window), expected);
+    QVERIFY(PeerOf(panel)->autoFillBackground());
     // The panel keeps its own colour when the form changes its one.
     form.SetColor(clWhite);
     QCOMPARE(panel->Color(), color);
@@ -556,7 +557,7 @@ void TestControls::panelCentresCaption()
     panel->SetCaption(caption);
 
     // Dark pixels inside the bevel are the caption's.
-    const QImage image = panel->Peer()->grab().toImage();
+    const QImage image = PeerOf(panel)->grab().toImage();
     QRect ink;
     for (int y = 2; y < image.height() - 2; ++y)
         for (int x = 2; x < image.width() - 2; ++x)
@@ -605,9 +606,9 @@ void TestControls::buttonRaisesClick()
     QVERIFY(host.Show());
 
     if (key == 0)
-        QTest::mouseClick(button->Peer(), Qt::LeftButton);
+        QTest::mouseClick(PeerOf(button), Qt::LeftButton);
     else
-        QTest::keyClick(host.Form.Peer(), Qt::Key(key), Qt::AltModifier);
+        QTest::keyClick(PeerOf(host.Form), Qt::Key(key), Qt::AltModifier);
 
     if (expectedClicks > 0)
         QTRY_COMPARE(receiver.Count, expectedClicks);
@@ -686,7 +687,7 @@ void TestControls::memoLinesFollowUserEdits()
     memo->SetBounds(0, 0, 458, 253);
     memo->SetLines({"Name:", "Street:"});
     QVERIFY(host.Show());
-    auto* edit = qobject_cast<QPlainTextEdit*>(memo->Peer());
+    auto* edit = qobject_cast<QPlainTextEdit*>(PeerOf(memo));
     QVERIFY(edit);
     QCOMPARE(memo->LineCount(), 2);
 
@@ -731,7 +732,7 @@ void TestControls::memoTabKey()
     memo->SetWantTabs(wantTabs);
     memo->SetText("\tTitle");
     QVERIFY(host.Show());
-    auto* edit = qobject_cast<QPlainTextEdit*>(memo->Peer());
+    auto* edit = qobject_cast<QPlainTextEdit*>(PeerOf(memo));
     edit->setFocus();
     QVERIFY(edit->hasFocus());
     edit->moveCursor(QTextCursor::End);
@@ -768,7 +769,7 @@ void TestControls::memoScrollBars()
     memo->SetScrollBars(horizontal && vertical ? ssNone : ssBoth);
     memo->SetScrollBars(style);
     QVERIFY(host.Show());
-    auto* edit = qobject_cast<QPlainTextEdit*>(memo->Peer());
+    auto* edit = qobject_cast<QPlainTextEdit*>(PeerOf(memo));
 
     QCOMPARE(edit->horizontalScrollBar()->isVisible(), horizontal);
     QCOMPARE(edit->verticalScrollBar()->isVisible(), vertical);
@@ -806,7 +807,7 @@ void TestControls::groupBoxAlignsInsideFrame()
         return QRect(child->Left(), child->Top(), child->Width(), child->Height());
     };
     QCOMPARE(bounds(), expected);
-    QCOMPARE(child->Peer()->geometry(), expected);
+    QCOMPARE(PeerOf(child)->geometry(), expected);
 
     // The child follows when the box is resized.
     box->SetBounds(0, 0, 357, 147);
@@ -838,7 +839,7 @@ struct NotebookHost : Host {
         Ordering->SetParent(Notebook);
     }
 
-    QTabBar* TabBar() const { return Notebook->Peer()->findChild<QTabBar*>(); }
+    QTabBar* TabBar() const { return PeerOf(Notebook)->findChild<QTabBar*>(); }
 };
 
 QRect BoundsOf(const TControl& control)
@@ -853,14 +854,14 @@ void TestControls::notebookPlacesPages()
     NotebookHost host;
     QCOMPARE(BoundsOf(*host.Demo), QRect(5, 26, 347, 318));
     QCOMPARE(BoundsOf(*host.Ordering), QRect(5, 26, 347, 318));
-    QCOMPARE(host.Demo->Peer()->parentWidget(), host.Notebook->Peer());
+    QCOMPARE(PeerOf(host.Demo)->parentWidget(), PeerOf(host.Notebook));
 
     // A page stays in the page area whatever it is told, and follows the notebook.
     host.Ordering->SetBounds(0, 0, 20, 20);
     QCOMPARE(BoundsOf(*host.Ordering), QRect(5, 26, 347, 318));
     host.Notebook->SetBounds(0, 0, 200, 150);
     QCOMPARE(BoundsOf(*host.Demo), QRect(5, 26, 190, 119));
-    QCOMPARE(host.Demo->Peer()->geometry(), QRect(5, 26, 190, 119));
+    QCOMPARE(PeerOf(host.Demo)->geometry(), QRect(5, 26, 190, 119));
 
     // A control aligned to a page fills exactly the page.
     auto* box = new TGroupBox(&host.Form);
@@ -888,8 +889,8 @@ void TestControls::notebookSwitchesPages()
     NotebookHost host;
     QVERIFY(host.Show());
     QCOMPARE(host.Notebook->PageIndex(), 0);
-    QVERIFY(host.Demo->Peer()->isVisible());
-    QVERIFY(!host.Ordering->Peer()->isVisible());
+    QVERIFY(PeerOf(host.Demo)->isVisible());
+    QVERIFY(!PeerOf(host.Ordering)->isVisible());
     QCOMPARE(host.TabBar()->count(), 2);
     QCOMPARE(host.TabBar()->tabText(1), QString("&Ordering"));
 
@@ -898,7 +899,7 @@ void TestControls::notebookSwitchesPages()
         QTest::mouseClick(host.TabBar(), Qt::LeftButton, {}, host.TabBar()->tabRect(target).center());
         break;
     case PageAction::Accelerator:
-        QTest::keyClick(host.Form.Peer(), Qt::Key(target), Qt::AltModifier);
+        QTest::keyClick(PeerOf(host.Form), Qt::Key(target), Qt::AltModifier);
         break;
     case PageAction::SetIndex: host.Notebook->SetPageIndex(target); break;
     case PageAction::SetActivePage: host.Notebook->SetActivePage("&Ordering"); break;
@@ -907,14 +908,14 @@ void TestControls::notebookSwitchesPages()
     QTRY_COMPARE(host.Notebook->PageIndex(), 1);
     QCOMPARE(host.Notebook->ActivePage(), QString("&Ordering"));
     QCOMPARE(host.TabBar()->currentIndex(), 1);
-    QVERIFY(host.Ordering->Peer()->isVisible());
-    QVERIFY(!host.Demo->Peer()->isVisible());
+    QVERIFY(PeerOf(host.Ordering)->isVisible());
+    QVERIFY(!PeerOf(host.Demo)->isVisible());
 
     // And back with the first tab's accelerator.
-    QTest::keyClick(host.Form.Peer(), Qt::Key_D, Qt::AltModifier);
+    QTest::keyClick(PeerOf(host.Form), Qt::Key_D, Qt::AltModifier);
     QTRY_COMPARE(host.Notebook->PageIndex(), 0);
-    QVERIFY(host.Demo->Peer()->isVisible());
-    QVERIFY(!host.Ordering->Peer()->isVisible());
+    QVERIFY(PeerOf(host.Demo)->isVisible());
+    QVERIFY(!PeerOf(host.Ordering)->isVisible());
 }
 
 void TestControls::notebookIgnoresIndexWithoutPage()
@@ -948,7 +949,7 @@ void TestControls::notebookKeepsPageIndexReadBeforePages()
 
     QCOMPARE(notebook->PageIndex(), 1);
     QCOMPARE(notebook->ActivePage(), QString("&Ordering"));
-    QCOMPARE(notebook->Peer()->findChild<QTabBar*>()->currentIndex(), 1);
+    QCOMPARE(PeerOf(notebook)->findChild<QTabBar*>()->currentIndex(), 1);
     for (int i = 0; i < notebook->PageCount(); ++i)
         QCOMPARE(notebook->Page(i)->Visible(), i == 1);
 }
@@ -1010,14 +1011,14 @@ void TestControls::notebookTabFontOnlyOnTabs()
     QCOMPARE(host.TabBar()->palette().color(QPalette::WindowText), QColor(255, 0, 0));
     for (const TControl* control : std::initializer_list<const TControl*>{host.Demo, button}) {
         QCOMPARE(control->Font()->Name(), QString("Arial"));
-        QCOMPARE(control->Peer()->font().pixelSize(), 12);
-        QVERIFY(!control->Peer()->font().bold());
+        QCOMPARE(PeerOf(control)->font().pixelSize(), 12);
+        QVERIFY(!PeerOf(control)->font().bold());
     }
 
     // A later change of the notebook's font leaves the tabs alone.
     host.Notebook->Font()->SetHeight(-20);
     QCOMPARE(host.TabBar()->font().pixelSize(), 11);
-    QCOMPARE(button->Peer()->font().pixelSize(), 20);
+    QCOMPARE(PeerOf(button)->font().pixelSize(), 20);
 }
 
 // --- colour dialog ----------------------------------------------------------------------------
@@ -1257,7 +1258,7 @@ void CheckStoredSettings(TClickForm& form)
     QVERIFY(memo->Parent()->Visible());
     QVERIFY(!group->Parent()->Visible());
     QCOMPARE(notebook->TabFont()->Height(), -11);
-    QCOMPARE(notebook->Peer()->findChild<QTabBar*>()->font().pixelSize(), 11);
+    QCOMPARE(PeerOf(notebook)->findChild<QTabBar*>()->font().pixelSize(), 11);
     QCOMPARE(BoundsOf(*notebook->Page(0)), QRect(5, 26, 347, 318));
 
     QCOMPARE(group->ItemIndex(), 2);

@@ -2,12 +2,13 @@
 // alignment of children, the paint path of graphic controls with origin and clip, repaint
 // requests, the error boxes and modal forms.
 
-#include "application.h"
-#include "customlabel.h"
-#include "form.h"
-#include "graphiccontrol.h"
-#include "messagebox.h"
-#include "sysutils.h"
+#include <zel/application.h>
+#include <zel/customlabel.h>
+#include <zel/form.h>
+#include <zel/graphiccontrol.h>
+#include <zel/messagebox.h>
+#include <zel/sysutils.h>
+#include <zel/private/controlpeer_p.h>
 
 #include <QImage>
 #include <QPointer>
@@ -109,7 +110,7 @@ public:
 QImage Grab(TForm& form)
 {
     QCoreApplication::processEvents();
-    return form.ClientWidget()->grab().toImage();
+    return ClientWidgetOf(form)->grab().toImage();
 }
 
 }  // namespace
@@ -124,7 +125,7 @@ private slots:
         auto* label = new TLabel(form.get());
         label->SetParent(form.get());
         QPointer<TLabel> watched(label);
-        QPointer<QWidget> peer(label->Peer());
+        QPointer<QWidget> peer(PeerOf(label));
         QCOMPARE(form->Components(), std::vector<TComponent*>{label});
         form.reset();
         QVERIFY(watched.isNull());
@@ -137,7 +138,7 @@ private slots:
         auto* box = new TForm(&owner);  // any windowed control will do as a parent
         auto* label = new TLabel(&owner);
         label->SetParent(box);
-        QPointer<QWidget> peer(label->Peer());
+        QPointer<QWidget> peer(PeerOf(label));
         delete box;
         // The label lost its parent and, with the parent's widget, its peer; it still belongs to
         // its owner, who deletes it once, with no double delete of the peer.
@@ -151,7 +152,7 @@ private slots:
         TForm form(nullptr);
         auto* label = new TLabel(&form);
         label->SetParent(&form);
-        QPointer<QWidget> peer(label->Peer());
+        QPointer<QWidget> peer(PeerOf(label));
         delete label;
         QVERIFY(peer.isNull());
         QVERIFY(form.Controls().empty());
@@ -220,8 +221,8 @@ private slots:
         QVERIFY(painted->OnMouseDown.Bind(&controlLog, "Down"));
         QVERIFY(form.OnMouseDown.Bind(&formLog, "Down"));
         form.Show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.Peer()));
-        QTest::mouseClick(painted->Peer(), Qt::LeftButton, {}, QPoint(5, 6));
+        QVERIFY(QTest::qWaitForWindowExposed(PeerOf(form)));
+        QTest::mouseClick(PeerOf(painted), Qt::LeftButton, {}, QPoint(5, 6));
         QCOMPARE(controlLog.Calls, QStringList{"down 5 6"});
         QVERIFY(formLog.Calls.isEmpty());
     }
@@ -236,7 +237,7 @@ private slots:
         painted->SetBounds(10, 20, 30, 40);
         painted->SetParent(&form);
         form.Show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.Peer()));
+        QVERIFY(QTest::qWaitForWindowExposed(PeerOf(form)));
         const QImage image = Grab(form);
         QVERIFY(painted->Paints >= 1);
         QCOMPARE(image.pixelColor(10, 20), QColor(Qt::blue));
@@ -255,7 +256,7 @@ private slots:
         painted->SetParent(&form);
         QVERIFY(!painted->CanRepaint());  // the window does not stand yet
         form.Show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.Peer()));
+        QVERIFY(QTest::qWaitForWindowExposed(PeerOf(form)));
         QVERIFY(painted->CanRepaint());
         painted->SetVisible(false);
         QVERIFY(!painted->CanRepaint());
@@ -302,7 +303,7 @@ private slots:
         const TMessagePresenter previous = SetMessagePresenter(
             [&](const TMessageBox&) { shownWhilePainting << failing->Painting; });
         form.Show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.Peer()));
+        QVERIFY(QTest::qWaitForWindowExposed(PeerOf(form)));
         QTRY_COMPARE(shownWhilePainting.size(), 1);
         failing->RequestRepaint();
         QTRY_VERIFY(failing->Paints >= 2);
@@ -362,19 +363,19 @@ private slots:
         TForm form(nullptr);
         bool wasModal = false;
         QTimer::singleShot(0, &form, [&] {
-            wasModal = form.Modal() && form.Peer()->isVisible();
+            wasModal = form.Modal() && PeerOf(form)->isVisible();
             form.Close();
         });
         QCOMPARE(form.ShowModal(), mrCancel);
         QVERIFY(wasModal);
-        QVERIFY(!form.Peer()->isVisible());
+        QVERIFY(!PeerOf(form)->isVisible());
         QVERIFY(!form.Modal());
     }
 
     void closeBoxEndsAModalShow()
     {
         TForm form(nullptr);
-        QTimer::singleShot(0, &form, [&] { form.Peer()->close(); });
+        QTimer::singleShot(0, &form, [&] { PeerOf(form)->close(); });
         QCOMPARE(form.ShowModal(), mrCancel);
         // The window can be shown modally again.
         QTimer::singleShot(0, &form, [&] { form.SetModalResult(mrOk); });
@@ -407,14 +408,14 @@ private slots:
         QVERIFY(target->OnDragDrop.Bind(&log, "Drop"));
         QVERIFY(source->OnEndDrag.Bind(&log, "End"));
         form.Show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.Peer()));
+        QVERIFY(QTest::qWaitForWindowExposed(PeerOf(form)));
 
         const auto send = [](QWidget* widget, QEvent::Type type, QPoint local, Qt::MouseButtons buttons) {
             QMouseEvent event(type, local, widget->mapToGlobal(local), Qt::LeftButton, buttons, Qt::NoModifier);
             QCoreApplication::sendEvent(widget, &event);
         };
-        QWidget* peer = source->Peer();
-        const QPoint overTarget = peer->mapFromGlobal(target->Peer()->mapToGlobal(QPoint(10, 20)));
+        QWidget* peer = PeerOf(source);
+        const QPoint overTarget = peer->mapFromGlobal(PeerOf(target)->mapToGlobal(QPoint(10, 20)));
         send(peer, QEvent::MouseButtonPress, QPoint(5, 5), Qt::LeftButton);
         QVERIFY(source->Dragging());
         send(peer, QEvent::MouseMove, overTarget, Qt::LeftButton);
@@ -432,7 +433,7 @@ private slots:
         form.SetBounds(0, 0, 466, 344);
         QCOMPARE(form.ClientWidth(), int16_t(458));
         QCOMPARE(form.ClientHeight(), int16_t(320));
-        QCOMPARE(form.Peer()->size(), QSize(458, 320));
+        QCOMPARE(PeerOf(form)->size(), QSize(458, 320));
     }
 };
 

@@ -2,12 +2,13 @@
 // group box inside a notebook page, shown offscreen and grabbed; the control paints at its own
 // origin, clipped to itself.
 
-#include "classregistry.h"
-#include "form.h"
-#include "formreader.h"
-#include "graphiccontrol.h"
-#include "stdctrls.h"
-#include "tabnotebook.h"
+#include <zel/classregistry.h>
+#include <zel/form.h>
+#include <zel/formreader.h>
+#include <zel/graphiccontrol.h>
+#include <zel/stdctrls.h>
+#include <zel/tabnotebook.h>
+#include <zel/private/controlpeer_p.h>
 
 #include <QtTest>
 
@@ -82,11 +83,11 @@ private slots:
         QVERIFY(swatch);
         QCOMPARE(swatch->BoundsRect(), (TRect{2, 17, 345, 135}));
         form.Show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.Peer()));
+        QVERIFY(QTest::qWaitForWindowExposed(PeerOf(form)));
         QCoreApplication::processEvents();
-        const QImage image = form.ClientWidget()->grab().toImage();
+        const QImage image = ClientWidgetOf(form)->grab().toImage();
         // Where the swatch lies on the form: notebook, page, group box, swatch.
-        const QPoint origin = swatch->Peer()->mapTo(form.ClientWidget(), QPoint(0, 0));
+        const QPoint origin = PeerOf(swatch)->mapTo(ClientWidgetOf(form), QPoint(0, 0));
         auto* book = qobject_cast<TTabbedNotebook*>(form.FindComponent(QStringLiteral("Book")));
         QCOMPARE(origin, QPoint(20 + 5 + 2, 0 + 26 + 17));
         Q_UNUSED(book);

@@ -1,12 +1,12 @@
 // The printer and its text channel: documents go to PDF files that are read back with the
 // PDF text tools, so the checks see what a printer would get.
 
-#include "paintercanvas.h"
-#include "printers.h"
-#include "printertext.h"
+#include <zel/paintercanvas.h>
+#include <zel/printers.h>
+#include <zel/printertext.h>
 #include "printout.h"
-#include "printspool.h"
-#include "sysutils.h"
+#include <zel/printspool.h>
+#include <zel/sysutils.h>
 
 #include <QDir>
 #include <QFile>

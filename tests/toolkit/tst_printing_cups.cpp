@@ -1,11 +1,11 @@
 // Printing through the system's default printer: a private printing service (started by the
 // test fixture) whose default queue writes each job to a PDF file, which is read back.
 
-#include "paintercanvas.h"
-#include "printers.h"
-#include "printertext.h"
+#include <zel/paintercanvas.h>
+#include <zel/printers.h>
+#include <zel/printertext.h>
 #include "printout.h"
-#include "sysutils.h"
+#include <zel/sysutils.h>
 
 #include <QDir>
 #include <QFile>

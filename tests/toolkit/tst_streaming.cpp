@@ -2,12 +2,12 @@
 // trip through writer and reader, event bindings by name, the loading state and the reader's
 // errors.
 
-#include "classregistry.h"
-#include "customlabel.h"
-#include "form.h"
-#include "formreader.h"
-#include "formwriter.h"
-#include "sysutils.h"
+#include <zel/classregistry.h>
+#include <zel/customlabel.h>
+#include <zel/form.h>
+#include <zel/formreader.h>
+#include <zel/formwriter.h>
+#include <zel/sysutils.h>
 
 #include <QMetaProperty>
 #include <QPointer>

@@ -1,11 +1,12 @@
-#include "Zelverlbl.h"
+#include <zel/Zelverlbl.h>
 
-#include "form.h"
-#include "formvalues.h"
-#include "paintercanvas.h"
+#include <zel/form.h>
+#include <zel/private/formvalues.h>
+#include <zel/paintercanvas.h>
 #include "recordingcanvas.h"
-#include "sysutils.h"
-#include "wincontrol.h"
+#include <zel/sysutils.h>
+#include <zel/wincontrol.h>
+#include <zel/private/controlpeer_p.h>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -861,7 +862,7 @@ void TstZelVertLabel::resizingPaintLeadsToOneMorePaint()
     label->SetBounds(10, 10, 65, 17);
     label->SetParent(&form);
     form.Show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.Peer()->window()));
+    QVERIFY(QTest::qWaitForWindowExposed(PeerOf(form)->window()));
     Settle();
     QVERIFY(label->Paints > 0);
     const int settledWidth = label->Width();
@@ -939,7 +940,7 @@ void TstZelVertLabel::alignedLabelStopsRepainting()
     label->SetParent(&form);
     label->SetAlign(align);
     form.Show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.Peer()->window()));
+    QVERIFY(QTest::qWaitForWindowExposed(PeerOf(form)->window()));
     Settle();
     QVERIFY(label->Paints > 0);
 

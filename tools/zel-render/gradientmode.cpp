@@ -2,7 +2,7 @@
 
 #include "render.h"
 
-#include "zelgrad.h"
+#include <zel/zelgrad.h>
 
 #include <QTextStream>
 

@@ -3,7 +3,7 @@
 
 #include "render.h"
 
-#include "Zelverlbl.h"
+#include <zel/Zelverlbl.h>
 
 #include <QImage>
 #include <QPainter>

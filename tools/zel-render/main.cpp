@@ -3,7 +3,7 @@
 
 #include "render.h"
 
-#include "sysutils.h"
+#include <zel/sysutils.h>
 
 #include <QApplication>
 #include <QTextStream>

@@ -1,7 +1,7 @@
 #include "render.h"
 
-#include "canvastrace.h"
-#include "graphics.h"
+#include <zel/canvastrace.h>
+#include <zel/graphics.h>
 
 #include <QBuffer>
 #include <QFile>

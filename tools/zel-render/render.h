@@ -2,9 +2,9 @@
 // The parts of zel-render that every mode shares: reading arguments and values, the tracing
 // canvas, painting onto a transparent image and writing it as PNG, and the one-line errors.
 
-#include "canvas.h"
-#include "paintercanvas.h"
-#include "types.h"
+#include <zel/canvas.h>
+#include <zel/paintercanvas.h>
+#include <zel/types.h>
 
 #include <QMetaEnum>
 #include <QSize>
