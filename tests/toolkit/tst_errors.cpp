@@ -1,13 +1,14 @@
 // Failures on their way to the user: every toolkit exception is a std::exception, and whatever
 // a handler or a paint throws ends in the default error box, never in the windowing system.
 
-#include "application.h"
-#include "form.h"
-#include "formlexer.h"
-#include "graphiccontrol.h"
-#include "messagebox.h"
-#include "stdctrls.h"
-#include "sysutils.h"
+#include <zel/application.h>
+#include <zel/form.h>
+#include <zel/private/formlexer.h>
+#include <zel/graphiccontrol.h>
+#include <zel/messagebox.h>
+#include <zel/stdctrls.h>
+#include <zel/sysutils.h>
+#include <zel/private/controlpeer_p.h>
 
 #include <QPointer>
 #include <QtTest>
@@ -184,15 +185,15 @@ private slots:
         thrower.Kind = kind;
         QVERIFY(button->OnClick.Bind(&thrower, "Throw"));
         form.Show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.Peer()));
+        QVERIFY(QTest::qWaitForWindowExposed(PeerOf(form)));
         CapturedBoxes captured;
-        QTest::mouseClick(button->Peer(), Qt::LeftButton);
+        QTest::mouseClick(PeerOf(button), Qt::LeftButton);
         QCOMPARE(captured.Boxes.size(), 1);
         QCOMPARE(captured.Boxes[0].Caption, QStringLiteral("zeldemo"));
         QCOMPARE(captured.Boxes[0].Text, text);
         QVERIFY(captured.Boxes[0].Icon == TMessageIcon::Stop);
         // The program carries on: the next click runs the handler again.
-        QTest::mouseClick(button->Peer(), Qt::LeftButton);
+        QTest::mouseClick(PeerOf(button), Qt::LeftButton);
         QCOMPARE(thrower.Calls, 2);
         QCOMPARE(captured.Boxes.size(), 2);
     }
@@ -236,7 +237,7 @@ private slots:
             whilePainting << control->Painting;
         });
         form.Show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.Peer()));
+        QVERIFY(QTest::qWaitForWindowExposed(PeerOf(form)));
         QTRY_COMPARE(shown.size(), 1);
         control->RequestRepaint();
         QTRY_VERIFY(control->Paints >= 2);
@@ -256,7 +257,7 @@ private slots:
         control->SetBounds(0, 0, 20, 20);
         control->SetParent(&form);
         form.Show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.Peer()));
+        QVERIFY(QTest::qWaitForWindowExposed(PeerOf(form)));
         QTRY_VERIFY(control->Paints >= 1);
         CapturedBoxes captured;
         control->Armed = true;
