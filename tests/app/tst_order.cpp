@@ -9,6 +9,7 @@
 #include <zel/paintercanvas.h>
 #include <zel/printers.h>
 #include <zel/printertext.h>
+#include <zel/private/controlpeer_p.h>
 #include "printout.h"
 
 #include <QDir>
@@ -721,7 +722,7 @@ void TestOrderForm::handOffKeepsWindowResponsive()
                             QStringLiteral("City: Springfield")};
     window->memOrder->SetLines(lines);
     HandOffPaints paints;
-    window->Button1->Peer()->installEventFilter(&paints);
+    PeerOf(window->Button1)->installEventFilter(&paints);
     BoxCollector boxes;
     bool pressedAgain = false;
     QTimer watch;
@@ -731,7 +732,7 @@ void TestOrderForm::handOffKeepsWindowResponsive()
             return;
         if (!pressedAgain) {
             pressedAgain = true;
-            window->Button1->Peer()->update();
+            PeerOf(window->Button1)->update();
             Press(window->Button2);
         } else if (paints.Paints > 0) {
             QFile go(slow.Folder() + QStringLiteral("/go"));
