@@ -13,7 +13,7 @@ TControlCanvas::~TControlCanvas() = default;
 
 void TControlCanvas::Draw(const std::function<void(TPainterCanvas&)>& operation)
 {
-    if (Painter()) {
+    if (Bound()) {
         operation(*this);
         return;
     }

@@ -1,9 +1,16 @@
 #pragma once
-// The real canvas: draws with a QPainter on whatever it paints (a widget, an image, a printer).
-// Pixels are exact: no antialiasing, rectangles half-open.
+// The real canvas: draws with a QPainter on whatever it paints (a widget, an image, a printer),
+// in the painter's logical coordinates. Pixels are exact: no antialiasing, rectangles half-open.
+// On a 32-bit raster device whose pixels are whole blocks of device pixels (a widget's backing
+// store, an image) filled shapes are gathered and written straight into the pixels, all of them
+// a row at a time, when the canvas is flushed: before it draws anything else, when it is bound
+// again and when it is destroyed (so finish with it before ending the painter). Elsewhere the
+// painter fills every span itself, with the same pixels.
 
 #include "canvas.h"
+#include "rasteriser.h"
 
+class QColor;
 class QPainter;
 
 namespace zel {
@@ -16,7 +23,11 @@ public:
 
     // Binds the canvas to a painter (nullptr unbinds). The painter stays the caller's.
     void Bind(QPainter* painter);
-    QPainter* Painter() const { return FPainter; }
+    bool Bound() const { return FPainter != nullptr; }
+    // The painter, with every shape drawn so far on it: for drawing on it directly.
+    QPainter* Painter();
+    // Draws the shapes gathered so far.
+    void Flush();
 
     void FillRectangle(const TRect& rect) override;
     void DrawPolygon(std::span<const TPoint> points) override;
@@ -27,8 +38,12 @@ public:
 
 private:
     void PrepareShape();
+    // Whether a shape in this colour joins the gathered ones.
+    bool Gathers(const QColor& color);
 
     QPainter* FPainter = nullptr;
+    raster::ShapeList FShapes;
+    bool FGathering = false;
 };
 
 }  // namespace zel

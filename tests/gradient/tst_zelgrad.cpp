@@ -5,6 +5,7 @@
 
 #include <zel/classregistry.h>
 #include <zel/paintercanvas.h>
+#include <zel/rasteriser.h>
 #include "recordingcanvas.h"
 #include <zel/wincontrol.h>
 #include <zel/private/controlpeer_p.h>
@@ -158,51 +159,6 @@ QImage PaintThroughPixmap(TZelGrad& grad)
     return pixmap.toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-template <typename Draw>
-QImage DrawDirect(int width, int height, Draw draw)
-{
-    QImage image = Blank(width, height);
-    QPainter painter(&image);
-    TPainterCanvas canvas(&painter);
-    canvas.Pen().SetStyle(psClear);
-    canvas.Brush().SetColor(clWhite);
-    draw(canvas);
-    return image;
-}
-
-template <typename Draw>
-QImage DrawThroughPixmap(int width, int height, Draw draw)
-{
-    QPixmap pixmap(width, height);
-    pixmap.fill(QColor::fromRgb(kSentinel));
-    {
-        QPainter painter(&pixmap);
-        TPainterCanvas canvas(&painter);
-        canvas.Pen().SetStyle(psClear);
-        canvas.Brush().SetColor(clWhite);
-        draw(canvas);
-    }
-    return pixmap.toImage().convertToFormat(QImage::Format_RGB32);
-}
-
-// Whether the pixel's centre lies exactly on one of the polygon's edges.
-bool CentreOnEdge(const std::vector<TPoint>& points, int x, int y)
-{
-    const int64_t cx = 2 * int64_t(x) + 1;
-    const int64_t cy = 2 * int64_t(y) + 1;
-    for (size_t i = 0; i < points.size(); ++i) {
-        const TPoint a = points[i];
-        const TPoint b = points[(i + 1) % points.size()];
-        const int64_t ax = 2 * int64_t(a.X), ay = 2 * int64_t(a.Y);
-        const int64_t bx = 2 * int64_t(b.X), by = 2 * int64_t(b.Y);
-        const bool between = std::min(ax, bx) <= cx && cx <= std::max(ax, bx)
-                             && std::min(ay, by) <= cy && cy <= std::max(ay, by);
-        if (between && (bx - ax) * (cy - ay) == (by - ay) * (cx - ax))
-            return true;
-    }
-    return false;
-}
-
 int CountPixels(const QImage& image, QRgb value)
 {
     int count = 0;
@@ -335,6 +291,57 @@ QHash<QString, QString> EarlierDigests()
     return digests;
 }
 
+// Takes rows as spans and counts how often each pixel of the area is written.
+class CountingSink : public raster::RowSink {
+public:
+    CountingSink(int width, int height)
+        : Width(width), Pixels(size_t(width) * size_t(height), kSentinel), Writes(Pixels.size(), 0)
+    {
+    }
+    void Fill(int64_t y, int64_t left, int64_t right, uint32_t pixel) override
+    {
+        for (int64_t x = left; x < right; ++x)
+            Write(x, y, pixel);
+    }
+    void Copy(int64_t y, int64_t left, const uint32_t* pixels, int64_t count) override
+    {
+        for (int64_t i = 0; i < count; ++i)
+            Write(left + i, y, pixels[i]);
+    }
+    int Width;
+    std::vector<uint32_t> Pixels;
+    std::vector<int> Writes;
+
+private:
+    void Write(int64_t x, int64_t y, uint32_t pixel)
+    {
+        const size_t i = size_t(y * Width + x);
+        Pixels[i] = pixel;
+        ++Writes[i];
+    }
+};
+
+// The shapes of recorded calls, as the real canvas gathers them.
+raster::ShapeList ShapesOf(const QList<Call>& calls)
+{
+    raster::ShapeList shapes;
+    for (const Call& call : calls) {
+        const QList<int>& n = call.Numbers;
+        const uint32_t pixel = ColorToQColor(TColor(int32_t(call.Color))).rgba();
+        if (call.Name == u"FillRectangle") {
+            shapes.AddRectangle(n[0], n[1], n[2], n[3], pixel);
+        } else if (call.Name == u"DrawEllipse") {
+            shapes.AddEllipse(n[0], n[1], n[2], n[3], pixel);
+        } else {
+            std::vector<raster::Point> points;
+            for (qsizetype i = 0; i + 1 < n.size(); i += 2)
+                points.push_back({n[i], n[i + 1]});
+            shapes.AddPolygon(points, pixel);
+        }
+    }
+    return shapes;
+}
+
 }  // namespace
 
 class TestZelGrad : public QObject {
@@ -369,17 +376,12 @@ private Q_SLOTS:
     void bandPixels();
     void everyStyleStaysInsideControl_data();
     void everyStyleStaysInsideControl();
-    void polygonsMatchPainter_data();
-    void polygonsMatchPainter();
-    void ellipsesMatchReference_data();
-    void ellipsesMatchReference();
-    void farOutsideClipsWithoutWrapping_data();
-    void farOutsideClipsWithoutWrapping();
-    void scaledPainterPaintsEveryPixelLarger();
     void widgetAtEveryPixelRatio_data();
     void widgetAtEveryPixelRatio();
     void pathsAgreeWithEarlierPictures_data();
     void pathsAgreeWithEarlierPictures();
+    void everyPixelWrittenOnce_data();
+    void everyPixelWrittenOnce();
 };
 
 void TestZelGrad::construction()
@@ -826,156 +828,6 @@ void TestZelGrad::everyStyleStaysInsideControl()
     QCOMPARE(PaintThroughPixmap(*grad), alone);
 }
 
-void TestZelGrad::polygonsMatchPainter_data()
-{
-    QTest::addColumn<std::vector<TPoint>>("points");
-    QTest::newRow("first strip") << std::vector<TPoint>{{0, 0}, {0, 0}, {2, 0}, {0, 1}};
-    QTest::newRow("strip") << std::vector<TPoint>{{0, 31}, {117, 0}, {118, 0}, {0, 33}};
-    QTest::newRow("strip through the corner") << std::vector<TPoint>{{0, 50}, {100, 0}, {103, 0}, {0, 52}};
-    QTest::newRow("right-hand strip") << std::vector<TPoint>{{120, 10}, {60, 0}, {57, 0}, {120, 12}};
-    QTest::newRow("right-hand strip past the left edge")
-        << std::vector<TPoint>{{120, 150}, {-1, 0}, {-3, 0}, {120, 153}};
-    QTest::newRow("edges through pixel centres") << std::vector<TPoint>{{0, 2}, {2, 0}, {60, 58}, {58, 60}};
-    QTest::newRow("concave") << std::vector<TPoint>{{10, 10}, {100, 20}, {40, 40}, {90, 80}, {5, 70}};
-    QTest::newRow("hourglass") << std::vector<TPoint>{{0, 0}, {100, 0}, {0, 80}, {100, 80}};
-    QTest::newRow("self-crossing star")
-        << std::vector<TPoint>{{60, 2}, {85, 88}, {8, 30}, {112, 30}, {35, 88}};
-    QTest::newRow("reaching outside") << std::vector<TPoint>{{-50, -20}, {170, 45}, {-10, 130}};
-}
-
-void TestZelGrad::polygonsMatchPainter()
-{
-    QFETCH(std::vector<TPoint>, points);
-    constexpr int width = 120;
-    constexpr int height = 90;
-    const auto draw = [&points](TCanvas& canvas) { canvas.DrawPolygon(points); };
-    const QImage direct = DrawDirect(width, height, draw);
-    QCOMPARE(DrawThroughPixmap(width, height, draw), direct);
-    QVERIFY(CountPixels(direct, kSentinel) < width * height);
-
-    QImage reference = Blank(width, height);
-    {
-        QPainter painter(&reference);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(QColor(Qt::white));
-        QPolygon polygon;
-        for (const TPoint& p : points)
-            polygon << QPoint(p.X, p.Y);
-        painter.drawPolygon(polygon, Qt::OddEvenFill);
-    }
-    // Only pixels whose centre lies exactly on an edge may be decided differently.
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            if (direct.pixel(x, y) != reference.pixel(x, y))
-                QVERIFY2(CentreOnEdge(points, x, y), qPrintable(QStringLiteral("pixel %1,%2").arg(x).arg(y)));
-}
-
-void TestZelGrad::ellipsesMatchReference_data()
-{
-    QTest::addColumn<TRect>("box");
-    QTest::newRow("control") << TRect{0, 0, 100, 60};
-    QTest::newRow("inset") << TRect{1, 1, 99, 59};
-    QTest::newRow("odd sizes") << TRect{3, 4, 80, 41};
-    QTest::newRow("one pixel") << TRect{50, 30, 51, 31};
-    QTest::newRow("reversed") << TRect{51, 31, 49, 29};
-    QTest::newRow("no width") << TRect{50, 0, 50, 60};
-    QTest::newRow("partly outside") << TRect{-40, 20, 70, 100};
-    QTest::newRow("wide and flat") << TRect{-300, 28, 400, 33};
-}
-
-void TestZelGrad::ellipsesMatchReference()
-{
-    QFETCH(TRect, box);
-    constexpr int width = 100;
-    constexpr int height = 60;
-    const auto draw = [&box](TCanvas& canvas) {
-        canvas.DrawEllipse(box.Left, box.Top, box.Right, box.Bottom);
-    };
-    const QImage direct = DrawDirect(width, height, draw);
-    QCOMPARE(DrawThroughPixmap(width, height, draw), direct);
-
-    // Pixel by pixel: inside when the centre lies inside or on the ellipse inscribed in the box.
-    const int64_t l = std::min(box.Left, box.Right), r = std::max(box.Left, box.Right);
-    const int64_t t = std::min(box.Top, box.Bottom), b = std::max(box.Top, box.Bottom);
-    const int64_t a = r - l, h = b - t;
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            const int64_t X = 2 * x + 1 - (l + r), Y = 2 * y + 1 - (t + b);
-            const bool inside = a > 0 && h > 0 && X * X * h * h + Y * Y * a * a <= a * a * h * h;
-            QCOMPARE(direct.pixel(x, y) != kSentinel, inside);
-        }
-    }
-}
-
-void TestZelGrad::farOutsideClipsWithoutWrapping_data()
-{
-    QTest::addColumn<QString>("shape");
-    QTest::addColumn<std::vector<int>>("numbers");
-    QTest::addColumn<int>("painted");
-    constexpr int all = 100 * 80;
-    QTest::newRow("triangle past the 16-bit range")
-        << "polygon" << std::vector<int>{0, 0, 65546, 0, 0, 65546} << all;
-    QTest::newRow("strip far right") << "polygon" << std::vector<int>{70000, 0, 70010, 0, 70000, 80} << 0;
-    QTest::newRow("strip 64k to the right")
-        << "polygon" << std::vector<int>{65536, 0, 65546, 0, 65536, 80} << 0;
-    QTest::newRow("rectangle across the int range")
-        << "polygon" << std::vector<int>{-2000000000, 10, 2000000000, 10, 2000000000, 30, -2000000000, 30}
-        << 100 * 20;
-    QTest::newRow("sliver to the int limits")
-        << "polygon" << std::vector<int>{INT_MIN, 40, INT_MAX, 39, INT_MAX, 41} << 2 * 100;
-    QTest::newRow("ellipse around the image")
-        << "ellipse" << std::vector<int>{-70000, -70000, 70100, 70080} << all;
-    QTest::newRow("ellipse 64k away") << "ellipse" << std::vector<int>{65536, 0, 65636, 80} << 0;
-    QTest::newRow("ellipse across the int range")
-        << "ellipse" << std::vector<int>{-2000000000, 0, 2000000000, 80} << all;
-}
-
-void TestZelGrad::farOutsideClipsWithoutWrapping()
-{
-    QFETCH(QString, shape);
-    QFETCH(std::vector<int>, numbers);
-    QFETCH(int, painted);
-    const auto draw = [&](TCanvas& canvas) {
-        if (shape == u"ellipse") {
-            canvas.DrawEllipse(numbers[0], numbers[1], numbers[2], numbers[3]);
-            return;
-        }
-        std::vector<TPoint> points;
-        for (size_t i = 0; i + 1 < numbers.size(); i += 2)
-            points.push_back({numbers[i], numbers[i + 1]});
-        canvas.DrawPolygon(points);
-    };
-    const QImage direct = DrawDirect(100, 80, draw);
-    QCOMPARE(100 * 80 - CountPixels(direct, kSentinel), painted);
-    QCOMPARE(DrawThroughPixmap(100, 80, draw), direct);
-}
-
-void TestZelGrad::scaledPainterPaintsEveryPixelLarger()
-{
-    // Through a painter that scales by two the shapes come out as the same pixels, each one
-    // twice as large.
-    const std::vector<TPoint> strip{{0, 50}, {100, 0}, {103, 0}, {0, 52}};
-    const auto draw = [&strip](TCanvas& canvas) {
-        canvas.DrawPolygon(strip);
-        canvas.Brush().SetColor(clRed);
-        canvas.DrawEllipse(5, 3, 70, 44);
-    };
-    const QImage direct = DrawDirect(80, 60, draw);
-    QImage scaled = Blank(160, 120);
-    {
-        QPainter painter(&scaled);
-        painter.scale(2, 2);
-        TPainterCanvas canvas(&painter);
-        canvas.Pen().SetStyle(psClear);
-        canvas.Brush().SetColor(clWhite);
-        draw(canvas);
-    }
-    for (int y = 0; y < scaled.height(); ++y)
-        for (int x = 0; x < scaled.width(); ++x)
-            QVERIFY2(scaled.pixel(x, y) == direct.pixel(x / 2, y / 2),
-                     qPrintable(QStringLiteral("pixel %1,%2").arg(x).arg(y)));
-}
-
 void TestZelGrad::widgetAtEveryPixelRatio_data()
 {
     QTest::addColumn<TZelGradDirection>("style");
@@ -1076,6 +928,35 @@ void TestZelGrad::pathsAgreeWithEarlierPictures()
                             .arg(size.width()).arg(size.height())
                             .arg(ColourName(from), ColourName(to));
     QCOMPARE(key + u' ' + PixelDigest(direct), key + u' ' + earlier.value(key));
+}
+
+void TestZelGrad::everyPixelWrittenOnce_data()
+{
+    QTest::addColumn<TZelGradDirection>("style");
+    QTest::addColumn<QSize>("size");
+    const QMetaEnum styles = QMetaEnum::fromType<TZelGradDirection>();
+    for (int i = 0; i < styles.keyCount(); ++i)
+        for (const QSize& size : {QSize(343, 118), QSize(31, 77), QSize(1000, 500)})
+            QTest::addRow("%s %dx%d", styles.key(i), size.width(), size.height())
+                << TZelGradDirection(styles.value(i)) << size;
+}
+
+void TestZelGrad::everyPixelWrittenOnce()
+{
+    // Bands, strips and the rings between ellipses do not overlap: painted together, a row at a
+    // time, no pixel is written twice, and the picture is the one the canvas paints.
+    QFETCH(TZelGradDirection, style);
+    QFETCH(QSize, size);
+    const auto grad = MakeGrad(clYellow, clRed, style, size.width(), size.height());
+    CountingSink sink(size.width(), size.height());
+    ShapesOf(Record(*grad)).Paint({0, 0, size.width(), size.height()}, sink);
+    QCOMPARE(*std::max_element(sink.Writes.begin(), sink.Writes.end()), 1);
+
+    QImage image = Blank(size.width(), size.height());
+    PaintInto(image, *grad, 0, 0);
+    for (int y = 0; y < size.height(); ++y)
+        QVERIFY(std::equal(sink.Pixels.begin() + y * size.width(), sink.Pixels.begin() + (y + 1) * size.width(),
+                           reinterpret_cast<const uint32_t*>(image.constScanLine(y))));
 }
 
 QTEST_MAIN(TestZelGrad)

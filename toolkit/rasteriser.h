@@ -1,0 +1,84 @@
+#pragma once
+// Filled shapes without outline turned into rows of pixels, in exact integer arithmetic and
+// without any windowing library. A pixel belongs to a shape when its centre lies inside it. A
+// centre exactly on a polygon's edge counts as lying right of that edge, so of two polygons
+// sharing an edge exactly one paints it; a centre exactly on an ellipse belongs to it. Polygons
+// use the odd-even rule. Shapes are painted in the order they were added, one 32-bit pixel value
+// each, a row at a time: every row is written once, and where the shapes do not overlap (bands,
+// strips, the rings between nested ellipses) so is every pixel.
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <vector>
+
+namespace zel::raster {
+
+struct Point {
+    int32_t X = 0;
+    int32_t Y = 0;
+};
+
+// The pixels Left <= x < Right, Top <= y < Bottom.
+struct Area {
+    int64_t Left = 0;
+    int64_t Top = 0;
+    int64_t Right = 0;
+    int64_t Bottom = 0;
+    bool Empty() const { return Left >= Right || Top >= Bottom; }
+};
+
+// Where the rows go. A sink either lends the memory of a row, which is then written in place
+// (pixel x at Row(y)[x - area.Left], for every x of the area painted), or takes the row as spans.
+class RowSink {
+public:
+    virtual ~RowSink();
+    // The memory of row y, or nullptr to be handed spans instead.
+    virtual uint32_t* Row(int64_t y);
+    // Sets the pixels left <= x < right of row y to pixel.
+    virtual void Fill(int64_t y, int64_t left, int64_t right, uint32_t pixel) = 0;
+    // Sets count pixels of row y from left on to those given.
+    virtual void Copy(int64_t y, int64_t left, const uint32_t* pixels, int64_t count) = 0;
+};
+
+// Sets count pixels from first on to pixel.
+void FillRun(uint32_t* first, int64_t count, uint32_t pixel);
+
+// The shapes of one paint, in drawing order.
+class ShapeList {
+public:
+    // The pixels left <= x < right, top <= y < bottom.
+    void AddRectangle(int64_t left, int64_t top, int64_t right, int64_t bottom, uint32_t pixel);
+    void AddPolygon(std::span<const Point> points, uint32_t pixel);
+    // The ellipse inscribed in the box; a reversed box is taken the right way round.
+    void AddEllipse(int64_t left, int64_t top, int64_t right, int64_t bottom, uint32_t pixel);
+
+    bool Empty() const { return FShapes.empty(); }
+    size_t Size() const { return FShapes.size(); }
+    void Clear();
+    // Gives every shape the pixel value map returns for its own.
+    void MapPixels(const std::function<uint32_t(uint32_t)>& map);
+
+    // Paints every shape, clipped to the area, in drawing order.
+    void Paint(const Area& area, RowSink& sink) const;
+
+    enum class Kind : uint8_t { Rectangle, Polygon, Ellipse };
+    struct Shape {
+        Kind Type = Kind::Rectangle;
+        uint32_t Pixel = 0;
+        // The rectangle, or the ellipse's box; for a polygon its points in the shared list.
+        int64_t Left = 0;
+        int64_t Top = 0;
+        int64_t Right = 0;
+        int64_t Bottom = 0;
+        size_t First = 0;
+        size_t Count = 0;
+    };
+
+private:
+    std::vector<Shape> FShapes;
+    std::vector<Point> FPoints;
+};
+
+}  // namespace zel::raster
