@@ -119,6 +119,10 @@ public:
 protected:
     // The widget that stands for this control on the screen, if it has one yet.
     QWidget* Peer() const;
+    // The widget that takes the keyboard focus when Tab reaches this control, or nullptr when
+    // the control takes none (a frame, a page, a graphic control). Its children, if any, are
+    // visited after it all the same.
+    virtual QWidget* FocusStop() const { return nullptr; }
     // Takes the peer that stands for this control; the control deletes it unless its parent's
     // widget went first. A top-level peer is a window of its own and never placed in a parent.
     void AttachPeer(QWidget* peer, bool topLevel = false);
@@ -133,6 +137,7 @@ protected:
 
 private:
     friend class TWinControl;
+    friend class TForm;
     friend QWidget* PeerOf(const TControl& control);
     void PlacePeer();
     void RealignParent();

@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRadioButton>
@@ -12,13 +13,16 @@ namespace zel {
 
 namespace {
 
-// The panel's peer: the frame draws the bevel, the caption is drawn centred inside it.
+// The panel's peer: the frame draws the bevel, the caption is drawn centred inside it. Tab
+// reaches it (a click does not move the focus), and while it has the focus a dotted frame shows
+// inside the bevel, in black or white, whichever stands out from the panel's colour.
 class PanelFrame : public QFrame {
 public:
     PanelFrame()
     {
         setFrameStyle(QFrame::Panel | QFrame::Raised);
         setLineWidth(TPanel::kBevelWidth);
+        setFocusPolicy(Qt::TabFocus);
     }
 
     void SetText(const QString& text)
@@ -31,12 +35,31 @@ protected:
     void paintEvent(QPaintEvent* event) override
     {
         QFrame::paintEvent(event);
-        if (FText.isEmpty())
-            return;
         QPainter painter(this);
-        painter.setPen(palette().color(QPalette::WindowText));
-        painter.drawText(contentsRect(), Qt::AlignCenter | Qt::TextShowMnemonic, FText);
+        if (!FText.isEmpty()) {
+            painter.setPen(palette().color(QPalette::WindowText));
+            painter.drawText(contentsRect(), Qt::AlignCenter | Qt::TextShowMnemonic, FText);
+        }
+        if (hasFocus()) {
+            const bool dark = qGray(palette().color(QPalette::Window).rgb()) < 128;
+            painter.setPen(QPen(dark ? Qt::white : Qt::black, 1, Qt::DotLine));
+            painter.drawRect(FocusFrame());
+        }
     }
+    void focusInEvent(QFocusEvent* event) override
+    {
+        QFrame::focusInEvent(event);
+        update();
+    }
+    void focusOutEvent(QFocusEvent* event) override
+    {
+        QFrame::focusOutEvent(event);
+        update();
+    }
+
+public:
+    // The focus frame's outline, two pixels inside the bevel.
+    QRect FocusFrame() const { return contentsRect().adjusted(2, 2, -3, -3); }
 
 private:
     QString FText;
@@ -103,6 +126,18 @@ bool TPanel::eventFilter(QObject* watched, QEvent* event)
                 Click();
         }
         break;
+    case QEvent::KeyPress: {
+        // Space and Enter press the focused panel as a click does; a held key presses once.
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        const bool press = key->key() == Qt::Key_Space || key->key() == Qt::Key_Return
+                        || key->key() == Qt::Key_Enter;
+        if (press && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            if (!key->isAutoRepeat())
+                Click();
+            return true;
+        }
+        break;
+    }
     default: break;
     }
     return handled;
@@ -170,6 +205,13 @@ void TRadioGroup::Loaded()
     TCustomGroupBox::Loaded();
     FItemIndex = ClampedIndex(FItemIndex);
     ShowSelection();
+}
+
+QWidget* TRadioGroup::FocusStop() const
+{
+    if (QAbstractButton* selected = FGroup->button(FItemIndex))
+        return selected;
+    return FGroup->button(0);
 }
 
 void TRadioGroup::RebuildButtons()

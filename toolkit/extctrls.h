@@ -88,6 +88,9 @@ public:
     void Loaded() override;
 
 protected:
+    // The group is one stop: its selected button, or its first while none is selected; the
+    // arrow keys move between the buttons.
+    QWidget* FocusStop() const override;
     void BoundsChanged() override;
     void FontChanged() override;
 

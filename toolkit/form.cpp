@@ -42,6 +42,8 @@ protected:
         QWidget::resizeEvent(event);
         FForm.UserResized(event->size().width(), event->size().height());
     }
+    // Every Tab and Shift+Tab inside the window ends up here.
+    bool focusNextPrevChild(bool next) override { return FForm.MoveFocus(next); }
 
 private:
     TForm& FForm;
@@ -59,6 +61,8 @@ TForm::TForm(TComponent* owner)
     FScrollArea = new QScrollArea(window);
     FScrollArea->setFrameShape(QFrame::NoFrame);
     FScrollArea->setWidgetResizable(false);
+    // The area is no control of the form: it never takes the focus itself.
+    FScrollArea->setFocusPolicy(Qt::NoFocus);
     FClient = new QWidget;
     FClient->setAutoFillBackground(true);
     FScrollArea->setWidget(FClient);
@@ -104,7 +108,10 @@ void TForm::PlaceWindow()
     if (window->size() != client)
         window->resize(client);
     FScrollArea->setGeometry(0, 0, client.width(), client.height());
-    // The client widget holds every control: as large as the window, or as its content.
+    // The client widget holds every control: as large as the window, or, in a direction whose
+    // scroll bar may show, as its content. Where the bar is hidden it is never larger than the
+    // window, so nothing (key, wheel, focus, resize) can scroll that way; what lies beyond the
+    // window's edge is cut off.
     int right = client.width();
     int bottom = client.height();
     for (TControl* child : Controls()) {
@@ -113,6 +120,10 @@ void TForm::PlaceWindow()
         right = std::max(right, child->Left() + child->Width());
         bottom = std::max(bottom, child->Top() + child->Height());
     }
+    if (!FHorzScrollBar->Visible())
+        right = client.width();
+    if (!FVertScrollBar->Visible())
+        bottom = client.height();
     FClient->resize(right, bottom);
     if (FPosition != poScreenCenter || !window->isVisible())
         window->move(Left(), Top());
@@ -125,6 +136,7 @@ void TForm::UpdateScrollBars()
                                                                         : Qt::ScrollBarAlwaysOff);
     FScrollArea->setVerticalScrollBarPolicy(FVertScrollBar->Visible() ? Qt::ScrollBarAsNeeded
                                                                       : Qt::ScrollBarAlwaysOff);
+    PlaceWindow();
 }
 
 void TForm::UserResized(int clientWidth, int clientHeight)
@@ -155,6 +167,7 @@ void TForm::ColorChanged()
 void TForm::Show()
 {
     QWidget* window = Peer();
+    const bool opening = !window->isVisible();
     if (FPosition == poScreenCenter) {
         if (const QScreen* screen = QGuiApplication::primaryScreen()) {
             const QRect area = screen->availableGeometry();
@@ -169,8 +182,59 @@ void TForm::Show()
     SetVisible(true);
     FShowing = false;
     window->show();
+    if (opening)
+        FocusFirst();
     window->raise();
     window->activateWindow();
+}
+
+void TForm::CollectFocusOrder(const TWinControl& parent, const QWidget* window,
+                              std::vector<TControl*>& order)
+{
+    for (TControl* child : parent.TabOrderedControls()) {
+        if (!child->Visible() || !child->Enabled())
+            continue;
+        if (const QWidget* stop = child->FocusStop(); stop && stop->isEnabled() && stop->isVisibleTo(window))
+            order.push_back(child);
+        if (const auto* win = qobject_cast<const TWinControl*>(child))
+            CollectFocusOrder(*win, window, order);
+    }
+}
+
+std::vector<TControl*> TForm::FocusOrder() const
+{
+    std::vector<TControl*> order;
+    CollectFocusOrder(*this, Peer(), order);
+    return order;
+}
+
+TControl* TForm::ActiveControl() const
+{
+    for (QWidget* widget = Peer()->focusWidget(); widget && widget != Peer(); widget = widget->parentWidget())
+        if (auto* control = qobject_cast<TControl*>(widget->property("zelControl").value<QObject*>()))
+            return control;
+    return nullptr;
+}
+
+bool TForm::MoveFocus(bool forward)
+{
+    const std::vector<TControl*> order = FocusOrder();
+    if (order.empty())
+        return true;
+    const auto n = static_cast<std::ptrdiff_t>(order.size());
+    const auto at = std::find(order.begin(), order.end(), ActiveControl()) - order.begin();
+    // From outside the order, Tab starts at the first control and Shift+Tab at the last.
+    const std::ptrdiff_t next = at == n ? (forward ? 0 : n - 1) : (at + (forward ? 1 : n - 1)) % n;
+    order[static_cast<size_t>(next)]->FocusStop()->setFocus(forward ? Qt::TabFocusReason
+                                                                    : Qt::BacktabFocusReason);
+    return true;
+}
+
+void TForm::FocusFirst()
+{
+    const std::vector<TControl*> order = FocusOrder();
+    if (!order.empty())
+        order.front()->FocusStop()->setFocus(Qt::OtherFocusReason);
 }
 
 void TForm::VisibleChanged()

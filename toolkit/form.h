@@ -80,6 +80,13 @@ public:
     // program, any other form is hidden.
     void Close();
 
+    // The control that holds the keyboard focus inside this form (the one the window gives it
+    // back to when it is active again), or nullptr.
+    TControl* ActiveControl() const;
+    // The controls that Tab visits, in order: the form's controls in tab order, each followed
+    // by its own children, leaving out what is hidden or disabled and what takes no focus.
+    std::vector<TControl*> FocusOrder() const;
+
     TRect AlignRect() const override;
     void SetBounds(int16_t left, int16_t top, int16_t width, int16_t height) override;
 
@@ -98,6 +105,11 @@ private:
     // The windowing system closed the window (close box, system menu).
     void WindowClosed();
     void UserResized(int clientWidth, int clientHeight);
+    // Tab and Shift+Tab: the next or previous control in FocusOrder takes the focus.
+    bool MoveFocus(bool forward);
+    void FocusFirst();
+    static void CollectFocusOrder(const TWinControl& parent, const QWidget* window,
+                                  std::vector<TControl*>& order);
 
     TControlScrollBar* FHorzScrollBar;
     TControlScrollBar* FVertScrollBar;

@@ -108,6 +108,8 @@ void TTabbedNotebook::Loaded()
     ShowActivePage();
 }
 
+QWidget* TTabbedNotebook::FocusStop() const { return FTabBar; }
+
 void TTabbedNotebook::InsertControl(TControl* control)
 {
     TWinControl::InsertControl(control);

@@ -56,6 +56,8 @@ public:
     void Loaded() override;
 
 protected:
+    // The tabs take the focus; the active page's controls follow them in tab order.
+    QWidget* FocusStop() const override;
     void InsertControl(TControl* control) override;
     void RemoveControl(TControl* control) override;
     void BoundsChanged() override;

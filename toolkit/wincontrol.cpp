@@ -4,6 +4,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <limits>
 
 namespace zel {
 
@@ -107,6 +108,24 @@ void TWinControl::ColorChanged()
     for (TControl* child : Controls())
         if (child->ParentColor())
             child->FollowParent();
+}
+
+QWidget* TWinControl::FocusStop() const
+{
+    QWidget* peer = Peer();
+    return peer && (peer->focusPolicy() & Qt::TabFocus) ? peer : nullptr;
+}
+
+std::vector<TControl*> TWinControl::TabOrderedControls() const
+{
+    std::vector<TControl*> ordered = Controls();
+    const auto rank = [](const TControl* control) {
+        const auto* win = qobject_cast<const TWinControl*>(control);
+        return win && win->TabOrder() >= 0 ? win->TabOrder() : std::numeric_limits<int>::max();
+    };
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [&](const TControl* a, const TControl* b) { return rank(a) < rank(b); });
+    return ordered;
 }
 
 void TWinControl::SetTabOrder(int value)

@@ -32,9 +32,15 @@ public:
     int TabOrder() const { return FTabOrder; }
     void SetTabOrder(int value);
 
+    // The child controls in tab order: by TabOrder, controls without one after them, each in the
+    // order it was given this parent.
+    std::vector<TControl*> TabOrderedControls() const;
+
 protected:
     // The widget that children's peers live in; positions are relative to it.
     virtual QWidget* ClientWidget() const { return Peer(); }
+    // The peer itself, when the windowing system lets it take the focus from the keyboard.
+    QWidget* FocusStop() const override;
     virtual void InsertControl(TControl* control);
     virtual void RemoveControl(TControl* control);
     void FontChanged() override;

@@ -7,8 +7,12 @@
 #include "mainform.h"
 #include <zel/messagebox.h>
 #include <zel/private/controlpeer_p.h>
+#include "order.h"
 
+#include <QApplication>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QTabBar>
 #include <QtTest>
 
 #include <optional>
@@ -55,7 +59,45 @@ struct ScriptedChooser {
 
 TCountingZelGrad& Grad(TForm1& form) { return static_cast<TCountingZelGrad&>(*form.ZelGrad); }
 
+// The widget of a control that the keyboard focus goes to, found from Qt's side: the tabs of a
+// notebook, the selected button of a radio group, the peer of anything else.
+QWidget* FocusWidgetOf(TControl& control)
+{
+    if (auto* group = qobject_cast<TRadioGroup*>(&control))
+        return group->Button(std::max(0, group->ItemIndex()));
+    if (qobject_cast<TTabbedNotebook*>(&control))
+        return PeerOf(control)->findChild<QTabBar*>();
+    return PeerOf(control);
+}
+
+// The name of the control whose widget has the focus, or what has it instead.
+QString FocusedName(TForm& form, const QStringList& names)
+{
+    QWidget* focused = QApplication::focusWidget();
+    for (const QString& name : names)
+        if (auto* control = qobject_cast<TControl*>(form.FindComponent(name)); control && FocusWidgetOf(*control) == focused)
+            return name;
+    return focused ? QStringLiteral("<%1>").arg(QString::fromLatin1(focused->metaObject()->className()))
+                   : QStringLiteral("<nothing>");
+}
+
+QScrollArea* ScrollAreaOf(TForm& form)
+{
+    return qobject_cast<QScrollArea*>(ClientWidgetOf(form)->parentWidget()->parentWidget());
+}
+
+enum class ScrollAttempt { PageDown, ArrowDown, Wheel, WheelLeft, TabToEveryControl };
+
+std::unique_ptr<TForm> OpenWindow(const QString& which)
+{
+    if (which == QLatin1String("main window"))
+        return std::make_unique<TForm1>(nullptr);
+    return std::make_unique<TfrmOrder>(nullptr);
+}
+
 }  // namespace
+
+Q_DECLARE_METATYPE(ScrollAttempt)
 
 class TestMainForm : public QObject {
     Q_OBJECT
@@ -206,6 +248,117 @@ private slots:
         const int lastLine = right.Top() + 1 + 7 * 26;
         QVERIFY(inked(lastLine, lastLine + 28));
         QVERIFY(!inked(lastLine + 28 + 3, form.ClientHeight()));
+    }
+
+    // Each window opens with the focus on the first control in its stored tab order that takes
+    // it; Tab and Shift+Tab then visit exactly the controls that take the focus, in that order,
+    // round and round. The main window's second page is hidden, so its controls are not visited.
+    void focusFollowsStoredTabOrder_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("order");
+        QTest::newRow("main window") << "main window"
+                                     << QStringList{"TabbedNotebook1", "rgbStyle", "Button1", "pnlfrmColor", "pnlToColor"};
+        QTest::newRow("order form") << "order form" << QStringList{"memOrder", "Button2", "Button1"};
+    }
+
+    void focusFollowsStoredTabOrder()
+    {
+        QFETCH(QString, window);
+        QFETCH(QStringList, order);
+        const std::unique_ptr<TForm> form = OpenWindow(window);
+        form->Show();
+        QVERIFY(QTest::qWaitForWindowActive(PeerOf(*form)));
+        QCOMPARE(FocusedName(*form, order), order.first());
+        QCOMPARE(form->ActiveControl(), form->FindComponent(order.first()));
+        QStringList forward;
+        for (int i = 0; i < order.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            forward << FocusedName(*form, order);
+        }
+        QCOMPARE(forward, order.mid(1) + order.mid(0, 1));
+        QStringList backward;
+        for (int i = 0; i < order.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+            backward << FocusedName(*form, order);
+        }
+        QStringList reversed(order.crbegin(), order.crend());
+        QCOMPARE(backward, reversed);
+    }
+
+    // After a one-pixel resize and back, and again in a window smaller than its content, nothing
+    // scrolls the main window, whose scroll bars are hidden: its notebook stays where it is.
+    void hiddenScrollBarsNeverScroll_data()
+    {
+        QTest::addColumn<ScrollAttempt>("attempt");
+        QTest::newRow("PageDown") << ScrollAttempt::PageDown;
+        QTest::newRow("arrow down") << ScrollAttempt::ArrowDown;
+        QTest::newRow("wheel") << ScrollAttempt::Wheel;
+        QTest::newRow("wheel sideways") << ScrollAttempt::WheelLeft;
+        QTest::newRow("focus to every control") << ScrollAttempt::TabToEveryControl;
+    }
+
+    void hiddenScrollBarsNeverScroll()
+    {
+        QFETCH(ScrollAttempt, attempt);
+        TForm1 form(nullptr);
+        form.Show();
+        QVERIFY(QTest::qWaitForWindowActive(PeerOf(form)));
+        QWidget* window = PeerOf(form);
+        QScrollArea* area = ScrollAreaOf(form);
+        QVERIFY(area);
+        const QPoint notebookAt = PeerOf(form.TabbedNotebook1)->mapTo(window, QPoint());
+        const auto attemptScrolling = [&] {
+            switch (attempt) {
+            case ScrollAttempt::PageDown: QTest::keyClick(area, Qt::Key_PageDown); break;
+            case ScrollAttempt::ArrowDown: QTest::keyClick(area, Qt::Key_Down); break;
+            case ScrollAttempt::Wheel:
+            case ScrollAttempt::WheelLeft: {
+                // Over the window's background, between the notebook and the right label.
+                const QPoint at(400, 40);
+                const QPoint delta = attempt == ScrollAttempt::Wheel ? QPoint(0, -120) : QPoint(-120, 0);
+                QWheelEvent wheel(at, window->mapToGlobal(at), QPoint(), delta, Qt::NoButton,
+                                  Qt::NoModifier, Qt::NoScrollPhase, false);
+                QApplication::sendEvent(area->viewport(), &wheel);
+                break;
+            }
+            case ScrollAttempt::TabToEveryControl:
+                for (int i = 0; i < 6; ++i)
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                break;
+            }
+            QApplication::processEvents();
+        };
+        for (const QSize size : {window->size() - QSize(1, 1), window->size(), QSize(300, 200)}) {
+            window->resize(size);
+            QApplication::processEvents();
+            attemptScrolling();
+            QCOMPARE(ClientWidgetOf(form)->pos(), QPoint(0, 0));
+            QCOMPARE(PeerOf(form.TabbedNotebook1)->mapTo(window, QPoint()), notebookAt);
+        }
+    }
+
+    // The colour panels from the keyboard: Tab reaches the start colour's panel, Space opens its
+    // dialog as a click does, Enter likewise on the end colour's.
+    void panelsByKeyboard()
+    {
+        ScriptedChooser chooser;
+        chooser.Answers = {clYellow, clRed};
+        TForm1 form(nullptr);
+        form.Show();
+        QVERIFY(QTest::qWaitForWindowActive(PeerOf(form)));
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), PeerOf(form.pnlfrmColor));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QCOMPARE(chooser.Preselected, QList<TColor>{clBlue});
+        QCOMPARE(form.pnlfrmColor->Color(), clYellow);
+        QCOMPARE(form.ZelGrad->ZelFromColor(), clYellow);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), PeerOf(form.pnlToColor));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(chooser.Preselected, (QList<TColor>{clBlue, clBlack}));
+        QCOMPARE(form.ZelGrad->ZelToColor(), clRed);
     }
 
     void eventsAreBoundByName()

@@ -12,6 +12,8 @@
 #include <zel/private/controlpeer_p.h>
 #include "printout.h"
 
+#include <QAbstractScrollArea>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -181,6 +183,11 @@ private Q_SLOTS:
     void storedTextIsTheOrderForm();
     void fillInLinesAreFullWidth_data();
     void fillInLinesAreFullWidth();
+
+    // What a keyboard user meets.
+    void typingAtOnceGoesToTheMemo();
+    void shownScrollBarsScroll_data();
+    void shownScrollBarsScroll();
 
     void printsMemoLines_data();
     void printsMemoLines();
@@ -402,6 +409,65 @@ void TestOrderForm::fillInLinesAreFullWidth()
     QCOMPARE(line.size(), 59);
     QVERIFY2(line.startsWith(start), qPrintable(line));
     QVERIFY(line.endsWith(u'_'));
+}
+
+// Shown as the main window shows it (modally), the window takes typing at once: the memo has
+// the focus, its cursor at the start of the text.
+void TestOrderForm::typingAtOnceGoesToTheMemo()
+{
+    const auto window = NewWindow();
+    QString typedFirstLine;
+    QTimer::singleShot(0, [&] {
+        if (QTest::qWaitForWindowActive(PeerOf(*window))) {
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Jo"));
+            typedFirstLine = window->memOrder->Line(0);
+        }
+        window->Close();
+    });
+    window->ShowModal();
+    QCOMPARE(window->ActiveControl(), window->memOrder);
+    QVERIFY2(typedFirstLine.startsWith(QStringLiteral("Jo\t\t")), qPrintable(typedFirstLine));
+}
+
+void TestOrderForm::shownScrollBarsScroll_data()
+{
+    QTest::addColumn<QString>("attempt");
+    QTest::newRow("PageDown") << "PageDown";
+    QTest::newRow("wheel") << "wheel";
+    QTest::newRow("focus to the last button") << "focus";
+}
+
+// The order form keeps its scroll bars: made smaller than its controls, it scrolls to what the
+// user asks for, by key, wheel or focus.
+void TestOrderForm::shownScrollBarsScroll()
+{
+    QFETCH(QString, attempt);
+    const auto window = NewWindow();
+    window->Show();
+    QVERIFY(QTest::qWaitForWindowActive(PeerOf(*window)));
+    PeerOf(*window)->resize(300, 150);
+    QApplication::processEvents();
+    auto* area = qobject_cast<QAbstractScrollArea*>(ClientWidgetOf(*window)->parentWidget()->parentWidget());
+    QVERIFY(area);
+    QCOMPARE(ClientWidgetOf(*window)->pos(), QPoint(0, 0));
+    if (attempt == QLatin1String("PageDown")) {
+        QTest::keyClick(area, Qt::Key_PageDown);
+    } else if (attempt == QLatin1String("wheel")) {
+        const QPoint at(10, 140);
+        QWheelEvent wheel(at, area->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(area->viewport(), &wheel);
+    } else {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(window->ActiveControl(), window->Button1);
+    }
+    QApplication::processEvents();
+    QVERIFY2(ClientWidgetOf(*window)->y() < 0, qPrintable(QString::number(ClientWidgetOf(*window)->y())));
+    if (attempt == QLatin1String("focus")) {
+        const QRect shown = QRect(PeerOf(window->Button1)->mapTo(area->viewport(), QPoint()),
+                                  PeerOf(window->Button1)->size());
+        QVERIFY(area->viewport()->rect().contains(shown));
+    }
 }
 
 void TestOrderForm::printsMemoLines_data()

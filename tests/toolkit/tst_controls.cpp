@@ -14,6 +14,7 @@
 #include <zel/tabnotebook.h>
 #include <zel/private/controlpeer_p.h>
 
+#include <QApplication>
 #include <QColorDialog>
 #include <QFontInfo>
 #include <QGroupBox>
@@ -132,6 +133,10 @@ private Q_SLOTS:
     void panelShowsColorInPalette();
     void panelCentresCaption_data();
     void panelCentresCaption();
+    void panelByKeyboard_data();
+    void panelByKeyboard();
+    void panelShowsFocusFrame_data();
+    void panelShowsFocusFrame();
 
     void buttonRaisesClick_data();
     void buttonRaisesClick();
@@ -571,6 +576,123 @@ void TestControls::panelCentresCaption()
     QVERIFY(!ink.isNull());
     QVERIFY2(qAbs(ink.center().x() - image.width() / 2) <= 2, qPrintable(QString::number(ink.center().x())));
     QVERIFY2(qAbs(ink.center().y() - image.height() / 2) <= 3, qPrintable(QString::number(ink.center().y())));
+}
+
+namespace {
+
+// A shown window with a button (tab order 0) and a panel (tab order 1) after it.
+struct PanelHost : Host {
+    TButton* Button = new TButton(&Form);
+    TPanel* Panel = new TPanel(&Form);
+    PanelHost()
+    {
+        Button->SetParent(&Form);
+        Button->SetBounds(10, 80, 75, 25);
+        Button->SetTabOrder(0);
+        Panel->SetParent(&Form);
+        Panel->SetBounds(10, 33, 109, 33);
+        Panel->SetTabOrder(1);
+    }
+};
+
+// Pixels inside the bevel that differ from the panel's colour.
+int MarkedPixels(TPanel& panel, const QColor& color)
+{
+    const QImage image = PeerOf(panel)->grab().toImage();
+    int marked = 0;
+    for (int y = 2; y < image.height() - 2; ++y)
+        for (int x = 2; x < image.width() - 2; ++x)
+            if (image.pixelColor(x, y) != color)
+                ++marked;
+    return marked;
+}
+
+}  // namespace
+
+void TestControls::panelByKeyboard_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("repeats");
+    QTest::addColumn<int>("expectedClicks");
+
+    QTest::newRow("Space") << int(Qt::Key_Space) << int(Qt::NoModifier) << 0 << 1;
+    QTest::newRow("Enter") << int(Qt::Key_Return) << int(Qt::NoModifier) << 0 << 1;
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << 0 << 1;
+    QTest::newRow("Space held") << int(Qt::Key_Space) << int(Qt::NoModifier) << 3 << 1;
+    QTest::newRow("Ctrl+Space") << int(Qt::Key_Space) << int(Qt::ControlModifier) << 0 << 0;
+    QTest::newRow("a letter") << int(Qt::Key_A) << int(Qt::NoModifier) << 0 << 0;
+}
+
+// Tab reaches the panel in its tab order; Space and Enter press it as a click does, once per
+// press. A mouse click still raises one click and leaves the focus where it was.
+void TestControls::panelByKeyboard()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, repeats);
+    QFETCH(int, expectedClicks);
+
+    PanelHost host;
+    Receiver receiver;
+    QVERIFY(host.Panel->OnClick.Bind(&receiver, "Clicked"));
+    QVERIFY(host.Show());
+    QCOMPARE(QApplication::focusWidget(), PeerOf(host.Button));
+    QTest::mouseClick(PeerOf(host.Panel), Qt::LeftButton, {}, QPoint(50, 16));
+    QCOMPARE(receiver.Count, 1);
+    QCOMPARE(QApplication::focusWidget(), PeerOf(host.Button));
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), PeerOf(host.Panel));
+    QTest::keyPress(PeerOf(host.Panel), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    for (int i = 0; i < repeats; ++i) {
+        QKeyEvent again(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers), QString(), true);
+        QApplication::sendEvent(PeerOf(host.Panel), &again);
+    }
+    QTest::keyRelease(PeerOf(host.Panel), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(receiver.Count, 1 + expectedClicks);
+    QCOMPARE(QApplication::focusWidget(), PeerOf(host.Panel));
+}
+
+void TestControls::panelShowsFocusFrame_data()
+{
+    QTest::addColumn<TColor>("color");
+    QTest::addColumn<QColor>("frame");
+
+    QTest::newRow("blue: a white frame") << clBlue << QColor(Qt::white);
+    QTest::newRow("black: a white frame") << clBlack << QColor(Qt::white);
+    QTest::newRow("yellow: a black frame") << clYellow << QColor(Qt::black);
+}
+
+// While the panel has the focus a dotted frame shows inside its bevel, in a colour that stands
+// out from the panel's; it goes when the focus does.
+void TestControls::panelShowsFocusFrame()
+{
+    QFETCH(TColor, color);
+    QFETCH(QColor, frame);
+
+    PanelHost host;
+    host.Panel->SetColor(color);
+    QVERIFY(host.Show());
+    const QColor face = ColorToQColor(color);
+    QCOMPARE(MarkedPixels(*host.Panel, face), 0);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), PeerOf(host.Panel));
+    const QImage image = PeerOf(host.Panel)->grab().toImage();
+    int framePixels = 0;
+    for (int y = 2; y < image.height() - 2; ++y)
+        for (int x = 2; x < image.width() - 2; ++x)
+            if (image.pixelColor(x, y) == frame)
+                ++framePixels;
+    // Dotted: about half of the outline's pixels.
+    const int outline = 2 * (image.width() - 8) + 2 * (image.height() - 8);
+    QVERIFY2(framePixels > outline / 3, qPrintable(QString::number(framePixels)));
+    QCOMPARE(MarkedPixels(*host.Panel, face), framePixels);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), PeerOf(host.Button));
+    QCOMPARE(MarkedPixels(*host.Panel, face), 0);
 }
 
 // --- button -----------------------------------------------------------------------------------
