@@ -405,7 +405,15 @@ private:
         if (auto* component = qobject_cast<TComponent*>(target); component && path.size() == 1
                                                                 && path.last() == QLatin1String("Name"))
             CheckName(value.toString(), component->Owner(), component, property.Line);
-        if (!meta.write(target, value))
+        bool written = false;
+        try {
+            written = meta.write(target, value);
+        } catch (const Exception& error) {
+            // A setter's own failure (a label that draws at once needs a parent window) is
+            // a fault of this line of the description.
+            Fail(property.Line, QStringLiteral("property %1: %2").arg(InputForMessage(property.Name), error.Message()));
+        }
+        if (!written)
             Fail(property.Line, QStringLiteral("property %1 cannot take this value").arg(InputForMessage(property.Name)));
     }
 
