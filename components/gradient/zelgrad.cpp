@@ -227,20 +227,25 @@ void TZelGrad::SetZelGradDir(TZelGradDirection value)
 
 void TZelGrad::PaintContent()
 {
+    PaintZelGradient(Canvas(), FZelFromColor, FZelToColor, FZelGradDir, Width(), Height());
+}
+
+void PaintZelGradient(TCanvas& canvas, TColor fromColor, TColor toColor, TZelGradDirection style,
+                      int16_t width, int16_t height)
+{
     // A style value outside the nine (only a raw ordinal can make one) draws nothing.
-    if (FZelGradDir >= kStyles.size())
+    if (style >= kStyles.size())
         return;
-    const StyleTraits& style = kStyles[FZelGradDir];
-    GradientRun run = SetUp(FZelFromColor, FZelToColor, Width(), Height(), style);
-    TCanvas& canvas = Canvas();
+    const StyleTraits& traits = kStyles[style];
+    GradientRun run = SetUp(fromColor, toColor, width, height, traits);
     canvas.Pen().SetStyle(psClear);
     for (int i = 0; i <= run.StepCount; ++i) {
-        StepColour(run, style.Turns);
+        StepColour(run, traits.Turns);
         canvas.Brush().SetColor(BrushColourOf(run.Running));
         // All 32 bits take part: an end colour with a high byte set never turns the run.
-        if (canvas.Brush().Color() == FZelToColor)
+        if (canvas.Brush().Color() == toColor)
             run.TowardEnd = false;
-        style.DrawShape(run, canvas, i);
+        traits.DrawShape(run, canvas, i);
     }
 }
 

@@ -84,6 +84,11 @@ private:
     TZelGradDirection FZelGradDir;
 };
 
+// Paints the gradient of these colours in this style over (0, 0, width, height) of the canvas:
+// what a TZelGrad of that size paints, for every face of the component (the Qt widget too).
+void PaintZelGradient(TCanvas& canvas, TColor fromColor, TColor toColor, TZelGradDirection style,
+                      int16_t width, int16_t height);
+
 // Makes TZelGrad known to stored form descriptions.
 void RegisterZelGrad();
 

@@ -70,6 +70,28 @@ int ScaledBy13(int value)
     return ClampSize(TruncTowardZero(product));
 }
 
+bool IsColumn(TZelDirection direction) { return direction == drUp || direction == drDown; }
+
+// Draws the text once, displaced by the offset, in the canvas's current font colour and brush.
+void DrawPass(TCanvas& canvas, const TZelVertLabelLook& look, int16_t offset, const QString& text)
+{
+    const int16_t h = look.ShadowDirection == sdRight ? offset : static_cast<int16_t>(-offset);
+    if (!IsColumn(look.Direction)) {
+        canvas.TextOut(static_cast<int16_t>(h + kTextInset), static_cast<int16_t>(offset + kTextInset),
+                       text);
+        return;
+    }
+    const auto columnWidth = static_cast<int16_t>(canvas.TextWidth(kReferenceString));
+    int16_t y = kTextInset;
+    for (const QString& character : Characters(text)) {
+        // Centred on the middle of the column; both halves truncate toward zero.
+        const auto x = static_cast<int16_t>(columnWidth / 2
+                                            - static_cast<int16_t>(canvas.TextWidth(character)) / 2);
+        canvas.TextOut(static_cast<int16_t>(x + h), static_cast<int16_t>(y + offset), character);
+        y = static_cast<int16_t>(y + static_cast<int16_t>(canvas.TextHeight(character)) - look.Squeeze);
+    }
+}
+
 }  // namespace
 
 TZelVertLabel::TZelVertLabel(TComponent* owner)
@@ -158,81 +180,74 @@ void TZelVertLabel::FillBackground()
 
 void TZelVertLabel::PaintContent()
 {
-    const bool reversed = FZelDirection == drBackward || FZelDirection == drUp;
-    const QString text = reversed ? Reversed(Caption()) : Caption();
-
+    TZelVertLabelLook look;
+    look.Caption = Caption();
+    look.Direction = FZelDirection;
+    look.Squeeze = FZelSqueeze;
+    look.Shadow = FZelShadow;
+    look.ShadowOffset = FZelShadowOffset;
+    look.ShadowColor = FZelShadowColor;
+    look.Effect = FZel3DEffect;
+    look.ShadowDirection = FZelShadowDirection;
+    look.Transparent = Transparent();
+    look.Color = Color();
     TCanvas& canvas = Canvas();
-    canvas.Font().Assign(*Font());
-    canvas.Brush().SetStyle(bsClear);
-    if (!Transparent()) {
-        canvas.Brush().SetColor(Color());
-        canvas.Brush().SetStyle(bsSolid);
-    }
-    const TColor faceColor = canvas.Font().Color();
-
-    // Only the first pass drawn gets the solid cells; every later one draws glyphs only.
-    if (FZelShadow) {
-        canvas.Font().SetColor(FZelShadowColor);
-        DrawPass(FZelShadowOffset, text);
-        canvas.Brush().SetStyle(bsClear);
-    }
-    if (FZel3DEffect != efNormal) {
-        const int16_t d = FZel3DEffect == efRaised ? 1 : -1;
-        canvas.Font().SetColor(kDarkPassColor);
-        DrawPass(d, text);
-        canvas.Brush().SetStyle(bsClear);
-        canvas.Font().SetColor(kLightPassColor);
-        DrawPass(static_cast<int16_t>(-d), text);
-    }
-    canvas.Font().SetColor(faceColor);
-    DrawPass(0, text);
-
-    AdjustOwnSize();
-}
-
-void TZelVertLabel::DrawPass(int16_t offset, QString text)
-{
-    TCanvas& canvas = Canvas();
-    const int16_t h = FZelShadowDirection == sdRight ? offset : static_cast<int16_t>(-offset);
-    if (!IsColumn()) {
-        canvas.TextOut(static_cast<int16_t>(h + kTextInset), static_cast<int16_t>(offset + kTextInset),
-                       text);
-        return;
-    }
-    const auto columnWidth = static_cast<int16_t>(canvas.TextWidth(kReferenceString));
-    int16_t y = kTextInset;
-    for (const QString& character : Characters(text)) {
-        // Centred on the middle of the column; both halves truncate toward zero.
-        const auto x = static_cast<int16_t>(columnWidth / 2
-                                            - static_cast<int16_t>(canvas.TextWidth(character)) / 2);
-        canvas.TextOut(static_cast<int16_t>(x + h), static_cast<int16_t>(y + offset), character);
-        y = static_cast<int16_t>(y + static_cast<int16_t>(canvas.TextHeight(character)) - FZelSqueeze);
-    }
+    PaintZelVertLabel(canvas, *Font(), look);
+    AdjustOwnSize(ZelVertLabelExtent(canvas, look.Caption, FZelDirection));
 }
 
 // The label sizes itself only here, whatever Autosize says; a paint that changes the size leads to
 // one more paint, which finds the size right and ends the cycle. A side that the parent's
 // alignment decides is left to it: otherwise the label and the alignment would take turns at
 // resizing it, and each turn would ask for another paint, without end.
-void TZelVertLabel::AdjustOwnSize()
+void TZelVertLabel::AdjustOwnSize(const TZelVertLabelExtent& extent)
 {
-    TCanvas& canvas = Canvas();
-    const QString caption = Caption();
-    int width = 0;
-    int height = 0;
-    if (IsColumn()) {
-        width = ScaledBy13(canvas.TextWidth(kReferenceString));
-        const int lines = static_cast<int>(Characters(caption).size());
-        height = ClampSize(lines * ClampSize(canvas.TextHeight(caption)) + kColumnHeightMargin);
-    } else {
-        width = ScaledBy13(canvas.TextWidth(caption));
-        height = ScaledBy13(canvas.TextHeight(caption));
-    }
     const AlignedSides aligned = SidesAlignedBy(Parent() ? Align() : alNone);
     if (!aligned.Width)
-        SetWidth(static_cast<int16_t>(width));
+        SetWidth(static_cast<int16_t>(extent.Width));
     if (!aligned.Height)
-        SetHeight(static_cast<int16_t>(height));
+        SetHeight(static_cast<int16_t>(extent.Height));
+}
+
+void PaintZelVertLabel(TCanvas& canvas, const TFont& font, const TZelVertLabelLook& look)
+{
+    const bool reversed = look.Direction == drBackward || look.Direction == drUp;
+    const QString text = reversed ? Reversed(look.Caption) : look.Caption;
+
+    canvas.Font().Assign(font);
+    canvas.Brush().SetStyle(bsClear);
+    if (!look.Transparent) {
+        canvas.Brush().SetColor(look.Color);
+        canvas.Brush().SetStyle(bsSolid);
+    }
+    const TColor faceColor = canvas.Font().Color();
+
+    // Only the first pass drawn gets the solid cells; every later one draws glyphs only.
+    if (look.Shadow) {
+        canvas.Font().SetColor(look.ShadowColor);
+        DrawPass(canvas, look, look.ShadowOffset, text);
+        canvas.Brush().SetStyle(bsClear);
+    }
+    if (look.Effect != efNormal) {
+        const int16_t d = look.Effect == efRaised ? 1 : -1;
+        canvas.Font().SetColor(kDarkPassColor);
+        DrawPass(canvas, look, d, text);
+        canvas.Brush().SetStyle(bsClear);
+        canvas.Font().SetColor(kLightPassColor);
+        DrawPass(canvas, look, static_cast<int16_t>(-d), text);
+    }
+    canvas.Font().SetColor(faceColor);
+    DrawPass(canvas, look, 0, text);
+}
+
+TZelVertLabelExtent ZelVertLabelExtent(TCanvas& canvas, const QString& caption, TZelDirection direction)
+{
+    if (IsColumn(direction)) {
+        const int lines = static_cast<int>(Characters(caption).size());
+        return {ScaledBy13(canvas.TextWidth(kReferenceString)),
+                ClampSize(lines * ClampSize(canvas.TextHeight(caption)) + kColumnHeightMargin)};
+    }
+    return {ScaledBy13(canvas.TextWidth(caption)), ScaledBy13(canvas.TextHeight(caption))};
 }
 
 void RegisterZelVertLabel() { RegisterComponentClass<TZelVertLabel>(); }

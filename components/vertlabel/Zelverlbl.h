@@ -29,6 +29,27 @@ Q_ENUM_NS(TZel3DEffect)
 
 using namespace zelverlbl;
 
+// What the label's painting reads: its own properties and what it uses of its base.
+struct TZelVertLabelLook {
+    QString Caption;
+    TZelDirection Direction = drForward;
+    int16_t Squeeze = 2;
+    bool Shadow = false;
+    int16_t ShadowOffset = 3;
+    TColor ShadowColor = clGray;
+    TZel3DEffect Effect = efNormal;
+    TZelShadowDirection ShadowDirection = sdRight;
+    bool Transparent = true;
+    TColor Color = clWindow;  // behind the first pass's character cells, unless transparent
+};
+
+// The size a label gives itself.
+struct TZelVertLabelExtent {
+    int Width = 0;
+    int Height = 0;
+    friend bool operator==(const TZelVertLabelExtent&, const TZelVertLabelExtent&) = default;
+};
+
 class TZelVertLabel : public TCustomLabel {
     Q_OBJECT
     // The base's properties, published again.
@@ -123,10 +144,7 @@ protected:
 private:
     // Fills an opaque label's client area with its Color at once, on the control's canvas.
     void FillBackground();
-    // Draws the text once, displaced by the offset, in the canvas's current font colour and brush.
-    void DrawPass(int16_t offset, QString text);
-    void AdjustOwnSize();
-    bool IsColumn() const { return FZelDirection == drUp || FZelDirection == drDown; }
+    void AdjustOwnSize(const TZelVertLabelExtent& extent);
 
     TZelDirection FZelDirection;
     int16_t FZelSqueeze;
@@ -137,6 +155,13 @@ private:
     TZel3DEffect FZel3DEffect;
     TZelShadowDirection FZelShadowDirection;
 };
+
+// Draws the label's passes (shadow, dark, light, face) in the font on the canvas, from (0, 0):
+// what a TZelVertLabel paints, for every face of the component (the Qt widget too).
+void PaintZelVertLabel(TCanvas& canvas, const TFont& font, const TZelVertLabelLook& look);
+// The size the label gives itself, measured in the canvas's font: the column directions as wide
+// as "W" and as high as the caption's lines, the row directions as the caption; both with slack.
+TZelVertLabelExtent ZelVertLabelExtent(TCanvas& canvas, const QString& caption, TZelDirection direction);
 
 // Makes TZelVertLabel known to stored form descriptions.
 void RegisterZelVertLabel();
