@@ -1,0 +1,19 @@
+#pragma once
+// The widgets' Qt values as the components' painters take them.
+
+#include <zel/graphics.h>
+#include <zel/types.h>
+
+#include <QColor>
+#include <QFont>
+
+namespace zel {
+
+// The colour's red, green and blue; alpha is not drawn.
+TColor ColorOf(const QColor& color);
+// Signed 16-bit, as the components keep pixel counts; larger values are clamped.
+int16_t Int16Of(int value);
+// The font by family, pixel size and style, drawn in the text colour.
+void AssignFont(TFont& target, const QFont& font, const QColor& textColor);
+
+}  // namespace zel
