@@ -65,9 +65,11 @@ QImage WidgetPicture(QWidget& widget, qreal ratio)
 QImage ComponentPicture(TGraphicControl& control, qreal ratio)
 {
     QImage image = Backdrop(QSize(control.Width(), control.Height()), ratio);
-    QPainter painter(&image);
-    TPainterCanvas canvas(&painter);
-    control.PaintWith(canvas);
+    {
+        QPainter painter(&image);
+        TPainterCanvas canvas(&painter);  // flushed before the painter ends
+        control.PaintWith(canvas);
+    }
     return image;
 }
 
@@ -293,9 +295,11 @@ void TestWidgets::shownWidgetsShowTheComponentsPictures()
     const auto onBackground = [&](TGraphicControl& control) {
         QImage image = Backdrop(QSize(control.Width(), control.Height()), ratio);
         image.fill(background);
-        QPainter painter(&image);
-        TPainterCanvas canvas(&painter);
-        control.PaintWith(canvas);
+        {
+            QPainter painter(&image);
+            TPainterCanvas canvas(&painter);
+            control.PaintWith(canvas);
+        }
         return image;
     };
     auto labelComponent = LabelComponent(look);
