@@ -3,12 +3,12 @@
 
 ZEL_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
-# What building and running the demo needs.
-ZEL_BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev
+# What building and running the demo needs; qt6-tools-dev for the Qt Designer plugin.
+ZEL_BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev qt6-tools-dev
                     fonts-urw-base35 fonts-liberation fonts-dejavu-core)
-# What the tests need beyond that: PDF text extraction, a private printing service and an X
-# server of their own for the end-to-end test.
-ZEL_TEST_PACKAGES=(poppler-utils cups cups-client xvfb xdotool)
+# What the tests need beyond that: PDF text extraction, a private printing service, an X server
+# of their own for the end-to-end test, and Qt's form loader (which needs Qt OpenGL's files).
+ZEL_TEST_PACKAGES=(poppler-utils cups cups-client xvfb xdotool libqt6opengl6-dev)
 
 zel_missing_packages() {
     local package

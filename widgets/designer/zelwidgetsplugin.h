@@ -1,0 +1,58 @@
+#pragma once
+// The Qt Designer plugin: offers ZelGradientWidget and ZelVerticalLabel in the widget box, in a
+// group of their own, with their properties and an icon each that is the widget's own picture.
+
+#include <QtUiPlugin/QDesignerCustomWidgetCollectionInterface>
+#include <QtUiPlugin/QDesignerCustomWidgetInterface>
+
+#include <QObject>
+
+#include <functional>
+
+// One widget as Designer sees it.
+class ZelWidgetInterface : public QObject, public QDesignerCustomWidgetInterface {
+    Q_OBJECT
+    Q_INTERFACES(QDesignerCustomWidgetInterface)
+
+public:
+    struct Description {
+        QString Name;          // the class
+        QString Header;        // as uic includes it: <zel/...>
+        QString ToolTip;
+        QString DomXml;        // the widget as a new form gets it
+        std::function<QWidget*(QWidget* parent)> Create;
+        std::function<QIcon()> Icon;
+    };
+
+    ZelWidgetInterface(Description description, QObject* parent);
+
+    QString name() const override { return m_description.Name; }
+    QString group() const override;
+    QString toolTip() const override { return m_description.ToolTip; }
+    QString whatsThis() const override { return m_description.ToolTip; }
+    QString includeFile() const override { return m_description.Header; }
+    QIcon icon() const override;
+    bool isContainer() const override { return false; }
+    QWidget* createWidget(QWidget* parent) override { return m_description.Create(parent); }
+    bool isInitialized() const override { return m_initialized; }
+    void initialize(QDesignerFormEditorInterface*) override { m_initialized = true; }
+    QString domXml() const override { return m_description.DomXml; }
+
+private:
+    Description m_description;
+    bool m_initialized = false;
+};
+
+class ZelWidgetsPlugin : public QObject, public QDesignerCustomWidgetCollectionInterface {
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID "org.qt-project.Qt.QDesignerCustomWidgetCollectionInterface")
+    Q_INTERFACES(QDesignerCustomWidgetCollectionInterface)
+
+public:
+    explicit ZelWidgetsPlugin(QObject* parent = nullptr);
+
+    QList<QDesignerCustomWidgetInterface*> customWidgets() const override { return m_widgets; }
+
+private:
+    QList<QDesignerCustomWidgetInterface*> m_widgets;
+};
