@@ -1,8 +1,13 @@
 // Paint time of every gradient style at the demo's size, 1920x1080 and 3840x2160, on an RGB32
 // image through the real canvas, beside Qt's own gradient fills, a solid fill and a memset of
-// the same image, all in one run. Ends with the table of ratios against those references.
+// the same image; and the repaint of a real control on a shown window at the demo's size and at
+// 1920x1080, beside a widget of the same size filled with Qt's linear gradients. All in one
+// run; ends with the tables of ratios against those references and against one memset of the
+// same pixels, the least any fill can cost.
 
 #include <zel/paintercanvas.h>
+#include <zel/private/controlpeer_p.h>
+#include <zel/wincontrol.h>
 #include <zel/zelgrad.h>
 
 #include <benchmark/benchmark.h>
@@ -12,15 +17,18 @@
 #include <QLinearGradient>
 #include <QMetaEnum>
 #include <QPainter>
+#include <QWidget>
+#include <QWindow>
 #include <QRadialGradient>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <map>
-#include <numbers>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -65,8 +73,11 @@ void PaintStyle(benchmark::State& state, ImageSize size, TZelGradDirection style
     grad.SetZelGradDir(style);
     for (auto _ : state) {
         QPainter painter(&image);
-        TPainterCanvas canvas(&painter);
-        grad.PaintWith(canvas);
+        {
+            // The canvas writes what it gathered when it goes, before the painter ends.
+            TPainterCanvas canvas(&painter);
+            grad.PaintWith(canvas);
+        }
         painter.end();
         benchmark::DoNotOptimize(image.constBits());
         benchmark::ClobberMemory();
@@ -124,31 +135,98 @@ void Memset(benchmark::State& state, ImageSize size)
     }
 }
 
-// Adds up the area of the ellipses a paint asks for: the ellipse style's least possible work
-// is writing that many pixels.
-class EllipseAreaCanvas : public TCanvas {
+// A canvas that draws nothing: what a paint costs before any pixel is written, the painter's
+// own run of six-byte arithmetic.
+class NullCanvas : public TCanvas {
 public:
-    double Area = 0;
     void FillRectangle(const TRect&) override {}
     void DrawPolygon(std::span<const TPoint>) override {}
-    void DrawEllipse(int left, int top, int right, int bottom) override
-    {
-        Area += std::numbers::pi / 4 * std::abs(right - left) * std::abs(bottom - top);
-    }
+    void DrawEllipse(int, int, int, int) override {}
     void TextOut(int, int, const QString&) override {}
     int TextWidth(const QString&) override { return 0; }
     int TextHeight(const QString&) override { return 0; }
 };
 
-double EllipseAreaShare(const ImageSize& size)
+void PainterArithmetic(benchmark::State& state, TZelGradDirection style)
 {
     TZelGrad grad(nullptr);
-    grad.SetBounds(0, 0, int16_t(size.Width), int16_t(size.Height));
-    grad.SetZelGradDir(gdEllipse);
-    EllipseAreaCanvas canvas;
-    grad.PaintWith(canvas);
-    return canvas.Area / (double(size.Width) * size.Height);
+    grad.SetBounds(0, 0, 343, 118);
+    grad.SetZelGradDir(style);
+    NullCanvas canvas;
+    for (auto _ : state)
+        grad.PaintWith(canvas);
 }
+
+// A top-level window standing on the (offscreen) screen, holding one widget that fills it.
+class Host : public TWinControl {
+public:
+    explicit Host(const ImageSize& size) : TWinControl(nullptr)
+    {
+        AttachPeer(new QWidget, true);
+        SetBounds(0, 0, int16_t(size.Width), int16_t(size.Height));
+        PeerOf(*this)->resize(size.Width, size.Height);
+    }
+    void Show()
+    {
+        QWidget* window = PeerOf(*this);
+        window->show();
+        for (int i = 0; i < 100 && !window->windowHandle()->isExposed(); ++i)
+            QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    }
+};
+
+// A plain widget filled with one of Qt's linear gradients in the gradient's constructor colours.
+class GradientWidget : public QWidget {
+public:
+    GradientWidget(QWidget* parent, QBrush brush) : QWidget(parent), FBrush(std::move(brush))
+    {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), FBrush);
+    }
+
+private:
+    QBrush FBrush;
+};
+
+// A repaint of a real control of the style on a shown window: its paint event, through the
+// window's backing store, as a style change asks for.
+void RepaintStyle(benchmark::State& state, ImageSize size, TZelGradDirection style)
+{
+    Host host(size);
+    TZelGrad grad(nullptr);
+    grad.SetZelGradDir(style);
+    grad.SetParent(&host);
+    host.Show();
+    QWidget* peer = PeerOf(grad);
+    for (auto _ : state)
+        peer->repaint();
+}
+
+void RepaintReference(benchmark::State& state, ImageSize size, Reference reference)
+{
+    QWidget window;
+    window.resize(size.Width, size.Height);
+    auto* widget = new GradientWidget(&window, BrushOf(reference, size));
+    widget->resize(size.Width, size.Height);
+    window.show();
+    for (int i = 0; i < 100 && !window.windowHandle()->isExposed(); ++i)
+        QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    for (auto _ : state)
+        widget->repaint();
+}
+
+constexpr std::array<ImageSize, 2> kScreenSizes{{
+    {343, 118, "343x118"},
+    {1920, 1080, "1920x1080"},
+}};
 
 constexpr std::array<std::pair<Reference, const char*>, 5> kReferences{{
     {Reference::LinearVertical, "linear-vertical"},
@@ -178,6 +256,29 @@ void RegisterAll()
             ->Unit(benchmark::kMicrosecond)
             ->UseRealTime();
     }
+    for (int i = 0; i < styles.keyCount(); ++i) {
+        const auto style = TZelGradDirection(styles.value(i));
+        benchmark::RegisterBenchmark(("arithmetic/" + StyleName(style)).c_str(), PainterArithmetic, style)
+            ->Unit(benchmark::kMicrosecond)
+            ->UseRealTime();
+    }
+    for (const ImageSize& size : kScreenSizes) {
+        for (int i = 0; i < styles.keyCount(); ++i) {
+            const auto style = TZelGradDirection(styles.value(i));
+            benchmark::RegisterBenchmark(("widget/" + StyleName(style) + "/" + size.Name).c_str(),
+                                         RepaintStyle, size, style)
+                ->Unit(benchmark::kMicrosecond)
+                ->UseRealTime();
+        }
+        for (const auto& [reference, name] : kReferences) {
+            if (reference == Reference::Radial || reference == Reference::Solid)
+                continue;
+            benchmark::RegisterBenchmark((std::string("qtwidget/") + name + "/" + size.Name).c_str(),
+                                         RepaintReference, size, reference)
+                ->Unit(benchmark::kMicrosecond)
+                ->UseRealTime();
+        }
+    }
 }
 
 // The console output, and the fastest time of each case for the ratio table.
@@ -192,63 +293,91 @@ public:
         for (const Run& run : runs) {
             if (run.run_type != Run::RT_Iteration || run.error_occurred)
                 continue;
-            const double seconds = run.real_accumulated_time / double(run.iterations);
-            auto [it, added] = FTimes.try_emplace(run.run_name.function_name, seconds);
-            if (!added)
-                it->second = std::min(it->second, seconds);
+            FTimes[run.run_name.function_name].push_back(run.real_accumulated_time / double(run.iterations));
         }
     }
 
     void PrintRatios() const
     {
+        // The fill a user would pick instead, the most the style may take against it, and the
+        // most against one memset of the same pixels.
         struct Target {
             const char* Reference;
             double Limit;
+            double MemsetLimit;
+            double WidgetLimit;
         };
         const std::map<std::string, Target> targets{
-            {"gdUpDown", {"qt/linear-vertical", 1.5}},
-            {"gdHorizMiddle", {"qt/linear-vertical", 1.5}},
-            {"gdRightLeft", {"qt/linear-horizontal", 1.0}},
-            {"gdVertMiddle", {"qt/linear-horizontal", 1.0}},
-            {"gdUpLeftDownRight", {"qt/linear-diagonal", 2.0}},
-            {"gdUpRightDownLeft", {"qt/linear-diagonal", 2.0}},
-            {"gdDiag1Middle", {"qt/linear-diagonal", 2.0}},
-            {"gdDiag2Middle", {"qt/linear-diagonal", 2.0}},
-            {"gdEllipse", {"ellipse floor", 1.2}},
+            {"gdUpDown", {"linear-vertical", 1.1, 1.2, 1.5}},
+            {"gdHorizMiddle", {"linear-vertical", 1.1, 1.2, 1.5}},
+            {"gdRightLeft", {"linear-horizontal", 0.6, 1.2, 1.5}},
+            {"gdVertMiddle", {"linear-horizontal", 0.6, 1.2, 1.5}},
+            {"gdUpLeftDownRight", {"linear-diagonal", 1.0, 2.0, 1.5}},
+            {"gdUpRightDownLeft", {"linear-diagonal", 1.0, 2.0, 1.5}},
+            {"gdDiag1Middle", {"linear-diagonal", 1.0, 2.0, 1.5}},
+            {"gdDiag2Middle", {"linear-diagonal", 1.0, 2.0, 1.5}},
+            {"gdEllipse", {"linear-diagonal", 0, 2.0, 2.0}},
         };
         const QMetaEnum styles = QMetaEnum::fromType<TZelGradDirection>();
-        std::printf("\nRatios (fastest run of each case; the targets apply at the two large sizes).\n"
+        const auto limit = [](double value) {
+            return value > 0 ? QByteArray::number(value, 'f', 1) : QByteArray("-");
+        };
+        std::printf("\nOn an image (median of the repetitions of each case; the targets apply at the two large sizes).\n"
                     "Qt may spread its gradient fills over worker threads; pinned to one core\n"
                     "(taskset -c N) both sides use the same resources.\n");
-        std::printf("%-20s %-10s %10s  %-20s %10s %7s %7s\n", "style", "size", "time us",
-                    "reference", "ref us", "ratio", "target");
+        std::printf("%-18s %-10s %9s  %-18s %9s %6s %6s %9s %7s %6s\n", "style", "size", "time us",
+                    "reference", "ref us", "ratio", "target", "memset us", "/memset", "target");
         for (const ImageSize& size : kSizes) {
-            const double floor = Time(std::string("memset/") + size.Name) * EllipseAreaShare(size);
+            const double memset = Time(std::string("memset/") + size.Name);
             for (int i = 0; i < styles.keyCount(); ++i) {
                 const std::string style = styles.key(i);
                 const Target& target = targets.at(style);
                 const double time = Time("gradient/" + style + "/" + size.Name);
-                const double reference = style == "gdEllipse"
-                                             ? floor
-                                             : Time(std::string(target.Reference) + "/" + size.Name);
-                const double ratio = time / reference;
+                const double reference = Time(std::string("qt/") + target.Reference + "/" + size.Name);
                 const bool large = size.Width >= 1920;
-                std::printf("%-20s %-10s %10.1f  %-20s %10.1f %7.2f %7s%s\n", style.c_str(), size.Name,
-                            time * 1e6, target.Reference, reference * 1e6, ratio,
-                            QByteArray::number(target.Limit, 'f', 1).constData(),
-                            large && ratio > target.Limit ? "  over" : "");
+                const bool over = large && ((target.Limit > 0 && time / reference > target.Limit)
+                                            || time / memset > target.MemsetLimit);
+                std::printf("%-18s %-10s %9.1f  %-18s %9.1f %6.2f %6s %9.1f %7.2f %6s%s\n", style.c_str(),
+                            size.Name, time * 1e6, target.Reference, reference * 1e6, time / reference,
+                            limit(target.Limit).constData(), memset * 1e6, time / memset,
+                            limit(target.MemsetLimit).constData(), over ? "  over" : "");
+            }
+        }
+        std::printf("\nRepainting a control on a shown window (offscreen), beside a widget filled with Qt's\n"
+                    "linear gradient; the target applies at the demo's size. arith: the painter's own\n"
+                    "six-byte arithmetic for one paint, drawing nothing.\n");
+        std::printf("%-18s %-10s %9s  %-18s %9s %6s %6s %9s %7s %9s\n", "style", "size", "time us", "reference",
+                    "ref us", "ratio", "target", "memset us", "/memset", "arith us");
+        for (const ImageSize& size : kScreenSizes) {
+            const double memset = Time(std::string("memset/") + size.Name);
+            for (int i = 0; i < styles.keyCount(); ++i) {
+                const std::string style = styles.key(i);
+                const Target& target = targets.at(style);
+                const double time = Time("widget/" + style + "/" + size.Name);
+                const double reference = Time(std::string("qtwidget/") + target.Reference + "/" + size.Name);
+                const bool over = size.Width < 1920 && time / reference > target.WidgetLimit;
+                std::printf("%-18s %-10s %9.1f  %-18s %9.1f %6.2f %6s %9.1f %7.2f %9.1f%s\n", style.c_str(),
+                            size.Name, time * 1e6, target.Reference, reference * 1e6, time / reference,
+                            limit(target.WidgetLimit).constData(), memset * 1e6, time / memset,
+                            Time("arithmetic/" + style) * 1e6, over ? "  over" : "");
             }
         }
     }
 
 private:
+    // The median of the repetitions of a case.
     double Time(const std::string& name) const
     {
         const auto it = FTimes.find(name);
-        return it == FTimes.end() ? std::nan("") : it->second;
+        if (it == FTimes.end())
+            return std::nan("");
+        std::vector<double> times = it->second;
+        std::sort(times.begin(), times.end());
+        const size_t n = times.size();
+        return n % 2 ? times[n / 2] : (times[n / 2 - 1] + times[n / 2]) / 2;
     }
 
-    std::map<std::string, double> FTimes;
+    std::map<std::string, std::vector<double>> FTimes;
 };
 
 }  // namespace

@@ -44,7 +44,7 @@ void TControlCanvas::FillRectangle(const TRect& rect)
     // A solid fill of the whole control covers whatever was recorded before it, so a control
     // that cannot paint for a while (hidden, on another page) keeps one fill, not all of them.
     const TRect all = FControl.ClientRect();
-    if (!Painter() && Brush().Style() == bsSolid && rect.Left <= all.Left && rect.Top <= all.Top
+    if (!Bound() && Brush().Style() == bsSolid && rect.Left <= all.Left && rect.Top <= all.Top
         && rect.Right >= all.Right && rect.Bottom >= all.Bottom)
         FPending.clear();
     Draw([rect](TPainterCanvas& c) { c.TPainterCanvas::FillRectangle(rect); });

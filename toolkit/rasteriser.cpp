@@ -46,10 +46,19 @@ public:
         right = std::min(right, FArea.Right);
         if (left >= right)
             return;
-        if (FMemory)
-            FillRun(FMemory + (left - FArea.Left), right - left, pixel);
-        else
+        if (!FMemory) {
             FSink.Fill(FY, left, right, pixel);
+            return;
+        }
+        // Rings and strips are a few pixels wide: those are written here, without a call.
+        uint32_t* const first = FMemory + (left - FArea.Left);
+        const int64_t count = right - left;
+        if (count > 8) {
+            FillRun(first, count, pixel);
+            return;
+        }
+        for (int64_t i = 0; i < count; ++i)
+            first[i] = pixel;
     }
     // Pixels already inside the area.
     void Copy(int64_t left, const uint32_t* pixels, int64_t count)
@@ -157,6 +166,8 @@ public:
     bool Covers(int64_t row) const { return FFrom <= row && row < FEnd; }
     int64_t First() const { return FFirst; }
     int64_t End() const { return FEnd; }
+    // From one row to the next First grows by StepFirst or by StepFirst + 1.
+    int64_t StepFirst() const { return FStepFirst; }
     void Advance()
     {
         // Without a branch: which way the lag goes from row to row is close to random.
@@ -207,6 +218,7 @@ public:
     }
 
     int64_t First() const { return FEdge.First(); }
+    const EdgeWalk& Edge() const { return FEdge; }
     // Moves to the next row, which the chain must still cover.
     void Advance(int64_t row)
     {
@@ -214,6 +226,28 @@ public:
             FEdge.Advance();
         else
             FEdge = EdgeAt(row);
+    }
+    // Moves on to a later row, which the chain must still cover, without the rows between.
+    void JumpTo(int64_t row) { FEdge = EdgeAt(row); }
+
+    // How many rows from row on (row among them) the chain surely stays at or right of x; at
+    // most the rest of its current edge.
+    int64_t RowsAtOrRightOf(int64_t row, int64_t x) const
+    {
+        const int64_t rest = FEdge.End() - row;
+        if (FEdge.First() < x)
+            return 0;
+        const int64_t step = FEdge.StepFirst();
+        return step >= 0 ? rest : std::min(rest, (FEdge.First() - x) / -step + 1);
+    }
+    // How many rows from row on the chain surely stays at or left of x.
+    int64_t RowsAtOrLeftOf(int64_t row, int64_t x) const
+    {
+        const int64_t rest = FEdge.End() - row;
+        if (FEdge.First() > x)
+            return 0;
+        const int64_t step = FEdge.StepFirst() + 1;
+        return step <= 0 ? rest : std::min(rest, (x - FEdge.First()) / step + 1);
     }
 
 private:
@@ -255,6 +289,7 @@ public:
             if (FFrom < FEnd) {
                 FOne.emplace(points, *top, true, FFrom);
                 FOther.emplace(points, *top, false, FFrom);
+                FRow = FResume = FFrom;
             }
             return;
         }
@@ -281,16 +316,10 @@ public:
     bool Covers(int64_t y) const { return FFrom <= y && y < FEnd; }
 
     // Row y's spans, to out; then moves on to the next row. Rows are taken in order from From.
-    void Row(int64_t y, RowOut& out, uint32_t pixel)
+    void Row(int64_t y, RowOut& out, uint32_t pixel, const Area& area)
     {
         if (FOne) {
-            const int64_t a = FOne->First();
-            const int64_t b = FOther->First();
-            out.Fill(std::min(a, b), std::max(a, b), pixel);
-            if (y + 1 < FEnd) {
-                FOne->Advance(y + 1);
-                FOther->Advance(y + 1);
-            }
+            ConvexRow(y, out, pixel, area);
             return;
         }
         size_t count = 0;
@@ -309,8 +338,43 @@ public:
     }
 
 private:
+    // A polygon of two chains lies wholly left or right of the area on many rows (the strips
+    // reach twice the control's width): such rows are passed over as a run, the chains taken
+    // straight to the first row that may show something, instead of stepped row by row.
+    void ConvexRow(int64_t y, RowOut& out, uint32_t pixel, const Area& area)
+    {
+        if (y < FResume)
+            return;
+        if (FRow != y) {
+            FOne->JumpTo(y);
+            FOther->JumpTo(y);
+            FRow = y;
+        }
+        const int64_t a = FOne->First();
+        const int64_t b = FOther->First();
+        int64_t hidden = 0;
+        if (std::min(a, b) >= area.Right)
+            hidden = std::min(FOne->RowsAtOrRightOf(y, area.Right), FOther->RowsAtOrRightOf(y, area.Right));
+        else if (std::max(a, b) <= area.Left)
+            hidden = std::min(FOne->RowsAtOrLeftOf(y, area.Left), FOther->RowsAtOrLeftOf(y, area.Left));
+        else
+            out.Fill(std::min(a, b), std::max(a, b), pixel);
+        if (hidden > 1) {
+            FResume = y + hidden;
+            return;
+        }
+        if (y + 1 < FEnd) {
+            FOne->Advance(y + 1);
+            FOther->Advance(y + 1);
+            FRow = y + 1;
+        }
+    }
+
     int64_t FFrom = 0;
     int64_t FEnd = 0;
+    // The row the chains stand at, and the first row that may show anything.
+    int64_t FRow = 0;
+    int64_t FResume = 0;
     std::optional<ChainWalk> FOne;
     std::optional<ChainWalk> FOther;
     std::vector<EdgeWalk> FEdges;
@@ -352,25 +416,52 @@ public:
     // Row y's pixels as [first, end), possibly empty. Rows are taken in order from From.
     std::pair<int64_t, int64_t> Row(int64_t y)
     {
+        // A row below the centre has the span of its mirror image above it, when that was
+        // worked out.
+        const int64_t mirror = FSumY - 1 - y;
+        if (FNarrow && mirror < y && mirror >= FFrom)
+            return SpanOf(FUpper[size_t(mirror - FFrom)]);
+        const uint64_t m = HalfWidth(y);
+        if (FNarrow && y <= mirror)
+            FUpper.push_back(m);
+        return SpanOf(m);
+    }
+
+private:
+    uint64_t HalfWidth(int64_t y)
+    {
         const int64_t yy = 2 * y + 1 - FSumY;
         const uint64_t rest = FBSquared - uint64_t(yy) * uint64_t(yy);
         uint64_t m = 0;
         if (FNarrow) {
+            // With the square m²·B² and the step to the next one, (2m + 1)·B², kept along,
+            // moving m costs additions only.
             const uint64_t limit = FA * FA * rest;
-            if (FStarted) {
-                m = FM;
-                while (m < FA && (m + 1) * (m + 1) * FBSquared <= limit)
-                    ++m;
-                while (m > 0 && m * m * FBSquared > limit)
-                    --m;
-            } else {
-                m = Exact(rest);
+            if (!FStarted) {
+                FM = Exact(rest);
+                FSquare = FM * FM * FBSquared;
+                FStep = (2 * FM + 1) * FBSquared;
+                FStarted = true;
             }
-            FM = m;
-            FStarted = true;
+            while (FM < FA && FSquare + FStep <= limit) {
+                FSquare += FStep;
+                FStep += 2 * FBSquared;
+                ++FM;
+            }
+            while (FM > 0 && FSquare > limit) {
+                FStep -= 2 * FBSquared;
+                FSquare -= FStep;
+                --FM;
+            }
+            m = FM;
         } else {
             m = Exact(rest);
         }
+        return m;
+    }
+
+    std::pair<int64_t, int64_t> SpanOf(uint64_t m) const
+    {
         // X runs over the values of the parity of sumX + 1 in [-m, m].
         int64_t reach = int64_t(m);
         if (((reach ^ (FSumX + 1)) & 1) != 0)
@@ -380,7 +471,6 @@ public:
         return {(FSumX - 1 - reach) / 2, (FSumX - 1 + reach) / 2 + 1};
     }
 
-private:
     // The largest m with m²·B² <= A²·rest: estimated, then made exact.
     uint64_t Exact(uint64_t rest) const
     {
@@ -403,6 +493,10 @@ private:
     bool FNarrow = false;
     bool FStarted = false;
     uint64_t FM = 0;
+    uint64_t FSquare = 0;
+    uint64_t FStep = 0;
+    // The half widths of the rows from From down to the centre.
+    std::vector<uint64_t> FUpper;
 };
 
 struct Span {
@@ -450,32 +544,41 @@ void WriteNested(const std::vector<Span>& spans, RowOut& out, RowBuffer& buffer,
 void PaintRectangles(std::span<const ShapeList::Shape> shapes, const Area& area, RowSink& sink)
 {
     // Between two consecutive tops or bottoms the same rectangles cover every row, so the row
-    // is composed once and written into each of them.
+    // is composed once and written into each of them. The rectangles in force are kept in
+    // drawing order while the cuts are walked down.
+    std::vector<size_t> byTop;
     std::vector<int64_t> cuts;
     cuts.reserve(2 * shapes.size());
-    for (const ShapeList::Shape& s : shapes) {
+    for (size_t i = 0; i < shapes.size(); ++i) {
+        const ShapeList::Shape& s = shapes[i];
         const int64_t top = std::max(s.Top, area.Top);
         const int64_t bottom = std::min(s.Bottom, area.Bottom);
         if (top < bottom && std::max(s.Left, area.Left) < std::min(s.Right, area.Right)) {
             cuts.push_back(top);
             cuts.push_back(bottom);
+            byTop.push_back(i);
         }
     }
+    const auto topOf = [&](size_t i) { return std::max(shapes[i].Top, area.Top); };
+    std::stable_sort(byTop.begin(), byTop.end(), [&](size_t a, size_t b) { return topOf(a) < topOf(b); });
     std::sort(cuts.begin(), cuts.end());
     cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
+    std::vector<size_t> active;
+    size_t next = 0;
     std::vector<Span> spans;
     std::vector<Span> runs;
+    std::vector<Span> covered;
     RowBuffer buffer;
     for (size_t c = 0; c + 1 < cuts.size(); ++c) {
         const int64_t top = cuts[c];
         const int64_t bottom = cuts[c + 1];
+        std::erase_if(active, [&](size_t i) { return shapes[i].Bottom <= top; });
+        for (; next < byTop.size() && topOf(byTop[next]) <= top; ++next)
+            active.insert(std::upper_bound(active.begin(), active.end(), byTop[next]), byTop[next]);
         spans.clear();
-        for (const ShapeList::Shape& s : shapes) {
-            const int64_t left = std::max(s.Left, area.Left);
-            const int64_t right = std::min(s.Right, area.Right);
-            if (s.Top <= top && top < s.Bottom && left < right)
-                spans.push_back({left, right, s.Pixel});
-        }
+        for (const size_t i : active)
+            spans.push_back({std::max(shapes[i].Left, area.Left), std::min(shapes[i].Right, area.Right),
+                             shapes[i].Pixel});
         if (spans.empty())
             continue;
         if (spans.size() == 1) {
@@ -492,10 +595,10 @@ void PaintRectangles(std::span<const ShapeList::Shape> shapes, const Area& area,
         buffer.Reset(left, right);
         for (const Span& s : spans)
             buffer.Fill(s.First, s.End, s.Pixel);
-        // Long runs of one colour are filled, which writes without reading; a row of many
-        // short runs is copied whole.
         runs.clear();
+        covered.clear();
         buffer.ForEachCoveredRun([&](int64_t from, int64_t to) {
+            covered.push_back({from, to, 0});
             for (int64_t x = from; x < to;) {
                 const uint32_t pixel = *buffer.At(x);
                 int64_t end = x + 1;
@@ -505,16 +608,16 @@ void PaintRectangles(std::span<const ShapeList::Shape> shapes, const Area& area,
                 x = end;
             }
         });
+        // Long runs of one colour are filled, which writes without reading; a row of many
+        // short runs is copied.
         const bool fill = int64_t(runs.size()) * 32 <= right - left;
         for (int64_t y = top; y < bottom; ++y) {
             RowOut out(sink, area, y);
-            if (fill) {
-                for (const Span& run : runs)
+            for (const Span& run : fill ? runs : covered)
+                if (fill)
                     out.Fill(run.First, run.End, run.Pixel);
-            } else {
-                buffer.ForEachCoveredRun(
-                    [&](int64_t from, int64_t to) { out.Copy(from, buffer.At(from), to - from); });
-            }
+                else
+                    out.Copy(run.First, buffer.At(run.First), run.End - run.First);
         }
     }
 }
@@ -546,7 +649,7 @@ void PaintPolygons(std::span<const ShapeList::Shape> shapes, std::span<const Poi
             ++firstLive;
         for (size_t i = firstLive; i < walks.size(); ++i)
             if (walks[i].Covers(y))
-                walks[i].Row(y, out, pixels[i]);
+                walks[i].Row(y, out, pixels[i], area);
     }
 }
 
@@ -557,7 +660,12 @@ void PaintEllipses(std::span<const ShapeList::Shape> shapes, const Area& area, R
     walks.reserve(shapes.size());
     int64_t top = area.Bottom;
     int64_t bottom = area.Top;
-    for (const ShapeList::Shape& s : shapes) {
+    for (size_t i = 0; i < shapes.size(); ++i) {
+        const ShapeList::Shape& s = shapes[i];
+        // An ellipse in the same box as the next one is hidden by it.
+        if (i + 1 < shapes.size() && shapes[i + 1].Left == s.Left && shapes[i + 1].Top == s.Top
+            && shapes[i + 1].Right == s.Right && shapes[i + 1].Bottom == s.Bottom)
+            continue;
         EllipseWalk walk(s, area);
         if (walk.From() >= walk.End())
             continue;
