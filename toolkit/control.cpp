@@ -1,8 +1,10 @@
 #include "control.h"
 
+#include "accessibility_p.h"
 #include "sysutils.h"
 #include "wincontrol.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QEvent>
 #include <QMouseEvent>
@@ -73,6 +75,11 @@ void TControl::AttachPeer(QWidget* peer, bool topLevel)
     peer->setAttribute(Qt::WA_NoMousePropagation);
     peer->installEventFilter(this);
     peer->setProperty("zelControl", QVariant::fromValue(static_cast<QObject*>(this)));
+    // A screen reader that asked about the widget before it was this control's learns again.
+    InstallAccessibility();
+    if (QAccessible::isActive())
+        if (QAccessibleInterface* known = QAccessible::queryAccessibleInterface(peer))
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(known));
     peer->setFont(FFont->ToQFont());
     PlacePeer();
 }
@@ -246,6 +253,18 @@ void TControl::SetCaption(const QString& value)
         return;
     FCaption = value.left(255);
     CaptionChanged();
+}
+
+QString TControl::AccessibleName() const
+{
+    // '&' marks the next character as the accelerator; "&&" stands for one '&'.
+    QString name;
+    for (qsizetype i = 0; i < FCaption.size(); ++i) {
+        if (FCaption[i] == u'&' && i + 1 < FCaption.size())
+            ++i;
+        name += FCaption[i];
+    }
+    return name;
 }
 
 void TControl::SetOpaque(bool value)

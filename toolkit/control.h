@@ -87,6 +87,13 @@ public:
     bool Opaque() const { return FOpaque; }
     void SetOpaque(bool value);
 
+    // What a screen reader is told of the control. The name is by default the caption without
+    // its accelerator mark ("&Exit Demo" reads "Exit Demo"); the toolkit falls back on the label
+    // that names the control, then on the caption around it (accessibility_p.h). No description
+    // by default.
+    virtual QString AccessibleName() const;
+    virtual QString AccessibleDescription() const { return {}; }
+
     // True while the control is visible and its parent window exists, so a repaint can happen.
     bool CanRepaint() const;
     // Asks for the control's rectangle to be repainted; no effect unless CanRepaint().

@@ -1,5 +1,6 @@
 #include "form.h"
 
+#include "accessibility_p.h"
 #include "application.h"
 #include "formreader.h"
 #include "sysutils.h"
@@ -181,6 +182,7 @@ void TForm::Show()
     FShowing = true;
     SetVisible(true);
     FShowing = false;
+    NameQtPeers(*this);
     window->show();
     if (opening)
         FocusFirst();

@@ -94,6 +94,12 @@ void TTabbedNotebook::SetActivePage(const QString& caption)
         SetPageIndex(static_cast<int>(found - FPages.begin()));
 }
 
+QString TTabbedNotebook::AccessibleName() const
+{
+    const TTabPage* page = Page(FPageIndex);
+    return page ? page->AccessibleName() : QString();
+}
+
 void TTabbedNotebook::SetTabFont(TFont* value)
 {
     if (value && value != FTabFont)

@@ -49,6 +49,9 @@ public:
     QString ActivePage() const;
     void SetActivePage(const QString& caption);
 
+    // A screen reader names the notebook after its active page.
+    QString AccessibleName() const override;
+
     // The font of the tabs alone; the pages use Font.
     TFont* TabFont() const { return FTabFont; }
     void SetTabFont(TFont* value);

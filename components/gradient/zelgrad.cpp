@@ -4,6 +4,8 @@
 #include <zel/classregistry.h>
 #include "sixbytereal.h"
 
+#include <QMetaEnum>
+
 #include <algorithm>
 #include <array>
 #include <cstdlib>
@@ -247,6 +249,25 @@ void PaintZelGradient(TCanvas& canvas, TColor fromColor, TColor toColor, TZelGra
             run.TowardEnd = false;
         traits.DrawShape(run, canvas, i);
     }
+}
+
+namespace {
+
+QString ColorText(TColor color)
+{
+    const QString ident = ColorToIdent(color);
+    return !ident.isEmpty() ? ident
+                            : QStringLiteral("$%1").arg(static_cast<uint32_t>(color), 8, 16, QLatin1Char('0')).toUpper();
+}
+
+}  // namespace
+
+QString TZelGrad::AccessibleDescription() const
+{
+    const char* style = QMetaEnum::fromType<TZelGradDirection>().valueToKey(FZelGradDir);
+    return QStringLiteral("%1 from %2 to %3")
+        .arg(style ? QString::fromLatin1(style) : QString::number(FZelGradDir), ColorText(FZelFromColor),
+             ColorText(FZelToColor));
 }
 
 void RegisterZelGrad() { RegisterComponentClass<TZelGrad>(); }

@@ -73,6 +73,9 @@ public:
 
     static constexpr qsizetype kMaxAboutLength = 255;
 
+    // The style and the colours as the stored form names them: "gdUpDown from clBlue to clBlack".
+    QString AccessibleDescription() const override;
+
 protected:
     void PaintContent() override;
 

@@ -137,6 +137,9 @@ public:
     TZelShadowDirection ZelShadowDirection() const { return FZelShadowDirection; }
     void SetZelShadowDirection(TZelShadowDirection value);
 
+    // The caption as it is drawn: an '&' is a character like any other.
+    QString AccessibleName() const override { return Caption(); }
+
 protected:
     // Draws the passes (shadow, dark, light, face) and then gives the label the size of its text.
     void PaintContent() override;

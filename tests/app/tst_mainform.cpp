@@ -9,6 +9,7 @@
 #include <zel/private/controlpeer_p.h>
 #include "order.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -359,6 +360,94 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QCOMPARE(chooser.Preselected, (QList<TColor>{clBlue, clBlack}));
         QCOMPARE(form.ZelGrad->ZelToColor(), clRed);
+    }
+
+    // What a screen reader finds of every control of both windows, through QAccessible: its
+    // role and name, the gradient's description, a panel's press action, a label's text.
+    void screenReaderSeesEveryControl_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("role");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<bool>("press");
+        QTest::addColumn<QString>("text");
+        const auto row = [](const char* window, const char* control, QAccessible::Role role, const char* name,
+                            const char* description = "", bool press = false, const char* text = "") {
+            QTest::addRow("%s %s", window, control)
+                << QString::fromLatin1(window) << QString::fromLatin1(control) << int(role)
+                << QString::fromLatin1(name) << QString::fromLatin1(description) << press << QString::fromLatin1(text);
+        };
+        row("main window", "Form1", QAccessible::Window, "Zel Grad Component - Demo Application");
+        row("main window", "ZelVertLabel1", QAccessible::StaticText, "Zel GRAD", "", false, "Zel GRAD");
+        row("main window", "ZelVertLabel2", QAccessible::StaticText, "Zel GRAD", "", false, "Zel GRAD");
+        row("main window", "TabbedNotebook1", QAccessible::Grouping, "Demo");
+        row("main window", "GroupBox1", QAccessible::Grouping, "Demo Area");
+        row("main window", "ZelGrad", QAccessible::Graphic, "Demo Area", "gdUpDown from clBlue to clBlack");
+        row("main window", "rgbStyle", QAccessible::Grouping, "Gradient Style");
+        row("main window", "Button1", QAccessible::Button, "Exit Demo", "", true);
+        row("main window", "GroupBox2", QAccessible::Grouping, "Colors");
+        row("main window", "Label1", QAccessible::StaticText, "From:", "", false, "From:");
+        row("main window", "Label2", QAccessible::StaticText, "To:", "", false, "To:");
+        row("main window", "pnlfrmColor", QAccessible::Button, "From:", "", true);
+        row("main window", "pnlToColor", QAccessible::Button, "To:", "", true);
+        row("main window", "memInfo", QAccessible::EditableText, "Ordering");
+        row("main window", "Button2", QAccessible::Button, "Show Order.txt", "", true);
+        row("order form", "frmOrder", QAccessible::Window, "Order.txt");
+        row("order form", "memOrder", QAccessible::EditableText, "Order.txt");
+        row("order form", "Button2", QAccessible::Button, "Print", "", true);
+        row("order form", "Button1", QAccessible::Button, "Close", "", true);
+    }
+
+    void screenReaderSeesEveryControl()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, control);
+        QFETCH(int, role);
+        QFETCH(QString, name);
+        QFETCH(QString, description);
+        QFETCH(bool, press);
+        QFETCH(QString, text);
+        const std::unique_ptr<TForm> form = OpenWindow(window);
+        form->Show();
+        QVERIFY(QTest::qWaitForWindowExposed(PeerOf(*form)));
+        auto* target = qobject_cast<TControl*>(form->Name() == control ? form.get() : form->FindComponent(control));
+        QVERIFY(target);
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(PeerOf(target));
+        QVERIFY(face && face->isValid());
+        QCOMPARE(int(face->role()), role);
+        QCOMPARE(face->text(QAccessible::Name), name);
+        QCOMPARE(face->text(QAccessible::Description), description);
+        QAccessibleActionInterface* actions = face->actionInterface();
+        QCOMPARE(actions && actions->actionNames().contains(QAccessibleActionInterface::pressAction()), press);
+        QAccessibleTextInterface* content = face->textInterface();
+        if (!text.isEmpty()) {
+            QVERIFY(content);
+            QCOMPARE(content->text(0, content->characterCount()), text);
+        }
+    }
+
+    // What a screen reader is told follows the controls: a new style or colour changes the
+    // gradient's description; the press action opens the panel's dialog once.
+    void screenReaderFollowsChanges()
+    {
+        ScriptedChooser chooser;
+        chooser.Answers = {RGB(0x12, 0x34, 0x56)};
+        TForm1 form(nullptr);
+        form.Show();
+        QVERIFY(QTest::qWaitForWindowExposed(PeerOf(form)));
+        QAccessibleInterface* grad = QAccessible::queryAccessibleInterface(PeerOf(form.ZelGrad));
+        QVERIFY(grad);
+        QTest::mouseClick(form.rgbStyle->Button(8), Qt::LeftButton);
+        QCOMPARE(grad->text(QAccessible::Description), QStringLiteral("gdEllipse from clBlue to clBlack"));
+        QAccessibleInterface* panel = QAccessible::queryAccessibleInterface(PeerOf(form.pnlfrmColor));
+        QVERIFY(panel && panel->actionInterface());
+        panel->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_COMPARE(chooser.Preselected.size(), 1);
+        QApplication::processEvents();
+        QCOMPARE(chooser.Preselected.size(), 1);
+        QCOMPARE(grad->text(QAccessible::Description), QStringLiteral("gdEllipse from $00563412 to clBlack"));
     }
 
     void eventsAreBoundByName()

@@ -14,6 +14,7 @@
 #include <zel/tabnotebook.h>
 #include <zel/private/controlpeer_p.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QColorDialog>
 #include <QFontInfo>
@@ -137,6 +138,8 @@ private Q_SLOTS:
     void panelByKeyboard();
     void panelShowsFocusFrame_data();
     void panelShowsFocusFrame();
+    void labelNamesTheControlBesideIt_data();
+    void labelNamesTheControlBesideIt();
 
     void buttonRaisesClick_data();
     void buttonRaisesClick();
@@ -693,6 +696,42 @@ void TestControls::panelShowsFocusFrame()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), PeerOf(host.Button));
     QCOMPARE(MarkedPixels(*host.Panel, face), 0);
+}
+
+void TestControls::labelNamesTheControlBesideIt_data()
+{
+    QTest::addColumn<QPoint>("labelAt");
+    QTest::addColumn<QString>("name");
+
+    // The panel stands at (50, 33), 109 x 33; the label is 32 x 15.
+    QTest::newRow("just above") << QPoint(50, 17) << "From:";
+    QTest::newRow("above, eight pixels off") << QPoint(80, 10) << "From:";
+    QTest::newRow("above, too far") << QPoint(50, 9) << "Window";
+    QTest::newRow("above, beside the panel") << QPoint(160, 17) << "Window";
+    QTest::newRow("just left") << QPoint(14, 40) << "From:";
+    QTest::newRow("left, too far") << QPoint(9, 40) << "Window";
+    QTest::newRow("below") << QPoint(50, 67) << "Window";
+}
+
+// A panel without a caption is named by the plain label just above it or just to its left (the
+// nearest one), else by the caption around it.
+void TestControls::labelNamesTheControlBesideIt()
+{
+    QFETCH(QPoint, labelAt);
+    QFETCH(QString, name);
+    TForm form(nullptr);
+    form.SetCaption(QStringLiteral("Window"));
+    auto* panel = new TPanel(&form);
+    panel->SetParent(&form);
+    panel->SetBounds(50, 33, 109, 33);
+    auto* label = new TLabel(&form);
+    label->SetParent(&form);
+    label->SetAutosize(false);
+    label->SetCaption(QStringLiteral("&From:"));
+    label->SetBounds(static_cast<int16_t>(labelAt.x()), static_cast<int16_t>(labelAt.y()), 32, 15);
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(PeerOf(panel));
+    QVERIFY(face);
+    QCOMPARE(face->text(QAccessible::Name), name);
 }
 
 // --- button -----------------------------------------------------------------------------------
