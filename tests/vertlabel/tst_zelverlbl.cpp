@@ -232,6 +232,8 @@ private Q_SLOTS:
     void rendererDrawsTheLabel();
     void rendererRejectsBadArguments_data();
     void rendererRejectsBadArguments();
+    void textAtEveryPixelRatio_data();
+    void textAtEveryPixelRatio();
 };
 
 void TstZelVertLabel::newLabel()
@@ -1185,6 +1187,83 @@ void TstZelVertLabel::rendererRejectsBadArguments()
     QVERIFY2(run.Err.contains(named), qPrintable(run.Err));
     QVERIFY(QDir(folder.path()).isEmpty());
 #endif
+}
+
+void TstZelVertLabel::textAtEveryPixelRatio_data()
+{
+    QTest::addColumn<TZelDirection>("direction");
+    QTest::addColumn<qreal>("ratio");
+    for (const qreal ratio : {1.25, 1.5, 2.0, 3.0}) {
+        QTest::addRow("column at %g", ratio) << drDown << ratio;
+        QTest::addRow("row at %g", ratio) << drForward << ratio;
+    }
+}
+
+// On a surface of another pixel ratio, as a scaled screen has, the label draws its passes at its
+// own logical size: the text covers the same part of the label, each pixel ratio x ratio device
+// pixels, with the shadow and the face both there.
+void TstZelVertLabel::textAtEveryPixelRatio()
+{
+    QFETCH(TZelDirection, direction);
+    QFETCH(qreal, ratio);
+    TForm form(nullptr);
+    form.SetBounds(0, 0, 400, 400);
+    auto* label = new TZelVertLabel(&form);
+    label->Font()->SetName(QStringLiteral("DejaVu Sans"));
+    label->Font()->SetHeight(-20);
+    label->Font()->SetColor(clBlack);
+    label->SetCaption(kCaption);
+    label->SetZelDirection(direction);
+    label->SetZelShadow(true);
+    label->SetZelShadowColor(clRed);
+    label->SetParent(&form);
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowExposed(PeerOf(form)->window()));
+    Settle();
+
+    struct Picture {
+        QRect Painted;
+        int Count = 0;
+        bool Red = false;
+        bool Black = false;
+    };
+    const auto paint = [&](qreal r) {
+        constexpr QRgb sentinel = 0xFF123456;
+        QImage image((QSizeF(label->Width(), label->Height()) * r).toSize(), QImage::Format_RGB32);
+        image.fill(sentinel);
+        image.setDevicePixelRatio(r);
+        PeerOf(label)->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        Picture picture;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb pixel = image.pixel(x, y);
+                if (pixel == sentinel)
+                    continue;
+                picture.Painted |= QRect(x, y, 1, 1);
+                ++picture.Count;
+                picture.Red |= pixel == qRgb(255, 0, 0);
+                picture.Black |= pixel == qRgb(0, 0, 0);
+            }
+        }
+        return picture;
+    };
+    const Picture one = paint(1);
+    const Picture scaled = paint(ratio);
+    QVERIFY(one.Count > 0 && one.Red && one.Black);
+    QVERIFY(scaled.Red && scaled.Black);
+    // The same part of the label, to within a logical pixel or so of glyph rounding.
+    const qreal slack = 1.5 * ratio + 1;
+    QVERIFY2(std::abs(scaled.Painted.left() - one.Painted.left() * ratio) <= slack
+                 && std::abs(scaled.Painted.top() - one.Painted.top() * ratio) <= slack
+                 && std::abs(scaled.Painted.right() + 1 - (one.Painted.right() + 1) * ratio) <= slack
+                 && std::abs(scaled.Painted.bottom() + 1 - (one.Painted.bottom() + 1) * ratio) <= slack,
+             qPrintable(QStringLiteral("text at %1,%2 %3x%4 against %5,%6 %7x%8 at ratio 1")
+                            .arg(scaled.Painted.x()).arg(scaled.Painted.y())
+                            .arg(scaled.Painted.width()).arg(scaled.Painted.height())
+                            .arg(one.Painted.x()).arg(one.Painted.y())
+                            .arg(one.Painted.width()).arg(one.Painted.height())));
+    const qreal area = scaled.Count / (one.Count * ratio * ratio);
+    QVERIFY2(area > 0.7 && area < 1.4, qPrintable(QString::number(area)));
 }
 
 QTEST_MAIN(TstZelVertLabel)
