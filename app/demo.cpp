@@ -3,7 +3,76 @@
 #include "mainform.h"
 #include <zel/classregistry.h>
 
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QStringList>
+
+#include <cstdio>
+
 namespace zel {
+
+namespace {
+
+struct CommandLine {
+    QCommandLineParser Parser;
+    QCommandLineOption Help{{QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("?")},
+                            QStringLiteral("Displays this help.")};
+    QCommandLineOption Version{{QStringLiteral("v"), QStringLiteral("version")},
+                               QStringLiteral("Displays the version.")};
+
+    explicit CommandLine(const QStringList& arguments)
+    {
+        Parser.setApplicationDescription(QStringLiteral(
+            "Demonstrates the Zel components: a gradient in nine styles with colours of your\n"
+            "choice, two vertical labels, and an order form that prints. Needs a display."));
+        Parser.addOption(Help);
+        Parser.addOption(Version);
+        Parser.parse(arguments);
+    }
+};
+
+QStringList ArgumentsOf(int argc, char** argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+}  // namespace
+
+std::optional<int> AnswerCommandLine(int argc, char** argv)
+{
+    QCoreApplication::setApplicationName(QStringLiteral("zeldemo"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(ZEL_VERSION));
+    // No application object exists yet, so nothing of the windowing system is opened.
+    const CommandLine line(ArgumentsOf(argc, argv));
+    if (line.Parser.isSet(line.Help)) {
+        // The usage line names the program as the core application has it; a core application
+        // opens no windowing system.
+        int coreArgc = 1;
+        const QCoreApplication core(coreArgc, argv);
+        std::fputs(qPrintable(line.Parser.helpText()), stdout);
+        return 0;
+    }
+    if (line.Parser.isSet(line.Version)) {
+        std::printf("zeldemo %s\n", ZEL_VERSION);
+        return 0;
+    }
+    return std::nullopt;
+}
+
+void WarnAboutIgnoredArguments(int argc, char** argv)
+{
+    const CommandLine line(ArgumentsOf(argc, argv));
+    QStringList ignored;
+    for (const QString& name : line.Parser.unknownOptionNames())
+        ignored << (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+    ignored << line.Parser.positionalArguments();
+    if (!ignored.isEmpty())
+        std::fprintf(stderr, "zeldemo: ignoring %s (see zeldemo --help)\n",
+                     qPrintable(ignored.join(QLatin1Char(' '))));
+}
 
 void RegisterDemoClasses()
 {

@@ -6,7 +6,17 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace zel {
+
+// Reads the command line before any window exists, so that it needs no display: --help and
+// --version print their answer and give the exit code to end with; otherwise the program
+// starts (no value).
+std::optional<int> AnswerCommandLine(int argc, char** argv);
+// Once the windowing system has taken its own options (-platform, -style, ...) out of the
+// command line, says in one line which arguments are left and ignored, if any.
+void WarnAboutIgnoredArguments(int argc, char** argv);
 
 void RegisterDemoClasses();
 // Runs the program on the application object; an exception escaping start-up is shown in the

@@ -33,10 +33,21 @@ zel_ensure_packages() {
     apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 }
 
-# zel_build BUILD_DIR [cmake options...]
-zel_build() {
+# How many build (and test) jobs run at once: ZEL_JOBS, or one per core.
+ZEL_JOBS=${ZEL_JOBS:-$(nproc)}
+
+# zel_configure BUILD_DIR [cmake options...]
+zel_configure() {
     local build=$1
     shift
     cmake -S "$ZEL_ROOT" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
-    cmake --build "$build" --parallel "$(nproc)"
+}
+
+# zel_build BUILD_DIR [targets...]: everything, or only the targets named.
+zel_build() {
+    local build=$1
+    shift
+    local targets=()
+    [ "$#" -gt 0 ] && targets=(--target "$@")
+    cmake --build "$build" --parallel "$ZEL_JOBS" "${targets[@]}"
 }

@@ -11,6 +11,8 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QTabBar>
@@ -448,6 +450,71 @@ private slots:
         QApplication::processEvents();
         QCOMPARE(chooser.Preselected.size(), 1);
         QCOMPARE(grad->text(QAccessible::Description), QStringLiteral("gdEllipse from $00563412 to clBlack"));
+    }
+
+    // The program's command line, run as a person would run it: --help and --version answer
+    // without a window and without a display; an unknown argument is ignored with a warning;
+    // without a display the program says so in one line and ends with exit code 1.
+    void commandLine_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("display");
+        QTest::addColumn<int>("exitCode");  // -1: still running, as it should be
+        QTest::addColumn<QString>("out");   // a pattern
+        QTest::addColumn<QString>("err");   // a pattern
+        const QString noDisplay = QStringLiteral(
+            "^zeldemo: cannot open a window: no display could be reached \\(is DISPLAY set\\?\\)\n$");
+        QTest::newRow("--help") << QStringList{"--help"} << false << 0
+                                << "^Usage: \\S*zeldemo \\[options\\]\n(.*\n)*  -v, --version .*\n$" << "^$";
+        QTest::newRow("-h") << QStringList{"-h"} << false << 0 << "^Usage: " << "^$";
+        QTest::newRow("--version") << QStringList{"--version"} << false << 0 << "^zeldemo 1\\.0\n$" << "^$";
+        QTest::newRow("no display") << QStringList{} << false << 1 << "^$" << noDisplay;
+        QTest::newRow("unknown argument, no display") << QStringList{"--frobnicate"} << false << 1 << "^$" << noDisplay;
+        QTest::newRow("unknown arguments") << QStringList{"--frobnicate", "-z", "file.txt"} << true << -1 << "^$"
+                                           << "(^|\n)zeldemo: ignoring --frobnicate -z file\\.txt \\(see zeldemo --help\\)\n";
+    }
+
+    void commandLine()
+    {
+#ifndef ZEL_DEMO_PATH
+        QSKIP("the program is not built");
+#else
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, display);
+        QFETCH(int, exitCode);
+        QFETCH(QString, out);
+        QFETCH(QString, err);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+            environment.remove(QString::fromLatin1(name));
+        if (display)
+            environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.insert(QStringLiteral("LSAN_OPTIONS"),
+                           QStringLiteral("suppressions=%1/tests/support/lsan-system.supp")
+                               .arg(qEnvironmentVariable("ZEL_SOURCE_DIR")));
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(ZEL_DEMO_PATH), arguments);
+        QVERIFY(program.waitForStarted());
+        if (exitCode < 0) {
+            // Running with its window: the warning comes, and the program stays.
+            QByteArray errors;
+            QTRY_VERIFY_WITH_TIMEOUT((errors += program.readAllStandardError()).contains("ignoring"), 20000);
+            QVERIFY(!program.waitForFinished(1000));
+            program.kill();
+            program.waitForFinished();
+            errors += program.readAllStandardError();
+            QVERIFY2(QRegularExpression(err).match(QString::fromLocal8Bit(errors)).hasMatch(), errors.constData());
+            return;
+        }
+        QVERIFY(program.waitForFinished(60000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        const QString printed = QString::fromLocal8Bit(program.readAllStandardOutput());
+        const QString errors = QString::fromLocal8Bit(program.readAllStandardError());
+        QCOMPARE(program.exitCode(), exitCode);
+        QVERIFY2(QRegularExpression(out).match(printed).hasMatch(), qPrintable(printed));
+        QVERIFY2(QRegularExpression(err).match(errors).hasMatch(), qPrintable(errors));
+#endif
     }
 
     void eventsAreBoundByName()
