@@ -64,11 +64,8 @@ std::optional<int> AnswerCommandLine(int argc, char** argv)
 
 void WarnAboutIgnoredArguments(int argc, char** argv)
 {
-    const CommandLine line(ArgumentsOf(argc, argv));
-    QStringList ignored;
-    for (const QString& name : line.Parser.unknownOptionNames())
-        ignored << (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
-    ignored << line.Parser.positionalArguments();
+    // The options the program knows end it before this, so whatever is left is ignored.
+    const QStringList ignored = ArgumentsOf(argc, argv).mid(1);
     if (!ignored.isEmpty())
         std::fprintf(stderr, "zeldemo: ignoring %s (see zeldemo --help)\n",
                      qPrintable(ignored.join(QLatin1Char(' '))));
