@@ -9,6 +9,7 @@
 
 #include <QMetaProperty>
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -195,11 +196,17 @@ bool IsValidName(const QString& name)
 // the read, so that a failed read can put them back.
 class RootSnapshot {
 public:
-    explicit RootSnapshot(QObject& root) { Take(root, 0); }
+    explicit RootSnapshot(QObject& root) : FControl(qobject_cast<TControl*>(&root))
+    {
+        Take(root, 0);
+        if (FControl)
+            FFollowing = {FControl->ParentColor(), FControl->ParentFont(), FControl->ParentShowHint()};
+    }
 
     // Writes back every value that differs now, in published order. Setters may change other
-    // properties (a font's change ends following the parent's font); a value so changed differs
-    // in its turn and is written back after it, since the following flags come later.
+    // state: a colour or font set ends following the parent's, whether or not the class
+    // publishes the following flag; so a control's flags are put back last, which makes it
+    // follow its parent again where it did before.
     void Restore() const
     {
         for (const Entry& entry : FEntries) {
@@ -212,6 +219,14 @@ public:
                 // what the caller hears about.
             }
         }
+        if (!FControl)
+            return;
+        if (FControl->ParentColor() != FFollowing[0])
+            FControl->SetParentColor(FFollowing[0]);
+        if (FControl->ParentFont() != FFollowing[1])
+            FControl->SetParentFont(FFollowing[1]);
+        if (FControl->ParentShowHint() != FFollowing[2])
+            FControl->SetParentShowHint(FFollowing[2]);
     }
 
 private:
@@ -240,6 +255,8 @@ private:
     }
 
     std::vector<Entry> FEntries;
+    TControl* FControl;
+    std::array<bool, 3> FFollowing{};
 };
 
 class Builder {

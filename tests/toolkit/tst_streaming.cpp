@@ -7,6 +7,7 @@
 #include <zel/form.h>
 #include <zel/formreader.h>
 #include <zel/formwriter.h>
+#include <zel/stdctrls.h>
 #include <zel/sysutils.h>
 
 #include <QMetaProperty>
@@ -450,6 +451,10 @@ private slots:
         QTest::newRow("form failing in its own properties")
             << "TSampleForm" << Wrap("  Caption = 'Half read'\n  Color = clRed\n  Width = 'wide'\n");
         // A label's font change ends its following of the parent's font; that goes back too.
+        // A group box publishes Color but not its following flag, which Color ends.
+        QTest::newRow("group box root") << "TGroupBox"
+                                        << "object Box9: TGroupBox\n  Color = clRed\n  Caption = 'x'\n"
+                                           "  Width = 'wide'\nend\n";
         QTest::newRow("label root") << "TLabel"
                                     << "object Label9: TLabel\n  Caption = 'x'\n  Font.Style = [fsBold]\n"
                                        "  Font.Height = -20\n  Width = 'wide'\nend\n";
@@ -467,6 +472,10 @@ private slots:
             label->SetParent(&parent);
             label->SetCaption(QStringLiteral("Before"));
             root.reset(label);
+        } else if (rootClass == u"TGroupBox") {
+            auto* box = new TGroupBox(nullptr);
+            box->SetParent(&parent);
+            root.reset(box);
         } else {
             auto* form = new TSampleForm(nullptr);
             form->SetCaption(QStringLiteral("Before"));
@@ -477,6 +486,8 @@ private slots:
         existing->SetName(QStringLiteral("Existing"));
         root->SetName(QStringLiteral("Original"));
         const QString before = WriteComponent(*root);
+        auto* control = qobject_cast<TControl*>(root.get());
+        const bool followedColour = control && control->ParentColor();
         QVERIFY_THROWS_EXCEPTION(EReadError, ReadComponent(text, QStringLiteral("THALF"), *root));
         QCOMPARE(WriteComponent(*root), before);
         QCOMPARE(root->Name(), QStringLiteral("Original"));
@@ -486,6 +497,8 @@ private slots:
             QCOMPARE(form->Sample1, existing);
         if (auto* label = qobject_cast<TLabel*>(root.get()))
             QVERIFY(label->ParentFont());
+        if (control)
+            QCOMPARE(control->ParentColor(), followedColour);
     }
 
     // What the writer cannot express it refuses, naming the component, property and value.
