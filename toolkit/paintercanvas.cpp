@@ -67,9 +67,10 @@ struct DirectPixels {
     int64_t Scale = 1;
     int64_t Dx = 0;
     int64_t Dy = 0;
-    // The device pixels that may be written.
+    // The device pixels that may be written, all of them and, while one rectangle of them is
+    // painted, that rectangle with the logical pixels whose blocks meet it.
+    QRegion Visible;
     QRect Device;
-    // The logical pixels whose blocks meet them.
     raster::Area Area;
     uint32_t Pixel = 0;
 };
@@ -140,26 +141,34 @@ std::optional<DirectPixels> DirectPixelsOf(QPainter& painter, const QColor& colo
     direct.Dx = int64_t(transform.dx());
     direct.Dy = int64_t(transform.dy());
     direct.Pixel = *pixel;
-    QRect visible = DeviceBounds(painter, *image);
+    // The device pixels that may be written: the image, cut to the engine's system clip (for a
+    // widget the region being repainted, which need not be a rectangle) and to the painter's clip.
+    QRegion visible(image->rect());
+    if (const QRegion system = painter.paintEngine()->systemClip(); !system.isEmpty())
+        visible &= system;
     if (painter.hasClipping()) {
         const QRegion clip = painter.clipRegion();
         if (clip.rectCount() > 1)
             return std::nullopt;
         visible &= transform.mapRect(clip.boundingRect());
     }
-    if (visible.isEmpty())
-        return direct;
-    // Logical pixel x covers device columns Scale * x + Dx and the Scale - 1 after it.
-    const auto first = [&](int64_t device, int64_t offset) {
-        return FloorDiv(device - offset, direct.Scale);
-    };
-    direct.Device = visible;
-    direct.Area = {first(visible.left(), direct.Dx), first(visible.top(), direct.Dy),
-                   first(int64_t(visible.right()), direct.Dx) + 1,
-                   first(int64_t(visible.bottom()), direct.Dy) + 1};
+    direct.Visible = visible;
     direct.Bits = image->bits();
     direct.BytesPerLine = image->bytesPerLine();
     return direct;
+}
+
+// The same pixels, limited to one rectangle of device pixels: that rectangle, and the logical
+// pixels whose blocks meet it.
+DirectPixels LimitedTo(const DirectPixels& direct, const QRect& device)
+{
+    // Logical pixel x covers device columns Scale * x + Dx and the Scale - 1 after it.
+    const auto first = [&](int64_t pixel, int64_t offset) { return FloorDiv(pixel - offset, direct.Scale); };
+    DirectPixels limited = direct;
+    limited.Device = device;
+    limited.Area = {first(device.left(), direct.Dx), first(device.top(), direct.Dy),
+                    first(int64_t(device.right()), direct.Dx) + 1, first(int64_t(device.bottom()), direct.Dy) + 1};
+    return limited;
 }
 
 // Rows written straight into the pixels. At scale 1 the rasteriser writes each row in place;
@@ -317,8 +326,12 @@ void TPainterCanvas::Flush()
         if (const std::optional<DirectPixels> direct = DirectPixelsOf(*FPainter, QColor(Qt::black))) {
             if (IsRgbaOrder(static_cast<QImage*>(TargetOf(*FPainter))->format()))
                 FShapes.MapPixels(RgbaWord);
-            DirectSink sink(*direct);
-            FShapes.Paint(direct->Area, sink);
+            // Each rectangle of the region apart: nothing outside it may change.
+            for (const QRect& device : direct->Visible) {
+                const DirectPixels limited = LimitedTo(*direct, device);
+                DirectSink sink(limited);
+                FShapes.Paint(limited.Area, sink);
+            }
         } else {
             PaintThroughPainter(*FPainter, FShapes);
         }

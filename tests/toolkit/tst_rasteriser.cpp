@@ -3,9 +3,13 @@
 // polygons match the painter's own and ellipses their defining inequality, far-away shapes clip
 // without wrapping, and a scaling painter gets every pixel as a block.
 
+#include <zel/graphiccontrol.h>
 #include <zel/paintercanvas.h>
+#include <zel/private/controlpeer_p.h>
 #include <zel/rasteriser.h>
+#include <zel/wincontrol.h>
 
+#include <QBackingStore>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
@@ -216,6 +220,36 @@ Shapes Columns(int width, int height, int count)
     return shapes;
 }
 
+// Covers itself with a band, a strip and an ellipse in one colour, which changes only when told.
+class Patch : public TGraphicControl {
+public:
+    using TGraphicControl::TGraphicControl;
+    TColor Colour = clRed;
+
+protected:
+    void PaintContent() override
+    {
+        Canvas().Pen().SetStyle(psClear);
+        Canvas().Brush().SetColor(Colour);
+        Canvas().FillRectangle({0, 0, Width(), Height() / 2});
+        const std::vector<TPoint> strip{{0, 0}, {Width(), 0}, {Width(), Height()}, {0, Height()}};
+        Canvas().DrawPolygon(strip);
+        Canvas().DrawEllipse(0, 0, Width(), Height());
+    }
+};
+
+// A window standing on the screen.
+class Window : public TWinControl {
+public:
+    Window() : TWinControl(nullptr)
+    {
+        AttachPeer(new QWidget);
+        SetBounds(0, 0, 120, 80);
+        PeerOf(*this)->resize(120, 80);
+        PeerOf(*this)->show();
+    }
+};
+
 }  // namespace
 
 Q_DECLARE_METATYPE(Shapes)
@@ -236,6 +270,7 @@ private Q_SLOTS:
     void scaledPainterPaintsEveryPixelLarger();
     void everyImageFormatGetsPainterColours_data();
     void everyImageFormatGetsPainterColours();
+    void repaintTouchesOnlyItsRegion();
 };
 
 void TestRasteriser::batchMatchesShapesOneAtATime_data()
@@ -471,6 +506,26 @@ void TestRasteriser::everyImageFormatGetsPainterColours()
     }
     const QImage expected = DrawThroughPixmap(60, 40, draw);
     QCOMPARE(image.convertToFormat(QImage::Format_RGB32), expected.convertToFormat(format).convertToFormat(QImage::Format_RGB32));
+}
+
+void TestRasteriser::repaintTouchesOnlyItsRegion()
+{
+    // A repaint of two separate parts of a control, written straight into the window's backing
+    // store: the pixels between them keep what the paint before left there.
+    Window window;
+    Patch patch(nullptr);
+    patch.SetParent(&window);
+    patch.SetBounds(10, 5, 100, 70);
+    QVERIFY(QTest::qWaitForWindowExposed(PeerOf(window)));
+    QCoreApplication::processEvents();
+    patch.Colour = clLime;
+    const QRegion parts = QRegion(0, 0, 100, 20) + QRegion(0, 50, 100, 20);
+    PeerOf(patch)->repaint(parts);
+    const auto* store = dynamic_cast<QImage*>(PeerOf(window)->backingStore()->paintDevice());
+    QVERIFY(store);
+    for (int y = 0; y < 70; ++y)
+        for (int x = 0; x < 100; ++x)
+            QCOMPARE(store->pixelColor(10 + x, 5 + y), QColor(parts.contains(QPoint(x, y)) ? Qt::green : Qt::red));
 }
 
 QTEST_MAIN(TestRasteriser)
