@@ -1,6 +1,7 @@
 #pragma once
 // The registry of component classes by name, through which a stored form description creates
-// its components. A class is registered once, by its class name ("TZelGrad").
+// its components. A class is registered once, by its class name ("TZelGrad"); names are
+// compared without regard to case, as the reader compares them. Used on the application's thread.
 
 #include "component.h"
 
@@ -12,7 +13,11 @@ namespace zel {
 
 using TComponentFactory = std::function<TComponent*(TComponent* owner)>;
 
+// Registers a class under a name not registered before.
 void RegisterComponentClass(const QString& className, TComponentFactory factory);
+// Makes a registered name create another class from now on (a subclass that counts or
+// observes, say); returns the factory it replaces.
+TComponentFactory ReplaceComponentClass(const QString& className, TComponentFactory factory);
 // The factory for a class name, or an empty function when the class is unknown.
 TComponentFactory FindComponentClass(const QString& className);
 
@@ -25,7 +30,8 @@ void RegisterComponentClass()
     RegisterComponentClass(name, [](TComponent* owner) -> TComponent* { return new T(owner); });
 }
 
-// Registers the library's own classes (forms, standard controls, dialogs); idempotent.
+// Registers every class of the library that a stored form can name (forms, labels, standard
+// controls, the notebook, dialogs); may be called any number of times.
 void RegisterStandardClasses();
 
 }  // namespace zel

@@ -1,11 +1,5 @@
 #include "stdctrls.h"
 
-#include "classregistry.h"
-#include "customlabel.h"
-#include "dialogs.h"
-#include "extctrls.h"
-#include "tabnotebook.h"
-
 #include <QGroupBox>
 #include <QPlainTextEdit>
 #include <QTextCursor>
@@ -258,25 +252,6 @@ void TMemo::FontChanged()
 {
     TWinControl::FontChanged();
     ApplyTextColor(Peer(), Font()->Color());
-}
-
-// ---------------------------------------------------------------------------------------------
-
-void RegisterStandardControls()
-{
-    static const bool registered = [] {
-        RegisterComponentClass<TButton>();
-        RegisterComponentClass<TGroupBox>();
-        RegisterComponentClass<TMemo>();
-        RegisterComponentClass<TPanel>();
-        RegisterComponentClass<TRadioGroup>();
-        RegisterComponentClass<TTabbedNotebook>();
-        RegisterComponentClass<TTabPage>();
-        RegisterComponentClass<TColorDialog>();
-        RegisterComponentClass<TLabel>();
-        return true;
-    }();
-    Q_UNUSED(registered);
 }
 
 }  // namespace zel

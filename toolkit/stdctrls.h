@@ -146,8 +146,4 @@ void ApplyBackgroundColor(QWidget* peer, TColor color);
 // Shows a font's colour as its peer's text colour.
 void ApplyTextColor(QWidget* peer, TColor color);
 
-// Makes the standard controls, the colour dialog and the label known to stored forms; may be
-// called any number of times.
-void RegisterStandardControls();
-
 }  // namespace zel

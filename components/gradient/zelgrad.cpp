@@ -270,6 +270,10 @@ QString TZelGrad::AccessibleDescription() const
              ColorText(FZelToColor));
 }
 
-void RegisterZelGrad() { RegisterComponentClass<TZelGrad>(); }
+void RegisterZelGrad()
+{
+    static const bool registered = (RegisterComponentClass<TZelGrad>(), true);
+    Q_UNUSED(registered);
+}
 
 }  // namespace zel

@@ -92,7 +92,7 @@ private:
 void PaintZelGradient(TCanvas& canvas, TColor fromColor, TColor toColor, TZelGradDirection style,
                       int16_t width, int16_t height);
 
-// Makes TZelGrad known to stored form descriptions.
+// Makes TZelGrad known to stored form descriptions; may be called any number of times.
 void RegisterZelGrad();
 
 }  // namespace zel

@@ -250,6 +250,10 @@ TZelVertLabelExtent ZelVertLabelExtent(TCanvas& canvas, const QString& caption, 
     return {ScaledBy13(canvas.TextWidth(caption)), ScaledBy13(canvas.TextHeight(caption))};
 }
 
-void RegisterZelVertLabel() { RegisterComponentClass<TZelVertLabel>(); }
+void RegisterZelVertLabel()
+{
+    static const bool registered = (RegisterComponentClass<TZelVertLabel>(), true);
+    Q_UNUSED(registered);
+}
 
 }  // namespace zel

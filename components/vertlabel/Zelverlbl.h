@@ -166,7 +166,7 @@ void PaintZelVertLabel(TCanvas& canvas, const TFont& font, const TZelVertLabelLo
 // as "W" and as high as the caption's lines, the row directions as the caption; both with slack.
 TZelVertLabelExtent ZelVertLabelExtent(TCanvas& canvas, const QString& caption, TZelDirection direction);
 
-// Makes TZelVertLabel known to stored form descriptions.
+// Makes TZelVertLabel known to stored form descriptions; may be called any number of times.
 void RegisterZelVertLabel();
 
 }  // namespace zel

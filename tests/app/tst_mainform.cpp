@@ -109,8 +109,8 @@ private slots:
     void initTestCase()
     {
         RegisterDemoClasses();
-        RegisterComponentClass(QStringLiteral("TZelGrad"),
-                               [](TComponent* owner) -> TComponent* { return new TCountingZelGrad(owner); });
+        ReplaceComponentClass(QStringLiteral("TZelGrad"),
+                              [](TComponent* owner) -> TComponent* { return new TCountingZelGrad(owner); });
     }
 
     void everyControlHasItsOwnerAndParent_data()

@@ -182,7 +182,7 @@ private:
     TColorDialog::TChooser FSavedChooser;
 };
 
-void TestControls::initTestCase() { RegisterStandardControls(); }
+void TestControls::initTestCase() { RegisterStandardClasses(); }
 
 void TestControls::init() { FSavedChooser = TColorDialog::SetChooser({}); }
 
@@ -1346,15 +1346,15 @@ void TestControls::standardControlsAreRegistered_data()
 {
     QTest::addColumn<QString>("className");
     for (const char* name : {"TButton", "TGroupBox", "TMemo", "TPanel", "TRadioGroup",
-                             "TTabbedNotebook", "TTabPage", "TColorDialog", "TLabel"})
+                             "TTabbedNotebook", "TTabPage", "TColorDialog", "TLabel", "TForm"})
         QTest::newRow(name) << QString::fromLatin1(name);
 }
 
 void TestControls::standardControlsAreRegistered()
 {
     QFETCH(QString, className);
-    RegisterStandardControls();
-    RegisterStandardControls();
+    RegisterStandardClasses();
+    RegisterStandardClasses();
 
     const TComponentFactory factory = FindComponentClass(className);
     QVERIFY(bool(factory));
