@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <QWidget>
 
 namespace zel {
@@ -168,7 +169,7 @@ void TControl::FollowParent()
 {
     if (!FParent)
         return;
-    FFollowing = true;
+    const QScopedValueRollback following(FFollowing, true);
     if (FParentFont)
         FFont->Assign(*FParent->Font());
     if (FParentColor && FColor != FParent->Color()) {
@@ -177,7 +178,6 @@ void TControl::FollowParent()
     }
     if (FParentShowHint)
         FShowHint = FParent->ShowHint();
-    FFollowing = false;
 }
 
 void TControl::SetFont(TFont* value)
@@ -249,9 +249,10 @@ void TControl::SetCursor(TCursor value)
 
 void TControl::SetCaption(const QString& value)
 {
-    if (FCaption == value)
+    const QString caption = value.left(255);
+    if (FCaption == caption)
         return;
-    FCaption = value.left(255);
+    FCaption = caption;
     CaptionChanged();
 }
 

@@ -6,16 +6,17 @@
 #include "sysutils.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
+#include <QEventLoop>
 #include <QFile>
 #include <QGuiApplication>
 #include <QResizeEvent>
+#include <QScopeGuard>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 
 #include <algorithm>
-#include <memory>
 
 namespace zel {
 
@@ -45,6 +46,11 @@ protected:
     }
     // Every Tab and Shift+Tab inside the window ends up here.
     bool focusNextPrevChild(bool next) override { return FForm.MoveFocus(next); }
+    void hideEvent(QHideEvent* event) override
+    {
+        QWidget::hideEvent(event);
+        FForm.EndModalShowIfDone();
+    }
 
 private:
     TForm& FForm;
@@ -257,22 +263,43 @@ TModalResult TForm::ShowModal()
     FModalResult = mrNone;
     Peer()->setWindowModality(Qt::ApplicationModal);
     // However the show ends, the form is hidden and no longer modal afterwards.
-    const std::unique_ptr<TForm, void (*)(TForm*)> restore(this, [](TForm* form) {
-        form->Hide();
-        form->Peer()->setWindowModality(Qt::NonModal);
-        form->FModal = false;
+    const auto restore = qScopeGuard([this] {
+        Hide();
+        Peer()->setWindowModality(Qt::NonModal);
+        FModal = false;
     });
+    // The loop runs until a modal result, the window's hiding or the application's end stops
+    // it; the end of the application ends every event loop, and one that has come cannot be
+    // waited for.
+    QEventLoop loop;
+    const QScopedValueRollback running(FModalLoop, &loop);
     Show();
-    while (FModalResult == mrNone && Peer()->isVisible()
-           && !(Application && Application->Terminated()))
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    if (!ModalShowDone())
+        loop.exec();
     return FModalResult == mrNone ? mrCancel : FModalResult;
+}
+
+bool TForm::ModalShowDone() const
+{
+    return FModalResult != mrNone || !Peer()->isVisible() || (Application && Application->Terminated());
+}
+
+void TForm::EndModalShowIfDone()
+{
+    if (FModalLoop && ModalShowDone())
+        FModalLoop->quit();
+}
+
+void TForm::SetModalResult(TModalResult value)
+{
+    FModalResult = value;
+    EndModalShowIfDone();
 }
 
 void TForm::Close()
 {
     if (FModal) {
-        FModalResult = mrCancel;
+        SetModalResult(mrCancel);
         return;
     }
     Hide();

@@ -5,6 +5,7 @@
 
 #include "wincontrol.h"
 
+class QEventLoop;
 class QScrollArea;
 
 namespace zel {
@@ -68,12 +69,14 @@ public:
     void SetTextHeight(int value) { FTextHeight = value; }
 
     TModalResult ModalResult() const { return FModalResult; }
-    void SetModalResult(TModalResult value) { FModalResult = value; }
+    // Setting a result other than mrNone ends a modal show.
+    void SetModalResult(TModalResult value);
 
     void Show();
     void Hide() { SetVisible(false); }
-    // Shows the form application-modally and runs events until ModalResult is set; the form is
-    // hidden again and ModalResult returned.
+    // Shows the form application-modally and runs events until ModalResult is set, the form is
+    // hidden or the application terminates; the form is hidden again and ModalResult returned
+    // (mrCancel when none was set).
     TModalResult ShowModal();
     bool Modal() const { return FModal; }
     // Closes the form: a modal one ends its modal show with mrCancel, the main form ends the
@@ -110,6 +113,8 @@ private:
     void FocusFirst();
     static void CollectFocusOrder(const TWinControl& parent, const QWidget* window,
                                   std::vector<TControl*>& order);
+    bool ModalShowDone() const;
+    void EndModalShowIfDone();
 
     TControlScrollBar* FHorzScrollBar;
     TControlScrollBar* FVertScrollBar;
@@ -120,6 +125,7 @@ private:
     int FTextHeight = 16;
     TModalResult FModalResult = mrNone;
     bool FModal = false;
+    QEventLoop* FModalLoop = nullptr;
     bool FPlacing = false;
     bool FShowing = false;
 };

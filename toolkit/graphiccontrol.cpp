@@ -4,6 +4,7 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QWidget>
 
 #include <exception>
@@ -61,14 +62,8 @@ void TGraphicControl::Paint()
 
 void TGraphicControl::PaintWith(TCanvas& canvas)
 {
-    FCanvasOverride = &canvas;
-    try {
-        PaintContent();
-    } catch (...) {
-        FCanvasOverride = nullptr;
-        throw;
-    }
-    FCanvasOverride = nullptr;
+    const QScopedValueRollback painting(FCanvasOverride, &canvas);
+    PaintContent();
 }
 
 }  // namespace zel

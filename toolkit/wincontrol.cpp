@@ -1,5 +1,6 @@
 #include "wincontrol.h"
 
+#include <QScopedValueRollback>
 #include <QWidget>
 #include <QWindow>
 
@@ -46,7 +47,7 @@ void TWinControl::AlignControls()
     // once everything is read.
     if (FAligning || Loading())
         return;
-    FAligning = true;
+    const QScopedValueRollback aligning(FAligning, true);
     TRect rest = AlignRect();
     const auto place = [&](TAlign align) {
         for (TControl* child : Controls()) {
@@ -84,7 +85,6 @@ void TWinControl::AlignControls()
     };
     for (TAlign align : {alTop, alBottom, alLeft, alRight, alClient})
         place(align);
-    FAligning = false;
 }
 
 void TWinControl::BoundsChanged() { AlignControls(); }

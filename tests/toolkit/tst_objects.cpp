@@ -10,10 +10,14 @@
 #include <zel/sysutils.h>
 #include <zel/private/controlpeer_p.h>
 
+#include "recordingcanvas.h"
+
 #include <QImage>
 #include <QPointer>
 #include <QTimer>
 #include <QtTest>
+
+#include <utility>
 
 using namespace zel;
 
@@ -57,6 +61,30 @@ protected:
         Painting = true;
         const auto done = qScopeGuard([this] { Painting = false; });
         throw EOverflow();
+    }
+};
+
+// Counts caption changes; fails once in its layout or in following its parent's font when
+// told to.
+class TTroubled : public TPainted {
+public:
+    using TPainted::TPainted;
+    int CaptionChanges = 0;
+    bool FailBounds = false;
+    bool FailFont = false;
+
+protected:
+    void CaptionChanged() override { ++CaptionChanges; }
+    void BoundsChanged() override
+    {
+        if (std::exchange(FailBounds, false))
+            throw EInvalidOperation(QStringLiteral("bounds"));
+    }
+    void FontChanged() override
+    {
+        if (std::exchange(FailFont, false))
+            throw EInvalidOperation(QStringLiteral("font"));
+        TPainted::FontChanged();
     }
 };
 
@@ -185,6 +213,64 @@ private slots:
         // Growing the window lays the aligned children out again.
         form.SetClientWidth(300);
         QCOMPARE(client->BoundsRect(), (TRect{30, 20, 260, 85}));
+    }
+
+    // A layout that fails part way leaves the parent able to lay its children out again.
+    void alignmentRunsAgainAfterAFailure()
+    {
+        TForm form(nullptr);
+        form.SetClientWidth(200);
+        form.SetClientHeight(100);
+        auto* client = new TTroubled(&form);
+        client->SetAlign(alClient);
+        client->SetParent(&form);
+        client->FailBounds = true;
+        QVERIFY_THROWS_EXCEPTION(EInvalidOperation, form.SetClientWidth(250));
+        form.SetClientWidth(300);
+        QCOMPARE(client->BoundsRect(), (TRect{0, 0, 300, 100}));
+    }
+
+    // Following the parent's font is no change of the control's own, even after a follow
+    // failed: the user's next change of the font makes it the control's own.
+    void ownFontChangeAfterAFailedFollow()
+    {
+        TForm form(nullptr);
+        form.Font()->SetHeight(-20);
+        auto* label = new TTroubled(&form);
+        QVERIFY(label->ParentFont());
+        label->FailFont = true;
+        QVERIFY_THROWS_EXCEPTION(EInvalidOperation, label->SetParent(&form));
+        QVERIFY(label->ParentFont());
+        label->Font()->SetHeight(-9);
+        QVERIFY(!label->ParentFont());
+    }
+
+    void captionIsCutBeforeItIsCompared_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("short") << QStringLiteral("Zel GRAD");
+        QTest::newRow("255 characters") << QString(255, u'x');
+        QTest::newRow("300 characters") << QString(300, u'x');
+    }
+
+    // The caption keeps 255 characters; setting the same text again changes nothing.
+    void captionIsCutBeforeItIsCompared()
+    {
+        QFETCH(QString, caption);
+        TTroubled control(nullptr);
+        control.SetCaption(caption);
+        control.SetCaption(caption);
+        QCOMPARE(control.Caption(), caption.left(255));
+        QCOMPARE(control.CaptionChanges, 1);
+    }
+
+    // A paint on another canvas that fails leaves the control drawing on its own canvas.
+    void failedPaintOnAnotherCanvasLeavesTheControlsOwn()
+    {
+        TFailing failing(nullptr);
+        test::RecordingCanvas other;
+        QVERIFY_THROWS_EXCEPTION(EOverflow, failing.PaintWith(other));
+        QCOMPARE(&failing.Canvas(), static_cast<TCanvas*>(&failing.ControlCanvas()));
     }
 
     void crowdedEdgesLeaveNoNegativeSizes()
@@ -380,6 +466,38 @@ private slots:
         // The window can be shown modally again.
         QTimer::singleShot(0, &form, [&] { form.SetModalResult(mrOk); });
         QCOMPARE(form.ShowModal(), mrOk);
+    }
+
+    void modalShowEndsWhenTheFormOrProgramGoes_data()
+    {
+        QTest::addColumn<bool>("terminate");
+        QTest::newRow("form hidden") << false;
+        QTest::newRow("program terminated") << true;
+    }
+
+    void modalShowEndsWhenTheFormOrProgramGoes()
+    {
+        QFETCH(bool, terminate);
+        int argc = 1;
+        char name[] = "zeldemo";
+        char* argv[] = {name, nullptr};
+        TApplication application(argc, argv);
+        TForm form(nullptr);
+        QTimer::singleShot(0, &form, [&] {
+            if (terminate)
+                application.Terminate();
+            else
+                form.Hide();
+        });
+        QCOMPARE(form.ShowModal(), mrCancel);
+        QVERIFY(!PeerOf(form)->isVisible());
+        QVERIFY(!form.Modal());
+        if (terminate) {
+            // Ending the program ends every event loop until the program's own loop runs
+            // again: run it once, so that later tests wait for events as usual.
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+            QCoreApplication::exec();
+        }
     }
 
     void automaticDragDropsOnAnAcceptingControl_data()
