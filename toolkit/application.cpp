@@ -3,6 +3,7 @@
 #include "classregistry.h"
 #include "events.h"
 #include "form.h"
+#include "guithread_p.h"
 #include "messagebox.h"
 #include "sysutils.h"
 
@@ -70,6 +71,7 @@ void ShowCurrentException() noexcept
 
 void Dispatch(const std::function<void()>& handler)
 {
+    Q_ASSERT(OnGuiThread());
     try {
         handler();
     } catch (...) {

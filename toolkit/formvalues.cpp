@@ -349,9 +349,16 @@ bool StoredConditionHolds(QObject* object, const QMetaProperty& property)
     const int index = meta->indexOfClassInfo((QByteArray(property.name()) + ".stored").constData());
     if (index < 0)
         return true;
+    const char* condition = meta->classInfo(index).value();
+    const int method = meta->indexOfMethod((QByteArray(condition) + "()").constData());
+    if (method < 0 || meta->method(method).returnMetaType() != QMetaType::fromType<bool>()) {
+        qWarning("%s.%s: no invokable method %s() returning bool says whether it is stored; "
+                 "it is stored",
+                 meta->className(), property.name(), condition);
+        return true;
+    }
     bool stored = true;
-    QMetaObject::invokeMethod(object, meta->classInfo(index).value(), Qt::DirectConnection,
-                              Q_RETURN_ARG(bool, stored));
+    meta->method(method).invoke(object, Qt::DirectConnection, Q_RETURN_ARG(bool, stored));
     return stored;
 }
 

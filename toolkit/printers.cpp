@@ -1,5 +1,6 @@
 #include "printers.h"
 
+#include "guithread_p.h"
 #include "printservice.h"
 #include "sysutils.h"
 
@@ -86,6 +87,7 @@ std::unique_ptr<TPrintSpool> TPrinter::CreateSpool() const
 
 void TPrinter::BeginDoc()
 {
+    Q_ASSERT(OnGuiThread());
     if (FPrinting)
         throw EPrinter(QStringLiteral("Printing in progress"));
     QString printerName;
@@ -263,6 +265,7 @@ std::unique_ptr<TPrinter>& PrinterInstance()
 
 TPrinter& Printer()
 {
+    Q_ASSERT(OnGuiThread());
     std::unique_ptr<TPrinter>& instance = PrinterInstance();
     if (!instance) {
         instance = std::make_unique<TPrinter>();

@@ -74,6 +74,21 @@ private:
     bool FFontChanged = false;
 };
 
+// Names a stored condition it does not have.
+class TMisstated : public TComponent {
+    Q_OBJECT
+    Q_PROPERTY(QString Text READ Text WRITE SetText)
+    Q_CLASSINFO("Text.stored", "IsTextStored")
+
+public:
+    using TComponent::TComponent;
+    QString Text() const { return FText; }
+    void SetText(const QString& v) { FText = v; }
+
+private:
+    QString FText;
+};
+
 // A form with a published field and a handler, as the program's windows have.
 class TSampleForm : public TForm {
     Q_OBJECT
@@ -567,6 +582,33 @@ private slots:
             // The C string carries the whole message.
             QCOMPARE(QString::fromUtf8(error.what()), error.Message());
         }
+    }
+
+    // A stored condition that names no method of the class is a mistake of the class: it is
+    // said, and the property is written as if it had none.
+    void missingStoredConditionIsWarnedOfAndStored()
+    {
+        TMisstated object(nullptr);
+        object.SetName(QStringLiteral("Misstated1"));
+        object.SetText(QStringLiteral("kept"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("TMisstated\\.Text: .*IsTextStored")));
+        QVERIFY(WriteComponent(object).contains(QLatin1String("Text = 'kept'")));
+    }
+
+    // A class can stand in for a registered one (a test's counting subclass); the registry hands
+    // back the factory it replaced.
+    void registeredClassCanBeReplaced()
+    {
+        const TComponentFactory original = FindComponentClass(QStringLiteral("TSample"));
+        QVERIFY(bool(original));
+        const TComponentFactory replaced = ReplaceComponentClass(
+            QStringLiteral("tsample"), [](TComponent* owner) -> TComponent* { return new TMisstated(owner); });
+        QVERIFY(bool(replaced));
+        TComponent owner(nullptr);
+        QVERIFY(qobject_cast<TMisstated*>(FindComponentClass(QStringLiteral("TSample"))(&owner)));
+        QVERIFY(qobject_cast<TSample*>(replaced(&owner)));
+        ReplaceComponentClass(QStringLiteral("TSample"), original);
+        QVERIFY(qobject_cast<TSample*>(FindComponentClass(QStringLiteral("TSample"))(&owner)));
     }
 
     void rootOfAnotherClassIsRefused()
