@@ -9,6 +9,9 @@
 
 #include <cstdio>
 
+// Resources of a static library are registered by hand, outside any namespace.
+static void InitDemoResources() { Q_INIT_RESOURCE(zeldemo); }
+
 namespace zel {
 
 namespace {
@@ -71,17 +74,22 @@ void WarnAboutIgnoredArguments(int argc, char** argv)
                      qPrintable(ignored.join(QLatin1Char(' '))));
 }
 
-void RegisterDemoClasses()
+void InitDemo()
 {
-    RegisterStandardClasses();
-    RegisterZelGrad();
-    RegisterZelVertLabel();
+    static const bool done = [] {
+        InitDemoResources();
+        RegisterStandardClasses();
+        RegisterZelGrad();
+        RegisterZelVertLabel();
+        return true;
+    }();
+    Q_UNUSED(done);
 }
 
 int RunDemo(TApplication& application, const QString& mainFormResource)
 {
     return application.RunStartup([&] {
-        RegisterDemoClasses();
+        InitDemo();
         application.SetIcon(QStringLiteral(":/MAINICON"));
         Form1 = nullptr;
         TForm1* form = nullptr;

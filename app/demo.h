@@ -1,6 +1,6 @@
 #pragma once
-// The demo's start-up: registers the classes its forms name, creates the main window from its
-// stored form and runs until it closes.
+// The demo's start-up: makes its stored forms and the classes they name known, creates the main
+// window from its stored form and runs until it closes.
 
 #include <zel/application.h>
 
@@ -18,7 +18,10 @@ std::optional<int> AnswerCommandLine(int argc, char** argv);
 // command line, says in one line which arguments are left and ignored, if any.
 void WarnAboutIgnoredArguments(int argc, char** argv);
 
-void RegisterDemoClasses();
+// Makes known what the demo's windows are built from: the form descriptions and the icon
+// compiled into the program, and every class the forms name. Once, at start-up, before the first
+// window is made; later calls do nothing.
+void InitDemo();
 // Runs the program on the application object; an exception escaping start-up is shown in the
 // last-resort box and gives exit code 1. The form resource is the main window's description.
 int RunDemo(TApplication& application, const QString& mainFormResource = QStringLiteral("TFORM1"));

@@ -4,16 +4,12 @@
 
 #include <memory>
 
-// Resources of a static library are registered by hand, outside any namespace.
-static void InitDemoResources() { Q_INIT_RESOURCE(zeldemo); }
-
 namespace zel {
 
 TForm1* Form1 = nullptr;
 
 TForm1::TForm1(TComponent* owner, const QString& formResource) : TForm(owner)
 {
-    InitDemoResources();
     ReadFormResource(formResource);
 }
 

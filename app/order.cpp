@@ -2,14 +2,10 @@
 
 #include <zel/printertext.h>
 
-// Resources of a static library are registered by hand, outside any namespace.
-static void InitOrderResources() { Q_INIT_RESOURCE(zeldemo); }
-
 namespace zel {
 
 TfrmOrder::TfrmOrder(TComponent* owner) : TForm(owner)
 {
-    InitOrderResources();
     ReadFormResource(QStringLiteral("TFRMORDER"));
 }
 

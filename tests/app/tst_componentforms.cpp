@@ -39,7 +39,7 @@ class TestComponentForms : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { RegisterDemoClasses(); }
+    void initTestCase() { InitDemo(); }
 
     void freshGradientWritesOnlyItsBounds()
     {

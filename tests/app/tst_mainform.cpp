@@ -108,7 +108,7 @@ class TestMainForm : public QObject {
 private slots:
     void initTestCase()
     {
-        RegisterDemoClasses();
+        InitDemo();
         ReplaceComponentClass(QStringLiteral("TZelGrad"),
                               [](TComponent* owner) -> TComponent* { return new TCountingZelGrad(owner); });
     }

@@ -228,7 +228,7 @@ void TestOrderForm::initTestCase()
     static char name[] = "tst_order";
     static char* argv[] = {name, nullptr};
     FApplication = std::make_unique<TApplication>(argc, argv);
-    RegisterDemoClasses();
+    InitDemo();
     if (FindTool("pdftotext").isEmpty() || FindTool("pdfinfo").isEmpty())
         QSKIP("pdftotext and pdfinfo (poppler-utils) are needed to read printouts back");
 
