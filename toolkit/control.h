@@ -133,6 +133,8 @@ protected:
     // Takes the peer that stands for this control; the control deletes it unless its parent's
     // widget went first. A top-level peer is a window of its own and never placed in a parent.
     void AttachPeer(QWidget* peer, bool topLevel = false);
+    // What a control does when a property changes. Called from a constructor (SetBounds,
+    // SetColor), they are those of the class being built, not of a subclass not built yet.
     virtual void CaptionChanged() {}
     virtual void FontChanged();
     virtual void ColorChanged() {}

@@ -77,8 +77,11 @@ TForm::TForm(TComponent* owner)
     connect(FHorzScrollBar, &TControlScrollBar::Changed, this, &TForm::UpdateScrollBars);
     connect(FVertScrollBar, &TControlScrollBar::Changed, this, &TForm::UpdateScrollBars);
     UpdateScrollBars();
-    ColorChanged();
-    SetBounds(0, 0, 320, 240);
+    // A constructor reaches the functions of the classes built so far, never a derived form's
+    // overrides: these are TForm's own, and so named. A derived form sets up its part in its
+    // own constructor, or in Loaded once its stored form is read.
+    TForm::ColorChanged();
+    TForm::SetBounds(0, 0, 320, 240);
 }
 
 TForm::~TForm()
