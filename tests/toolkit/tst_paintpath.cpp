@@ -91,7 +91,13 @@ private slots:
         auto* book = qobject_cast<TTabbedNotebook*>(form.FindComponent(QStringLiteral("Book")));
         QCOMPARE(origin, QPoint(20 + 5 + 2, 0 + 26 + 17));
         Q_UNUSED(book);
-        const auto at = [&](int x, int y) { return image.pixelColor(origin + QPoint(x, y)); };
+        // The grabbed picture has device pixels; each logical pixel is read at its centre, so
+        // the same points are checked on a scaled screen.
+        const qreal ratio = image.devicePixelRatio();
+        const auto at = [&](int x, int y) {
+            const QPointF centre = (QPointF(origin + QPoint(x, y)) + QPointF(0.5, 0.5)) * ratio;
+            return image.pixelColor(qFloor(centre.x()), qFloor(centre.y()));
+        };
         QCOMPARE(at(0, 0), QColor(Qt::red));
         QCOMPARE(at(170, 117), QColor(Qt::red));
         QCOMPARE(at(171, 0), QColor(Qt::green));
