@@ -6,6 +6,7 @@
 #include <zel/classregistry.h>
 #include <zel/paintercanvas.h>
 #include <zel/rasteriser.h>
+#include "declareddefaults.h"
 #include "recordingcanvas.h"
 #include <zel/wincontrol.h>
 #include <zel/private/controlpeer_p.h>
@@ -451,21 +452,10 @@ void TestZelGrad::declaredDefaultsAreConstructorValues()
 {
     // A form written for a new control leaves these out, so reading it back must give them.
     TZelGrad grad(nullptr);
-    const QMetaObject& meta = TZelGrad::staticMetaObject;
-    for (const char* name : {"Align", "Visible", "ZelFromColor", "ZelToColor", "ZelGradDir"}) {
-        const int info = meta.indexOfClassInfo((QByteArray(name) + ".default").constData());
-        QVERIFY2(info >= 0, name);
-        const QMetaProperty property = meta.property(meta.indexOfProperty(name));
-        const QVariant value = property.read(&grad);
-        QString written;
-        if (property.isEnumType())
-            written = QString::fromLatin1(property.enumerator().valueToKey(value.toInt()));
-        else if (property.metaType() == QMetaType::fromType<bool>())
-            written = value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
-        else
-            written = ColorToIdent(value.value<TColor>());
-        QCOMPARE(written, QString::fromLatin1(meta.classInfo(info).value()));
-    }
+    const test::DeclaredDefaults defaults = test::CompareDeclaredDefaults(grad);
+    for (const char* name : {"Align", "Visible", "ZelFromColor", "ZelToColor", "ZelGradDir"})
+        QVERIFY2(defaults.Checked.contains(QLatin1String(name)), name);
+    QVERIFY2(defaults.Mismatches.isEmpty(), qPrintable(defaults.Mismatches.join(QStringLiteral("; "))));
 }
 
 void TestZelGrad::aboutIsShortString()

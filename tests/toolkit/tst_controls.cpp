@@ -14,6 +14,8 @@
 #include <zel/tabnotebook.h>
 #include <zel/private/controlpeer_p.h>
 
+#include "declareddefaults.h"
+
 #include <QAccessible>
 #include <QApplication>
 #include <QColorDialog>
@@ -1318,6 +1320,9 @@ void TestControls::newControlsHaveDeclaredDefaults_data()
     QTest::newRow("TTabbedNotebook") << Make<TTabbedNotebook>();
     QTest::newRow("TTabPage") << Make<TTabPage>();
     QTest::newRow("TColorDialog") << Make<TColorDialog>();
+    QTest::newRow("TLabel") << Make<TLabel>();
+    QTest::newRow("TForm") << Make<TForm>();
+    QTest::newRow("TControlScrollBar") << Make<TControlScrollBar>();
 }
 
 // A property left out of a stored form keeps the constructor's value, so that value must be the
@@ -1326,20 +1331,9 @@ void TestControls::newControlsHaveDeclaredDefaults()
 {
     QFETCH(Factory, make);
     const std::unique_ptr<QObject> object = make();
-    const QMetaObject* meta = object->metaObject();
-
-    int checked = 0;
-    for (int i = 0; i < meta->propertyCount(); ++i) {
-        const QMetaProperty property = meta->property(i);
-        const std::optional<QString> declared = DeclaredDefault(meta, property.name());
-        if (!declared)
-            continue;
-        const QString actual = FormatValue(property.read(object.get()), property);
-        QVERIFY2(actual == *declared, qPrintable(QStringLiteral("%1 is %2, declared %3")
-                                                     .arg(property.name(), actual, *declared)));
-        ++checked;
-    }
-    QVERIFY(checked > 0);
+    const test::DeclaredDefaults defaults = test::CompareDeclaredDefaults(*object);
+    QVERIFY2(defaults.Mismatches.isEmpty(), qPrintable(defaults.Mismatches.join(QStringLiteral("; "))));
+    QVERIFY(!defaults.Checked.isEmpty());
 }
 
 void TestControls::standardControlsAreRegistered_data()

@@ -3,6 +3,7 @@
 #include <zel/form.h>
 #include <zel/private/formvalues.h>
 #include <zel/paintercanvas.h>
+#include "declareddefaults.h"
 #include "recordingcanvas.h"
 #include <zel/sysutils.h>
 #include <zel/wincontrol.h>
@@ -324,8 +325,9 @@ void TstZelVertLabel::declaredDefaults()
     const QByteArray name = property.toLatin1();
     TZelVertLabel label(nullptr);
     QCOMPARE(DeclaredDefault(label.metaObject(), name.constData()), declared);
-    const QMetaProperty meta = PropertyOf(label, name.constData());
-    QCOMPARE(FormatValue(meta.read(&label), meta), declared);
+    const test::DeclaredDefaults defaults = test::CompareDeclaredDefaults(label);
+    QVERIFY(defaults.Checked.contains(property));
+    QVERIFY2(defaults.Mismatches.isEmpty(), qPrintable(defaults.Mismatches.join(QStringLiteral("; "))));
 }
 
 void TstZelVertLabel::flagsReadBack_data()
