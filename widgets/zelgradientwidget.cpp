@@ -37,13 +37,13 @@ void ZelGradientWidget::setToColor(const QColor& color)
     Q_EMIT toColorChanged(color);
 }
 
-void ZelGradientWidget::setStyle(Style style)
+void ZelGradientWidget::setGradientStyle(Style style)
 {
     if (m_style == style)
         return;
     m_style = style;
     update();
-    Q_EMIT styleChanged(style);
+    Q_EMIT gradientStyleChanged(style);
 }
 
 QSize ZelGradientWidget::sizeHint() const { return {200, 100}; }

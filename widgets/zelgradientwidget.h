@@ -10,7 +10,7 @@ class ZelGradientWidget : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QColor fromColor READ fromColor WRITE setFromColor NOTIFY fromColorChanged)
     Q_PROPERTY(QColor toColor READ toColor WRITE setToColor NOTIFY toColorChanged)
-    Q_PROPERTY(Style style READ style WRITE setStyle NOTIFY styleChanged)
+    Q_PROPERTY(Style gradientStyle READ gradientStyle WRITE setGradientStyle NOTIFY gradientStyleChanged)
 
 public:
     // The nine looks, in the component's order: bands from the top, from the left, diagonal
@@ -38,15 +38,16 @@ public:
     void setFromColor(const QColor& color);
     QColor toColor() const { return m_toColor; }
     void setToColor(const QColor& color);
-    Style style() const { return m_style; }
-    void setStyle(Style style);
+    // Not style(): that stays QWidget's.
+    Style gradientStyle() const { return m_style; }
+    void setGradientStyle(Style style);
 
     QSize sizeHint() const override;
 
 Q_SIGNALS:
     void fromColorChanged(const QColor& color);
     void toColorChanged(const QColor& color);
-    void styleChanged(ZelGradientWidget::Style style);
+    void gradientStyleChanged(ZelGradientWidget::Style style);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

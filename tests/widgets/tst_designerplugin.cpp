@@ -96,7 +96,7 @@ void TestDesignerPlugin::loadsAFormUsingBoth()
     QCOMPARE(gradient->metaObject()->className(), "ZelGradientWidget");
     QCOMPARE(gradient->property("fromColor").value<QColor>(), QColor(255, 255, 0));
     QCOMPARE(gradient->property("toColor").value<QColor>(), QColor(0, 0, 90));
-    QCOMPARE(EnumKey(*gradient, "style"), QByteArray("Diagonal1Middle"));
+    QCOMPARE(EnumKey(*gradient, "gradientStyle"), QByteArray("Diagonal1Middle"));
 
     // In the form's layout the label takes the height of its text.
     window->show();

@@ -90,7 +90,7 @@ QString FirstDifference(const QImage& actual, const QImage& expected)
 std::unique_ptr<ZelGradientWidget> GradientWidget(TZelGradDirection style, TColor from, TColor to, QSize size)
 {
     auto widget = std::make_unique<ZelGradientWidget>();
-    widget->setStyle(ZelGradientWidget::Style(style));
+    widget->setGradientStyle(ZelGradientWidget::Style(style));
     widget->setFromColor(ColorToQColor(from));
     widget->setToColor(ColorToQColor(to));
     widget->resize(size);
@@ -342,7 +342,7 @@ void TestWidgets::propertyChangesSignalOnceAndRepaint_data()
     QTest::addColumn<QVariant>("value");
     QTest::newRow("fromColor") << true << QByteArray("fromColor") << QVariant(QColor(Qt::yellow));
     QTest::newRow("toColor") << true << QByteArray("toColor") << QVariant(QColor(10, 20, 30));
-    QTest::newRow("style") << true << QByteArray("style")
+    QTest::newRow("gradientStyle") << true << QByteArray("gradientStyle")
                            << QVariant::fromValue(ZelGradientWidget::Ellipse);
     QTest::newRow("text") << false << QByteArray("text") << QVariant(QStringLiteral("Zel"));
     QTest::newRow("direction") << false << QByteArray("direction")

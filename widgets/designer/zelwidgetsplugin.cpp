@@ -55,7 +55,7 @@ ZelWidgetInterface::Description GradientDescription()
             [](QWidget* parent) { return new ZelGradientWidget(parent); },
             [] {
                 ZelGradientWidget widget;
-                widget.setStyle(ZelGradientWidget::Diagonal1Middle);
+                widget.setGradientStyle(ZelGradientWidget::Diagonal1Middle);
                 widget.setFromColor(Qt::yellow);
                 widget.setToColor(Qt::red);
                 return IconOf(widget, false);

@@ -32,7 +32,7 @@ int main(int argc, char** argv)
     label->setFont(font);
 
     auto* gradient = new ZelGradientWidget;
-    gradient->setStyle(ZelGradientWidget::Diagonal1Middle);
+    gradient->setGradientStyle(ZelGradientWidget::Diagonal1Middle);
     gradient->setFromColor(Qt::yellow);
     gradient->setToColor(Qt::red);
 
