@@ -308,7 +308,7 @@ private:
         if (!IsValidName(name))
             Fail(line, QStringLiteral("'%1' is not a valid component name").arg(InputForMessage(name)));
         if (const TComponent* other = owner ? owner->FindComponent(name) : nullptr; other && other != self)
-            Fail(line, QStringLiteral("a component named %1 already exists").arg(name));
+            Fail(line, QStringLiteral("a component named %1 already exists").arg(InputForMessage(name)));
     }
 
     // The root keeps the name its description gives, made unique among its owner's components
@@ -338,8 +338,8 @@ private:
 
     static QString Described(const QString& name, const QString& className)
     {
-        return name.isEmpty() ? QStringLiteral("a %1").arg(className)
-                              : QStringLiteral("%1: %2").arg(name, className);
+        return name.isEmpty() ? QStringLiteral("a %1").arg(InputForMessage(className))
+                              : QStringLiteral("%1: %2").arg(InputForMessage(name), InputForMessage(className));
     }
 
     void Create(const ObjectNode& node, TComponent& container)
@@ -349,7 +349,7 @@ private:
         // window shows it and written back somewhere else.
         if (&container != &FRoot && !parent)
             Fail(node.Line, QStringLiteral("%1 cannot go inside %2: a %3 holds no controls")
-                                .arg(Described(InputForMessage(node.Name), InputForMessage(node.ClassName)),
+                                .arg(Described(node.Name, node.ClassName),
                                      Described(container.Name(), BareClassName(container)),
                                      BareClassName(container)));
         const TComponentFactory factory = FindComponentClass(node.ClassName);
@@ -387,7 +387,7 @@ private:
         const QMetaObject* wanted = field.metaType().metaObject();
         if (wanted && !component.metaObject()->inherits(wanted))
             Fail(node.Line, QStringLiteral("the field %1 is a %2, not a %3")
-                                .arg(node.Name, StoredTypeName(wanted->className()), node.ClassName));
+                                .arg(InputForMessage(node.Name), StoredTypeName(wanted->className()), InputForMessage(node.ClassName)));
         TComponent* pointer = &component;
         field.write(&FRoot, QVariant(field.metaType(), &pointer));
         FFields.push_back(field);

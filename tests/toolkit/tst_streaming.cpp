@@ -559,6 +559,13 @@ private slots:
                                          << "line 2: unknown property Placement";
         QTest::newRow("long property name") << "  " + QString(100000, u'b') + " = 1\n"
                                             << "line 2: unknown property bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb... of TSampleForm";
+        const QString longName(100000, u'c');
+        QTest::newRow("long name taken twice")
+            << "  object " + longName + ": TSample\n  end\n  object " + longName + ": TLabel\n  end\n"
+            << "line 4: a component named cccccccccccccccccccccccccccccccccccccccc... already exists";
+        QTest::newRow("long name inside a label")
+            << "  object Label1: TLabel\n    object " + longName + ": TButton\n    end\n  end\n"
+            << "line 3: cccccccccccccccccccccccccccccccccccccccc...: TButton cannot go inside Label1: TLabel";
         QTest::newRow("handler of the wrong shape")
             << "  object Sample1: TSample\n    OnPoke = WrongShape\n  end\n"
             << "line 3: property OnPoke: the form has no method 'WrongShape' that fits OnPoke";
