@@ -8,6 +8,7 @@
 #include <zel/messagebox.h>
 #include <zel/private/controlpeer_p.h>
 #include "order.h"
+#include "programapplication.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -659,10 +660,8 @@ private slots:
 
     void exitClosesTheMainWindow()
     {
-        int argc = 1;
-        char name[] = "zeldemo";
-        char* argv[] = {name, nullptr};
-        TApplication application(argc, argv);
+        test::ProgramApplication program;
+        TApplication& application = program.Application;
         TForm1* form = nullptr;
         application.CreateForm(form);
         form->Show();
@@ -687,10 +686,8 @@ private slots:
 
     void brokenMainFormEndsWithApplicationError()
     {
-        int argc = 1;
-        char name[] = "zeldemo";
-        char* argv[] = {name, nullptr};
-        TApplication application(argc, argv);
+        test::ProgramApplication program;
+        TApplication& application = program.Application;
         QList<TMessageBox> boxes;
         const TMessagePresenter previous = SetMessagePresenter([&](const TMessageBox& box) { boxes << box; });
         const int code = RunDemo(application, QStringLiteral("TBROKENFORM1"));

@@ -10,6 +10,7 @@
 #include <zel/printers.h>
 #include <zel/printertext.h>
 #include <zel/private/controlpeer_p.h>
+#include "capturedboxes.h"
 #include "printout.h"
 
 #include <QAbstractScrollArea>
@@ -134,24 +135,6 @@ QString PropertyText(const QObject* object, const QString& path)
     }
     return QStringLiteral("<missing>");
 }
-
-// Collects the message boxes shown meanwhile instead of showing them.
-struct BoxCollector {
-    QList<TMessageBox> Boxes;
-    TMessagePresenter Previous;
-    BoxCollector()
-    {
-        Previous = SetMessagePresenter([this](const TMessageBox& box) { Boxes << box; });
-    }
-    ~BoxCollector() { SetMessagePresenter(Previous); }
-    QStringList Texts() const
-    {
-        QStringList texts;
-        for (const TMessageBox& box : Boxes)
-            texts << box.Text;
-        return texts;
-    }
-};
 
 // Counts the paints a widget gets while a document is being handed to the printing service.
 class HandOffPaints : public QObject {
@@ -492,7 +475,7 @@ void TestOrderForm::printsMemoLines()
         lines = window->memOrder->Lines();
     else
         window->memOrder->SetText(text);
-    BoxCollector boxes;
+    test::CapturedBoxes boxes;
     Press(window->Button2);
     QCOMPARE(boxes.Texts(), QStringList());
     QVERIFY(!Printer().Printing());
@@ -505,7 +488,7 @@ void TestOrderForm::emptyMemoPrintsOneEmptyPage()
     const auto window = NewWindow();
     window->memOrder->SetText(QString());
     QCOMPARE(window->memOrder->LineCount(), 0);
-    BoxCollector boxes;
+    test::CapturedBoxes boxes;
     Press(window->Button2);
     QCOMPARE(boxes.Texts(), QStringList());
     QCOMPARE(PageCount(FPdf), 1);
@@ -600,7 +583,7 @@ void TestOrderForm::noDefaultPrinterShowsBoxAndWindowStaysUsable()
     const auto window = NewWindow();
     Printer().UseDefaultPrinter();
     {
-        BoxCollector boxes;
+        test::CapturedBoxes boxes;
         Press(window->Button2);
         QCOMPARE(boxes.Texts(), QStringList{QStringLiteral("Printer selected is not valid.")});
         QCOMPARE(boxes.Boxes.first().Caption, FApplication->Title());
@@ -610,7 +593,7 @@ void TestOrderForm::noDefaultPrinterShowsBoxAndWindowStaysUsable()
     QCOMPARE(window->memOrder->LineCount(), 59);
     // Printing again works once there is somewhere to print to.
     Printer().SetOutputFileName(FPdf);
-    BoxCollector boxes;
+    test::CapturedBoxes boxes;
     Press(window->Button2);
     QCOMPARE(boxes.Texts(), QStringList());
     QCOMPARE(AllLines(ReadPages(FPdf)), AsPrinted(window->memOrder->Lines()));
@@ -621,7 +604,7 @@ void TestOrderForm::nestedPressIsRefusedAndFirstDocumentPrinted()
     const auto window = NewWindow();
     const QStringList lines = Numbered(gPrint.LinesPerPage + 10);
     window->memOrder->SetLines(lines);
-    BoxCollector boxes;
+    test::CapturedBoxes boxes;
     bool nestedWhilePrinting = false;
     // Queued now, dispatched at the first document's page break.
     QTimer::singleShot(0, window.get(), [&] {
@@ -676,7 +659,7 @@ void TestOrderForm::pendingIoCodeStopsHandler()
     else
         SetPendingIoCode(code);
     {
-        BoxCollector boxes;
+        test::CapturedBoxes boxes;
         Press(window->Button2);
         breaks.stop();
         QCOMPARE(boxes.Texts(), QStringList{message});
@@ -689,7 +672,7 @@ void TestOrderForm::pendingIoCodeStopsHandler()
     QVERIFY(Printer().Aborted());
     QVERIFY(!QFileInfo::exists(FPdf));
 
-    BoxCollector boxes;
+    test::CapturedBoxes boxes;
     Press(window->Button2);
     QCOMPARE(boxes.Texts(), QStringList());
     QCOMPARE(AllLines(ReadPages(FPdf)), lines);
@@ -700,7 +683,7 @@ void TestOrderForm::fullDiskShowsBoxAndPrintsNothing()
     const auto window = NewWindow();
     window->memOrder->SetLines(Numbered(3000));
     {
-        BoxCollector boxes;
+        test::CapturedBoxes boxes;
         test::FileSizeLimit full(16384);
         QVERIFY(full.Active());
         Press(window->Button2);
@@ -711,7 +694,7 @@ void TestOrderForm::fullDiskShowsBoxAndPrintsNothing()
              QStringList());
 
     // With room on the disk again the same text prints whole.
-    BoxCollector boxes;
+    test::CapturedBoxes boxes;
     window->memOrder->SetLines(Numbered(gPrint.LinesPerPage + 1));
     Press(window->Button2);
     QCOMPARE(boxes.Texts(), QStringList());
@@ -737,7 +720,7 @@ void TestOrderForm::printsToDefaultPrinterThroughService()
 
     Printer().UseDefaultPrinter();
     const auto window = NewWindow();
-    BoxCollector boxes;
+    test::CapturedBoxes boxes;
     Press(window->Button2);
     QCOMPARE(boxes.Texts(), QStringList());
     QTRY_VERIFY_WITH_TIMEOUT(idle() && QFileInfo(job).size() > 0, 60000);
@@ -789,7 +772,7 @@ void TestOrderForm::handOffKeepsWindowResponsive()
     window->memOrder->SetLines(lines);
     HandOffPaints paints;
     PeerOf(window->Button1)->installEventFilter(&paints);
-    BoxCollector boxes;
+    test::CapturedBoxes boxes;
     bool pressedAgain = false;
     QTimer watch;
     watch.setInterval(10);
@@ -833,7 +816,7 @@ void TestOrderForm::refusalShowsShortMessageOfOurOwn()
     const auto window = NewWindow();
     QStringList texts;
     {
-        BoxCollector boxes;
+        test::CapturedBoxes boxes;
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("is not accepting jobs")));
         Press(window->Button2);
         texts = boxes.Texts();
@@ -845,7 +828,7 @@ void TestOrderForm::refusalShowsShortMessageOfOurOwn()
     QCOMPARE(JobCount(), jobsBefore);
 
     // Once the queue takes jobs again the same window prints.
-    BoxCollector boxes;
+    test::CapturedBoxes boxes;
     Press(window->Button2);
     QCOMPARE(boxes.Texts(), QStringList());
     QTRY_VERIFY_WITH_TIMEOUT(QueueIdle(), 60000);

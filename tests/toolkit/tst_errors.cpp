@@ -10,6 +10,8 @@
 #include <zel/sysutils.h>
 #include <zel/private/controlpeer_p.h>
 
+#include "capturedboxes.h"
+
 #include <QPointer>
 #include <QtTest>
 
@@ -84,16 +86,6 @@ protected:
 using namespace zel;
 
 namespace {
-
-struct CapturedBoxes {
-    QList<TMessageBox> Boxes;
-    TMessagePresenter Previous;
-    CapturedBoxes()
-    {
-        Previous = SetMessagePresenter([this](const TMessageBox& box) { Boxes << box; });
-    }
-    ~CapturedBoxes() { SetMessagePresenter(Previous); }
-};
 
 char gProgram[] = "zeldemo";
 char* gArgv[] = {gProgram, nullptr};
@@ -186,7 +178,7 @@ private slots:
         QVERIFY(button->OnClick.Bind(&thrower, "Throw"));
         form.Show();
         QVERIFY(QTest::qWaitForWindowExposed(PeerOf(form)));
-        CapturedBoxes captured;
+        test::CapturedBoxes captured;
         QTest::mouseClick(PeerOf(button), Qt::LeftButton);
         QCOMPARE(captured.Boxes.size(), 1);
         QCOMPARE(captured.Boxes[0].Caption, QStringLiteral("zeldemo"));
@@ -214,7 +206,7 @@ private slots:
 
     void startupFailureOfUnknownKind()
     {
-        CapturedBoxes captured;
+        test::CapturedBoxes captured;
         QCOMPARE(FApplication->RunStartup([]() -> int { throw 42; }), 1);
         QCOMPARE(captured.Boxes.size(), 1);
         QCOMPARE(captured.Boxes[0].Caption, QStringLiteral("Application Error"));
@@ -259,7 +251,7 @@ private slots:
         form.Show();
         QVERIFY(QTest::qWaitForWindowExposed(PeerOf(form)));
         QTRY_VERIFY(control->Paints >= 1);
-        CapturedBoxes captured;
+        test::CapturedBoxes captured;
         control->Armed = true;
         control->DrawNow();
         QVERIFY(control->ControlCanvas().HasPendingDrawing());

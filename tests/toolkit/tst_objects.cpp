@@ -10,6 +10,8 @@
 #include <zel/sysutils.h>
 #include <zel/private/controlpeer_p.h>
 
+#include "capturedboxes.h"
+#include "programapplication.h"
 #include "recordingcanvas.h"
 
 #include <QImage>
@@ -86,16 +88,6 @@ protected:
             throw EInvalidOperation(QStringLiteral("font"));
         TPainted::FontChanged();
     }
-};
-
-struct CapturedBoxes {
-    QList<TMessageBox> Boxes;
-    TMessagePresenter Previous;
-    CapturedBoxes()
-    {
-        Previous = SetMessagePresenter([this](const TMessageBox& box) { Boxes << box; });
-    }
-    ~CapturedBoxes() { SetMessagePresenter(Previous); }
 };
 
 // Records mouse presses.
@@ -377,10 +369,7 @@ private slots:
 
     void paintFailureIsShownOnceAfterThePaint()
     {
-        int argc = 1;
-        char name[] = "zeldemo";
-        char* argv[] = {name, nullptr};
-        TApplication application(argc, argv);
+        test::ProgramApplication program;
         TForm form(nullptr);
         auto* failing = new TFailing(&form);
         failing->SetBounds(0, 0, 20, 20);
@@ -416,11 +405,8 @@ private slots:
 
     void handlerExceptionGoesToTheDefaultErrorBox()
     {
-        int argc = 1;
-        char name[] = "zeldemo";
-        char* argv[] = {name, nullptr};
-        TApplication application(argc, argv);
-        CapturedBoxes captured;
+        test::ProgramApplication program;
+        test::CapturedBoxes captured;
         Dispatch([] { throw EPrinter(QStringLiteral("Printing in progress")); });
         QCOMPARE(captured.Boxes.size(), 1);
         QCOMPARE(captured.Boxes[0].Caption, QStringLiteral("zeldemo"));
@@ -430,11 +416,9 @@ private slots:
 
     void startupFailureShowsApplicationErrorAndExitCodeOne()
     {
-        int argc = 1;
-        char name[] = "zeldemo";
-        char* argv[] = {name, nullptr};
-        TApplication application(argc, argv);
-        CapturedBoxes captured;
+        test::ProgramApplication program;
+        TApplication& application = program.Application;
+        test::CapturedBoxes captured;
         const int code = application.RunStartup([]() -> int { throw EInOutError(101); });
         QCOMPARE(code, 1);
         QCOMPARE(captured.Boxes.size(), 1);
@@ -478,10 +462,8 @@ private slots:
     void modalShowEndsWhenTheFormOrProgramGoes()
     {
         QFETCH(bool, terminate);
-        int argc = 1;
-        char name[] = "zeldemo";
-        char* argv[] = {name, nullptr};
-        TApplication application(argc, argv);
+        test::ProgramApplication program;
+        TApplication& application = program.Application;
         TForm form(nullptr);
         QTimer::singleShot(0, &form, [&] {
             if (terminate)
