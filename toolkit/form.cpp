@@ -5,10 +5,12 @@
 #include "formreader.h"
 #include "sysutils.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QFile>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QResizeEvent>
 #include <QScopeGuard>
 #include <QScopedValueRollback>
@@ -265,11 +267,16 @@ TModalResult TForm::ShowModal()
     FModal = true;
     FModalResult = mrNone;
     Peer()->setWindowModality(Qt::ApplicationModal);
-    // However the show ends, the form is hidden and no longer modal afterwards.
-    const auto restore = qScopeGuard([this] {
+    // However the show ends, the form is hidden and no longer modal afterwards, and the window
+    // that was active before it is active again: without a window manager nothing else gives
+    // the activation back, and the keyboard would reach no window.
+    const QPointer<QWidget> before = QApplication::activeWindow();
+    const auto restore = qScopeGuard([this, before] {
         Hide();
         Peer()->setWindowModality(Qt::NonModal);
         FModal = false;
+        if (before && before->isVisible())
+            before->activateWindow();
     });
     // The loop runs until a modal result, the window's hiding or the application's end stops
     // it; the end of the application ends every event loop, and one that has come cannot be

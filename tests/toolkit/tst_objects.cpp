@@ -7,6 +7,7 @@
 #include <zel/form.h>
 #include <zel/graphiccontrol.h>
 #include <zel/messagebox.h>
+#include <zel/stdctrls.h>
 #include <zel/sysutils.h>
 #include <zel/private/controlpeer_p.h>
 
@@ -480,6 +481,47 @@ private slots:
             QTimer::singleShot(0, qApp, &QCoreApplication::quit);
             QCoreApplication::exec();
         }
+    }
+
+    // With no window manager to do it, the window that was active before a modal show gets the
+    // activation back when the show ends, with the focus where it was, so the keyboard goes on
+    // working there.
+    void modalShowGivesActivationAndFocusBack()
+    {
+        TForm owner(nullptr);
+        owner.SetClientWidth(200);
+        owner.SetClientHeight(100);
+        auto* first = new TButton(&owner);
+        first->SetBounds(10, 10, 80, 25);
+        first->SetParent(&owner);
+        auto* second = new TButton(&owner);
+        second->SetBounds(10, 50, 80, 25);
+        second->SetParent(&owner);
+        owner.Show();
+        QVERIFY(QTest::qWaitForWindowActive(PeerOf(owner)));
+        QCOMPARE(owner.ActiveControl(), first);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(owner.ActiveControl(), second);
+
+        TForm modal(&owner);
+        auto* inside = new TButton(&modal);
+        inside->SetBounds(10, 10, 80, 25);
+        inside->SetParent(&modal);
+        bool modalWasActive = false;
+        QTimer::singleShot(0, &modal, [&] {
+            modalWasActive = QTest::qWaitForWindowActive(PeerOf(modal));
+            modal.Close();
+        });
+        QCOMPARE(modal.ShowModal(), mrCancel);
+        QVERIFY(modalWasActive);
+        // The activation arrives as a window system event, as a window manager's would.
+        QVERIFY(QTest::qWaitForWindowActive(PeerOf(owner)));
+        QCOMPARE(QApplication::activeWindow(), PeerOf(owner));
+        QCOMPARE(QApplication::focusWidget(), PeerOf(second));
+        QCOMPARE(owner.ActiveControl(), second);
+        // Tab is the owner's again.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(owner.ActiveControl(), first);
     }
 
     void automaticDragDropsOnAnAcceptingControl_data()
