@@ -177,21 +177,6 @@ private:
     TFormLexer FLexer;
 };
 
-// A component name as the library takes it: a letter or underscore, then letters, digits and
-// underscores, all of them ASCII.
-bool IsValidName(const QString& name)
-{
-    if (name.isEmpty())
-        return false;
-    for (qsizetype i = 0; i < name.size(); ++i) {
-        const char16_t c = name[i].unicode();
-        const bool letter = (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || c == u'_';
-        if (!letter && (i == 0 || c < u'0' || c > u'9'))
-            return false;
-    }
-    return true;
-}
-
 // The root's published values, its property objects' (its font) included, as they were before
 // the read, so that a failed read can put them back.
 class RootSnapshot {

@@ -362,4 +362,19 @@ bool StoredConditionHolds(QObject* object, const QMetaProperty& property)
     return stored;
 }
 
+// A component name as stored forms hold it: a letter or underscore, then letters, digits and
+// underscores, all of them ASCII.
+bool IsValidName(const QString& name)
+{
+    if (name.isEmpty())
+        return false;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const char16_t c = name[i].unicode();
+        const bool letter = (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || c == u'_';
+        if (!letter && (i == 0 || c < u'0' || c > u'9'))
+            return false;
+    }
+    return true;
+}
+
 }  // namespace zel

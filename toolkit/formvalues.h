@@ -45,6 +45,10 @@ QString BareClassName(const QObject& object);
 // A C++ type's name as messages about stored forms give it: without its namespace.
 QString StoredTypeName(const char* cppName);
 
+// Whether a component name can stand in a stored form: a letter or underscore, then letters,
+// digits and underscores, all of them ASCII.
+bool IsValidName(const QString& name);
+
 // Quotes a string: 'text' with '' for a quote and #n for control characters.
 QString QuoteString(const QString& text);
 

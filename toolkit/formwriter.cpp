@@ -28,6 +28,7 @@ private:
 
     void WriteObject(TComponent& object, int depth)
     {
+        CheckName(object);
         FText += Indent(depth) + QStringLiteral("object ");
         if (!object.Name().isEmpty())
             FText += object.Name() + QStringLiteral(": ");
@@ -110,6 +111,22 @@ private:
         if (IsDefault(object, property, text))
             return;
         FText += Indent(depth) + name + QStringLiteral(" = ") + text + u'\n';
+    }
+
+    // A name given in code is not checked when it is set, so the writer refuses one that the
+    // reader would refuse: not an identifier, or taken by another component of the same owner.
+    static void CheckName(const TComponent& object)
+    {
+        const QString name = object.Name();
+        if (name.isEmpty())
+            return;
+        if (!IsValidName(name))
+            throw EWriteError(QStringLiteral("Cannot write a %1 named '%2': it is not a valid component name")
+                                  .arg(BareClassName(object), InputForMessage(name)));
+        const TComponent* owner = object.Owner();
+        if (const TComponent* other = owner ? owner->FindComponent(name) : nullptr; other && other != &object)
+            throw EWriteError(QStringLiteral("Cannot write %1: another component of %2 has that name")
+                                  .arg(InputForMessage(name), ComponentLabel(*owner)));
     }
 
     static QString ComponentLabel(const TComponent& component)

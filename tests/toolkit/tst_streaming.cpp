@@ -546,6 +546,39 @@ private slots:
         }
     }
 
+    // A name set in code that the reader would refuse is refused by the writer too, so that
+    // what is written always reads back.
+    void writerRefusesNamesItCannotWrite_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("space") << "a b" << "" << "Cannot write a TSample named 'a b': it is not a valid component name";
+        QTest::newRow("leading digit") << "1st" << "" << "Cannot write a TSample named '1st': it is not a valid component name";
+        QTest::newRow("control character") << QStringLiteral("a") + QChar(9) << ""
+                                           << "Cannot write a TSample named 'a#9': it is not a valid component name";
+        QTest::newRow("taken in another case") << "Sample1" << "SAMPLE1"
+                                               << "Cannot write SAMPLE1: another component of Form1 has that name";
+    }
+
+    void writerRefusesNamesItCannotWrite()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(QString, fault);
+        TSampleForm form(nullptr);
+        form.SetName(QStringLiteral("Form1"));
+        (new TSample(&form))->SetName(first);
+        if (!second.isEmpty())
+            (new TSample(&form))->SetName(second);
+        try {
+            WriteComponent(form);
+            QFAIL("the form was written");
+        } catch (const EWriteError& error) {
+            QCOMPARE(error.Message(), fault);
+        }
+    }
+
     // Error texts quote the input they name: short, one line, nothing cut by a NUL.
     void errorTextsQuoteInputSafely_data()
     {
