@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <QPolygon>
 
-#include "rasteriser.h"
+#include <zel/private/rasteriser.h>
 
 #include <algorithm>
 #include <array>
@@ -291,8 +291,9 @@ std::vector<raster::Point> PointsOf(std::span<const TPoint> points)
 
 }  // namespace
 
-TPainterCanvas::TPainterCanvas() = default;
-TPainterCanvas::TPainterCanvas(QPainter* painter) : FPainter(painter) {}
+TPainterCanvas::TPainterCanvas() : FShapes(std::make_unique<raster::ShapeList>()) {}
+TPainterCanvas::TPainterCanvas(QPainter* painter)
+    : FPainter(painter), FShapes(std::make_unique<raster::ShapeList>()) {}
 TPainterCanvas::~TPainterCanvas() { Flush(); }
 
 void TPainterCanvas::Bind(QPainter* painter)
@@ -313,30 +314,30 @@ bool TPainterCanvas::Gathers(const QColor& color)
         return false;
     // Whether the pixels can be written directly does not change while shapes are gathered:
     // nothing else draws on the painter meanwhile.
-    if (FShapes.Empty())
+    if (FShapes->Empty())
         FGathering = DirectPixelsOf(*FPainter, color).has_value();
     return FGathering;
 }
 
 void TPainterCanvas::Flush()
 {
-    if (FShapes.Empty())
+    if (FShapes->Empty())
         return;
     if (FPainter && FPainter->isActive()) {
         if (const std::optional<DirectPixels> direct = DirectPixelsOf(*FPainter, QColor(Qt::black))) {
             if (IsRgbaOrder(static_cast<QImage*>(TargetOf(*FPainter))->format()))
-                FShapes.MapPixels(RgbaWord);
+                FShapes->MapPixels(RgbaWord);
             // Each rectangle of the region apart: nothing outside it may change.
             for (const QRect& device : direct->Visible) {
                 const DirectPixels limited = LimitedTo(*direct, device);
                 DirectSink sink(limited);
-                FShapes.Paint(limited.Area, sink);
+                FShapes->Paint(limited.Area, sink);
             }
         } else {
-            PaintThroughPainter(*FPainter, FShapes);
+            PaintThroughPainter(*FPainter, *FShapes);
         }
     }
-    FShapes.Clear();
+    FShapes->Clear();
 }
 
 void TPainterCanvas::FillRectangle(const TRect& rect)
@@ -345,7 +346,7 @@ void TPainterCanvas::FillRectangle(const TRect& rect)
         return;
     const QColor color = ColorToQColor(Brush().Color());
     if (Gathers(color)) {
-        FShapes.AddRectangle(rect.Left, rect.Top, rect.Right, rect.Bottom, color.rgba());
+        FShapes->AddRectangle(rect.Left, rect.Top, rect.Right, rect.Bottom, color.rgba());
         return;
     }
     Flush();
@@ -371,7 +372,7 @@ void TPainterCanvas::DrawPolygon(std::span<const TPoint> points)
         return;
     const QColor color = ColorToQColor(Brush().Color());
     if (Pen().Style() == psClear && Brush().Style() != bsClear && Gathers(color)) {
-        FShapes.AddPolygon(PointsOf(points), color.rgba());
+        FShapes->AddPolygon(PointsOf(points), color.rgba());
         return;
     }
     Flush();
@@ -398,7 +399,7 @@ void TPainterCanvas::DrawEllipse(int left, int top, int right, int bottom)
         return;
     const QColor color = ColorToQColor(Brush().Color());
     if (Pen().Style() == psClear && Brush().Style() != bsClear && Gathers(color)) {
-        FShapes.AddEllipse(left, top, right, bottom, color.rgba());
+        FShapes->AddEllipse(left, top, right, bottom, color.rgba());
         return;
     }
     Flush();

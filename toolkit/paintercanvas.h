@@ -8,10 +8,15 @@
 // painter fills every span itself, with the same pixels.
 
 #include "canvas.h"
-#include "rasteriser.h"
+
+#include <memory>
 
 class QColor;
 class QPainter;
+
+namespace zel::raster {
+class ShapeList;
+}
 
 namespace zel {
 
@@ -42,7 +47,8 @@ private:
     bool Gathers(const QColor& color);
 
     QPainter* FPainter = nullptr;
-    raster::ShapeList FShapes;
+    // The filled shapes gathered since the last flush.
+    std::unique_ptr<raster::ShapeList> FShapes;
     bool FGathering = false;
 };
 

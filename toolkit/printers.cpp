@@ -1,7 +1,8 @@
 #include "printers.h"
 
 #include "guithread_p.h"
-#include "printservice.h"
+#include <zel/private/printservice.h>
+#include <zel/private/printspool.h>
 #include "sysutils.h"
 
 #include <QCoreApplication>

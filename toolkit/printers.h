@@ -10,7 +10,6 @@
 // checked, so a document that did not reach the disk whole is never handed over either.
 
 #include "paintercanvas.h"
-#include "printspool.h"
 
 #include <QPageLayout>
 #include <QString>
@@ -22,6 +21,7 @@ class QPainter;
 class QPdfWriter;
 
 namespace zel {
+class TPrintSpool;
 class TServiceClient;
 }
 

@@ -1,4 +1,4 @@
-#include "printservice.h"
+#include <zel/private/printservice.h>
 
 #include <QCoreApplication>
 #include <QEventLoop>

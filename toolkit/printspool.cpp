@@ -1,4 +1,4 @@
-#include "printspool.h"
+#include <zel/private/printspool.h>
 
 #include "sysutils.h"
 

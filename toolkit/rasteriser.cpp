@@ -1,4 +1,4 @@
-#include "rasteriser.h"
+#include <zel/private/rasteriser.h>
 
 #include <algorithm>
 #include <array>

@@ -124,6 +124,9 @@ void TestConsumer::installsLibrariesHeadersPackageAndPlugin()
     // Private headers stay behind.
     QVERIFY(!prefix.exists(QStringLiteral("include/zel/controlpeer_p.h")));
     QVERIFY(!prefix.exists(QStringLiteral("include/zel/exactsum_p.h")));
+    for (const QString& header : {QStringLiteral("rasteriser.h"), QStringLiteral("printspool.h"),
+                                  QStringLiteral("printservice.h")})
+        QVERIFY2(!prefix.exists(QStringLiteral("include/zel/") + header), qPrintable(header));
     QVERIFY(!prefix.exists(QStringLiteral("include/zel/private")));
     const QStringList libraries = QDir(prefix.filePath(lib)).entryList({QStringLiteral("libzel_*")});
     for (const char* name : {"toolkit", "extended", "gradient", "vertlabel", "widgets"})

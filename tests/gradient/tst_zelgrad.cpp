@@ -5,7 +5,7 @@
 
 #include <zel/classregistry.h>
 #include <zel/paintercanvas.h>
-#include <zel/rasteriser.h>
+#include <zel/private/rasteriser.h>
 #include "declareddefaults.h"
 #include "recordingcanvas.h"
 #include <zel/wincontrol.h>

@@ -5,7 +5,7 @@
 #include <zel/printers.h>
 #include <zel/printertext.h>
 #include "printout.h"
-#include <zel/printspool.h>
+#include <zel/private/printspool.h>
 #include <zel/sysutils.h>
 
 #include <QDir>

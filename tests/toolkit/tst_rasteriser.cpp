@@ -6,7 +6,7 @@
 #include <zel/graphiccontrol.h>
 #include <zel/paintercanvas.h>
 #include <zel/private/controlpeer_p.h>
-#include <zel/rasteriser.h>
+#include <zel/private/rasteriser.h>
 #include <zel/wincontrol.h>
 
 #include <QBackingStore>
