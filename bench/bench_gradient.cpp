@@ -139,10 +139,7 @@ void Memset(benchmark::State& state, ImageSize size)
 // own run of six-byte arithmetic.
 class NullCanvas : public TCanvas {
 public:
-    void FillRectangle(const TRect&) override {}
-    void DrawPolygon(std::span<const TPoint>) override {}
-    void DrawEllipse(int, int, int, int) override {}
-    void TextOut(int, int, const QString&) override {}
+    void Draw(const TCanvasOperation&) override {}
     int TextWidth(const QString&) override { return 0; }
     int TextHeight(const QString&) override { return 0; }
 };

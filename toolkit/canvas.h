@@ -1,13 +1,43 @@
 #pragma once
-// TCanvas: a drawing surface with a brush, a pen and a font. The operations are virtual so that
-// painters can be run against a recording canvas as well as against a real one.
+// TCanvas: a drawing surface with a brush, a pen and a font. Every drawing operation is one value
+// of TCanvasOperation, which a canvas carries out in Draw: the real canvas paints it, the control
+// canvas records it for its next paint, the tracing and recording canvases write it as a line
+// (canvastrace.h). A new operation is a struct here, a call below, its trace line and its
+// painting.
 
 #include "graphics.h"
 
 #include <QString>
 #include <span>
+#include <variant>
 
 namespace zel {
+
+// Fills every pixel with Left <= x < Right and Top <= y < Bottom with the brush.
+struct TFillRectangle {
+    TRect Rect;
+};
+// Fills the polygon's interior with the brush; the pen draws its outline unless psClear. The
+// points are the caller's: a canvas that keeps the operation keeps a copy of them.
+struct TDrawPolygon {
+    std::span<const TPoint> Points;
+};
+// Fills the ellipse inscribed in the box with the brush; outline as for polygons.
+struct TDrawEllipse {
+    int Left = 0;
+    int Top = 0;
+    int Right = 0;
+    int Bottom = 0;
+};
+// Draws the text with the top-left corner of its first cell at (X, Y), in the font's colour. A
+// solid brush first fills the text's cell; no character is treated specially.
+struct TTextOut {
+    int X = 0;
+    int Y = 0;
+    QString Text;
+};
+
+using TCanvasOperation = std::variant<TFillRectangle, TDrawPolygon, TDrawEllipse, TTextOut>;
 
 class TCanvas {
 public:
@@ -20,15 +50,18 @@ public:
     TPen& Pen() { return FPen; }
     TFont& Font() { return FFont; }
 
-    // Fills every pixel with Left <= x < Right and Top <= y < Bottom with the brush.
-    virtual void FillRectangle(const TRect& rect) = 0;
-    // Fills the polygon's interior with the brush; the pen draws its outline unless psClear.
-    virtual void DrawPolygon(std::span<const TPoint> points) = 0;
-    // Fills the ellipse inscribed in the box with the brush; outline as for polygons.
-    virtual void DrawEllipse(int left, int top, int right, int bottom) = 0;
-    // Draws the text with the top-left corner of its first cell at (x, y), in the font's colour.
-    // A solid brush first fills the text's cell; no character is treated specially.
-    virtual void TextOut(int x, int y, const QString& text) = 0;
+    // Carries out one drawing operation with the brush, pen and font in force.
+    virtual void Draw(const TCanvasOperation& operation) = 0;
+
+    // The operations above, one call each.
+    void FillRectangle(const TRect& rect) { Draw(TFillRectangle{rect}); }
+    void DrawPolygon(std::span<const TPoint> points) { Draw(TDrawPolygon{points}); }
+    void DrawEllipse(int left, int top, int right, int bottom)
+    {
+        Draw(TDrawEllipse{left, top, right, bottom});
+    }
+    void TextOut(int x, int y, const QString& text) { Draw(TTextOut{x, y, text}); }
+
     // Extent of a text in the canvas font; 0 for what cannot be measured.
     virtual int TextWidth(const QString& text) = 0;
     virtual int TextHeight(const QString& text) = 0;

@@ -7,32 +7,42 @@ QString ColorHex(TColor color)
     return QStringLiteral("0x") + QStringLiteral("%1").arg(static_cast<uint32_t>(color), 8, 16, QLatin1Char('0')).toUpper();
 }
 
-QString TraceFillRectangle(TCanvas& canvas, const TRect& r)
+namespace {
+
+QString Line(const TFillRectangle& op, const TBrush& brush, const TFont&)
 {
+    const TRect& r = op.Rect;
     return QStringLiteral("FillRectangle %1 %2 %3 %4 %5")
-        .arg(r.Left).arg(r.Top).arg(r.Right).arg(r.Bottom).arg(ColorHex(canvas.Brush().Color()));
+        .arg(r.Left).arg(r.Top).arg(r.Right).arg(r.Bottom).arg(ColorHex(brush.Color()));
 }
 
-QString TraceDrawPolygon(TCanvas& canvas, std::span<const TPoint> points)
+QString Line(const TDrawPolygon& op, const TBrush& brush, const TFont&)
 {
     QString line = QStringLiteral("DrawPolygon");
-    for (const TPoint& p : points)
+    for (const TPoint& p : op.Points)
         line += QStringLiteral(" %1 %2").arg(p.X).arg(p.Y);
-    return line + u' ' + ColorHex(canvas.Brush().Color());
+    return line + u' ' + ColorHex(brush.Color());
 }
 
-QString TraceDrawEllipse(TCanvas& canvas, int left, int top, int right, int bottom)
+QString Line(const TDrawEllipse& op, const TBrush& brush, const TFont&)
 {
     return QStringLiteral("DrawEllipse %1 %2 %3 %4 %5")
-        .arg(left).arg(top).arg(right).arg(bottom).arg(ColorHex(canvas.Brush().Color()));
+        .arg(op.Left).arg(op.Top).arg(op.Right).arg(op.Bottom).arg(ColorHex(brush.Color()));
 }
 
-QString TraceTextOut(TCanvas& canvas, int x, int y, const QString& text)
+QString Line(const TTextOut& op, const TBrush& brush, const TFont& font)
 {
-    QString line = QStringLiteral("TextOut %1 %2 %3 %4").arg(x).arg(y).arg(ColorHex(canvas.Font().Color()), text);
-    if (canvas.Brush().Style() == bsSolid)
-        line += QStringLiteral(" solid ") + ColorHex(canvas.Brush().Color());
+    QString line = QStringLiteral("TextOut %1 %2 %3 %4").arg(op.X).arg(op.Y).arg(ColorHex(font.Color()), op.Text);
+    if (brush.Style() == bsSolid)
+        line += QStringLiteral(" solid ") + ColorHex(brush.Color());
     return line;
+}
+
+}  // namespace
+
+QString TraceLine(TCanvas& canvas, const TCanvasOperation& operation)
+{
+    return std::visit([&](const auto& op) { return Line(op, canvas.Brush(), canvas.Font()); }, operation);
 }
 
 }  // namespace zel

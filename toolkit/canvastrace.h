@@ -10,16 +10,13 @@
 #include "canvas.h"
 
 #include <QString>
-#include <span>
 
 namespace zel {
 
 // A colour as the trace writes it: 0x and eight upper-case hex digits.
 QString ColorHex(TColor color);
 
-QString TraceFillRectangle(TCanvas& canvas, const TRect& rect);
-QString TraceDrawPolygon(TCanvas& canvas, std::span<const TPoint> points);
-QString TraceDrawEllipse(TCanvas& canvas, int left, int top, int right, int bottom);
-QString TraceTextOut(TCanvas& canvas, int x, int y, const QString& text);
+// The line of one operation drawn with the canvas's brush and font.
+QString TraceLine(TCanvas& canvas, const TCanvasOperation& operation);
 
 }  // namespace zel

@@ -4,75 +4,63 @@
 #include "controlpeer_p.h"
 #include "sysutils.h"
 
-#include <memory>
 
 namespace zel {
 
 TControlCanvas::TControlCanvas(TControl& control) : FControl(control) {}
 TControlCanvas::~TControlCanvas() = default;
 
-void TControlCanvas::Draw(const std::function<void(TPainterCanvas&)>& operation)
+void TControlCanvas::Draw(const TCanvasOperation& operation)
 {
     if (Bound()) {
-        operation(*this);
+        TPainterCanvas::Draw(operation);
         return;
+    }
+    // A solid fill of the whole control covers whatever was recorded before it, so a control
+    // that cannot paint for a while (hidden, on another page) keeps one fill, not all of them.
+    if (const auto* fill = std::get_if<TFillRectangle>(&operation)) {
+        const TRect all = FControl.ClientRect();
+        const TRect& rect = fill->Rect;
+        if (Brush().Style() == bsSolid && rect.Left <= all.Left && rect.Top <= all.Top
+            && rect.Right >= all.Right && rect.Bottom >= all.Bottom)
+            FPending.clear();
     }
     if (!FControl.Parent())
         throw EInvalidOperation(
             QStringLiteral("Control '%1' has no parent window").arg(FControl.Name()));
     auto font = std::make_shared<TFont>();
     font->Assign(Font());
-    FPending.push_back([this, brush = Brush(), pen = Pen(), font, operation] {
-        const TBrush brushNow = Brush();
-        const TPen penNow = Pen();
-        TFont fontNow;
-        fontNow.Assign(Font());
-        Brush() = brush;
-        Pen() = pen;
-        Font().Assign(*font);
-        operation(*this);
-        Brush() = brushNow;
-        Pen() = penNow;
-        Font().Assign(fontNow);
-    });
+    TRecorded& recorded = FPending.emplace_back(TRecorded{operation, {}, Brush(), Pen(), font});
+    if (const auto* polygon = std::get_if<TDrawPolygon>(&operation))
+        recorded.Points.assign(polygon->Points.begin(), polygon->Points.end());
     if (QWidget* peer = PeerOf(FControl))
         peer->update();
 }
 
-void TControlCanvas::FillRectangle(const TRect& rect)
+void TControlCanvas::Replay(TRecorded& recorded)
 {
-    // A solid fill of the whole control covers whatever was recorded before it, so a control
-    // that cannot paint for a while (hidden, on another page) keeps one fill, not all of them.
-    const TRect all = FControl.ClientRect();
-    if (!Bound() && Brush().Style() == bsSolid && rect.Left <= all.Left && rect.Top <= all.Top
-        && rect.Right >= all.Right && rect.Bottom >= all.Bottom)
-        FPending.clear();
-    Draw([rect](TPainterCanvas& c) { c.TPainterCanvas::FillRectangle(rect); });
-}
-
-void TControlCanvas::DrawPolygon(std::span<const TPoint> points)
-{
-    std::vector<TPoint> copy(points.begin(), points.end());
-    Draw([copy](TPainterCanvas& c) { c.TPainterCanvas::DrawPolygon(copy); });
-}
-
-void TControlCanvas::DrawEllipse(int left, int top, int right, int bottom)
-{
-    Draw([=](TPainterCanvas& c) { c.TPainterCanvas::DrawEllipse(left, top, right, bottom); });
-}
-
-void TControlCanvas::TextOut(int x, int y, const QString& text)
-{
-    Draw([=](TPainterCanvas& c) { c.TPainterCanvas::TextOut(x, y, text); });
+    if (auto* polygon = std::get_if<TDrawPolygon>(&recorded.Operation))
+        polygon->Points = recorded.Points;
+    const TBrush brushNow = Brush();
+    const TPen penNow = Pen();
+    TFont fontNow;
+    fontNow.Assign(Font());
+    Brush() = recorded.Brush;
+    Pen() = recorded.Pen;
+    Font().Assign(*recorded.Font);
+    TPainterCanvas::Draw(recorded.Operation);
+    Brush() = brushNow;
+    Pen() = penNow;
+    Font().Assign(fontNow);
 }
 
 void TControlCanvas::BeginPaint(QPainter* painter)
 {
     Bind(painter);
-    std::vector<std::function<void()>> pending;
+    std::vector<TRecorded> pending;
     pending.swap(FPending);
-    for (const auto& operation : pending)
-        operation();
+    for (TRecorded& recorded : pending)
+        Replay(recorded);
 }
 
 void TControlCanvas::EndPaint() { Bind(nullptr); }

@@ -5,7 +5,7 @@
 
 #include "paintercanvas.h"
 
-#include <functional>
+#include <memory>
 #include <vector>
 
 namespace zel {
@@ -17,10 +17,9 @@ public:
     explicit TControlCanvas(TControl& control);
     ~TControlCanvas() override;
 
-    void FillRectangle(const TRect& rect) override;
-    void DrawPolygon(std::span<const TPoint> points) override;
-    void DrawEllipse(int left, int top, int right, int bottom) override;
-    void TextOut(int x, int y, const QString& text) override;
+    // While painting draws the operation at once; otherwise checks the parent window and records
+    // it with the brush, pen and font of this moment.
+    void Draw(const TCanvasOperation& operation) override;
 
     // Binds to the peer's painter and replays what was drawn since the last paint.
     void BeginPaint(QPainter* painter);
@@ -29,12 +28,19 @@ public:
     size_t PendingDrawingCount() const { return FPending.size(); }
 
 private:
-    // Runs the operation now while painting, else checks the parent window and records it with
-    // the brush, pen and font of this moment.
-    void Draw(const std::function<void(TPainterCanvas&)>& operation);
+    // An operation drawn outside a paint, with what it is drawn with. A polygon's points are
+    // kept here, and its operation pointed at them when it is replayed.
+    struct TRecorded {
+        TCanvasOperation Operation;
+        std::vector<TPoint> Points;
+        TBrush Brush;
+        TPen Pen;
+        std::shared_ptr<TFont> Font;
+    };
+    void Replay(TRecorded& recorded);
 
     TControl& FControl;
-    std::vector<std::function<void()>> FPending;
+    std::vector<TRecorded> FPending;
 };
 
 }  // namespace zel

@@ -340,8 +340,14 @@ void TPainterCanvas::Flush()
     FShapes->Clear();
 }
 
-void TPainterCanvas::FillRectangle(const TRect& rect)
+void TPainterCanvas::Draw(const TCanvasOperation& operation)
 {
+    std::visit([this](const auto& op) { Paint(op); }, operation);
+}
+
+void TPainterCanvas::Paint(const TFillRectangle& op)
+{
+    const TRect& rect = op.Rect;
     if (!FPainter || rect.Right <= rect.Left || rect.Bottom <= rect.Top)
         return;
     const QColor color = ColorToQColor(Brush().Color());
@@ -366,8 +372,9 @@ void TPainterCanvas::PrepareShape()
         FPainter->setBrush(ColorToQColor(Brush().Color()));
 }
 
-void TPainterCanvas::DrawPolygon(std::span<const TPoint> points)
+void TPainterCanvas::Paint(const TDrawPolygon& op)
 {
+    const std::span<const TPoint> points = op.Points;
     if (!FPainter || points.empty())
         return;
     const QColor color = ColorToQColor(Brush().Color());
@@ -393,8 +400,9 @@ void TPainterCanvas::DrawPolygon(std::span<const TPoint> points)
     PaintThroughPainter(*FPainter, one);
 }
 
-void TPainterCanvas::DrawEllipse(int left, int top, int right, int bottom)
+void TPainterCanvas::Paint(const TDrawEllipse& op)
 {
+    const auto [left, top, right, bottom] = op;
     if (!FPainter)
         return;
     const QColor color = ColorToQColor(Brush().Color());
@@ -415,8 +423,9 @@ void TPainterCanvas::DrawEllipse(int left, int top, int right, int bottom)
     PaintThroughPainter(*FPainter, one);
 }
 
-void TPainterCanvas::TextOut(int x, int y, const QString& text)
+void TPainterCanvas::Paint(const TTextOut& op)
 {
+    const auto& [x, y, text] = op;
     if (!FPainter || text.isEmpty())
         return;
     Flush();

@@ -34,14 +34,15 @@ public:
     // Draws the shapes gathered so far.
     void Flush();
 
-    void FillRectangle(const TRect& rect) override;
-    void DrawPolygon(std::span<const TPoint> points) override;
-    void DrawEllipse(int left, int top, int right, int bottom) override;
-    void TextOut(int x, int y, const QString& text) override;
+    void Draw(const TCanvasOperation& operation) override;
     int TextWidth(const QString& text) override;
     int TextHeight(const QString& text) override;
 
 private:
+    void Paint(const TFillRectangle& op);
+    void Paint(const TDrawPolygon& op);
+    void Paint(const TDrawEllipse& op);
+    void Paint(const TTextOut& op);
     void PrepareShape();
     // Whether a shape in this colour joins the gathered ones.
     bool Gathers(const QColor& color);

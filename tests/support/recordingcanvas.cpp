@@ -4,16 +4,8 @@
 
 namespace zel::test {
 
-void RecordingCanvas::FillRectangle(const TRect& r) { Calls << TraceFillRectangle(*this, r); }
+void RecordingCanvas::Draw(const TCanvasOperation& operation) { Calls << TraceLine(*this, operation); }
 
-void RecordingCanvas::DrawPolygon(std::span<const TPoint> points) { Calls << TraceDrawPolygon(*this, points); }
-
-void RecordingCanvas::DrawEllipse(int left, int top, int right, int bottom)
-{
-    Calls << TraceDrawEllipse(*this, left, top, right, bottom);
-}
-
-void RecordingCanvas::TextOut(int x, int y, const QString& text) { Calls << TraceTextOut(*this, x, y, text); }
 int RecordingCanvas::TextWidth(const QString& text)
 {
     if (auto it = Widths.constFind(text); it != Widths.constEnd())

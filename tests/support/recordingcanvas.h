@@ -20,10 +20,7 @@ public:
     // One line per drawing call, in the renderer's trace format (canvastrace.h).
     QStringList Calls;
 
-    void FillRectangle(const TRect& rect) override;
-    void DrawPolygon(std::span<const TPoint> points) override;
-    void DrawEllipse(int left, int top, int right, int bottom) override;
-    void TextOut(int x, int y, const QString& text) override;
+    void Draw(const TCanvasOperation& operation) override;
     int TextWidth(const QString& text) override;
     int TextHeight(const QString& text) override;
 };

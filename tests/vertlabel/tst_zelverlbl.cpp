@@ -144,13 +144,15 @@ public:
     using TPainterCanvas::TPainterCanvas;
     QStringList Calls;
 
-    void TextOut(int x, int y, const QString& text) override
+    void Draw(const TCanvasOperation& operation) override
     {
-        QString line = Out(x, y, Font().Color(), text);
-        if (Brush().Style() == bsSolid)
-            line += QStringLiteral(" solid ") + ColorHex(Brush().Color());
-        Calls << line;
-        TPainterCanvas::TextOut(x, y, text);
+        if (const auto* text = std::get_if<TTextOut>(&operation)) {
+            QString line = Out(text->X, text->Y, Font().Color(), text->Text);
+            if (Brush().Style() == bsSolid)
+                line += QStringLiteral(" solid ") + ColorHex(Brush().Color());
+            Calls << line;
+        }
+        TPainterCanvas::Draw(operation);
     }
 };
 

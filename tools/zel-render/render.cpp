@@ -147,32 +147,11 @@ void TracingCanvas::Print(const QString& line)
         *FTrace << line << u'\n';
 }
 
-void TracingCanvas::FillRectangle(const TRect& r)
+void TracingCanvas::Draw(const TCanvasOperation& operation)
 {
-    Print(TraceFillRectangle(*this, r));
+    Print(TraceLine(*this, operation));
     if (FTarget)
-        Target().FillRectangle(r);
-}
-
-void TracingCanvas::DrawPolygon(std::span<const TPoint> points)
-{
-    Print(TraceDrawPolygon(*this, points));
-    if (FTarget)
-        Target().DrawPolygon(points);
-}
-
-void TracingCanvas::DrawEllipse(int left, int top, int right, int bottom)
-{
-    Print(TraceDrawEllipse(*this, left, top, right, bottom));
-    if (FTarget)
-        Target().DrawEllipse(left, top, right, bottom);
-}
-
-void TracingCanvas::TextOut(int x, int y, const QString& text)
-{
-    Print(TraceTextOut(*this, x, y, text));
-    if (FTarget)
-        Target().TextOut(x, y, text);
+        Target().Draw(operation);
 }
 
 int TracingCanvas::TextWidth(const QString& text) { return Target().TextWidth(text); }
