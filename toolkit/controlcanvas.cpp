@@ -28,9 +28,7 @@ void TControlCanvas::Draw(const TCanvasOperation& operation)
     if (!FControl.Parent())
         throw EInvalidOperation(
             QStringLiteral("Control '%1' has no parent window").arg(FControl.Name()));
-    auto font = std::make_shared<TFont>();
-    font->Assign(Font());
-    TRecorded& recorded = FPending.emplace_back(TRecorded{operation, {}, Brush(), Pen(), font});
+    TRecorded& recorded = FPending.emplace_back(TRecorded{operation, {}, Brush(), Pen(), Font().Value()});
     if (const auto* polygon = std::get_if<TDrawPolygon>(&operation))
         recorded.Points.assign(polygon->Points.begin(), polygon->Points.end());
     if (QWidget* peer = PeerOf(FControl))
@@ -43,11 +41,10 @@ void TControlCanvas::Replay(TRecorded& recorded)
         polygon->Points = recorded.Points;
     const TBrush brushNow = Brush();
     const TPen penNow = Pen();
-    TFont fontNow;
-    fontNow.Assign(Font());
+    const TFontValue fontNow = Font().Value();
     Brush() = recorded.Brush;
     Pen() = recorded.Pen;
-    Font().Assign(*recorded.Font);
+    Font().Assign(recorded.Font);
     TPainterCanvas::Draw(recorded.Operation);
     Brush() = brushNow;
     Pen() = penNow;

@@ -5,7 +5,6 @@
 
 #include "paintercanvas.h"
 
-#include <memory>
 #include <vector>
 
 namespace zel {
@@ -35,7 +34,7 @@ private:
         std::vector<TPoint> Points;
         TBrush Brush;
         TPen Pen;
-        std::shared_ptr<TFont> Font;
+        TFontValue Font;
     };
     void Replay(TRecorded& recorded);
 

@@ -193,14 +193,16 @@ void TFont::SetStyle(TFontStyles value)
     Q_EMIT Changed();
 }
 
-void TFont::Assign(const TFont& other)
+void TFont::Assign(const TFont& other) { Assign(other.Value()); }
+
+void TFont::Assign(const TFontValue& value)
 {
-    if (SameAs(other))
+    if (Value() == value)
         return;
-    FColor = other.FColor;
-    FHeight = other.FHeight;
-    FName = other.FName;
-    FStyle = other.FStyle;
+    FColor = value.Color;
+    FHeight = value.Height;
+    FName = value.Name;
+    FStyle = value.Style;
     Q_EMIT Changed();
 }
 

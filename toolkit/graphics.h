@@ -22,8 +22,17 @@ QString ColorToIdent(TColor color);
 // Reads an identifier, a decimal or a $/0x hexadecimal number; false when it is none of them.
 bool IdentToColor(const QString& text, TColor& color);
 
-// A font: face name, height (negative: character height in pixels; positive: cell height),
-// colour and style. Changing a value announces it, so that owners can follow.
+// What a font is made of, as a plain value: face name, height (negative: character height in
+// pixels; positive: cell height), colour and style. Drawing kept for later keeps one of these.
+struct TFontValue {
+    TColor Color = clWindowText;
+    int Height = -13;
+    QString Name = QStringLiteral("System");
+    TFontStyles Style;
+    bool operator==(const TFontValue&) const = default;
+};
+
+// A font with those values. Changing a value announces it, so that owners can follow.
 class TFont : public QObject {
     Q_OBJECT
     Q_PROPERTY(zel::TColor Color READ Color WRITE SetColor)
@@ -45,6 +54,9 @@ public:
 
     // Copies every attribute of the other font (one change announcement).
     void Assign(const TFont& other);
+    // Takes every attribute of the value (one change announcement).
+    void Assign(const TFontValue& value);
+    TFontValue Value() const { return {FColor, FHeight, FName, FStyle}; }
     bool SameAs(const TFont& other) const;
     QFont ToQFont() const;
 

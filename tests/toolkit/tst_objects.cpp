@@ -5,6 +5,7 @@
 #include <zel/application.h>
 #include <zel/customlabel.h>
 #include <zel/form.h>
+#include <zel/controlcanvas.h>
 #include <zel/graphiccontrol.h>
 #include <zel/messagebox.h>
 #include <zel/stdctrls.h>
@@ -16,11 +17,13 @@
 #include "recordingcanvas.h"
 
 #include <QImage>
+#include <QPainter>
 #include <QPointer>
 #include <QTimer>
 #include <QtTest>
 
 #include <utility>
+#include <vector>
 
 using namespace zel;
 
@@ -366,6 +369,49 @@ private slots:
             orphan.ControlCanvas().FillRectangle(orphan.ClientRect());
         QCOMPARE(orphan.ControlCanvas().PendingDrawingCount(), size_t(1));
         orphan.SetParent(nullptr);
+    }
+
+    void recordedDrawingKeepsItsOwnAttributes()
+    {
+        TForm form(nullptr);
+        TPainted control(nullptr);
+        control.SetParent(&form);
+        control.SetBounds(0, 0, 30, 10);
+        TControlCanvas& canvas = control.ControlCanvas();
+        canvas.Pen().SetStyle(psClear);
+        canvas.Brush().SetColor(clRed);
+        std::vector<TPoint> square = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
+        canvas.DrawPolygon(square);
+        // The points are the caller's: the recording must not depend on them.
+        square.assign(square.size(), TPoint{0, 0});
+        canvas.Brush().SetColor(clBlue);
+        canvas.FillRectangle({10, 0, 20, 10});
+        canvas.Font().SetColor(clLime);
+        canvas.Font().SetHeight(-40);
+        canvas.Brush().SetStyle(bsClear);
+        canvas.TextOut(40, 40, QStringLiteral("x"));
+        canvas.Brush().SetColor(clGreen);
+        canvas.Pen().SetStyle(psSolid);
+        canvas.Font().SetColor(clNavy);
+        QCOMPARE(canvas.PendingDrawingCount(), size_t(3));
+
+        QImage image(30, 10, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            canvas.BeginPaint(&painter);
+            canvas.EndPaint();
+        }
+        QVERIFY(!canvas.HasPendingDrawing());
+        QCOMPARE(image.pixelColor(5, 5), QColor(Qt::red));
+        QCOMPARE(image.pixelColor(15, 5), QColor(Qt::blue));
+        QCOMPARE(image.pixelColor(25, 5), QColor(Qt::white));
+        // The replay leaves the canvas with what was set after the drawing.
+        QCOMPARE(canvas.Brush().Color(), clGreen);
+        QCOMPARE(canvas.Brush().Style(), bsSolid);
+        QCOMPARE(canvas.Pen().Style(), psSolid);
+        QCOMPARE(canvas.Font().Color(), clNavy);
+        QCOMPARE(canvas.Font().Height(), -40);
     }
 
     void paintFailureIsShownOnceAfterThePaint()
