@@ -2,6 +2,8 @@
 // project outside this tree that finds it with find_package alone, built and run offscreen; the
 // picture it takes of both widgets in a vertical layout is the components' picture.
 
+#include "picturediff.h"
+
 #include <zel/Zelverlbl.h>
 #include <zel/paintercanvas.h>
 #include <zel/zelgrad.h>
@@ -66,19 +68,6 @@ QImage OnBackground(TGraphicControl& control, QSize size, QRgb background)
         control.PaintWith(canvas);
     }
     return image;
-}
-
-QString FirstDifference(const QImage& actual, const QImage& expected)
-{
-    if (actual.size() != expected.size())
-        return QStringLiteral("size %1x%2, expected %3x%4")
-            .arg(actual.width()).arg(actual.height()).arg(expected.width()).arg(expected.height());
-    for (int y = 0; y < actual.height(); ++y)
-        for (int x = 0; x < actual.width(); ++x)
-            if (actual.pixel(x, y) != expected.pixel(x, y))
-                return QStringLiteral("pixel %1,%2: %3, expected %4")
-                    .arg(x).arg(y).arg(actual.pixel(x, y), 8, 16).arg(expected.pixel(x, y), 8, 16);
-    return {};
 }
 
 }  // namespace
@@ -183,7 +172,7 @@ void TestConsumer::consumerShowsTheComponentsPictures()
         label.PaintWith(canvas);
     }
     QCOMPARE(labelPlace.height(), int(label.Height()));
-    QString difference = FirstDifference(window.copy(labelPlace),
+    QString difference = test::FirstDifference(window.copy(labelPlace),
                                          OnBackground(label, labelPlace.size(), background));
     QVERIFY2(difference.isEmpty(), qPrintable(QStringLiteral("label: ") + difference));
 
@@ -191,7 +180,7 @@ void TestConsumer::consumerShowsTheComponentsPictures()
     grad.SetZelGradDir(gdDiag1Middle);
     grad.SetZelFromColor(clYellow);
     grad.SetZelToColor(clRed);
-    difference = FirstDifference(window.copy(gradientPlace),
+    difference = test::FirstDifference(window.copy(gradientPlace),
                                  OnBackground(grad, gradientPlace.size(), background));
     QVERIFY2(difference.isEmpty(), qPrintable(QStringLiteral("gradient: ") + difference));
     // Around them, the window's background.

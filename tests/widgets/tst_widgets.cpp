@@ -1,6 +1,8 @@
 // The Qt widgets against the components they show: the same pictures, the same sizes, Qt-style
 // properties that signal and repaint, and a place in ordinary layouts.
 
+#include "picturediff.h"
+
 #include <zel/zelgradientwidget.h>
 #include <zel/zelverticallabel.h>
 
@@ -71,20 +73,6 @@ QImage ComponentPicture(TGraphicControl& control, qreal ratio)
         control.PaintWith(canvas);
     }
     return image;
-}
-
-// Where two pictures first differ, or an empty string.
-QString FirstDifference(const QImage& actual, const QImage& expected)
-{
-    if (actual.size() != expected.size())
-        return QStringLiteral("size %1x%2, expected %3x%4")
-            .arg(actual.width()).arg(actual.height()).arg(expected.width()).arg(expected.height());
-    for (int y = 0; y < actual.height(); ++y)
-        for (int x = 0; x < actual.width(); ++x)
-            if (actual.pixel(x, y) != expected.pixel(x, y))
-                return QStringLiteral("device pixel %1,%2: %3, expected %4")
-                    .arg(x).arg(y).arg(actual.pixel(x, y), 8, 16).arg(expected.pixel(x, y), 8, 16);
-    return {};
 }
 
 std::unique_ptr<ZelGradientWidget> GradientWidget(TZelGradDirection style, TColor from, TColor to, QSize size)
@@ -234,7 +222,7 @@ void TestWidgets::gradientPictureIsTheComponents()
     auto grad = GradientComponent(direction, clYellow, RGB(0, 0, 90), size);
     const QImage expected = ComponentPicture(*grad, ratio);
     QVERIFY(expected != Backdrop(size, ratio));
-    const QString difference = FirstDifference(WidgetPicture(*widget, ratio), expected);
+    const QString difference = test::FirstDifference(WidgetPicture(*widget, ratio), expected);
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
@@ -268,7 +256,7 @@ void TestWidgets::labelPictureIsTheComponents()
     QCOMPARE(widget->size(), QSize(label->Width(), label->Height()));
     const QImage expected = ComponentPicture(*label, ratio);
     QVERIFY(expected != Backdrop(widget->size(), ratio));
-    const QString difference = FirstDifference(WidgetPicture(*widget, ratio), expected);
+    const QString difference = test::FirstDifference(WidgetPicture(*widget, ratio), expected);
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
@@ -310,13 +298,13 @@ void TestWidgets::shownWidgetsShowTheComponentsPictures()
     const QImage labelExpected = onBackground(*labelComponent).copy(
         0, 0, qRound(label->width() * ratio), qRound(label->height() * ratio));
     QImage labelShown = label->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    QString difference = FirstDifference(labelShown, labelExpected);
+    QString difference = test::FirstDifference(labelShown, labelExpected);
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
 
     const QSize gradientSize = gradient->size();
     auto grad = GradientComponent(gdDiag1Middle, clYellow, clRed, gradientSize);
     QImage gradientShown = gradient->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    difference = FirstDifference(gradientShown, onBackground(*grad));
+    difference = test::FirstDifference(gradientShown, onBackground(*grad));
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
