@@ -1,5 +1,6 @@
 #pragma once
-// TCanvas: a drawing surface with a brush, a pen and a font. Every drawing operation is one value
+// TCanvas: a drawing surface with a brush, a pen and a font (plain values: a canvas's font is its
+// own copy, never a control's published font). Every drawing operation is one value
 // of TCanvasOperation, which a canvas carries out in Draw: the real canvas paints it, the control
 // canvas records it for its next paint, the tracing and recording canvases write it as a line
 // (canvastrace.h). A new operation is a struct here, a call below, its trace line and its
@@ -48,7 +49,7 @@ public:
 
     TBrush& Brush() { return FBrush; }
     TPen& Pen() { return FPen; }
-    TFont& Font() { return FFont; }
+    TFontValue& Font() { return FFont; }
 
     // Carries out one drawing operation with the brush, pen and font in force.
     virtual void Draw(const TCanvasOperation& operation) = 0;
@@ -69,7 +70,7 @@ public:
 private:
     TBrush FBrush;
     TPen FPen;
-    TFont FFont;
+    TFontValue FFont;
 };
 
 }  // namespace zel

@@ -9,14 +9,14 @@ QString ColorHex(TColor color)
 
 namespace {
 
-QString Line(const TFillRectangle& op, const TBrush& brush, const TFont&)
+QString Line(const TFillRectangle& op, const TBrush& brush, const TFontValue&)
 {
     const TRect& r = op.Rect;
     return QStringLiteral("FillRectangle %1 %2 %3 %4 %5")
         .arg(r.Left).arg(r.Top).arg(r.Right).arg(r.Bottom).arg(ColorHex(brush.Color()));
 }
 
-QString Line(const TDrawPolygon& op, const TBrush& brush, const TFont&)
+QString Line(const TDrawPolygon& op, const TBrush& brush, const TFontValue&)
 {
     QString line = QStringLiteral("DrawPolygon");
     for (const TPoint& p : op.Points)
@@ -24,15 +24,15 @@ QString Line(const TDrawPolygon& op, const TBrush& brush, const TFont&)
     return line + u' ' + ColorHex(brush.Color());
 }
 
-QString Line(const TDrawEllipse& op, const TBrush& brush, const TFont&)
+QString Line(const TDrawEllipse& op, const TBrush& brush, const TFontValue&)
 {
     return QStringLiteral("DrawEllipse %1 %2 %3 %4 %5")
         .arg(op.Left).arg(op.Top).arg(op.Right).arg(op.Bottom).arg(ColorHex(brush.Color()));
 }
 
-QString Line(const TTextOut& op, const TBrush& brush, const TFont& font)
+QString Line(const TTextOut& op, const TBrush& brush, const TFontValue& font)
 {
-    QString line = QStringLiteral("TextOut %1 %2 %3 %4").arg(op.X).arg(op.Y).arg(ColorHex(font.Color()), op.Text);
+    QString line = QStringLiteral("TextOut %1 %2 %3 %4").arg(op.X).arg(op.Y).arg(ColorHex(font.Color), op.Text);
     if (brush.Style() == bsSolid)
         line += QStringLiteral(" solid ") + ColorHex(brush.Color());
     return line;

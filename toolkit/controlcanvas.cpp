@@ -4,6 +4,8 @@
 #include "controlpeer_p.h"
 #include "sysutils.h"
 
+#include <QScopedValueRollback>
+
 
 namespace zel {
 
@@ -28,7 +30,7 @@ void TControlCanvas::Draw(const TCanvasOperation& operation)
     if (!FControl.Parent())
         throw EInvalidOperation(
             QStringLiteral("Control '%1' has no parent window").arg(FControl.Name()));
-    TRecorded& recorded = FPending.emplace_back(TRecorded{operation, {}, Brush(), Pen(), Font().Value()});
+    TRecorded& recorded = FPending.emplace_back(TRecorded{operation, {}, Brush(), Pen(), Font()});
     if (const auto* polygon = std::get_if<TDrawPolygon>(&operation))
         recorded.Points.assign(polygon->Points.begin(), polygon->Points.end());
     if (QWidget* peer = PeerOf(FControl))
@@ -39,16 +41,11 @@ void TControlCanvas::Replay(TRecorded& recorded)
 {
     if (auto* polygon = std::get_if<TDrawPolygon>(&recorded.Operation))
         polygon->Points = recorded.Points;
-    const TBrush brushNow = Brush();
-    const TPen penNow = Pen();
-    const TFontValue fontNow = Font().Value();
-    Brush() = recorded.Brush;
-    Pen() = recorded.Pen;
-    Font().Assign(recorded.Font);
+    // The attributes of this moment come back afterwards, also when drawing fails.
+    const QScopedValueRollback brush(Brush(), recorded.Brush);
+    const QScopedValueRollback pen(Pen(), recorded.Pen);
+    const QScopedValueRollback font(Font(), recorded.Font);
     TPainterCanvas::Draw(recorded.Operation);
-    Brush() = brushNow;
-    Pen() = penNow;
-    Font().Assign(fontNow);
 }
 
 void TControlCanvas::BeginPaint(QPainter* painter)

@@ -161,68 +161,37 @@ bool IdentToColor(const QString& text, TColor& color)
 
 TFont::TFont(QObject* parent) : QObject(parent) {}
 
-void TFont::SetColor(TColor value)
+namespace {
+
+// Sets one attribute of a font's value, announcing a change only when there is one.
+template <typename T, typename V>
+void SetAttribute(TFont& font, T& attribute, const V& value)
 {
-    if (FColor == value)
+    if (attribute == value)
         return;
-    FColor = value;
-    Q_EMIT Changed();
+    attribute = value;
+    Q_EMIT font.Changed();
 }
 
-void TFont::SetHeight(int value)
-{
-    if (FHeight == value)
-        return;
-    FHeight = value;
-    Q_EMIT Changed();
-}
+}  // namespace
 
-void TFont::SetName(const QString& value)
-{
-    if (FName == value)
-        return;
-    FName = value;
-    Q_EMIT Changed();
-}
+void TFont::SetColor(TColor value) { SetAttribute(*this, FValue.Color, value); }
+void TFont::SetHeight(int value) { SetAttribute(*this, FValue.Height, value); }
+void TFont::SetName(const QString& value) { SetAttribute(*this, FValue.Name, value); }
+void TFont::SetStyle(TFontStyles value) { SetAttribute(*this, FValue.Style, value); }
+void TFont::Assign(const TFontValue& value) { SetAttribute(*this, FValue, value); }
 
-void TFont::SetStyle(TFontStyles value)
+QFont TFontValue::ToQFont() const
 {
-    if (FStyle == value)
-        return;
-    FStyle = value;
-    Q_EMIT Changed();
-}
-
-void TFont::Assign(const TFont& other) { Assign(other.Value()); }
-
-void TFont::Assign(const TFontValue& value)
-{
-    if (Value() == value)
-        return;
-    FColor = value.Color;
-    FHeight = value.Height;
-    FName = value.Name;
-    FStyle = value.Style;
-    Q_EMIT Changed();
-}
-
-bool TFont::SameAs(const TFont& other) const
-{
-    return FColor == other.FColor && FHeight == other.FHeight && FName == other.FName
-        && FStyle == other.FStyle;
-}
-
-QFont TFont::ToQFont() const
-{
-    QFont font(FName);
+    QFont font(Name);
     // A negative height is the character height in pixels; a positive one the whole cell, of
     // which the character takes about four fifths.
-    const int pixels = FHeight < 0 ? -FHeight : qMax(1, FHeight * 4 / 5);
+    const int pixels = Height < 0 ? -Height : qMax(1, Height * 4 / 5);
     font.setPixelSize(qMax(1, pixels));
-    font.setBold(FStyle.testFlag(fsBold));
-    font.setItalic(FStyle.testFlag(fsItalic));
-    font.setUnderline(FStyle.testFlag(fsUnderline));
-    font.setStrikeOut(FStyle.testFlag(fsStrikeOut));
+    font.setBold(Style.testFlag(fsBold));
+    font.setItalic(Style.testFlag(fsItalic));
+    font.setUnderline(Style.testFlag(fsUnderline));
+    font.setStrikeOut(Style.testFlag(fsStrikeOut));
     return font;
 }
 

@@ -23,16 +23,19 @@ QString ColorToIdent(TColor color);
 bool IdentToColor(const QString& text, TColor& color);
 
 // What a font is made of, as a plain value: face name, height (negative: character height in
-// pixels; positive: cell height), colour and style. Drawing kept for later keeps one of these.
+// pixels; positive: cell height), colour and style. A canvas draws with one of these, and drawing
+// kept for later keeps a copy of it.
 struct TFontValue {
     TColor Color = clWindowText;
     int Height = -13;
     QString Name = QStringLiteral("System");
     TFontStyles Style;
     bool operator==(const TFontValue&) const = default;
+    QFont ToQFont() const;
 };
 
-// A font with those values. Changing a value announces it, so that owners can follow.
+// A font that a control publishes: the values above as properties, each change announced, so
+// that the control and the controls following its font can follow.
 class TFont : public QObject {
     Q_OBJECT
     Q_PROPERTY(zel::TColor Color READ Color WRITE SetColor)
@@ -43,31 +46,27 @@ class TFont : public QObject {
 public:
     explicit TFont(QObject* parent = nullptr);
 
-    TColor Color() const { return FColor; }
+    TColor Color() const { return FValue.Color; }
     void SetColor(TColor value);
-    int Height() const { return FHeight; }
+    int Height() const { return FValue.Height; }
     void SetHeight(int value);
-    QString Name() const { return FName; }
+    QString Name() const { return FValue.Name; }
     void SetName(const QString& value);
-    TFontStyles Style() const { return FStyle; }
+    TFontStyles Style() const { return FValue.Style; }
     void SetStyle(TFontStyles value);
 
     // Copies every attribute of the other font (one change announcement).
-    void Assign(const TFont& other);
+    void Assign(const TFont& other) { Assign(other.Value()); }
     // Takes every attribute of the value (one change announcement).
     void Assign(const TFontValue& value);
-    TFontValue Value() const { return {FColor, FHeight, FName, FStyle}; }
-    bool SameAs(const TFont& other) const;
-    QFont ToQFont() const;
+    const TFontValue& Value() const { return FValue; }
+    QFont ToQFont() const { return FValue.ToQFont(); }
 
 Q_SIGNALS:
     void Changed();
 
 private:
-    TColor FColor = clWindowText;
-    int FHeight = -13;
-    QString FName = QStringLiteral("System");
-    TFontStyles FStyle;
+    TFontValue FValue;
 };
 
 // Text measurements in a font, as the toolkit takes them wherever it measures text on the screen

@@ -342,6 +342,8 @@ void TPainterCanvas::Flush()
 
 void TPainterCanvas::Draw(const TCanvasOperation& operation)
 {
+    if (FPainter && OnChanging)
+        OnChanging(*this);
     std::visit([this](const auto& op) { Paint(op); }, operation);
 }
 
@@ -435,7 +437,7 @@ void TPainterCanvas::Paint(const TTextOut& op)
         FPainter->fillRect(QRect(x, y, metrics.Width(text), metrics.Height()),
                            ColorToQColor(Brush().Color()));
     FPainter->setFont(font);
-    FPainter->setPen(ColorToQColor(Font().Color()));
+    FPainter->setPen(ColorToQColor(Font().Color));
     // drawText at a point lays the text out as it stands: no mnemonics, no tabs expanded.
     FPainter->drawText(QPoint(x, y + metrics.Ascent()), text);
 }

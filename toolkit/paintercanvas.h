@@ -9,6 +9,7 @@
 
 #include "canvas.h"
 
+#include <functional>
 #include <memory>
 
 class QColor;
@@ -37,6 +38,11 @@ public:
     void Draw(const TCanvasOperation& operation) override;
     int TextWidth(const QString& text) override;
     int TextHeight(const QString& text) override;
+
+    // Called with the canvas just before each operation it draws on its painter's device, with
+    // the brush, pen and font it draws with; not for operations drawn while it is unbound. What
+    // it throws leaves Draw, and the operation is not drawn.
+    std::function<void(TPainterCanvas&)> OnChanging;
 
 private:
     void Paint(const TFillRectangle& op);

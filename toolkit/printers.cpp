@@ -36,10 +36,10 @@ QString FixedPitchFamily()
 
 TPrinter::TPrinter() : FCanvas(std::make_unique<TPainterCanvas>())
 {
-    TFont& font = FCanvas->Font();
-    font.SetName(FixedPitchFamily());
-    font.SetHeight(-qRound(kFontPoints * kResolution / 72.0));
-    font.SetColor(clBlack);
+    TFontValue& font = FCanvas->Font();
+    font.Name = FixedPitchFamily();
+    font.Height = -qRound(kFontPoints * kResolution / 72.0);
+    font.Color = clBlack;
     // Paper is white already: text needs no background of its own.
     FCanvas->Brush().SetStyle(bsClear);
 }

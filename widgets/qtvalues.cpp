@@ -18,20 +18,18 @@ int16_t Int16Of(int value)
     return static_cast<int16_t>(std::clamp(value, int(INT16_MIN), int(INT16_MAX)));
 }
 
-void AssignFont(TFont& target, const QFont& font, const QColor& textColor)
+TFontValue FontValueOf(const QFont& font, const QColor& textColor)
 {
-    TFontStyles style;
-    style.setFlag(fsBold, font.bold());
-    style.setFlag(fsItalic, font.italic());
-    style.setFlag(fsUnderline, font.underline());
-    style.setFlag(fsStrikeOut, font.strikeOut());
-    TFont converted;
-    converted.SetName(font.family());
+    TFontValue value;
+    value.Color = ColorOf(textColor);
     // A negative height is a character height in pixels: the size Qt gives the font.
-    converted.SetHeight(-std::max(1, QFontInfo(font).pixelSize()));
-    converted.SetStyle(style);
-    converted.SetColor(ColorOf(textColor));
-    target.Assign(converted);
+    value.Height = -std::max(1, QFontInfo(font).pixelSize());
+    value.Name = font.family();
+    value.Style.setFlag(fsBold, font.bold());
+    value.Style.setFlag(fsItalic, font.italic());
+    value.Style.setFlag(fsUnderline, font.underline());
+    value.Style.setFlag(fsStrikeOut, font.strikeOut());
+    return value;
 }
 
 }  // namespace zel

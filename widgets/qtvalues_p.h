@@ -14,6 +14,6 @@ TColor ColorOf(const QColor& color);
 // Signed 16-bit, as the components keep pixel counts; larger values are clamped.
 int16_t Int16Of(int value);
 // The font by family, pixel size and style, drawn in the text colour.
-void AssignFont(TFont& target, const QFont& font, const QColor& textColor);
+TFontValue FontValueOf(const QFont& font, const QColor& textColor);
 
 }  // namespace zel

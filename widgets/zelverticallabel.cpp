@@ -135,7 +135,7 @@ QSize ZelVerticalLabel::sizeHint() const
 {
     // Measured without a device: the font's logical pixels, the same at every pixel ratio.
     zel::TPainterCanvas canvas;
-    zel::AssignFont(canvas.Font(), font(), palette().color(foregroundRole()));
+    canvas.Font() = zel::FontValueOf(font(), palette().color(foregroundRole()));
     const zel::TZelVertLabelExtent extent =
         zel::ZelVertLabelExtent(canvas, m_text, zel::TZelDirection(m_direction));
     return {extent.Width, extent.Height};
@@ -155,11 +155,9 @@ void ZelVerticalLabel::paintEvent(QPaintEvent*)
     look.Effect = zel::TZel3DEffect(m_effect);
     look.ShadowDirection = zel::TZelShadowDirection(m_shadowDirection);
     look.Transparent = true;
-    zel::TFont font;
-    zel::AssignFont(font, this->font(), palette().color(foregroundRole()));
     QPainter painter(this);
     zel::TPainterCanvas canvas(&painter);
-    zel::PaintZelVertLabel(canvas, font, look);
+    zel::PaintZelVertLabel(canvas, zel::FontValueOf(font(), palette().color(foregroundRole())), look);
 }
 
 void ZelVerticalLabel::changeEvent(QEvent* event)

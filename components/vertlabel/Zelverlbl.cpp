@@ -192,7 +192,7 @@ void TZelVertLabel::PaintContent()
     look.Transparent = Transparent();
     look.Color = Color();
     TCanvas& canvas = Canvas();
-    PaintZelVertLabel(canvas, *Font(), look);
+    PaintZelVertLabel(canvas, Font()->Value(), look);
     AdjustOwnSize(ZelVertLabelExtent(canvas, look.Caption, FZelDirection));
 }
 
@@ -209,34 +209,34 @@ void TZelVertLabel::AdjustOwnSize(const TZelVertLabelExtent& extent)
         SetHeight(static_cast<int16_t>(extent.Height));
 }
 
-void PaintZelVertLabel(TCanvas& canvas, const TFont& font, const TZelVertLabelLook& look)
+void PaintZelVertLabel(TCanvas& canvas, const TFontValue& font, const TZelVertLabelLook& look)
 {
     const bool reversed = look.Direction == drBackward || look.Direction == drUp;
     const QString text = reversed ? Reversed(look.Caption) : look.Caption;
 
-    canvas.Font().Assign(font);
+    canvas.Font() = font;
     canvas.Brush().SetStyle(bsClear);
     if (!look.Transparent) {
         canvas.Brush().SetColor(look.Color);
         canvas.Brush().SetStyle(bsSolid);
     }
-    const TColor faceColor = canvas.Font().Color();
+    const TColor faceColor = canvas.Font().Color;
 
     // Only the first pass drawn gets the solid cells; every later one draws glyphs only.
     if (look.Shadow) {
-        canvas.Font().SetColor(look.ShadowColor);
+        canvas.Font().Color = look.ShadowColor;
         DrawPass(canvas, look, look.ShadowOffset, text);
         canvas.Brush().SetStyle(bsClear);
     }
     if (look.Effect != efNormal) {
         const int16_t d = look.Effect == efRaised ? 1 : -1;
-        canvas.Font().SetColor(kDarkPassColor);
+        canvas.Font().Color = kDarkPassColor;
         DrawPass(canvas, look, d, text);
         canvas.Brush().SetStyle(bsClear);
-        canvas.Font().SetColor(kLightPassColor);
+        canvas.Font().Color = kLightPassColor;
         DrawPass(canvas, look, static_cast<int16_t>(-d), text);
     }
-    canvas.Font().SetColor(faceColor);
+    canvas.Font().Color = faceColor;
     DrawPass(canvas, look, 0, text);
 }
 

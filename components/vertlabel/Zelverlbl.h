@@ -161,7 +161,7 @@ private:
 
 // Draws the label's passes (shadow, dark, light, face) in the font on the canvas, from (0, 0):
 // what a TZelVertLabel paints, for every face of the component (the Qt widget too).
-void PaintZelVertLabel(TCanvas& canvas, const TFont& font, const TZelVertLabelLook& look);
+void PaintZelVertLabel(TCanvas& canvas, const TFontValue& font, const TZelVertLabelLook& look);
 // The size the label gives itself, measured in the canvas's font: the column directions as wide
 // as "W" and as high as the caption's lines, the row directions as the caption; both with slack.
 TZelVertLabelExtent ZelVertLabelExtent(TCanvas& canvas, const QString& caption, TZelDirection direction);

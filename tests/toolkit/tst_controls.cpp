@@ -225,10 +225,10 @@ void TestControls::textMetricsFollowTheNamedFace()
     QFETCH(int, height);
     QFETCH(bool, bold);
     QFETCH(int, designedLine);
-    TFont font;
-    font.SetName(face);
-    font.SetHeight(height);
-    font.SetStyle(bold ? TFontStyles(fsBold) : TFontStyles());
+    TFontValue font;
+    font.Name = face;
+    font.Height = height;
+    font.Style = bold ? TFontStyles(fsBold) : TFontStyles();
     const QFont qfont = font.ToQFont();
     const bool substituted = !QFontInfo(qfont).family().startsWith(face, Qt::CaseInsensitive);
     QCOMPARE(IsSubstituted(qfont), substituted);
@@ -249,10 +249,10 @@ void TestControls::textMetricsFollowTheNamedFace()
         image.fill(Qt::white);
         QPainter painter(&image);
         TPainterCanvas canvas(&painter);
-        canvas.Font().Assign(font);
+        canvas.Font() = font;
         QCOMPARE(canvas.TextHeight(QStringLiteral("W")), expected);
         // Capitals and descenders stand inside the cell that a solid brush fills.
-        canvas.Font().SetColor(clBlack);
+        canvas.Font().Color = clBlack;
         canvas.Brush().SetColor(clYellow);
         canvas.TextOut(3, 4, QStringLiteral("Zgjy"));
         painter.end();

@@ -56,25 +56,25 @@ protected:
 };
 
 // A graphic control that draws at once, outside a paint: the drawing is recorded and replayed
-// at the next paint. Its canvas font, when armed, fails as the replay puts the recorded font
-// back.
+// at the next paint. When armed, its canvas fails as it is about to draw on the window, which
+// only the replay does.
 class TRecorder : public TGraphicControl {
 public:
     explicit TRecorder(TComponent* owner) : TGraphicControl(owner)
     {
-        QObject::connect(&ControlCanvas().Font(), &TFont::Changed, this, [this] {
-            if (Armed && ControlCanvas().Painter())
+        ControlCanvas().OnChanging = [this](TPainterCanvas&) {
+            if (Armed)
                 throw 42;
-        });
+        };
     }
     bool Armed = false;
     int Paints = 0;
 
     void DrawNow()
     {
-        ControlCanvas().Font().SetColor(clRed);
+        ControlCanvas().Font().Color = clRed;
         ControlCanvas().TextOut(0, 0, QStringLiteral("x"));
-        ControlCanvas().Font().SetColor(clBlack);
+        ControlCanvas().Font().Color = clBlack;
     }
 
 protected:
@@ -258,6 +258,8 @@ private slots:
         QTRY_COMPARE(captured.Boxes.size(), 1);
         QCOMPARE(captured.Boxes[0].Text, QStringLiteral("An unexpected error occurred."));
         QVERIFY(!control->ControlCanvas().Painter());
+        // The recorded font was the canvas's only while its drawing was replayed.
+        QCOMPARE(control->ControlCanvas().Font().Color, clBlack);
         control->Armed = false;
         const int paints = control->Paints;
         control->RequestRepaint();

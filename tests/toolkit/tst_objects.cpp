@@ -378,6 +378,9 @@ private slots:
         control.SetParent(&form);
         control.SetBounds(0, 0, 30, 10);
         TControlCanvas& canvas = control.ControlCanvas();
+        // What the canvas is about to draw on a device, with the brush and font colours it uses.
+        QList<QPair<TColor, TColor>> drawn;
+        canvas.OnChanging = [&](TPainterCanvas& c) { drawn.append({c.Brush().Color(), c.Font().Color}); };
         canvas.Pen().SetStyle(psClear);
         canvas.Brush().SetColor(clRed);
         std::vector<TPoint> square = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
@@ -386,14 +389,15 @@ private slots:
         square.assign(square.size(), TPoint{0, 0});
         canvas.Brush().SetColor(clBlue);
         canvas.FillRectangle({10, 0, 20, 10});
-        canvas.Font().SetColor(clLime);
-        canvas.Font().SetHeight(-40);
+        canvas.Font().Color = clLime;
+        canvas.Font().Height = -40;
         canvas.Brush().SetStyle(bsClear);
         canvas.TextOut(40, 40, QStringLiteral("x"));
         canvas.Brush().SetColor(clGreen);
         canvas.Pen().SetStyle(psSolid);
-        canvas.Font().SetColor(clNavy);
+        canvas.Font().Color = clNavy;
         QCOMPARE(canvas.PendingDrawingCount(), size_t(3));
+        QVERIFY(drawn.isEmpty());
 
         QImage image(30, 10, QImage::Format_RGB32);
         image.fill(Qt::white);
@@ -403,6 +407,9 @@ private slots:
             canvas.EndPaint();
         }
         QVERIFY(!canvas.HasPendingDrawing());
+        const QList<QPair<TColor, TColor>> replayed = {
+            {clRed, clWindowText}, {clBlue, clWindowText}, {clBlue, clLime}};
+        QCOMPARE(drawn, replayed);
         QCOMPARE(image.pixelColor(5, 5), QColor(Qt::red));
         QCOMPARE(image.pixelColor(15, 5), QColor(Qt::blue));
         QCOMPARE(image.pixelColor(25, 5), QColor(Qt::white));
@@ -410,8 +417,8 @@ private slots:
         QCOMPARE(canvas.Brush().Color(), clGreen);
         QCOMPARE(canvas.Brush().Style(), bsSolid);
         QCOMPARE(canvas.Pen().Style(), psSolid);
-        QCOMPARE(canvas.Font().Color(), clNavy);
-        QCOMPARE(canvas.Font().Height(), -40);
+        QCOMPARE(canvas.Font().Color, clNavy);
+        QCOMPARE(canvas.Font().Height, -40);
     }
 
     void paintFailureIsShownOnceAfterThePaint()

@@ -147,7 +147,7 @@ public:
     void Draw(const TCanvasOperation& operation) override
     {
         if (const auto* text = std::get_if<TTextOut>(&operation)) {
-            QString line = Out(text->X, text->Y, Font().Color(), text->Text);
+            QString line = Out(text->X, text->Y, Font().Color, text->Text);
             if (Brush().Style() == bsSolid)
                 line += QStringLiteral(" solid ") + ColorHex(Brush().Color());
             Calls << line;
@@ -755,11 +755,11 @@ void TstZelVertLabel::canvasFontIsACopy()
 
     RecordingCanvas canvas;
     UseExampleMetrics(canvas);
-    canvas.Font().SetColor(clLime);
+    canvas.Font().Color = clLime;
     PaintRecorded(*label, canvas);
     QCOMPARE(label->Font()->Color(), clBlue);
-    QCOMPARE(canvas.Font().Name(), QStringLiteral("Nimbus Sans"));
-    QCOMPARE(canvas.Font().Height(), -24);
+    QCOMPARE(canvas.Font().Name, QStringLiteral("Nimbus Sans"));
+    QCOMPARE(canvas.Font().Height, -24);
     QCOMPARE(canvas.Calls.last(), Out(1, 1, clBlue, kCaption));
 }
 
@@ -1028,9 +1028,9 @@ void TstZelVertLabel::realCanvasFillsTextCell()
     {
         QPainter painter(&image);
         TPainterCanvas canvas(&painter);
-        canvas.Font().SetName(face);
-        canvas.Font().SetHeight(-24);
-        canvas.Font().SetColor(clRed);
+        canvas.Font().Name = face;
+        canvas.Font().Height = -24;
+        canvas.Font().Color = clRed;
         canvas.Brush().SetColor(clRed);
         canvas.Brush().SetStyle(bsSolid);
         canvas.TextOut(7, 5, text);
@@ -1060,9 +1060,9 @@ void TstZelVertLabel::realCanvasDrawsAmpersands()
     {
         QPainter painter(&image);
         TPainterCanvas canvas(&painter);
-        canvas.Font().SetName(QStringLiteral("DejaVu Sans"));
-        canvas.Font().SetHeight(-24);
-        canvas.Font().SetColor(clBlack);
+        canvas.Font().Name = QStringLiteral("DejaVu Sans");
+        canvas.Font().Height = -24;
+        canvas.Font().Color = clBlack;
         canvas.Brush().SetStyle(bsClear);
         canvas.TextOut(4, 4, QStringLiteral("&&"));
         width = canvas.TextWidth(QStringLiteral("&&"));

@@ -137,7 +137,7 @@ TPainterCanvas& TracingCanvas::Target()
     TPainterCanvas& target = FTarget ? *FTarget : FMeasure;
     target.Brush() = Brush();
     target.Pen() = Pen();
-    target.Font().Assign(Font());
+    target.Font() = Font();
     return target;
 }
 
