@@ -115,7 +115,7 @@ void TForm::PlaceWindow()
     QWidget* window = Peer();
     if (!window || FPlacing)
         return;
-    FPlacing = true;
+    const QScopedValueRollback placing(FPlacing, true);
     const QSize client(std::max(0, int(ClientWidth())), std::max(0, int(ClientHeight())));
     if (window->size() != client)
         window->resize(client);
@@ -139,7 +139,6 @@ void TForm::PlaceWindow()
     FClient->resize(right, bottom);
     if (FPosition != poScreenCenter || !window->isVisible())
         window->move(Left(), Top());
-    FPlacing = false;
 }
 
 void TForm::UpdateScrollBars()
@@ -190,9 +189,10 @@ void TForm::Show()
         }
     }
     PlaceWindow();
-    FShowing = true;
-    SetVisible(true);
-    FShowing = false;
+    {
+        const QScopedValueRollback showing(FShowing, true);
+        SetVisible(true);
+    }
     NameQtPeers(*this);
     window->show();
     if (opening)

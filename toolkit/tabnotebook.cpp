@@ -3,6 +3,7 @@
 #include "stdctrls.h"
 
 #include <QFrame>
+#include <QScopedValueRollback>
 #include <QTabBar>
 
 #include <algorithm>
@@ -124,9 +125,8 @@ void TTabbedNotebook::InsertControl(TControl* control)
         return;
     FPages.push_back(page);
     if (FTabBar) {
-        FSyncingTabs = true;
+        const QScopedValueRollback syncing(FSyncingTabs, true);
         FTabBar->addTab(page->Caption());
-        FSyncingTabs = false;
     }
     PlacePage(*page);
     ShowActivePage();
@@ -146,9 +146,8 @@ void TTabbedNotebook::RemovePage(const TControl* control)
     const int index = static_cast<int>(found - FPages.begin());
     FPages.erase(found);
     if (FTabBar) {
-        FSyncingTabs = true;
+        const QScopedValueRollback syncing(FSyncingTabs, true);
         FTabBar->removeTab(index);
-        FSyncingTabs = false;
     }
     // The page that was active stays active; when it was the one removed, its successor (or
     // the new last page) takes over.
@@ -201,9 +200,8 @@ void TTabbedNotebook::ShowActivePage()
     for (int i = 0; i < PageCount(); ++i)
         FPages[static_cast<size_t>(i)]->SetVisible(i == FPageIndex);
     if (FTabBar && Page(FPageIndex) && FTabBar->currentIndex() != FPageIndex) {
-        FSyncingTabs = true;
+        const QScopedValueRollback syncing(FSyncingTabs, true);
         FTabBar->setCurrentIndex(FPageIndex);
-        FSyncingTabs = false;
     }
 }
 
