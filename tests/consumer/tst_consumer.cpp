@@ -238,10 +238,13 @@ void TestConsumer::asASubprojectOnlyTheLibrariesAreBuiltAndInstalled()
     QString targets;
     QVERIFY(Run(kCMake, {QStringLiteral("--build"), build, QStringLiteral("--target"), QStringLiteral("help")},
                 &targets));
-    // One target a line, "name: kind".
+    // One target a line: "name: kind" from Ninja, "... name" from Make.
     QStringList names;
-    for (const QString& line : targets.split(u'\n'))
-        names << line.section(u':', 0, 0).section(u'/', -1);
+    for (QString line : targets.split(u'\n')) {
+        if (line.startsWith(QStringLiteral("... ")))
+            line.remove(0, 4);
+        names << line.section(u':', 0, 0).section(u'/', -1).trimmed();
+    }
     QVERIFY(names.contains(QStringLiteral("zel_widgets")));
     QVERIFY(names.contains(QStringLiteral("zelwidgetsplugin")));
     for (const char* absent : {"zeldemo", "zel-render", "tst_zelgrad", "tst_widgets"})
