@@ -7,6 +7,7 @@
 #include <zel/paintercanvas.h>
 #include <zel/private/rasteriser.h>
 #include "declareddefaults.h"
+#include "memorysink.h"
 #include "recordingcanvas.h"
 #include <zel/wincontrol.h>
 #include <zel/private/controlpeer_p.h>
@@ -291,36 +292,6 @@ QHash<QString, QString> EarlierDigests()
     }
     return digests;
 }
-
-// Takes rows as spans and counts how often each pixel of the area is written.
-class CountingSink : public raster::RowSink {
-public:
-    CountingSink(int width, int height)
-        : Width(width), Pixels(size_t(width) * size_t(height), kSentinel), Writes(Pixels.size(), 0)
-    {
-    }
-    void Fill(int64_t y, int64_t left, int64_t right, uint32_t pixel) override
-    {
-        for (int64_t x = left; x < right; ++x)
-            Write(x, y, pixel);
-    }
-    void Copy(int64_t y, int64_t left, const uint32_t* pixels, int64_t count) override
-    {
-        for (int64_t i = 0; i < count; ++i)
-            Write(left + i, y, pixels[i]);
-    }
-    int Width;
-    std::vector<uint32_t> Pixels;
-    std::vector<int> Writes;
-
-private:
-    void Write(int64_t x, int64_t y, uint32_t pixel)
-    {
-        const size_t i = size_t(y * Width + x);
-        Pixels[i] = pixel;
-        ++Writes[i];
-    }
-};
 
 // The shapes of recorded calls, as the real canvas gathers them.
 raster::ShapeList ShapesOf(const QList<Call>& calls)
@@ -938,9 +909,10 @@ void TestZelGrad::everyPixelWrittenOnce()
     QFETCH(TZelGradDirection, style);
     QFETCH(QSize, size);
     const auto grad = MakeGrad(clYellow, clRed, style, size.width(), size.height());
-    CountingSink sink(size.width(), size.height());
-    ShapesOf(Record(*grad)).Paint({0, 0, size.width(), size.height()}, sink);
-    QCOMPARE(*std::max_element(sink.Writes.begin(), sink.Writes.end()), 1);
+    test::MemorySink sink({0, 0, size.width(), size.height()}, false, kSentinel);
+    ShapesOf(Record(*grad)).Paint(sink.Area, sink);
+    QCOMPARE(sink.MostWrites(), 1);
+    QCOMPARE(sink.Outside, 0);
 
     QImage image = Blank(size.width(), size.height());
     PaintInto(image, *grad, 0, 0);

@@ -8,6 +8,7 @@
 #include <zel/private/controlpeer_p.h>
 #include <zel/private/rasteriser.h>
 #include <zel/wincontrol.h>
+#include "memorysink.h"
 
 #include <QBackingStore>
 #include <QImage>
@@ -93,52 +94,6 @@ bool CentreOnEdge(const std::vector<TPoint>& points, int x, int y)
     }
     return false;
 }
-
-// The pixels of an area in plain memory. It lends its rows, or takes spans and counts how often
-// each pixel is written; writes outside the area are counted apart.
-class MemorySink : public raster::RowSink {
-public:
-    MemorySink(const raster::Area& area, bool lendsRows)
-        : Area(area), LendsRows(lendsRows), Pixels(size_t(Width() * (area.Bottom - area.Top)), kSentinel),
-          Writes(Pixels.size(), 0)
-    {
-    }
-
-    int64_t Width() const { return Area.Right - Area.Left; }
-    uint32_t* Row(int64_t y) override
-    {
-        return LendsRows ? Pixels.data() + (y - Area.Top) * Width() : nullptr;
-    }
-    void Fill(int64_t y, int64_t left, int64_t right, uint32_t pixel) override
-    {
-        for (int64_t x = left; x < right; ++x)
-            Write(x, y, pixel);
-    }
-    void Copy(int64_t y, int64_t left, const uint32_t* pixels, int64_t count) override
-    {
-        for (int64_t i = 0; i < count; ++i)
-            Write(left + i, y, pixels[i]);
-    }
-    int MostWrites() const { return Writes.empty() ? 0 : *std::max_element(Writes.begin(), Writes.end()); }
-
-    raster::Area Area;
-    bool LendsRows;
-    std::vector<uint32_t> Pixels;
-    std::vector<int> Writes;
-    int Outside = 0;
-
-private:
-    void Write(int64_t x, int64_t y, uint32_t pixel)
-    {
-        if (x < Area.Left || x >= Area.Right || y < Area.Top || y >= Area.Bottom) {
-            ++Outside;
-            return;
-        }
-        const size_t i = size_t((y - Area.Top) * Width() + (x - Area.Left));
-        Pixels[i] = pixel;
-        ++Writes[i];
-    }
-};
 
 // Shapes as steps that add them to a list, so that they can go into one list or each into its own.
 using Shapes = std::vector<std::function<void(raster::ShapeList&)>>;
@@ -300,7 +255,7 @@ void TestRasteriser::batchMatchesShapesOneAtATime()
         add(batch);
     // The whole picture, and a part of it.
     for (const raster::Area& area : {raster::Area{-5, -5, 105, 105}, raster::Area{13, 21, 71, 64}}) {
-        MemorySink single(area, true);
+        test::MemorySink single(area, true, kSentinel);
         for (const auto& add : shapes) {
             raster::ShapeList one;
             add(one);
@@ -309,7 +264,7 @@ void TestRasteriser::batchMatchesShapesOneAtATime()
         if (area.Left < 0)
             QVERIFY(std::count(single.Pixels.begin(), single.Pixels.end(), kSentinel) < int(single.Pixels.size()));
         for (const bool lends : {true, false}) {
-            MemorySink sink(area, lends);
+            test::MemorySink sink(area, lends, kSentinel);
             batch.Paint(area, sink);
             QCOMPARE(sink.Outside, 0);
             QVERIFY(sink.Pixels == single.Pixels);
