@@ -1,4 +1,4 @@
-# The installed CMake package: find_package(ZelComponents 1.0) gives zel::toolkit, zel::extended,
+# The installed CMake package: find_package(ZelComponents 1.0) gives zel::painting, zel::toolkit, zel::extended,
 # zel::gradient, zel::vertlabel and zel::widgets, with their headers under include/zel/.
 
 include(CMakePackageConfigHelpers)
@@ -6,7 +6,7 @@ include(CMakePackageConfigHelpers)
 set(ZEL_INSTALL_CMAKEDIR "${CMAKE_INSTALL_LIBDIR}/cmake/ZelComponents"
     CACHE STRING "Where the CMake package files go, relative to the installation prefix")
 
-set(zel_libraries zel_toolkit zel_extended zel_gradient zel_vertlabel zel_widgets)
+set(zel_libraries zel_painting zel_toolkit zel_extended zel_gradient zel_vertlabel zel_widgets)
 foreach(library IN LISTS zel_libraries)
   string(REGEX REPLACE "^zel_" "" export_name ${library})
   # Shared, each finds the others it needs beside itself.

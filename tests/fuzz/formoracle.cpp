@@ -5,7 +5,7 @@
 #include <zel/classregistry.h>
 #include <zel/formreader.h>
 #include <zel/formwriter.h>
-#include <zel/private/formvalues.h>
+#include <zel/private/formvalues_p.h>
 #include <zel/sysutils.h>
 
 #include <QRegularExpression>

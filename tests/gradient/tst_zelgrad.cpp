@@ -5,7 +5,7 @@
 
 #include <zel/classregistry.h>
 #include <zel/paintercanvas.h>
-#include <zel/private/rasteriser.h>
+#include <zel/private/rasteriser_p.h>
 #include "declareddefaults.h"
 #include "memorysink.h"
 #include "recordingcanvas.h"

@@ -1,6 +1,6 @@
 #include "declareddefaults.h"
 
-#include <zel/private/formvalues.h>
+#include <zel/private/formvalues_p.h>
 
 #include <QMetaProperty>
 

@@ -1,7 +1,7 @@
 #pragma once
 // A sink for the rasteriser that keeps its pixels in memory.
 
-#include <zel/private/rasteriser.h>
+#include <zel/private/rasteriser_p.h>
 
 #include <algorithm>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include <zel/Zelverlbl.h>
 
 #include <zel/form.h>
-#include <zel/private/formvalues.h>
+#include <zel/private/formvalues_p.h>
 #include <zel/paintercanvas.h>
 #include "declareddefaults.h"
 #include "recordingcanvas.h"

@@ -1,0 +1,564 @@
+// The printer and its text channel: documents go to PDF files that are read back with the
+// PDF text tools, so the checks see what a printer would get.
+
+#include <zel/paintercanvas.h>
+#include <zel/printers.h>
+#include <zel/printertext.h>
+#include "printout.h"
+#include <zel/private/printspool_p.h>
+#include <zel/sysutils.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <limits>
+#include <memory>
+#include <optional>
+
+using namespace zel;
+using zel::test::FindTool;
+using zel::test::PageCount;
+using zel::test::WordLefts;
+
+namespace {
+
+// The printer font's character advance in points, measured once on a document's own device.
+double gCharPoints = 0;
+
+QList<QStringList> ReadPages(const QString& pdf) { return test::ReadPages(pdf, gCharPoints); }
+
+// A printout of one page with these lines.
+QList<QStringList> OnePage(const QStringList& lines) { return QList<QStringList>() << lines; }
+
+QStringList WithoutTrailingEmpty(QStringList lines)
+{
+    while (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+// The printer font's measures on the document's own device; valid while a channel is open.
+struct PageMetrics {
+    int AverageCharWidth = 0;
+    double CharAdvance = 0;
+    int LineHeight = 0;
+    int PageWidth = 0;
+    int PageHeight = 0;
+    int TextWidth(const QString& text) const { return Metrics->horizontalAdvance(text); }
+    std::optional<QFontMetrics> Metrics;
+};
+
+PageMetrics MeasurePage()
+{
+    TPainterCanvas& canvas = Printer().Canvas();
+    const QFontMetrics metrics(canvas.Font().ToQFont(), canvas.Painter()->device());
+    const double advance = QFontMetricsF(canvas.Font().ToQFont(), canvas.Painter()->device())
+                               .horizontalAdvance(QLatin1Char('x'));
+    return {metrics.averageCharWidth(), advance, metrics.height(), Printer().PageWidth(),
+            Printer().PageHeight(), metrics};
+}
+
+PageMetrics MeasureWithOpenDocument()
+{
+    TPrinterText channel;
+    channel.Rewrite();
+    return MeasurePage();  // the channel's destructor abandons the document
+}
+
+// Writes each line (in pieces of `chunk` characters when chunk > 0) and a line end, then closes.
+void PrintLines(const QStringList& lines, int chunk = 0)
+{
+    TPrinterText channel;
+    channel.Rewrite();
+    for (const QString& line : lines) {
+        if (chunk > 0)
+            for (qsizetype i = 0; i < line.size(); i += chunk)
+                channel.Write(line.mid(i, chunk));
+        else
+            channel.Write(line);
+        channel.WriteLn();
+    }
+    channel.Close();
+}
+
+QStringList Numbered(int count)
+{
+    QStringList lines;
+    for (int i = 1; i <= count; ++i)
+        lines << QStringLiteral("Line %1").arg(i);
+    return lines;
+}
+
+}  // namespace
+
+class TestPrinting : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void printsLinesInOrder_data();
+    void printsLinesInOrder();
+    void emptyDocumentIsOneEmptyPage();
+    void tabMovesToNextStop_data();
+    void tabMovesToNextStop();
+    void wrapsAfterLastFittingCharacter_data();
+    void wrapsAfterLastFittingCharacter();
+    void fullPageStartsNextPage_data();
+    void fullPageStartsNextPage();
+
+    void nestedBeginDocIsRefused();
+    void nestedOpeningAtPageBreakLeavesFirstDocument();
+    void invalidPrinterStartsNothing_data();
+    void invalidPrinterStartsNothing();
+    void abandonsUnclosedDocument_data();
+    void abandonsUnclosedDocument();
+
+    void spoolOnFullDeviceFailsWithDiskFull();
+    void spoolWriteFailureAbandonsDocument_data();
+    void spoolWriteFailureAbandonsDocument();
+
+    void inOutCheckRaisesCodeMessage_data();
+    void inOutCheckRaisesCodeMessage();
+    void channelNotOpenLeavesCode_data();
+    void channelNotOpenLeavesCode();
+
+private:
+    std::unique_ptr<QTemporaryDir> FDir;
+    QString FPdf;
+};
+
+void TestPrinting::initTestCase()
+{
+    if (FindTool("pdftotext").isEmpty() || FindTool("pdfinfo").isEmpty())
+        QSKIP("pdftotext and pdfinfo (poppler-utils) are needed to read printouts back");
+    // No printing service for this process: a socket nobody listens on, and no queue named by
+    // the environment. Documents go to files unless a test asks for the default printer.
+    static QTemporaryDir serviceless;
+    qputenv("CUPS_SERVER", QFile::encodeName(serviceless.filePath(QStringLiteral("none.sock"))));
+    qunsetenv("PRINTER");
+    qunsetenv("LPDEST");
+
+    Printer().SetOutputFileName(QDir::temp().filePath(QStringLiteral("unused.pdf")));
+    const PageMetrics page = MeasureWithOpenDocument();
+    gCharPoints = page.CharAdvance * 72.0 / TPrinter::kResolution;
+    QVERIFY(gCharPoints > 0);
+}
+
+void TestPrinting::init()
+{
+    FDir = std::make_unique<QTemporaryDir>();
+    QVERIFY(FDir->isValid());
+    FPdf = FDir->filePath(QStringLiteral("out.pdf"));
+    Printer().SetOutputFileName(FPdf);
+    IOResult();
+}
+
+void TestPrinting::cleanup()
+{
+    Printer().Abort();
+    Printer().UseDefaultPrinter();
+    IOResult();
+    FDir.reset();
+}
+
+void TestPrinting::printsLinesInOrder_data()
+{
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<int>("chunk");
+    const QStringList form{QStringLiteral("Name:____________"), QString(),
+                           QStringLiteral("City:_______  State:____"), QStringLiteral("Zip:___")};
+    QTest::newRow("lines with an empty one") << form << 0;
+    QTest::newRow("written in pieces") << form << 3;
+    QTest::newRow("leading and inner blanks")
+        << QStringList{QStringLiteral("Total:"), QStringLiteral("       ____"),
+                       QStringLiteral("a  b   c")}
+        << 0;
+    QTest::newRow("several empty lines")
+        << QStringList{QStringLiteral("top"), QString(), QString(), QString(),
+                       QStringLiteral("bottom")}
+        << 0;
+    QTest::newRow("punctuation and signs")
+        << QStringList{QStringLiteral("(Please Print)"), QStringLiteral("Total:  $________"),
+                       QStringLiteral("=-=-=-=-=")}
+        << 0;
+}
+
+void TestPrinting::printsLinesInOrder()
+{
+    QFETCH(QStringList, lines);
+    QFETCH(int, chunk);
+    PrintLines(lines, chunk);
+    QVERIFY(!Printer().Printing());
+    const QList<QStringList> pages = ReadPages(FPdf);
+    QCOMPARE(pages.size(), 1);
+    QCOMPARE(pages.first(), WithoutTrailingEmpty(lines));
+}
+
+void TestPrinting::emptyDocumentIsOneEmptyPage()
+{
+    TPrinterText channel;
+    channel.Rewrite();
+    channel.Close();
+    QCOMPARE(IOResult(), 0);
+    QCOMPARE(PageCount(FPdf), 1);
+    QCOMPARE(ReadPages(FPdf), OnePage(QStringList()));
+}
+
+void TestPrinting::tabMovesToNextStop_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<int>("stop");
+    QTest::newRow("two tabs") << QStringLiteral("\t\tX") << 2;
+    QTest::newRow("one tab") << QStringLiteral("\tX") << 1;
+    QTest::newRow("text before the first stop") << QStringLiteral("abc\tX") << 1;
+    QTest::newRow("eight characters before") << QStringLiteral("abcdefgh\tX") << 2;
+    QTest::newRow("text past the first stop") << QStringLiteral("abcdefghij\tX") << 2;
+    QTest::newRow("tab after a tab and text") << QStringLiteral("\tab\tX") << 2;
+}
+
+void TestPrinting::tabMovesToNextStop()
+{
+    QFETCH(QString, line);
+    QFETCH(int, stop);
+    const PageMetrics page = MeasureWithOpenDocument();
+    const QString before = line.section(QLatin1Char('\t'), 0, 0);
+    // The rows count characters of the printer's fixed-pitch font: the text before the tab
+    // must end short of the stop the row expects.
+    QVERIFY(page.TextWidth(before) < stop * TPrinterText::kTabStopChars * page.AverageCharWidth);
+
+    PrintLines({QStringLiteral("X"), line});
+    const QList<QList<double>> lefts = WordLefts(FPdf);
+    QCOMPARE(lefts.size(), 2);
+    const double tabPoints = TPrinterText::kTabStopChars * page.AverageCharWidth * 72.0 /
+                             TPrinter::kResolution;
+    const double x = lefts[1].last() - lefts[0].first();
+    QVERIFY2(qAbs(x - stop * tabPoints) < 0.2,
+             qPrintable(QStringLiteral("X at %1 pt, stop %2 at %3 pt")
+                            .arg(x).arg(stop).arg(stop * tabPoints)));
+}
+
+void TestPrinting::wrapsAfterLastFittingCharacter_data()
+{
+    QTest::addColumn<QString>("line");
+    const QString digits = QStringLiteral("0123456789");
+    QTest::newRow("two and a half page widths") << digits.repeated(25);
+    QTest::newRow("words") << QStringLiteral("Comments and suggestions are welcome. ").repeated(8);
+}
+
+void TestPrinting::wrapsAfterLastFittingCharacter()
+{
+    QFETCH(QString, line);
+    const PageMetrics page = MeasureWithOpenDocument();
+    QVERIFY(page.TextWidth(line) > 2 * page.PageWidth);
+
+    // Each printed line is the longest rest of the text that fits the printable width.
+    QStringList expected;
+    for (qsizetype at = 0; at < line.size();) {
+        qsizetype count = 1;
+        while (at + count < line.size() && page.TextWidth(line.mid(at, count + 1)) <= page.PageWidth)
+            ++count;
+        // Blanks at the end of a printed line do not show.
+        expected << line.mid(at, count).remove(QRegularExpression(QStringLiteral("\\s+$")));
+        at += count;
+    }
+    QVERIFY(expected.size() >= 3);
+
+    PrintLines({line, QStringLiteral("after")});
+    QCOMPARE(ReadPages(FPdf).value(0), expected << QStringLiteral("after"));
+}
+
+void TestPrinting::fullPageStartsNextPage_data()
+{
+    QTest::addColumn<int>("extraLines");
+    QTest::addColumn<int>("pages");
+    QTest::newRow("exactly one page") << 0 << 1;
+    QTest::newRow("one line more") << 1 << 2;
+    QTest::newRow("a page and a half") << -2 << 2;
+}
+
+void TestPrinting::fullPageStartsNextPage()
+{
+    QFETCH(int, extraLines);
+    QFETCH(int, pages);
+    const PageMetrics page = MeasureWithOpenDocument();
+    const int perPage = page.PageHeight / page.LineHeight;
+    QVERIFY(perPage > 10);
+    const int count = extraLines >= 0 ? perPage + extraLines : perPage * 3 / 2;
+    const QStringList lines = Numbered(count);
+
+    PrintLines(lines);
+    QCOMPARE(PageCount(FPdf), pages);
+    const QList<QStringList> printed = ReadPages(FPdf);
+    QCOMPARE(printed.size(), pages);
+    QCOMPARE(printed[0], lines.mid(0, perPage));
+    if (pages > 1)
+        QCOMPARE(printed[1], lines.mid(perPage));
+}
+
+void TestPrinting::nestedBeginDocIsRefused()
+{
+    TPrinterText first;
+    first.Rewrite();
+    first.Write(QStringLiteral("first line"));
+    first.WriteLn();
+    try {
+        Printer().BeginDoc();
+        QFAIL("a second document was started");
+    } catch (const EPrinter& e) {
+        QCOMPARE(e.Message(), QStringLiteral("Printing in progress"));
+    }
+    {
+        TPrinterText second;
+        QVERIFY_THROWS_EXCEPTION(EPrinter, second.Rewrite());
+        QVERIFY(!second.IsOpen());
+    }
+    // The refused channel went without touching the running document.
+    QVERIFY(Printer().Printing());
+    first.Write(QStringLiteral("second line"));
+    first.WriteLn();
+    first.Close();
+    const QStringList both{QStringLiteral("first line"), QStringLiteral("second line")};
+    QCOMPARE(ReadPages(FPdf), OnePage(both));
+}
+
+void TestPrinting::nestedOpeningAtPageBreakLeavesFirstDocument()
+{
+    const PageMetrics page = MeasureWithOpenDocument();
+    const QStringList lines = Numbered(page.PageHeight / page.LineHeight + 3);
+    QStringList refusals;
+    int pageWhenRefused = 0;
+    // Queued now, dispatched while the printer takes the first page.
+    QTimer::singleShot(0, [&] {
+        pageWhenRefused = Printer().PageNumber();
+        TPrinterText nested;
+        try {
+            nested.Rewrite();
+        } catch (const EPrinter& e) {
+            refusals << e.Message();
+        }
+    });
+    PrintLines(lines);
+    QCOMPARE(refusals, QStringList{QStringLiteral("Printing in progress")});
+    QCOMPARE(pageWhenRefused, 1);
+    const QList<QStringList> printed = ReadPages(FPdf);
+    QCOMPARE(printed.size(), 2);
+    QCOMPARE(printed[0] + printed[1], lines);
+}
+
+void TestPrinting::invalidPrinterStartsNothing_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::newRow("no default printer") << QString();
+    QTest::newRow("file in a missing folder") << QStringLiteral("missing/out.pdf");
+}
+
+void TestPrinting::invalidPrinterStartsNothing()
+{
+    QFETCH(QString, target);
+    if (target.isEmpty())
+        QVERIFY2(TPrinter::DefaultPrinterName().isEmpty(), "a printing service answered");
+    Printer().SetOutputFileName(target.isEmpty() ? target : FDir->filePath(target));
+    {
+        TPrinterText channel;
+        try {
+            channel.Rewrite();
+            QFAIL("a document was started");
+        } catch (const EPrinter& e) {
+            QCOMPARE(e.Message(), QStringLiteral("Printer selected is not valid"));
+        }
+        QVERIFY(!channel.IsOpen());
+        QVERIFY(!Printer().Printing());
+    }
+    QCOMPARE(QDir(FDir->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList());
+    // The printer is free for a document that can go out.
+    Printer().SetOutputFileName(FPdf);
+    PrintLines({QStringLiteral("next")});
+    QCOMPARE(ReadPages(FPdf), OnePage(QStringList(QStringLiteral("next"))));
+}
+
+void TestPrinting::abandonsUnclosedDocument_data()
+{
+    QTest::addColumn<bool>("earlierFile");
+    QTest::newRow("new file") << false;
+    QTest::newRow("file printed before") << true;
+}
+
+void TestPrinting::abandonsUnclosedDocument()
+{
+    QFETCH(bool, earlierFile);
+    if (earlierFile)
+        PrintLines({QStringLiteral("earlier document")});
+    const QList<QStringList> before = earlierFile ? ReadPages(FPdf) : QList<QStringList>();
+    const PageMetrics page = MeasureWithOpenDocument();
+    try {
+        TPrinterText channel;
+        channel.Rewrite();
+        // Over a page break, so that a page was already finished when the failure comes.
+        for (const QString& line : Numbered(page.PageHeight / page.LineHeight + 2)) {
+            channel.Write(line);
+            channel.WriteLn();
+        }
+        throw EInOutError(101);
+    } catch (const EInOutError&) {
+    }
+    QVERIFY(!Printer().Printing());
+    QVERIFY(Printer().Aborted());
+    QCOMPARE(QDir(FDir->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             earlierFile ? QStringList{QStringLiteral("out.pdf")} : QStringList());
+    if (earlierFile)
+        QCOMPARE(ReadPages(FPdf), before);
+
+    PrintLines({QStringLiteral("next document")});
+    QVERIFY(!Printer().Aborted());
+    QCOMPARE(ReadPages(FPdf), OnePage(QStringList(QStringLiteral("next document"))));
+}
+
+void TestPrinting::spoolOnFullDeviceFailsWithDiskFull()
+{
+    auto device = std::make_unique<QFile>(QStringLiteral("/dev/full"));
+    if (!device->open(QIODevice::WriteOnly))
+        QSKIP("this system has no /dev/full");
+    TPrintSpool spool(std::move(device));
+    // More than the file's own buffer holds, so the device is written before the end.
+    const QByteArray page(256 * 1024, 'x');
+    QCOMPARE(spool.write(page), qint64(-1));
+    QVERIFY(spool.Failed());
+    try {
+        spool.Finish();
+        QFAIL("a spool on a full device finished");
+    } catch (const EInOutError& e) {
+        QCOMPARE(e.ErrorCode(), 101);
+        QCOMPARE(e.Message(), QStringLiteral("Disk full"));
+    }
+}
+
+void TestPrinting::spoolWriteFailureAbandonsDocument_data()
+{
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<long>("limit");
+    QTest::addColumn<bool>("earlierFile");
+    // A long document fails when a finished page is written out, a short one when it ends.
+    QTest::newRow("at a page break") << 3000 << 16384L << false;
+    QTest::newRow("at a page break, over a file") << 3000 << 16384L << true;
+    QTest::newRow("at the end") << 1 << 600L << false;
+    QTest::newRow("at the end, over a file") << 1 << 600L << true;
+}
+
+void TestPrinting::spoolWriteFailureAbandonsDocument()
+{
+    QFETCH(int, lines);
+    QFETCH(long, limit);
+    QFETCH(bool, earlierFile);
+    if (earlierFile)
+        PrintLines({QStringLiteral("earlier document")});
+    const QByteArray before = earlierFile ? test::ReadAll(FPdf) : QByteArray();
+    int pagesStarted = 0;
+    {
+        TPrinterText channel;
+        test::FileSizeLimit full(limit);
+        QVERIFY(full.Active());
+        try {
+            channel.Rewrite();
+            for (const QString& line : Numbered(lines)) {
+                channel.Write(line);
+                channel.WriteLn();
+                pagesStarted = Printer().PageNumber();
+            }
+            channel.Close();
+            QFAIL("a document that did not fit the disk was printed");
+        } catch (const EInOutError& e) {
+            QCOMPARE(e.ErrorCode(), 101);
+            QCOMPARE(e.Message(), QStringLiteral("Disk full"));
+        }
+        QCOMPARE(IOResult(), 0);
+    }
+    if (lines > 1)
+        QVERIFY2(pagesStarted > 1 && pagesStarted < lines / 20,
+                 qPrintable(QStringLiteral("failed on page %1").arg(pagesStarted)));
+    QVERIFY(!Printer().Printing());
+    QVERIFY(Printer().Aborted());
+    // Neither a truncated document nor its spool file is left, and an earlier file is as it was.
+    QCOMPARE(QDir(FDir->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             earlierFile ? QStringList{QStringLiteral("out.pdf")} : QStringList());
+    if (earlierFile)
+        QCOMPARE(test::ReadAll(FPdf), before);
+
+    PrintLines({QStringLiteral("next document")});
+    QCOMPARE(ReadPages(FPdf), OnePage(QStringList(QStringLiteral("next document"))));
+}
+
+void TestPrinting::inOutCheckRaisesCodeMessage_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("2") << 2 << QStringLiteral("File not found");
+    QTest::newRow("3") << 3 << QStringLiteral("Invalid filename");
+    QTest::newRow("4") << 4 << QStringLiteral("Too many open files");
+    QTest::newRow("5") << 5 << QStringLiteral("File access denied");
+    QTest::newRow("15") << 15 << QStringLiteral("Invalid drive");
+    QTest::newRow("100") << 100 << QStringLiteral("Read beyond end of file");
+    QTest::newRow("101") << 101 << QStringLiteral("Disk full");
+    QTest::newRow("106") << 106 << QStringLiteral("Invalid numeric input");
+    QTest::newRow("7") << 7 << QStringLiteral("I/O error 7");
+    QTest::newRow("105") << 105 << QStringLiteral("I/O error 105");
+    QTest::newRow("negative") << -1 << QStringLiteral("I/O error -1");
+}
+
+void TestPrinting::inOutCheckRaisesCodeMessage()
+{
+    QFETCH(int, code);
+    QFETCH(QString, message);
+    SetPendingIoCode(code);
+    try {
+        InOutCheck();
+        QFAIL("no exception for a pending code");
+    } catch (const EInOutError& e) {
+        QCOMPARE(e.ErrorCode(), code);
+        QCOMPARE(e.Message(), message);
+    }
+    // Raising took the code: the next test passes.
+    QCOMPARE(IOResult(), 0);
+    InOutCheck();
+}
+
+void TestPrinting::channelNotOpenLeavesCode_data()
+{
+    QTest::addColumn<int>("operation");
+    QTest::addColumn<int>("code");
+    QTest::newRow("write") << 0 << TPrinterText::kNotOpenForOutput;
+    QTest::newRow("line end") << 1 << TPrinterText::kNotOpenForOutput;
+    QTest::newRow("close") << 2 << TPrinterText::kNotOpen;
+}
+
+void TestPrinting::channelNotOpenLeavesCode()
+{
+    QFETCH(int, operation);
+    QFETCH(int, code);
+    // A channel that was opened and closed again: nothing may reach the finished document.
+    PrintLines({QStringLiteral("only line")});
+    TPrinterText channel;
+    switch (operation) {
+    case 0: channel.Write(QStringLiteral("late")); break;
+    case 1: channel.WriteLn(); break;
+    default: channel.Close(); break;
+    }
+    QCOMPARE(IOResult(), code);
+    QCOMPARE(IOResult(), 0);
+    QVERIFY(!Printer().Printing());
+    QCOMPARE(ReadPages(FPdf), OnePage(QStringList(QStringLiteral("only line"))));
+}
+
+QTEST_MAIN(TestPrinting)
+#include "tst_printing.moc"

@@ -1,0 +1,274 @@
+// Failures on their way to the user: every toolkit exception is a std::exception, and whatever
+// a handler or a paint throws ends in the default error box, never in the windowing system.
+
+#include <zel/application.h>
+#include <zel/form.h>
+#include <zel/private/formlexer_p.h>
+#include <zel/graphiccontrol.h>
+#include <zel/messagebox.h>
+#include <zel/stdctrls.h>
+#include <zel/sysutils.h>
+#include <zel/private/controlpeer_p.h>
+
+#include "capturedboxes.h"
+
+#include <QPointer>
+#include <QtTest>
+
+#include <cstring>
+#include <stdexcept>
+
+namespace zel {
+
+// Throws what it is told to from its click handler.
+class TThrower : public QObject {
+    Q_OBJECT
+
+public:
+    QString Kind;
+    int Calls = 0;
+    Q_INVOKABLE void Throw(zel::TObject*)
+    {
+        ++Calls;
+        if (Kind == u"toolkit")
+            throw EPrinter(QStringLiteral("Printing in progress"));
+        if (Kind == u"standard")
+            throw std::runtime_error("vector too long");
+        throw 42;
+    }
+};
+
+// A graphic control whose paint throws something that is no std::exception.
+class TThrowingPaint : public TGraphicControl {
+public:
+    using TGraphicControl::TGraphicControl;
+    int Paints = 0;
+    bool Painting = false;
+
+protected:
+    void PaintContent() override
+    {
+        ++Paints;
+        Painting = true;
+        const auto done = qScopeGuard([this] { Painting = false; });
+        throw 42;
+    }
+};
+
+// A graphic control that draws at once, outside a paint: the drawing is recorded and replayed
+// at the next paint. When armed, its canvas fails as it is about to draw on the window, which
+// only the replay does.
+class TRecorder : public TGraphicControl {
+public:
+    explicit TRecorder(TComponent* owner) : TGraphicControl(owner)
+    {
+        ControlCanvas().OnChanging = [this](TPainterCanvas&) {
+            if (Armed)
+                throw 42;
+        };
+    }
+    bool Armed = false;
+    int Paints = 0;
+
+    void DrawNow()
+    {
+        ControlCanvas().Font().Color = clRed;
+        ControlCanvas().TextOut(0, 0, QStringLiteral("x"));
+        ControlCanvas().Font().Color = clBlack;
+    }
+
+protected:
+    void PaintContent() override { ++Paints; }
+};
+
+}  // namespace zel
+
+using namespace zel;
+
+namespace {
+
+char gProgram[] = "zeldemo";
+char* gArgv[] = {gProgram, nullptr};
+int gArgc = 1;
+
+}  // namespace
+
+class TestErrors : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { FApplication = std::make_unique<TApplication>(gArgc, gArgv); }
+    void cleanupTestCase() { FApplication.reset(); }
+
+    // One catch of std::exception sees every failure the toolkit raises, with its message.
+    void everyToolkitExceptionIsAStdException_data()
+    {
+        QTest::addColumn<QString>("className");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("EInOutError") << "EInOutError" << "Disk full";
+        QTest::newRow("EPrinter") << "EPrinter" << "Printing in progress";
+        QTest::newRow("EInvalidOperation") << "EInvalidOperation" << "Control 'a' has no parent window";
+        QTest::newRow("EOverflow") << "EOverflow" << "Floating point overflow";
+        QTest::newRow("EReadError") << "EReadError" << "Error reading form F, line 3: unknown class TX";
+        QTest::newRow("EWriteError") << "EWriteError" << "Cannot write property P of C: 9 is no value of E";
+        QTest::newRow("EParserError") << "EParserError" << "Line 2: unterminated string";
+    }
+
+    void everyToolkitExceptionIsAStdException()
+    {
+        QFETCH(QString, className);
+        QFETCH(QString, message);
+        const auto raise = [&] {
+            if (className == u"EInOutError") throw EInOutError(101);
+            if (className == u"EPrinter") throw EPrinter(message);
+            if (className == u"EInvalidOperation") throw EInvalidOperation(message);
+            if (className == u"EOverflow") throw EOverflow();
+            if (className == u"EReadError") throw EReadError("F", 3, "unknown class TX");
+            if (className == u"EWriteError") throw EWriteError(message);
+            throw EParserError(2, "unterminated string");
+        };
+        try {
+            raise();
+            QFAIL("nothing was raised");
+        } catch (const std::exception& error) {
+            QCOMPARE(QString::fromUtf8(error.what()), message);
+            const auto* toolkit = dynamic_cast<const Exception*>(&error);
+            QVERIFY(toolkit);
+            QCOMPARE(QString::fromLatin1(toolkit->ClassName()), className);
+        }
+    }
+
+    // The lexer's error is the toolkit's parser error, with the line it was found on.
+    void lexerRaisesTheParserError()
+    {
+        TFormLexer lexer(QStringLiteral("object A: TForm\n  Caption = 'open\n"));
+        try {
+            while (lexer.Next().TokenKind != TFormToken::End) {
+            }
+            QFAIL("the text was taken for tokens");
+        } catch (const std::exception& error) {
+            const auto* parser = dynamic_cast<const EParserError*>(&error);
+            QVERIFY(parser);
+            QCOMPARE(parser->Line(), 2);
+            QCOMPARE(parser->Fault(), QStringLiteral("unterminated string"));
+        }
+    }
+
+    // A click whose handler throws, whatever it throws, gives one box and the window carries on.
+    void handlerFailureGoesToTheErrorBox_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("toolkit exception") << "toolkit" << "Printing in progress.";
+        QTest::newRow("other std::exception") << "standard" << "vector too long.";
+        QTest::newRow("throw 42") << "int" << "An unexpected error occurred.";
+    }
+
+    void handlerFailureGoesToTheErrorBox()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, text);
+        TForm form(nullptr);
+        form.SetBounds(0, 0, 200, 100);
+        auto* button = new TButton(&form);
+        button->SetParent(&form);
+        button->SetBounds(10, 10, 80, 25);
+        TThrower thrower;
+        thrower.Kind = kind;
+        QVERIFY(button->OnClick.Bind(&thrower, "Throw"));
+        form.Show();
+        QVERIFY(QTest::qWaitForWindowExposed(PeerOf(form)));
+        test::CapturedBoxes captured;
+        QTest::mouseClick(PeerOf(button), Qt::LeftButton);
+        QCOMPARE(captured.Boxes.size(), 1);
+        QCOMPARE(captured.Boxes[0].Caption, QStringLiteral("zeldemo"));
+        QCOMPARE(captured.Boxes[0].Text, text);
+        QVERIFY(captured.Boxes[0].Icon == TMessageIcon::Stop);
+        // The program carries on: the next click runs the handler again.
+        QTest::mouseClick(PeerOf(button), Qt::LeftButton);
+        QCOMPARE(thrower.Calls, 2);
+        QCOMPARE(captured.Boxes.size(), 2);
+    }
+
+    // A presenter that fails itself does not take the failure into the windowing system.
+    void failingBoxStaysInside()
+    {
+        const TMessagePresenter previous = SetMessagePresenter([](const TMessageBox&) { throw 7; });
+        bool escaped = false;
+        try {
+            Dispatch([] { throw EPrinter(QStringLiteral("x")); });
+        } catch (...) {
+            escaped = true;
+        }
+        SetMessagePresenter(previous);
+        QVERIFY(!escaped);
+    }
+
+    void startupFailureOfUnknownKind()
+    {
+        test::CapturedBoxes captured;
+        QCOMPARE(FApplication->RunStartup([]() -> int { throw 42; }), 1);
+        QCOMPARE(captured.Boxes.size(), 1);
+        QCOMPARE(captured.Boxes[0].Caption, QStringLiteral("Application Error"));
+        QVERIFY2(captured.Boxes[0].Text.endsWith(QStringLiteral("\nAn unexpected error occurred.")),
+                 qPrintable(captured.Boxes[0].Text));
+    }
+
+    // A paint that throws 42 is shown once, after the paint, and later paints still run.
+    void paintThrowingAnythingShowsOneBoxAfterThePaint()
+    {
+        TForm form(nullptr);
+        form.SetBounds(0, 0, 100, 100);
+        auto* control = new TThrowingPaint(&form);
+        control->SetBounds(0, 0, 20, 20);
+        control->SetParent(&form);
+        QStringList shown;
+        QList<bool> whilePainting;
+        const TMessagePresenter previous = SetMessagePresenter([&](const TMessageBox& box) {
+            shown << box.Text;
+            whilePainting << control->Painting;
+        });
+        form.Show();
+        QVERIFY(QTest::qWaitForWindowExposed(PeerOf(form)));
+        QTRY_COMPARE(shown.size(), 1);
+        control->RequestRepaint();
+        QTRY_VERIFY(control->Paints >= 2);
+        QCoreApplication::processEvents();
+        SetMessagePresenter(previous);
+        QCOMPARE(shown, QStringList{QStringLiteral("An unexpected error occurred.")});
+        QCOMPARE(whilePainting, QList<bool>{false});
+    }
+
+    // Drawing recorded outside a paint is replayed inside the paint's guard: a failure there is
+    // shown like any paint failure, and the control paints again afterwards.
+    void failureReplayingRecordedDrawingIsCaught()
+    {
+        TForm form(nullptr);
+        form.SetBounds(0, 0, 100, 100);
+        auto* control = new TRecorder(&form);
+        control->SetBounds(0, 0, 20, 20);
+        control->SetParent(&form);
+        form.Show();
+        QVERIFY(QTest::qWaitForWindowExposed(PeerOf(form)));
+        QTRY_VERIFY(control->Paints >= 1);
+        test::CapturedBoxes captured;
+        control->Armed = true;
+        control->DrawNow();
+        QVERIFY(control->ControlCanvas().HasPendingDrawing());
+        QTRY_COMPARE(captured.Boxes.size(), 1);
+        QCOMPARE(captured.Boxes[0].Text, QStringLiteral("An unexpected error occurred."));
+        QVERIFY(!control->ControlCanvas().Painter());
+        // The recorded font was the canvas's only while its drawing was replayed.
+        QCOMPARE(control->ControlCanvas().Font().Color, clBlack);
+        control->Armed = false;
+        const int paints = control->Paints;
+        control->RequestRepaint();
+        QTRY_VERIFY(control->Paints > paints);
+    }
+
+private:
+    std::unique_ptr<TApplication> FApplication;
+};
+
+QTEST_MAIN(TestErrors)
+#include "tst_errors.moc"

@@ -1,0 +1,64 @@
+#pragma once
+// TCustomLabel: the base of labels, a graphic control showing a caption. A new label is opaque,
+// 65 x 17 pixels and sizes itself to its caption (Autosize). TLabel publishes it with the base's
+// own caption painting, in which '&' marks the accelerator character.
+
+#include <zel/graphiccontrol.h>
+
+namespace zel {
+
+class TCustomLabel : public TGraphicControl {
+    Q_OBJECT
+
+public:
+    Q_INVOKABLE explicit TCustomLabel(zel::TComponent* owner);
+    ~TCustomLabel() override;
+
+    bool Autosize() const { return FAutosize; }
+    void SetAutosize(bool value);
+    bool Transparent() const { return !Opaque(); }
+    void SetTransparent(bool value);
+    bool WordWrap() const { return FWordWrap; }
+    void SetWordWrap(bool value);
+
+protected:
+    void PaintContent() override;
+    void CaptionChanged() override;
+    void FontChanged() override;
+    // Fits the bounds to the caption as the base lays it out, while Autosize is on and no stored
+    // form is being read (the stored size is the fitted one, and reads back unchanged).
+    void AdjustBounds();
+
+private:
+    bool FAutosize = true;
+    bool FWordWrap = false;
+};
+
+class TLabel : public TCustomLabel {
+    Q_OBJECT
+    Q_PROPERTY(zel::TAlign Align READ Align WRITE SetAlign)
+    Q_CLASSINFO("Align.default", "alNone")
+    Q_PROPERTY(bool Autosize READ Autosize WRITE SetAutosize)
+    Q_CLASSINFO("Autosize.default", "True")
+    Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
+    Q_PROPERTY(zel::TColor Color READ Color WRITE SetColor)
+    Q_CLASSINFO("Color.stored", "IsColorStored")
+    Q_PROPERTY(zel::TFont* Font READ Font WRITE SetFont)
+    Q_CLASSINFO("Font.stored", "IsFontStored")
+    Q_PROPERTY(bool ParentColor READ ParentColor WRITE SetParentColor)
+    Q_CLASSINFO("ParentColor.default", "True")
+    Q_PROPERTY(bool ParentFont READ ParentFont WRITE SetParentFont)
+    Q_CLASSINFO("ParentFont.default", "True")
+    Q_PROPERTY(bool Transparent READ Transparent WRITE SetTransparent)
+    Q_CLASSINFO("Transparent.default", "False")
+    Q_PROPERTY(bool Visible READ Visible WRITE SetVisible)
+    Q_CLASSINFO("Visible.default", "True")
+    Q_PROPERTY(bool WordWrap READ WordWrap WRITE SetWordWrap)
+    Q_CLASSINFO("WordWrap.default", "False")
+    Q_PROPERTY(zel::TNotifyEvent OnClick MEMBER OnClick)
+
+public:
+    Q_INVOKABLE explicit TLabel(zel::TComponent* owner);
+};
+
+}  // namespace zel

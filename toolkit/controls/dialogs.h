@@ -1,0 +1,37 @@
+#pragma once
+// TColorDialog: the system's colour chooser as a component. Execute opens it modally with Color
+// preselected; a confirmed choice is stored in Color, a cancelled one changes nothing.
+
+#include <zel/component.h>
+#include <zel/types.h>
+
+#include <functional>
+#include <optional>
+
+class QWidget;
+
+namespace zel {
+
+class TColorDialog : public TComponent {
+    Q_OBJECT
+    Q_PROPERTY(zel::TColor Color READ Color WRITE SetColor)
+    Q_CLASSINFO("Color.default", "clBlack")
+
+public:
+    Q_INVOKABLE explicit TColorDialog(zel::TComponent* owner);
+
+    TColor Color() const { return FColor; }
+    void SetColor(TColor value) { FColor = value; }
+    // True when the user confirmed a colour.
+    bool Execute();
+
+    // What asks the user: gets the preselected colour, gives the choice or nothing on cancel.
+    using TChooser = std::function<std::optional<TColor>(TColor initial, QWidget* parent)>;
+    // Replaces the chooser for every dialog; returns the previous one. Empty restores the default.
+    static TChooser SetChooser(TChooser chooser);
+
+private:
+    TColor FColor = clBlack;
+};
+
+}  // namespace zel

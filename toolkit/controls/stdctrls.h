@@ -1,0 +1,149 @@
+#pragma once
+// The standard windowed controls: push button, group box and multi-line edit, each standing on
+// the matching Qt widget, and the registration of every standard control class for stored forms.
+
+#include <zel/wincontrol.h>
+
+#include <QStringList>
+
+class QTextDocument;
+
+namespace zel {
+
+// A push button. '&' in the caption marks the accelerator: Alt and that letter click it.
+class TButton : public TWinControl {
+    Q_OBJECT
+    Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
+    Q_PROPERTY(bool Enabled READ Enabled WRITE SetEnabled)
+    Q_CLASSINFO("Enabled.default", "True")
+    Q_PROPERTY(zel::TFont* Font READ Font WRITE SetFont)
+    Q_CLASSINFO("Font.stored", "IsFontStored")
+    Q_PROPERTY(bool ParentFont READ ParentFont WRITE SetParentFont)
+    Q_CLASSINFO("ParentFont.default", "True")
+    Q_PROPERTY(int TabOrder READ TabOrder WRITE SetTabOrder)
+    Q_CLASSINFO("TabOrder.default", "-1")
+    Q_PROPERTY(bool Visible READ Visible WRITE SetVisible)
+    Q_CLASSINFO("Visible.default", "True")
+    Q_PROPERTY(zel::TNotifyEvent OnClick MEMBER OnClick)
+
+public:
+    Q_INVOKABLE explicit TButton(zel::TComponent* owner);
+    ~TButton() override;
+
+protected:
+    void CaptionChanged() override;
+    void FontChanged() override;
+};
+
+// The frame with a caption that group boxes and radio groups share. Aligned children share the
+// area inside the frame, below the caption.
+class TCustomGroupBox : public TWinControl {
+    Q_OBJECT
+
+public:
+    Q_INVOKABLE explicit TCustomGroupBox(zel::TComponent* owner);
+    ~TCustomGroupBox() override;
+
+    static constexpr int kFrameInset = 2;
+    static constexpr int kCaptionInset = 17;
+    TRect AlignRect() const override;
+
+protected:
+    void CaptionChanged() override;
+    void ColorChanged() override;
+    void FontChanged() override;
+};
+
+class TGroupBox : public TCustomGroupBox {
+    Q_OBJECT
+    Q_PROPERTY(zel::TAlign Align READ Align WRITE SetAlign)
+    Q_CLASSINFO("Align.default", "alNone")
+    Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
+    Q_PROPERTY(zel::TColor Color READ Color WRITE SetColor)
+    Q_CLASSINFO("Color.stored", "IsColorStored")
+    Q_PROPERTY(zel::TFont* Font READ Font WRITE SetFont)
+    Q_CLASSINFO("Font.stored", "IsFontStored")
+    Q_PROPERTY(bool ParentFont READ ParentFont WRITE SetParentFont)
+    Q_CLASSINFO("ParentFont.default", "True")
+    Q_PROPERTY(int TabOrder READ TabOrder WRITE SetTabOrder)
+    Q_CLASSINFO("TabOrder.default", "-1")
+    Q_PROPERTY(bool Visible READ Visible WRITE SetVisible)
+    Q_CLASSINFO("Visible.default", "True")
+
+public:
+    Q_INVOKABLE explicit TGroupBox(zel::TComponent* owner);
+};
+
+// A multi-line plain-text edit. Its lines are the current text, the user's edits included,
+// split at line breaks; an empty last line does not count.
+class TMemo : public TWinControl {
+    Q_OBJECT
+    Q_PROPERTY(zel::TAlign Align READ Align WRITE SetAlign)
+    Q_CLASSINFO("Align.default", "alNone")
+    Q_PROPERTY(zel::TFont* Font READ Font WRITE SetFont)
+    Q_CLASSINFO("Font.stored", "IsFontStored")
+    Q_PROPERTY(bool ParentFont READ ParentFont WRITE SetParentFont)
+    Q_CLASSINFO("ParentFont.default", "True")
+    Q_PROPERTY(QStringList Lines READ Lines WRITE SetLines)
+    Q_PROPERTY(bool ReadOnly READ ReadOnly WRITE SetReadOnly)
+    Q_CLASSINFO("ReadOnly.default", "False")
+    Q_PROPERTY(zel::TScrollStyle ScrollBars READ ScrollBars WRITE SetScrollBars)
+    Q_CLASSINFO("ScrollBars.default", "ssNone")
+    Q_PROPERTY(int TabOrder READ TabOrder WRITE SetTabOrder)
+    Q_CLASSINFO("TabOrder.default", "-1")
+    Q_PROPERTY(bool Visible READ Visible WRITE SetVisible)
+    Q_CLASSINFO("Visible.default", "True")
+    Q_PROPERTY(bool WantTabs READ WantTabs WRITE SetWantTabs)
+    Q_CLASSINFO("WantTabs.default", "False")
+    Q_PROPERTY(bool WordWrap READ WordWrap WRITE SetWordWrap)
+    Q_CLASSINFO("WordWrap.default", "True")
+
+public:
+    Q_INVOKABLE explicit TMemo(zel::TComponent* owner);
+    ~TMemo() override;
+
+    // The longest line Line() hands out; longer ones are cut.
+    static constexpr int kMaxLineLength = 255;
+
+    QStringList Lines() const;
+    void SetLines(const QStringList& value);
+    QString Text() const;
+    void SetText(const QString& value);
+    int LineCount() const;
+    // Line index cut to its first kMaxLineLength characters; empty outside 0 .. LineCount() - 1.
+    QString Line(int index) const;
+
+    bool ReadOnly() const { return FReadOnly; }
+    void SetReadOnly(bool value);
+    TScrollStyle ScrollBars() const { return FScrollBars; }
+    void SetScrollBars(TScrollStyle value);
+    // Off: Tab moves the focus and cannot be typed; tab characters already in the text stay.
+    bool WantTabs() const { return FWantTabs; }
+    void SetWantTabs(bool value);
+    bool WordWrap() const { return FWordWrap; }
+    void SetWordWrap(bool value);
+
+protected:
+    void FontChanged() override;
+
+private:
+    const QStringList& CurrentLines() const;
+    void ApplyScrollBars();
+
+    // The text lives here rather than in the peer, so it outlasts a peer that its parent's
+    // window took along.
+    QTextDocument* FDocument;
+    mutable QStringList FLines;
+    mutable bool FLinesValid = false;
+    bool FReadOnly = false;
+    TScrollStyle FScrollBars = ssNone;
+    bool FWantTabs = false;
+    bool FWordWrap = true;
+};
+
+// Shows a control's colour as its peer's background.
+void ApplyBackgroundColor(QWidget* peer, TColor color);
+// Shows a font's colour as its peer's text colour.
+void ApplyTextColor(QWidget* peer, TColor color);
+
+}  // namespace zel

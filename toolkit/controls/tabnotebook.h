@@ -1,0 +1,105 @@
+#pragma once
+// TTabbedNotebook: a row of tabs across the top over a framed page area, one TTabPage per tab,
+// of which only the active one is shown. Tab captions may carry '&' accelerators.
+
+#include <zel/wincontrol.h>
+
+#include <QPointer>
+
+#include <vector>
+
+class QFrame;
+class QTabBar;
+
+namespace zel {
+
+class TTabPage;
+
+class TTabbedNotebook : public TWinControl {
+    Q_OBJECT
+    Q_PROPERTY(zel::TAlign Align READ Align WRITE SetAlign)
+    Q_CLASSINFO("Align.default", "alNone")
+    Q_PROPERTY(zel::TFont* Font READ Font WRITE SetFont)
+    Q_CLASSINFO("Font.stored", "IsFontStored")
+    Q_PROPERTY(int PageIndex READ PageIndex WRITE SetPageIndex)
+    Q_CLASSINFO("PageIndex.default", "0")
+    Q_PROPERTY(zel::TFont* TabFont READ TabFont WRITE SetTabFont)
+    Q_PROPERTY(int TabOrder READ TabOrder WRITE SetTabOrder)
+    Q_CLASSINFO("TabOrder.default", "-1")
+
+public:
+    Q_INVOKABLE explicit TTabbedNotebook(zel::TComponent* owner);
+    ~TTabbedNotebook() override;
+
+    // Pages sit this far inside the notebook's left, right and bottom edges, and this far down.
+    static constexpr int kPageMargin = 5;
+    static constexpr int kPageTop = 26;
+    // Where every page is placed: (5, 26) with size (Width - 10, Height - 31).
+    TRect PageRect() const;
+
+    // The pages in the order they were given the notebook as parent.
+    int PageCount() const { return static_cast<int>(FPages.size()); }
+    TTabPage* Page(int index) const;
+
+    // The active page. While a form is read any index is kept, since the pages follow;
+    // otherwise an index that names no page is ignored.
+    int PageIndex() const { return FPageIndex; }
+    void SetPageIndex(int value);
+    // The active page's caption; setting a caption activates the first page that has it.
+    QString ActivePage() const;
+    void SetActivePage(const QString& caption);
+
+    // A screen reader names the notebook after its active page.
+    QString AccessibleName() const override;
+
+    // The font of the tabs alone; the pages use Font.
+    TFont* TabFont() const { return FTabFont; }
+    void SetTabFont(TFont* value);
+
+    void Loaded() override;
+
+protected:
+    // The tabs take the focus; the active page's controls follow them in tab order.
+    QWidget* FocusStop() const override;
+    void InsertControl(TControl* control) override;
+    void RemoveControl(TControl* control) override;
+    void BoundsChanged() override;
+    void FontChanged() override;
+
+private:
+    friend class TTabPage;
+    void RemovePage(const TControl* control);
+    void PageCaptionChanged(const TTabPage* page);
+    void TabSelected(int index);
+    void LayoutChrome();
+    void PlacePage(TTabPage& page) const;
+    void ShowActivePage();
+    void ApplyTabFont();
+
+    QPointer<QTabBar> FTabBar;
+    QPointer<QFrame> FFrame;
+    TFont* FTabFont;
+    std::vector<TTabPage*> FPages;
+    int FPageIndex = 0;
+    // Set while tabs are added or removed, when the tab bar moves its current tab by itself.
+    bool FSyncingTabs = false;
+};
+
+// One page of a tabbed notebook; its caption is the tab's text.
+class TTabPage : public TWinControl {
+    Q_OBJECT
+    Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
+
+public:
+    Q_INVOKABLE explicit TTabPage(zel::TComponent* owner);
+    ~TTabPage() override;
+
+    TTabbedNotebook* Notebook() const;
+    // A page of a notebook always fills the notebook's page area.
+    void SetBounds(int16_t left, int16_t top, int16_t width, int16_t height) override;
+
+protected:
+    void CaptionChanged() override;
+};
+
+}  // namespace zel

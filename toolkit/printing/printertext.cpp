@@ -1,0 +1,213 @@
+#include "printertext.h"
+
+#include "printers.h"
+#include <zel/sysutils.h>
+
+#include <QFontMetrics>
+#include <QPainter>
+
+#include <algorithm>
+#include <utility>
+
+namespace zel {
+
+namespace {
+
+int gPendingIoCode = 0;
+
+// Text handed on to the layout in pieces of about this size, so that a long line without line
+// ends does not pile up.
+constexpr qsizetype kFlushSize = 4096;
+
+bool IsLayoutControl(QChar c) { return c == u'\t' || c == u'\n' || c == u'\r'; }
+
+}  // namespace
+
+int IOResult()
+{
+    const int code = gPendingIoCode;
+    gPendingIoCode = 0;
+    return code;
+}
+
+void InOutCheck()
+{
+    if (const int code = IOResult())
+        throw EInOutError(code);
+}
+
+void SetPendingIoCode(int code) { gPendingIoCode = code; }
+
+TPrinterText::TPrinterText() : TPrinterText(Printer()) {}
+
+TPrinterText::TPrinterText(TPrinter& printer) : FPrinter(printer) {}
+
+TPrinterText::~TPrinterText()
+{
+    if (OwnsRunningDocument())
+        FPrinter.Abort();
+}
+
+bool TPrinterText::OwnsRunningDocument() const
+{
+    return FOpen && FPrinter.Printing() && FPrinter.DocumentNumber() == FDocument;
+}
+
+void TPrinterText::Rewrite()
+{
+    if (FOpen)
+        Close();
+    FPrinter.SetTitle(QString());
+    FPrinter.BeginDoc();
+    FOpen = true;
+    FDocument = FPrinter.DocumentNumber();
+    FPending.clear();
+    FX = 0;
+    FY = 0;
+    FPageFull = false;
+
+    TPainterCanvas& canvas = FPrinter.Canvas();
+    const QFontMetrics metrics(canvas.Font().ToQFont(), canvas.Painter()->device());
+    FLineHeight = std::max(1, metrics.height());
+    FTabWidth = std::max(1, kTabStopChars * metrics.averageCharWidth());
+    FPageWidth = FPrinter.PageWidth();
+    FPageHeight = FPrinter.PageHeight();
+}
+
+void TPrinterText::Write(const QString& text)
+{
+    if (!FOpen) {
+        SetPendingIoCode(kNotOpenForOutput);
+        return;
+    }
+    FPending += text;
+    if (FPending.size() >= kFlushSize)
+        Flush();
+}
+
+void TPrinterText::WriteLn()
+{
+    Write(QStringLiteral("\r\n"));
+    if (FOpen)
+        Flush();
+}
+
+void TPrinterText::Close()
+{
+    if (!FOpen) {
+        SetPendingIoCode(kNotOpen);
+        return;
+    }
+    Flush();
+    const bool owned = OwnsRunningDocument();
+    FOpen = false;
+    if (owned)
+        FPrinter.EndDoc();
+}
+
+void TPrinterText::Flush()
+{
+    const QString text = std::exchange(FPending, QString());
+    LayOut(text);
+}
+
+void TPrinterText::LayOut(QStringView text)
+{
+    qsizetype i = 0;
+    while (i < text.size()) {
+        const QChar c = text[i];
+        if (c == u'\t') {
+            Tab();
+            ++i;
+        } else if (c == u'\n') {
+            NewLine();
+            ++i;
+        } else if (c == u'\r') {
+            // A line end is CR LF; the line feed does the work.
+            ++i;
+        } else {
+            qsizetype end = i;
+            while (end < text.size() && !IsLayoutControl(text[end]))
+                ++end;
+            DrawRun(text.mid(i, end - i));
+            i = end;
+        }
+    }
+}
+
+void TPrinterText::DrawRun(QStringView run)
+{
+    TPainterCanvas& canvas = FPrinter.Canvas();
+    while (!run.isEmpty()) {
+        BreakPageIfFull();
+        qsizetype count = FittingPrefix(run, FPageWidth - FX);
+        if (count == 0) {
+            if (FX > 0) {
+                NewLine();
+                continue;
+            }
+            // Not even one character fits a whole line: print it anyway rather than loop.
+            count = run.size() > 1 && run[0].isHighSurrogate() ? 2 : 1;
+        }
+        const QString piece = run.left(count).toString();
+        canvas.TextOut(FX, FY, piece);
+        FX += canvas.TextWidth(piece);
+        run = run.mid(count);
+        if (!run.isEmpty())
+            NewLine();
+    }
+}
+
+int TPrinterText::FittingPrefix(QStringView run, int room)
+{
+    if (room <= 0)
+        return 0;
+    TPainterCanvas& canvas = FPrinter.Canvas();
+    // The widths of a run's prefixes grow with their length: search for the longest that fits.
+    qsizetype low = 0;
+    qsizetype high = run.size();
+    while (low < high) {
+        const qsizetype mid = (low + high + 1) / 2;
+        if (canvas.TextWidth(run.left(mid).toString()) <= room)
+            low = mid;
+        else
+            high = mid - 1;
+    }
+    // Never split a character in two halves of a surrogate pair.
+    if (low > 0 && low < run.size() && run[low - 1].isHighSurrogate())
+        --low;
+    return static_cast<int>(low);
+}
+
+void TPrinterText::Tab()
+{
+    const int stop = (FX / FTabWidth + 1) * FTabWidth;
+    if (stop >= FPageWidth)
+        NewLine();
+    else
+        FX = stop;
+}
+
+void TPrinterText::NewLine()
+{
+    BreakPageIfFull();
+    FX = 0;
+    FY += FLineHeight;
+    // The break itself waits for the next output, so a document whose last line fills the page
+    // gets no empty page after it.
+    FPageFull = FY + FLineHeight > FPageHeight;
+}
+
+void TPrinterText::BreakPageIfFull()
+{
+    if (!FPageFull)
+        return;
+    FPageFull = false;
+    FY = 0;
+    FX = 0;
+    // An event handler run at an earlier page break may have abandoned the document.
+    if (OwnsRunningDocument())
+        FPrinter.NewPage();
+}
+
+}  // namespace zel

@@ -1,0 +1,202 @@
+#include "application.h"
+
+#include <zel/classregistry.h>
+#include <zel/events.h>
+#include <zel/form.h>
+#include <zel/private/guithread_p.h>
+#include "messagebox.h"
+#include <zel/sysutils.h>
+
+#include <QApplication>
+#include <QFileInfo>
+
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
+#include <QIcon>
+
+#include <cstdio>
+
+namespace zel {
+
+TApplication* Application = nullptr;
+
+namespace {
+
+// What the boxes say of an exception that is no std::exception (throw 42): it carries no
+// message, and no class the last-resort box could name.
+const char* const kUnknownClass = "(unknown)";
+const char* const kUnknownMessage = "An unexpected error occurred";
+
+QString ClassNameOf(const std::exception& error)
+{
+    if (const auto* e = dynamic_cast<const Exception*>(&error))
+        return QString::fromLatin1(e->ClassName());
+    return QStringLiteral("Exception");
+}
+
+QString MessageOf(const std::exception& error)
+{
+    if (const auto* e = dynamic_cast<const Exception*>(&error))
+        return e->Message();
+    return QString::fromLocal8Bit(error.what());
+}
+
+// The default error box for the exception being handled. Nothing leaves it: it runs where the
+// windowing system called the toolkit, and an exception there would unwind through Qt.
+void ShowCurrentException() noexcept
+{
+    try {
+        QString message = QString::fromLatin1(kUnknownMessage);
+        try {
+            throw;
+        } catch (const std::exception& error) {
+            if (Application) {
+                Application->ShowException(error);
+                return;
+            }
+            message = MessageOf(error);
+        } catch (...) {
+        }
+        const QString caption = Application ? Application->Title() : QCoreApplication::applicationName();
+        ShowMessageBox({caption, message + u'.', TMessageIcon::Stop});
+    } catch (...) {
+        // Not even the box could be shown (no memory, a failing presenter): say so on the
+        // terminal and carry on, as the program does after any box.
+        std::fputs("zel: an error occurred and its error box could not be shown\n", stderr);
+    }
+}
+
+}  // namespace
+
+void Dispatch(const std::function<void()>& handler)
+{
+    Q_ASSERT(OnGuiThread());
+    try {
+        handler();
+    } catch (...) {
+        ShowCurrentException();
+    }
+}
+
+namespace {
+
+// While the windowing system is opened, its remarks are held back: when it cannot be opened (no
+// display, or one that does not answer), Qt ends with a fatal message after several lines of
+// its own; the program says so in one line instead and ends with exit code 1. Once it is open,
+// the remarks held back go where they would have gone.
+struct StartupMessages {
+    QByteArray Program;
+    QtMessageHandler Previous = nullptr;
+    QList<std::pair<QtMsgType, QString>> Held;
+};
+StartupMessages* gStartup = nullptr;
+
+void HoldStartupMessage(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type != QtFatalMsg) {
+        gStartup->Held.append({type, message});
+        return;
+    }
+    std::fprintf(stderr, "%s: cannot open a window: no display could be reached (is DISPLAY set?)\n",
+                 gStartup->Program.constData());
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
+std::unique_ptr<QApplication> OpenWindowingSystem(int& argc, char** argv)
+{
+    StartupMessages startup;
+    startup.Program = argc > 0 && argv ? QFileInfo(QString::fromLocal8Bit(argv[0])).fileName().toLocal8Bit()
+                                       : QByteArray("program");
+    gStartup = &startup;
+    startup.Previous = qInstallMessageHandler(HoldStartupMessage);
+    auto application = std::make_unique<QApplication>(argc, argv);
+    qInstallMessageHandler(startup.Previous);
+    gStartup = nullptr;
+    const QMessageLogContext context;
+    for (const auto& [type, message] : startup.Held)
+        if (startup.Previous)
+            startup.Previous(type, context, message);
+    return application;
+}
+
+}  // namespace
+
+TApplication::TApplication(int& argc, char** argv) : TComponent(nullptr)
+{
+    if (!QApplication::instance())
+        FOwnQApplication = OpenWindowingSystem(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    FTitle = TitleFromPath(argc > 0 && argv ? QString::fromLocal8Bit(argv[0])
+                                            : QCoreApplication::applicationFilePath());
+    RegisterStandardClasses();
+    Application = this;
+}
+
+TApplication::~TApplication()
+{
+    // The forms go before the windowing system's application object.
+    for (TComponent* component : Components())
+        delete component;
+    if (Application == this)
+        Application = nullptr;
+}
+
+QString TApplication::TitleFromPath(const QString& programPath)
+{
+    const QString name = QFileInfo(programPath).completeBaseName();
+    if (name.isEmpty())
+        return name;
+    return name.left(1) + name.mid(1).toLower();
+}
+
+void TApplication::SetIcon(const QString& imagePath)
+{
+    QApplication::setWindowIcon(QIcon(imagePath));
+}
+
+int TApplication::Run()
+{
+    if (!FMainForm)
+        return 0;
+    FMainForm->Show();
+    if (!FTerminated)
+        QApplication::exec();
+    return 0;
+}
+
+void TApplication::Terminate()
+{
+    FTerminated = true;
+    QCoreApplication::exit(0);
+}
+
+void TApplication::ShowException(const std::exception& error)
+{
+    ShowMessageBox({FTitle, MessageOf(error) + u'.', TMessageIcon::Stop});
+}
+
+int TApplication::RunStartup(const std::function<int()>& steps)
+{
+    try {
+        return steps();
+    } catch (const std::exception& error) {
+        ShowLastResort(ClassNameOf(error), MessageOf(error));
+    } catch (...) {
+        ShowLastResort(QString::fromLatin1(kUnknownClass), QString::fromLatin1(kUnknownMessage));
+    }
+    return 1;
+}
+
+void TApplication::ShowLastResort(const QString& className, const QString& message)
+{
+    const auto address = reinterpret_cast<quintptr>(__builtin_return_address(0));
+    const QString text = QStringLiteral("Exception %1 in module %2 at %3.\n%4.")
+                             .arg(className, QFileInfo(QCoreApplication::applicationFilePath()).fileName())
+                             .arg(address, 8, 16, QLatin1Char('0'))
+                             .arg(message);
+    ShowMessageBox({QStringLiteral("Application Error"), text, TMessageIcon::Stop});
+}
+
+}  // namespace zel

@@ -1,0 +1,72 @@
+#pragma once
+// TApplication: the program's application object. It owns the forms it creates, runs the event
+// loop until the main form closes, and is the one dispatch point where an exception that leaves
+// an event handler is shown in the default error box.
+
+#include <zel/component.h>
+
+#include <QString>
+
+#include <exception>
+#include <functional>
+#include <memory>
+#include <utility>
+
+class QApplication;
+
+namespace zel {
+
+class TForm;
+
+class TApplication : public TComponent {
+    Q_OBJECT
+
+public:
+    // Creates the windowing system's application object unless one exists already.
+    TApplication(int& argc, char** argv);
+    ~TApplication() override;
+
+    // The program file's name without folder and extension: first letter as it is, the rest in
+    // lower case.
+    QString Title() const { return FTitle; }
+    void SetTitle(const QString& value) { FTitle = value; }
+    static QString TitleFromPath(const QString& programPath);
+
+    // The icon of the program's windows, read from an image file or a resource (":/NAME").
+    void SetIcon(const QString& imagePath);
+
+    // Creates a form owned by the application; the first one created becomes the main form.
+    template <typename T, typename... Args>
+    void CreateForm(T*& reference, Args&&... args)
+    {
+        reference = new T(this, std::forward<Args>(args)...);
+        if (!FMainForm)
+            FMainForm = reference;
+    }
+    TForm* MainForm() const { return FMainForm; }
+
+    // Shows the main form and dispatches events until Terminate; returns the exit code 0.
+    int Run();
+    void Terminate();
+    bool Terminated() const { return FTerminated; }
+
+    // Shows an exception in the default error box: its message and a full stop, the title as
+    // caption, a stop icon and OK.
+    void ShowException(const std::exception& error);
+    // Runs the start-up steps; an exception escaping them, of any type, is shown in the last-resort box
+    // "Application Error" and gives exit code 1, otherwise the steps' result is returned.
+    int RunStartup(const std::function<int()>& steps);
+
+private:
+    void ShowLastResort(const QString& className, const QString& message);
+
+    std::unique_ptr<QApplication> FOwnQApplication;
+    QString FTitle;
+    TForm* FMainForm = nullptr;
+    bool FTerminated = false;
+};
+
+// The application object, while one exists.
+extern TApplication* Application;
+
+}  // namespace zel

@@ -1,0 +1,132 @@
+#include "formlexer_p.h"
+
+namespace zel {
+
+TFormLexer::TFormLexer(const QString& text) : FText(text) {}
+
+const TFormToken& TFormLexer::Peek()
+{
+    if (!FPeeked) {
+        FPeek = Scan();
+        FPeeked = true;
+    }
+    return FPeek;
+}
+
+TFormToken TFormLexer::Next()
+{
+    if (FPeeked) {
+        FPeeked = false;
+        return FPeek;
+    }
+    return Scan();
+}
+
+TFormToken TFormLexer::Scan()
+{
+    while (FPos < FText.size()) {
+        const QChar c = FText[FPos];
+        if (c == u'\n')
+            ++FLine;
+        if (!c.isSpace())
+            break;
+        ++FPos;
+    }
+    TFormToken token;
+    token.Line = FLine;
+    if (FPos >= FText.size())
+        return token;
+    const QChar c = FText[FPos];
+    if (c.isLetter() || c == u'_') {
+        const qsizetype start = FPos;
+        while (FPos < FText.size()
+               && (FText[FPos].isLetterOrNumber() || FText[FPos] == u'_' || FText[FPos] == u'.'))
+            ++FPos;
+        token.TokenKind = TFormToken::Identifier;
+        token.Text = FText.mid(start, FPos - start);
+        return token;
+    }
+    if (c.isDigit() || c == u'$' || c == u'-' || c == u'+')
+        return ScanNumber();
+    if (c == u'\'' || c == u'#')
+        return ScanString();
+    if (QStringLiteral("=:[](),").contains(c)) {
+        ++FPos;
+        token.TokenKind = TFormToken::Symbol;
+        token.Text = c;
+        return token;
+    }
+    throw EParserError(FLine, QStringLiteral("unexpected character '%1'").arg(InputForMessage(QStringView(&c, 1))));
+}
+
+TFormToken TFormLexer::ScanNumber()
+{
+    TFormToken token;
+    token.Line = FLine;
+    token.TokenKind = TFormToken::Integer;
+    const qsizetype start = FPos;
+    bool negative = false;
+    if (FText[FPos] == u'-' || FText[FPos] == u'+') {
+        negative = FText[FPos] == u'-';
+        ++FPos;
+    }
+    int base = 10;
+    if (FPos < FText.size() && FText[FPos] == u'$') {
+        base = 16;
+        ++FPos;
+    }
+    const qsizetype digits = FPos;
+    while (FPos < FText.size() && FText[FPos].isLetterOrNumber())
+        ++FPos;
+    bool ok = false;
+    const qulonglong magnitude = FText.mid(digits, FPos - digits).toULongLong(&ok, base);
+    if (!ok || magnitude > 0xFFFFFFFFULL)
+        throw EParserError(FLine, QStringLiteral("'%1' is not a valid number")
+                                      .arg(InputForMessage(QStringView(FText).mid(start, FPos - start))));
+    token.Number = negative ? -static_cast<qlonglong>(magnitude) : static_cast<qlonglong>(magnitude);
+    // A hexadecimal number names all 32 bits: $FFFFFFFA is -6.
+    if (base == 16 && !negative && magnitude > 0x7FFFFFFFULL)
+        token.Number = static_cast<int32_t>(static_cast<uint32_t>(magnitude));
+    return token;
+}
+
+TFormToken TFormLexer::ScanString()
+{
+    TFormToken token;
+    token.Line = FLine;
+    token.TokenKind = TFormToken::String;
+    while (FPos < FText.size()) {
+        const QChar c = FText[FPos];
+        if (c == u'#') {
+            const qsizetype start = ++FPos;
+            while (FPos < FText.size() && FText[FPos].isDigit())
+                ++FPos;
+            bool ok = false;
+            const uint code = FText.mid(start, FPos - start).toUInt(&ok);
+            if (!ok || code > 0xFFFF)
+                throw EParserError(FLine, QStringLiteral("bad character code in a string"));
+            token.Text += QChar(static_cast<char16_t>(code));
+        } else if (c == u'\'') {
+            ++FPos;
+            for (;;) {
+                if (FPos >= FText.size() || FText[FPos] == u'\n')
+                    throw EParserError(FLine, QStringLiteral("unterminated string"));
+                if (FText[FPos] == u'\'') {
+                    if (FPos + 1 < FText.size() && FText[FPos + 1] == u'\'') {
+                        token.Text += u'\'';
+                        FPos += 2;
+                        continue;
+                    }
+                    ++FPos;
+                    break;
+                }
+                token.Text += FText[FPos++];
+            }
+        } else {
+            break;
+        }
+    }
+    return token;
+}
+
+}  // namespace zel

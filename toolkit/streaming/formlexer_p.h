@@ -1,0 +1,37 @@
+#pragma once
+// Splits a stored form description into tokens, each with its line number.
+
+#include <zel/sysutils.h>
+
+#include <QString>
+
+namespace zel {
+
+struct TFormToken {
+    enum Kind { End, Identifier, Integer, String, Symbol };
+    Kind TokenKind = End;
+    QString Text;     // identifier (dotted names included), the string's characters, a symbol
+    qlonglong Number = 0;
+    int Line = 0;
+};
+
+class TFormLexer {
+public:
+    explicit TFormLexer(const QString& text);
+    // The next token; End at the end of the text. Text that is no token raises EParserError.
+    TFormToken Next();
+    const TFormToken& Peek();
+
+private:
+    TFormToken Scan();
+    TFormToken ScanString();
+    TFormToken ScanNumber();
+
+    QString FText;
+    qsizetype FPos = 0;
+    int FLine = 1;
+    bool FPeeked = false;
+    TFormToken FPeek;
+};
+
+}  // namespace zel

@@ -1,0 +1,452 @@
+#include "formreader.h"
+
+#include <zel/classregistry.h>
+#include <zel/control.h>
+#include "formlexer_p.h"
+#include "formvalues_p.h"
+#include <zel/sysutils.h>
+#include <zel/wincontrol.h>
+
+#include <QMetaProperty>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+namespace zel {
+
+namespace {
+
+struct PropertyNode {
+    QString Name;  // dotted names reach into sub-objects
+    TFormValue Value;
+    int Line = 0;
+};
+
+struct ObjectNode {
+    QString Name;
+    QString ClassName;
+    int Line = 0;
+    std::vector<PropertyNode> Properties;
+    std::vector<std::unique_ptr<ObjectNode>> Children;
+};
+
+class Parser {
+public:
+    explicit Parser(const QString& text) : FLexer(text) {}
+
+    std::unique_ptr<ObjectNode> ParseForm()
+    {
+        auto root = ParseObject(0);
+        if (FLexer.Peek().TokenKind != TFormToken::End)
+            Fail(FLexer.Peek().Line, QStringLiteral("text after the end of the form"));
+        return root;
+    }
+
+private:
+    [[noreturn]] static void Fail(int line, const QString& fault) { throw EParserError(line, fault); }
+
+    TFormToken Expect(TFormToken::Kind kind, const QString& what)
+    {
+        TFormToken token = FLexer.Next();
+        if (token.TokenKind != kind)
+            Fail(token.Line, QStringLiteral("expected %1").arg(what));
+        return token;
+    }
+
+    void ExpectSymbol(const char* symbol)
+    {
+        const TFormToken token = FLexer.Next();
+        if (token.TokenKind != TFormToken::Symbol || token.Text != QLatin1String(symbol))
+            Fail(token.Line, QStringLiteral("expected '%1'").arg(QLatin1String(symbol)));
+    }
+
+    static bool IsWord(const TFormToken& token, const char* word)
+    {
+        return token.TokenKind == TFormToken::Identifier
+            && token.Text.compare(QLatin1String(word), Qt::CaseInsensitive) == 0;
+    }
+
+    // Deeper nesting than any window needs is refused before it can exhaust the stack of the
+    // parser, the builder or the tree's destruction.
+    static constexpr int kMaxDepth = 64;
+
+    std::unique_ptr<ObjectNode> ParseObject(int depth)
+    {
+        const TFormToken start = FLexer.Next();
+        if (!IsWord(start, "object"))
+            Fail(start.Line, QStringLiteral("expected 'object'"));
+        if (depth > kMaxDepth)
+            Fail(start.Line, QStringLiteral("objects nested more than %1 deep").arg(kMaxDepth));
+        auto node = std::make_unique<ObjectNode>();
+        node->Line = start.Line;
+        const TFormToken first = Expect(TFormToken::Identifier, QStringLiteral("an object's name or class"));
+        if (FLexer.Peek().TokenKind == TFormToken::Symbol && FLexer.Peek().Text == QLatin1String(":")) {
+            FLexer.Next();
+            node->Name = first.Text;
+            node->ClassName = Expect(TFormToken::Identifier, QStringLiteral("a class name")).Text;
+        } else {
+            node->ClassName = first.Text;  // an object without a name
+        }
+        for (;;) {
+            const TFormToken& next = FLexer.Peek();
+            if (next.TokenKind == TFormToken::End)
+                Fail(next.Line, QStringLiteral("'end' missing for object '%1'").arg(InputForMessage(node->Name)));
+            if (IsWord(next, "end")) {
+                FLexer.Next();
+                return node;
+            }
+            if (IsWord(next, "object"))
+                node->Children.push_back(ParseObject(depth + 1));
+            else
+                node->Properties.push_back(ParseProperty());
+        }
+    }
+
+    PropertyNode ParseProperty()
+    {
+        PropertyNode property;
+        const TFormToken name = Expect(TFormToken::Identifier, QStringLiteral("a property name"));
+        property.Name = name.Text;
+        property.Line = name.Line;
+        ExpectSymbol("=");
+        property.Value = ParseValue();
+        return property;
+    }
+
+    TFormValue ParseValue()
+    {
+        const TFormToken token = FLexer.Next();
+        TFormValue value;
+        switch (token.TokenKind) {
+        case TFormToken::Integer:
+            value.ValueKind = TFormValue::Integer;
+            value.Number = token.Number;
+            return value;
+        case TFormToken::Identifier:
+            value.ValueKind = TFormValue::Identifier;
+            value.Text = token.Text;
+            return value;
+        case TFormToken::String:
+            value.ValueKind = TFormValue::String;
+            value.Text = token.Text;
+            return value;
+        case TFormToken::Symbol:
+            if (token.Text == QLatin1String("["))
+                return ParseSet();
+            if (token.Text == QLatin1String("("))
+                return ParseList();
+            break;
+        case TFormToken::End: break;
+        }
+        Fail(token.Line, QStringLiteral("expected a value"));
+    }
+
+    TFormValue ParseSet()
+    {
+        TFormValue value;
+        value.ValueKind = TFormValue::Set;
+        if (FLexer.Peek().Text == QLatin1String("]") && FLexer.Peek().TokenKind == TFormToken::Symbol) {
+            FLexer.Next();
+            return value;
+        }
+        for (;;) {
+            value.Items << Expect(TFormToken::Identifier, QStringLiteral("a set member")).Text;
+            const TFormToken token = FLexer.Next();
+            if (token.TokenKind == TFormToken::Symbol && token.Text == QLatin1String("]"))
+                return value;
+            if (token.TokenKind != TFormToken::Symbol || token.Text != QLatin1String(","))
+                Fail(token.Line, QStringLiteral("expected ',' or ']'"));
+        }
+    }
+
+    TFormValue ParseList()
+    {
+        TFormValue value;
+        value.ValueKind = TFormValue::List;
+        for (;;) {
+            const TFormToken token = FLexer.Next();
+            if (token.TokenKind == TFormToken::Symbol && token.Text == QLatin1String(")"))
+                return value;
+            if (token.TokenKind != TFormToken::String)
+                Fail(token.Line, QStringLiteral("expected a string or ')'"));
+            value.Items << token.Text;
+        }
+    }
+
+    TFormLexer FLexer;
+};
+
+// The root's published values, its property objects' (its font) included, as they were before
+// the read, so that a failed read can put them back.
+class RootSnapshot {
+public:
+    explicit RootSnapshot(QObject& root) : FControl(qobject_cast<TControl*>(&root))
+    {
+        Take(root, 0);
+        if (FControl)
+            FFollowing = {FControl->ParentColor(), FControl->ParentFont(), FControl->ParentShowHint()};
+    }
+
+    // Writes back every value that differs now, in published order. Setters may change other
+    // state: a colour or font set ends following the parent's, whether or not the class
+    // publishes the following flag; so a control's flags are put back last, which makes it
+    // follow its parent again where it did before.
+    void Restore() const
+    {
+        for (const Entry& entry : FEntries) {
+            if (entry.Property.read(entry.Object) == entry.Value)
+                continue;
+            try {
+                entry.Property.write(entry.Object, entry.Value);
+            } catch (...) {
+                // Putting a value back is the best that can be done; the read's own error is
+                // what the caller hears about.
+            }
+        }
+        if (!FControl)
+            return;
+        if (FControl->ParentColor() != FFollowing[0])
+            FControl->SetParentColor(FFollowing[0]);
+        if (FControl->ParentFont() != FFollowing[1])
+            FControl->SetParentFont(FFollowing[1]);
+        if (FControl->ParentShowHint() != FFollowing[2])
+            FControl->SetParentShowHint(FFollowing[2]);
+    }
+
+private:
+    struct Entry {
+        QObject* Object;
+        QMetaProperty Property;
+        QVariant Value;
+    };
+
+    void Take(QObject& object, int depth)
+    {
+        const QMetaObject* meta = object.metaObject();
+        for (int i = QObject::staticMetaObject.propertyCount(); i < meta->propertyCount(); ++i) {
+            const QMetaProperty property = meta->property(i);
+            const QVariant value = property.read(&object);
+            QObject* sub = property.metaType().flags().testFlag(QMetaType::PointerToQObject)
+                               ? value.value<QObject*>()
+                               : nullptr;
+            if (sub && !qobject_cast<TComponent*>(sub)) {
+                if (depth < 4)
+                    Take(*sub, depth + 1);
+            } else if (property.isWritable()) {
+                FEntries.push_back({&object, property, value});
+            }
+        }
+    }
+
+    std::vector<Entry> FEntries;
+    TControl* FControl;
+    std::array<bool, 3> FFollowing{};
+};
+
+class Builder {
+public:
+    Builder(const QString& formName, TComponent& root) : FFormName(formName), FRoot(root) {}
+
+    void Build(const ObjectNode& node)
+    {
+        if (node.ClassName.compare(BareClassName(FRoot), Qt::CaseInsensitive) != 0)
+            Fail(node.Line, QStringLiteral("the form describes a %1, not a %2")
+                                .arg(InputForMessage(node.ClassName), BareClassName(FRoot)));
+        const RootSnapshot before(FRoot);
+        const bool wasLoading = FRoot.Loading();
+        try {
+            FRoot.SetLoading(true);
+            if (!node.Name.isEmpty())
+                FRoot.SetName(RootName(node));
+            Fill(FRoot, node);
+        } catch (...) {
+            // Nothing half-built stays behind: what was created goes again, newest first, and
+            // the root gets back what the read changed.
+            for (auto it = FCreated.rbegin(); it != FCreated.rend(); ++it)
+                delete it->data();
+            ClearFields();
+            before.Restore();
+            FRoot.SetLoading(wasLoading);
+            throw;
+        }
+        FRoot.SetLoading(false);
+        for (const QPointer<TComponent>& component : FCreated)
+            if (component)
+                component->SetLoading(false);
+        for (const QPointer<TComponent>& component : FCreated)
+            if (component)
+                component->Loaded();
+        FRoot.Loaded();
+    }
+
+private:
+    [[noreturn]] void Fail(int line, const QString& fault) const
+    {
+        throw EReadError(FFormName, line, fault);
+    }
+
+    // A name must be an identifier, and no other component of the same owner may have it in
+    // any case. self is the component being renamed, if it exists already.
+    void CheckName(const QString& name, const TComponent* owner, const TComponent* self, int line) const
+    {
+        if (!IsValidName(name))
+            Fail(line, QStringLiteral("'%1' is not a valid component name").arg(InputForMessage(name)));
+        if (const TComponent* other = owner ? owner->FindComponent(name) : nullptr; other && other != self)
+            Fail(line, QStringLiteral("a component named %1 already exists").arg(InputForMessage(name)));
+    }
+
+    // The root keeps the name its description gives, made unique among its owner's components
+    // with a number (Form1_1) when a window of the same kind is open already.
+    QString RootName(const ObjectNode& node) const
+    {
+        if (!IsValidName(node.Name))
+            Fail(node.Line, QStringLiteral("'%1' is not a valid component name").arg(InputForMessage(node.Name)));
+        const TComponent* owner = FRoot.Owner();
+        QString name = node.Name;
+        for (int n = 1; owner; ++n) {
+            const TComponent* other = owner->FindComponent(name);
+            if (!other || other == &FRoot)
+                break;
+            name = QStringLiteral("%1_%2").arg(node.Name).arg(n);
+        }
+        return name;
+    }
+
+    void Fill(TComponent& object, const ObjectNode& node)
+    {
+        for (const PropertyNode& property : node.Properties)
+            Assign(object, property);
+        for (const auto& child : node.Children)
+            Create(*child, object);
+    }
+
+    static QString Described(const QString& name, const QString& className)
+    {
+        return name.isEmpty() ? QStringLiteral("a %1").arg(InputForMessage(className))
+                              : QStringLiteral("%1: %2").arg(InputForMessage(name), InputForMessage(className));
+    }
+
+    void Create(const ObjectNode& node, TComponent& container)
+    {
+        auto* parent = qobject_cast<TWinControl*>(&container);
+        // Only windowed controls hold nested objects: anything else would be created where no
+        // window shows it and written back somewhere else.
+        if (&container != &FRoot && !parent)
+            Fail(node.Line, QStringLiteral("%1 cannot go inside %2: a %3 holds no controls")
+                                .arg(Described(node.Name, node.ClassName),
+                                     Described(container.Name(), BareClassName(container)),
+                                     BareClassName(container)));
+        const TComponentFactory factory = FindComponentClass(node.ClassName);
+        if (!factory)
+            Fail(node.Line, QStringLiteral("unknown class %1").arg(InputForMessage(node.ClassName)));
+        if (!node.Name.isEmpty())
+            CheckName(node.Name, &FRoot, nullptr, node.Line);
+        TComponent* component = factory(&FRoot);
+        FCreated.emplace_back(component);
+        component->SetLoading(true);
+        component->SetName(node.Name);
+        if (auto* control = qobject_cast<TControl*>(component)) {
+            if (!parent)
+                Fail(node.Line, QStringLiteral("%1 cannot go inside %2: a %3 holds no controls")
+                                    .arg(Described(node.Name, BareClassName(*component)),
+                                         Described(container.Name(), BareClassName(container)),
+                                         BareClassName(container)));
+            control->SetParent(parent);
+        }
+        BindField(*component, node);
+        Fill(*component, node);
+    }
+
+    // A published field of the root (a component pointer property, not stored) with the
+    // component's name refers to it from now on.
+    void BindField(TComponent& component, const ObjectNode& node)
+    {
+        const QMetaObject* meta = FRoot.metaObject();
+        const int index = meta->indexOfProperty(node.Name.toLatin1().constData());
+        if (index < 0)
+            return;
+        const QMetaProperty field = meta->property(index);
+        if (!field.metaType().flags().testFlag(QMetaType::PointerToQObject))
+            return;
+        const QMetaObject* wanted = field.metaType().metaObject();
+        if (wanted && !component.metaObject()->inherits(wanted))
+            Fail(node.Line, QStringLiteral("the field %1 is a %2, not a %3")
+                                .arg(InputForMessage(node.Name), StoredTypeName(wanted->className()), InputForMessage(node.ClassName)));
+        TComponent* pointer = &component;
+        field.write(&FRoot, QVariant(field.metaType(), &pointer));
+        FFields.push_back(field);
+    }
+
+    void ClearFields()
+    {
+        for (const QMetaProperty& field : FFields) {
+            QObject* none = nullptr;
+            field.write(&FRoot, QVariant(field.metaType(), &none));
+        }
+    }
+
+    void Assign(QObject& object, const PropertyNode& property)
+    {
+        QObject* target = &object;
+        const QStringList path = property.Name.split(u'.');
+        for (qsizetype i = 0; i + 1 < path.size(); ++i) {
+            const QMetaProperty step = FindProperty(*target, path[i], property);
+            if (!step.metaType().flags().testFlag(QMetaType::PointerToQObject))
+                Fail(property.Line, QStringLiteral("%1 has no properties of its own").arg(InputForMessage(path[i])));
+            target = step.read(target).value<QObject*>();
+            if (!target || qobject_cast<TComponent*>(target))
+                Fail(property.Line, QStringLiteral("%1 has no properties of its own").arg(InputForMessage(path[i])));
+        }
+        const QMetaProperty meta = FindProperty(*target, path.last(), property);
+        if (!meta.isWritable())
+            Fail(property.Line, QStringLiteral("property %1 is read-only").arg(InputForMessage(property.Name)));
+        QVariant value;
+        if (const auto fault = ConvertValue(property.Value, meta, &FRoot, value))
+            Fail(property.Line, QStringLiteral("property %1: %2").arg(InputForMessage(property.Name), *fault));
+        if (auto* component = qobject_cast<TComponent*>(target); component && path.size() == 1
+                                                                && path.last() == QLatin1String("Name"))
+            CheckName(value.toString(), component->Owner(), component, property.Line);
+        bool written = false;
+        try {
+            written = meta.write(target, value);
+        } catch (const Exception& error) {
+            // A setter's own failure (a label that draws at once needs a parent window) is
+            // a fault of this line of the description.
+            Fail(property.Line, QStringLiteral("property %1: %2").arg(InputForMessage(property.Name), error.Message()));
+        }
+        if (!written)
+            Fail(property.Line, QStringLiteral("property %1 cannot take this value").arg(InputForMessage(property.Name)));
+    }
+
+    QMetaProperty FindProperty(QObject& object, const QString& name, const PropertyNode& property) const
+    {
+        const QMetaObject* meta = object.metaObject();
+        const int index = meta->indexOfProperty(name.toLatin1().constData());
+        // Properties of QObject itself are not the form's to set.
+        if (index < QObject::staticMetaObject.propertyCount())
+            Fail(property.Line, QStringLiteral("unknown property %1 of %2")
+                                    .arg(InputForMessage(property.Name), BareClassName(object)));
+        return meta->property(index);
+    }
+
+    QString FFormName;
+    TComponent& FRoot;
+    std::vector<QPointer<TComponent>> FCreated;
+    std::vector<QMetaProperty> FFields;
+};
+
+}  // namespace
+
+void ReadComponent(const QString& text, const QString& formName, TComponent& root)
+{
+    std::unique_ptr<ObjectNode> tree;
+    try {
+        tree = Parser(text).ParseForm();
+    } catch (const EParserError& error) {
+        throw EReadError(formName, error.Line(), error.Fault());
+    }
+    Builder(formName, root).Build(*tree);
+}
+
+}  // namespace zel

@@ -1,0 +1,380 @@
+#include "formvalues_p.h"
+
+#include <zel/component.h>
+#include <zel/events.h>
+#include "formlexer_p.h"
+#include <zel/graphics.h>
+#include <zel/sysutils.h>
+
+#include <QMetaEnum>
+
+#include <array>
+#include <cstring>
+
+namespace zel {
+
+namespace {
+
+struct CursorIdent {
+    TCursor Cursor;
+    const char* Ident;
+};
+
+constexpr std::array<CursorIdent, 6> kCursorIdents{{
+    {crDefault, "crDefault"}, {crArrow, "crArrow"}, {crCross, "crCross"},
+    {crIBeam, "crIBeam"},     {crDrag, "crDrag"},   {crHandPoint, "crHandPoint"},
+}};
+
+bool IsIntegerType(int id)
+{
+    switch (id) {
+    case QMetaType::Int: case QMetaType::UInt: case QMetaType::Short: case QMetaType::UShort:
+    case QMetaType::Char: case QMetaType::SChar: case QMetaType::UChar:
+    case QMetaType::LongLong: case QMetaType::ULongLong: case QMetaType::Long: case QMetaType::ULong:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Enumerations and flags of any width, read and written as plain integers.
+qlonglong RawInteger(const QVariant& value)
+{
+    const void* data = value.constData();
+    switch (value.metaType().sizeOf()) {
+    case 1: { int8_t v; std::memcpy(&v, data, 1); return value.metaType().flags().testFlag(QMetaType::IsUnsignedEnumeration) ? qlonglong(uint8_t(v)) : v; }
+    case 2: { int16_t v; std::memcpy(&v, data, 2); return v; }
+    case 4: { int32_t v; std::memcpy(&v, data, 4); return v; }
+    default: { qlonglong v = 0; std::memcpy(&v, data, sizeof v); return v; }
+    }
+}
+
+QVariant FromRawInteger(QMetaType type, qlonglong number)
+{
+    QVariant result(type);
+    void* data = result.data();
+    switch (type.sizeOf()) {
+    case 1: { const auto v = static_cast<int8_t>(number); std::memcpy(data, &v, 1); break; }
+    case 2: { const auto v = static_cast<int16_t>(number); std::memcpy(data, &v, 2); break; }
+    case 4: { const auto v = static_cast<int32_t>(number); std::memcpy(data, &v, 4); break; }
+    default: std::memcpy(data, &number, sizeof number); break;
+    }
+    return result;
+}
+
+QString KindName(const TFormValue& value)
+{
+    switch (value.ValueKind) {
+    case TFormValue::Integer: return QStringLiteral("a number");
+    case TFormValue::Identifier: return QStringLiteral("the identifier '%1'").arg(InputForMessage(value.Text));
+    case TFormValue::String: return QStringLiteral("a string");
+    case TFormValue::Set: return QStringLiteral("a set");
+    case TFormValue::List: return QStringLiteral("a list");
+    }
+    return {};
+}
+
+QString Expected(const QString& what, const TFormValue& value)
+{
+    return QStringLiteral("expected %1, found %2").arg(what, KindName(value));
+}
+
+std::optional<QString> ConvertInteger(const TFormValue& value, QMetaType type, QVariant& result)
+{
+    if (value.ValueKind != TFormValue::Integer)
+        return Expected(QStringLiteral("a number"), value);
+    qlonglong low = INT32_MIN, high = INT32_MAX;
+    switch (type.id()) {
+    case QMetaType::Short: low = INT16_MIN; high = INT16_MAX; break;
+    case QMetaType::UShort: low = 0; high = UINT16_MAX; break;
+    case QMetaType::Char: case QMetaType::SChar: low = INT8_MIN; high = INT8_MAX; break;
+    case QMetaType::UChar: low = 0; high = UINT8_MAX; break;
+    case QMetaType::UInt: case QMetaType::ULong: low = 0; high = UINT32_MAX; break;
+    default: break;
+    }
+    if (value.Number < low || value.Number > high)
+        return QStringLiteral("%1 is out of range (%2..%3)").arg(value.Number).arg(low).arg(high);
+    result = QVariant(value.Number);
+    result.convert(type);
+    return std::nullopt;
+}
+
+std::optional<QString> ConvertEnum(const TFormValue& value, const QMetaProperty& property,
+                                   QVariant& result)
+{
+    const QMetaEnum meta = property.enumerator();
+    if (property.isFlagType()) {
+        if (value.ValueKind != TFormValue::Set)
+            return Expected(QStringLiteral("a set"), value);
+        qlonglong bits = 0;
+        for (const QString& item : value.Items) {
+            bool ok = false;
+            const int bit = meta.keyToValue(item.toLatin1().constData(), &ok);
+            if (!ok)
+                return QStringLiteral("'%1' is no member of %2").arg(InputForMessage(item), QLatin1String(meta.name()));
+            bits |= bit;
+        }
+        result = FromRawInteger(property.metaType(), bits);
+        return std::nullopt;
+    }
+    if (value.ValueKind != TFormValue::Identifier)
+        return Expected(QStringLiteral("an identifier of %1").arg(QLatin1String(meta.name())), value);
+    bool ok = false;
+    const int number = meta.keyToValue(value.Text.toLatin1().constData(), &ok);
+    if (!ok)
+        return QStringLiteral("'%1' is no value of %2").arg(InputForMessage(value.Text), QLatin1String(meta.name()));
+    result = FromRawInteger(property.metaType(), number);
+    return std::nullopt;
+}
+
+std::optional<QString> ConvertReference(const TFormValue& value, const QMetaProperty& property,
+                                        QObject* root, QVariant& result)
+{
+    if (value.ValueKind != TFormValue::Identifier)
+        return Expected(QStringLiteral("a component's name"), value);
+    auto* owner = qobject_cast<TComponent*>(root);
+    TComponent* target = owner ? owner->FindComponent(value.Text) : nullptr;
+    const QMetaObject* wanted = property.metaType().metaObject();
+    if (!target)
+        return QStringLiteral("no component named '%1'").arg(InputForMessage(value.Text));
+    if (wanted && !target->metaObject()->inherits(wanted))
+        return QStringLiteral("'%1' is no %2").arg(InputForMessage(value.Text), StoredTypeName(wanted->className()));
+    result = QVariant(property.metaType(), &target);
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<QString> ConvertValue(const TFormValue& value, const QMetaProperty& property,
+                                    QObject* root, QVariant& result)
+{
+    const QMetaType type = property.metaType();
+    if (IsEventType(type)) {
+        if (value.ValueKind != TFormValue::Identifier)
+            return Expected(QStringLiteral("a method's name"), value);
+        result = QVariant(type);
+        if (!BindEventVariant(result, root, value.Text.toLatin1()))
+            return QStringLiteral("the form has no method '%1' that fits %2")
+                .arg(InputForMessage(value.Text), QLatin1String(property.name()));
+        return std::nullopt;
+    }
+    if (type == QMetaType::fromType<TColor>()) {
+        TColor color{};
+        if (value.ValueKind == TFormValue::Integer && value.Number >= INT32_MIN && value.Number <= INT32_MAX)
+            color = TColor(static_cast<int32_t>(value.Number));
+        else if (value.ValueKind != TFormValue::Identifier || !IdentToColor(value.Text, color))
+            return Expected(QStringLiteral("a colour"), value);
+        result = QVariant::fromValue(color);
+        return std::nullopt;
+    }
+    if (type == QMetaType::fromType<TCursor>()) {
+        if (value.ValueKind == TFormValue::Integer && value.Number >= INT16_MIN && value.Number <= INT16_MAX) {
+            result = QVariant::fromValue(TCursor(static_cast<int16_t>(value.Number)));
+            return std::nullopt;
+        }
+        for (const CursorIdent& c : kCursorIdents)
+            if (value.ValueKind == TFormValue::Identifier && value.Text.compare(QLatin1String(c.Ident), Qt::CaseInsensitive) == 0) {
+                result = QVariant::fromValue(c.Cursor);
+                return std::nullopt;
+            }
+        return Expected(QStringLiteral("a cursor"), value);
+    }
+    if (property.isEnumType())
+        return ConvertEnum(value, property, result);
+    if (type.flags().testFlag(QMetaType::PointerToQObject))
+        return ConvertReference(value, property, root, result);
+    switch (type.id()) {
+    case QMetaType::Bool:
+        if (value.ValueKind == TFormValue::Identifier
+            && (value.Text.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0
+                || value.Text.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0)) {
+            result = QVariant(value.Text.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0);
+            return std::nullopt;
+        }
+        return Expected(QStringLiteral("True or False"), value);
+    case QMetaType::QString:
+        if (value.ValueKind != TFormValue::String)
+            return Expected(QStringLiteral("a string"), value);
+        result = QVariant(value.Text);
+        return std::nullopt;
+    case QMetaType::QStringList:
+        if (value.ValueKind != TFormValue::List)
+            return Expected(QStringLiteral("a list of strings"), value);
+        result = QVariant(value.Items);
+        return std::nullopt;
+    default:
+        if (IsIntegerType(type.id()))
+            return ConvertInteger(value, type, result);
+        return QStringLiteral("properties of type %1 cannot be stored").arg(StoredTypeName(type.name()));
+    }
+}
+
+QString BareClassName(const QObject& object) { return StoredTypeName(object.metaObject()->className()); }
+
+QString StoredTypeName(const char* cppName)
+{
+    const QString name = QString::fromLatin1(cppName);
+    // A template instance has no name in a stored form; its parameters are no help to a reader.
+    if (name.contains(u'<'))
+        return QStringLiteral("a type of its own");
+    return name.mid(name.lastIndexOf(u':') + 1);
+}
+
+QString QuoteString(const QString& text)
+{
+    if (text.isEmpty())
+        return QStringLiteral("''");
+    QString result;
+    bool open = false;
+    for (const QChar c : text) {
+        if (c.unicode() < 32) {
+            if (open)
+                result += u'\'';
+            open = false;
+            result += u'#' + QString::number(c.unicode());
+            continue;
+        }
+        if (!open)
+            result += u'\'';
+        open = true;
+        result += c == u'\'' ? QStringLiteral("''") : QString(c);
+    }
+    if (open)
+        result += u'\'';
+    return result;
+}
+
+QString FormatValue(const QVariant& value, const QMetaProperty& property)
+{
+    const QMetaType type = property.metaType();
+    if (type == QMetaType::fromType<TColor>()) {
+        const TColor color = value.value<TColor>();
+        const QString ident = ColorToIdent(color);
+        return !ident.isEmpty() ? ident
+                                : QStringLiteral("$%1").arg(static_cast<uint32_t>(color), 8, 16, QLatin1Char('0')).toUpper();
+    }
+    if (type == QMetaType::fromType<TCursor>()) {
+        const TCursor cursor = value.value<TCursor>();
+        for (const CursorIdent& c : kCursorIdents)
+            if (c.Cursor == cursor)
+                return QString::fromLatin1(c.Ident);
+        return QString::number(cursor);
+    }
+    if (property.isEnumType()) {
+        const QMetaEnum meta = property.enumerator();
+        const qlonglong number = RawInteger(value);
+        if (property.isFlagType()) {
+            QStringList members;
+            qlonglong covered = 0;
+            for (int i = 0; i < meta.keyCount(); ++i)
+                if (meta.value(i) != 0 && (number & meta.value(i)) == meta.value(i)) {
+                    members << QString::fromLatin1(meta.key(i));
+                    covered |= meta.value(i);
+                }
+            // Bits no member names cannot be written.
+            if (covered != number)
+                return {};
+            return u'[' + members.join(QStringLiteral(", ")) + u']';
+        }
+        // A number that names no value (setters take any) cannot be written either.
+        return QString::fromLatin1(meta.valueToKey(static_cast<int>(number)));
+    }
+    switch (type.id()) {
+    case QMetaType::Bool: return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    case QMetaType::QString: return QuoteString(value.toString());
+    default:
+        if (IsIntegerType(type.id()))
+            return QString::number(value.toLongLong());
+        return {};
+    }
+}
+
+QString UnwritableReason(const QVariant& value, const QMetaProperty& property)
+{
+    if (property.isEnumType()) {
+        const QMetaEnum meta = property.enumerator();
+        const qlonglong number = RawInteger(value);
+        if (property.isFlagType())
+            return QStringLiteral("%1 has bits that no member of %2 names")
+                .arg(number)
+                .arg(QLatin1String(meta.name()));
+        return QStringLiteral("%1 is no value of %2").arg(number).arg(QLatin1String(meta.name()));
+    }
+    return QStringLiteral("properties of type %1 cannot be stored")
+        .arg(StoredTypeName(property.metaType().name()));
+}
+
+std::optional<TFormValue> ParseValueText(const QString& text)
+{
+    try {
+        TFormLexer lexer(text);
+        const TFormToken token = lexer.Next();
+        TFormValue value;
+        switch (token.TokenKind) {
+        case TFormToken::Integer: value.ValueKind = TFormValue::Integer; value.Number = token.Number; break;
+        case TFormToken::Identifier: value.ValueKind = TFormValue::Identifier; value.Text = token.Text; break;
+        case TFormToken::String: value.ValueKind = TFormValue::String; value.Text = token.Text; break;
+        case TFormToken::Symbol:
+            if (token.Text != QLatin1String("["))
+                return std::nullopt;
+            value.ValueKind = TFormValue::Set;
+            for (TFormToken t = lexer.Next(); t.Text != QLatin1String("]"); t = lexer.Next()) {
+                if (t.TokenKind == TFormToken::Identifier)
+                    value.Items << t.Text;
+                else if (t.Text != QLatin1String(","))
+                    return std::nullopt;
+            }
+            break;
+        default: return std::nullopt;
+        }
+        return value;
+    } catch (const EParserError&) {
+        return std::nullopt;
+    }
+}
+
+std::optional<QString> DeclaredDefault(const QMetaObject* meta, const char* property)
+{
+    const int index = meta->indexOfClassInfo((QByteArray(property) + ".default").constData());
+    if (index < 0)
+        return std::nullopt;
+    return QString::fromLatin1(meta->classInfo(index).value());
+}
+
+bool StoredConditionHolds(QObject* object, const QMetaProperty& property)
+{
+    if (!property.isStored())
+        return false;
+    const QMetaObject* meta = object->metaObject();
+    const int index = meta->indexOfClassInfo((QByteArray(property.name()) + ".stored").constData());
+    if (index < 0)
+        return true;
+    const char* condition = meta->classInfo(index).value();
+    const int method = meta->indexOfMethod((QByteArray(condition) + "()").constData());
+    if (method < 0 || meta->method(method).returnMetaType() != QMetaType::fromType<bool>()) {
+        qWarning("%s.%s: no invokable method %s() returning bool says whether it is stored; "
+                 "it is stored",
+                 meta->className(), property.name(), condition);
+        return true;
+    }
+    bool stored = true;
+    meta->method(method).invoke(object, Qt::DirectConnection, Q_RETURN_ARG(bool, stored));
+    return stored;
+}
+
+// A component name as stored forms hold it: a letter or underscore, then letters, digits and
+// underscores, all of them ASCII.
+bool IsValidName(const QString& name)
+{
+    if (name.isEmpty())
+        return false;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const char16_t c = name[i].unicode();
+        const bool letter = (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || c == u'_';
+        if (!letter && (i == 0 || c < u'0' || c > u'9'))
+            return false;
+    }
+    return true;
+}
+
+}  // namespace zel
