@@ -3,7 +3,7 @@
 #include "qtvalues_p.h"
 
 #include <zel/paintercanvas.h>
-#include <zel/zelgrad.h>
+#include <zel/zelgradpainter.h>
 
 #include <QPainter>
 

@@ -2,7 +2,7 @@
 
 #include "qtvalues_p.h"
 
-#include <zel/Zelverlbl.h>
+#include <zel/zelverlblpainter.h>
 #include <zel/paintercanvas.h>
 
 #include <QAccessible>

@@ -4,33 +4,13 @@
 
 #include <zel/graphiccontrol.h>
 #include <zel/types.h>
+#include <zel/zelgradpainter.h>
 
 #include <QString>
 
 #include <cstdint>
 
 namespace zel {
-
-namespace zelgrad {
-Q_NAMESPACE
-
-// The nine looks of the gradient, in their stored order (the ordinal is what a form keeps).
-enum TZelGradDirection : uint8_t {
-    gdUpDown,
-    gdRightLeft,
-    gdUpLeftDownRight,
-    gdUpRightDownLeft,
-    gdHorizMiddle,
-    gdVertMiddle,
-    gdDiag1Middle,
-    gdDiag2Middle,
-    gdEllipse,
-};
-Q_ENUM_NS(TZelGradDirection)
-
-}  // namespace zelgrad
-
-using namespace zelgrad;
 
 class TZelGrad : public TGraphicControl {
     Q_OBJECT
@@ -86,11 +66,6 @@ private:
     TColor FZelFromColor;
     TZelGradDirection FZelGradDir;
 };
-
-// Paints the gradient of these colours in this style over (0, 0, width, height) of the canvas:
-// what a TZelGrad of that size paints, for every face of the component (the Qt widget too).
-void PaintZelGradient(TCanvas& canvas, TColor fromColor, TColor toColor, TZelGradDirection style,
-                      int16_t width, int16_t height);
 
 // Makes TZelGrad known to stored form descriptions; may be called any number of times.
 void RegisterZelGrad();

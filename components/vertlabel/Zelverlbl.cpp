@@ -1,46 +1,10 @@
 #include "Zelverlbl.h"
 
 #include <zel/classregistry.h>
-#include <zel/extended.h>
-
-#include <QStringList>
-
-#include <algorithm>
 
 namespace zel {
 
 namespace {
-
-// A column is as wide as this string; the label's width in the column directions comes from it.
-const QString kReferenceString = QStringLiteral("W");
-constexpr int kColumnHeightMargin = 5;
-constexpr int16_t kTextInset = 1;
-constexpr TColor kDarkPassColor = clBlack;
-constexpr TColor kLightPassColor = clWhite;
-// Bounds are signed 16-bit values; larger sizes are clamped rather than wrapped.
-constexpr int kMaxSize = 32767;
-
-// The characters of a text, one string each; a surrogate pair stays one character.
-QStringList Characters(const QString& text)
-{
-    QStringList characters;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const qsizetype length = text.at(i).isHighSurrogate() && i + 1 < text.size()
-                && text.at(i + 1).isLowSurrogate() ? 2 : 1;
-        characters << text.mid(i, length);
-        i += length - 1;
-    }
-    return characters;
-}
-
-QString Reversed(const QString& text)
-{
-    QStringList characters = Characters(text);
-    std::reverse(characters.begin(), characters.end());
-    return characters.join(QString());
-}
-
-int ClampSize(int value) { return std::clamp(value, 0, kMaxSize); }
 
 // The sides that an alignment within the parent decides.
 struct AlignedSides {
@@ -60,36 +24,6 @@ AlignedSides SidesAlignedBy(TAlign align)
         if (sides.Align == align)
             return sides;
     return kAlignedSides[0];
-}
-
-// value × 1.3 in extended precision, truncated: the factor lies just below 1.3, so some exact
-// multiples of ten come out one less (90 gives 116).
-int ScaledBy13(int value)
-{
-    const Extended product = Extended::FromInt(ClampSize(value)) * kExtended1_3;
-    return ClampSize(TruncTowardZero(product));
-}
-
-bool IsColumn(TZelDirection direction) { return direction == drUp || direction == drDown; }
-
-// Draws the text once, displaced by the offset, in the canvas's current font colour and brush.
-void DrawPass(TCanvas& canvas, const TZelVertLabelLook& look, int16_t offset, const QString& text)
-{
-    const int16_t h = look.ShadowDirection == sdRight ? offset : static_cast<int16_t>(-offset);
-    if (!IsColumn(look.Direction)) {
-        canvas.TextOut(static_cast<int16_t>(h + kTextInset), static_cast<int16_t>(offset + kTextInset),
-                       text);
-        return;
-    }
-    const auto columnWidth = static_cast<int16_t>(canvas.TextWidth(kReferenceString));
-    int16_t y = kTextInset;
-    for (const QString& character : Characters(text)) {
-        // Centred on the middle of the column; both halves truncate toward zero.
-        const auto x = static_cast<int16_t>(columnWidth / 2
-                                            - static_cast<int16_t>(canvas.TextWidth(character)) / 2);
-        canvas.TextOut(static_cast<int16_t>(x + h), static_cast<int16_t>(y + offset), character);
-        y = static_cast<int16_t>(y + static_cast<int16_t>(canvas.TextHeight(character)) - look.Squeeze);
-    }
 }
 
 }  // namespace
@@ -207,47 +141,6 @@ void TZelVertLabel::AdjustOwnSize(const TZelVertLabelExtent& extent)
         SetWidth(static_cast<int16_t>(extent.Width));
     if (!aligned.Height)
         SetHeight(static_cast<int16_t>(extent.Height));
-}
-
-void PaintZelVertLabel(TCanvas& canvas, const TFontValue& font, const TZelVertLabelLook& look)
-{
-    const bool reversed = look.Direction == drBackward || look.Direction == drUp;
-    const QString text = reversed ? Reversed(look.Caption) : look.Caption;
-
-    canvas.Font() = font;
-    canvas.Brush().SetStyle(bsClear);
-    if (!look.Transparent) {
-        canvas.Brush().SetColor(look.Color);
-        canvas.Brush().SetStyle(bsSolid);
-    }
-    const TColor faceColor = canvas.Font().Color;
-
-    // Only the first pass drawn gets the solid cells; every later one draws glyphs only.
-    if (look.Shadow) {
-        canvas.Font().Color = look.ShadowColor;
-        DrawPass(canvas, look, look.ShadowOffset, text);
-        canvas.Brush().SetStyle(bsClear);
-    }
-    if (look.Effect != efNormal) {
-        const int16_t d = look.Effect == efRaised ? 1 : -1;
-        canvas.Font().Color = kDarkPassColor;
-        DrawPass(canvas, look, d, text);
-        canvas.Brush().SetStyle(bsClear);
-        canvas.Font().Color = kLightPassColor;
-        DrawPass(canvas, look, static_cast<int16_t>(-d), text);
-    }
-    canvas.Font().Color = faceColor;
-    DrawPass(canvas, look, 0, text);
-}
-
-TZelVertLabelExtent ZelVertLabelExtent(TCanvas& canvas, const QString& caption, TZelDirection direction)
-{
-    if (IsColumn(direction)) {
-        const int lines = static_cast<int>(Characters(caption).size());
-        return {ScaledBy13(canvas.TextWidth(kReferenceString)),
-                ClampSize(lines * ClampSize(canvas.TextHeight(caption)) + kColumnHeightMargin)};
-    }
-    return {ScaledBy13(canvas.TextWidth(caption)), ScaledBy13(canvas.TextHeight(caption))};
 }
 
 void RegisterZelVertLabel()

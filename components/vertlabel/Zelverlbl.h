@@ -4,51 +4,13 @@
 // lowered look, and that sizes itself to the text it draws each time it paints.
 
 #include <zel/customlabel.h>
+#include <zel/zelverlblpainter.h>
 
 #include <QString>
 
 #include <cstdint>
 
 namespace zel {
-
-// The label's enumerations live in a namespace of their own: the meta-object of `zel` itself is
-// declared in types.h, and a namespace can carry only one.
-namespace zelverlbl {
-Q_NAMESPACE
-
-enum TZelDirection : uint8_t { drForward, drBackward, drUp, drDown };
-Q_ENUM_NS(TZelDirection)
-
-enum TZelShadowDirection : uint8_t { sdRight, sdLeft };
-Q_ENUM_NS(TZelShadowDirection)
-
-enum TZel3DEffect : uint8_t { efNormal, efRaised, efLowered };
-Q_ENUM_NS(TZel3DEffect)
-
-}  // namespace zelverlbl
-
-using namespace zelverlbl;
-
-// What the label's painting reads: its own properties and what it uses of its base.
-struct TZelVertLabelLook {
-    QString Caption;
-    TZelDirection Direction = drForward;
-    int16_t Squeeze = 2;
-    bool Shadow = false;
-    int16_t ShadowOffset = 3;
-    TColor ShadowColor = clGray;
-    TZel3DEffect Effect = efNormal;
-    TZelShadowDirection ShadowDirection = sdRight;
-    bool Transparent = true;
-    TColor Color = clWindow;  // behind the first pass's character cells, unless transparent
-};
-
-// The size a label gives itself.
-struct TZelVertLabelExtent {
-    int Width = 0;
-    int Height = 0;
-    friend bool operator==(const TZelVertLabelExtent&, const TZelVertLabelExtent&) = default;
-};
 
 class TZelVertLabel : public TCustomLabel {
     Q_OBJECT
@@ -158,13 +120,6 @@ private:
     TZel3DEffect FZel3DEffect;
     TZelShadowDirection FZelShadowDirection;
 };
-
-// Draws the label's passes (shadow, dark, light, face) in the font on the canvas, from (0, 0):
-// what a TZelVertLabel paints, for every face of the component (the Qt widget too).
-void PaintZelVertLabel(TCanvas& canvas, const TFontValue& font, const TZelVertLabelLook& look);
-// The size the label gives itself, measured in the canvas's font: the column directions as wide
-// as "W" and as high as the caption's lines, the row directions as the caption; both with slack.
-TZelVertLabelExtent ZelVertLabelExtent(TCanvas& canvas, const QString& caption, TZelDirection direction);
 
 // Makes TZelVertLabel known to stored form descriptions; may be called any number of times.
 void RegisterZelVertLabel();

@@ -107,23 +107,31 @@ void TestConsumer::installsLibrariesHeadersPackageAndPlugin()
     const QString lib = QStringLiteral(ZEL_INSTALL_LIBDIR);
     for (const QString& header : {QStringLiteral("zelgrad.h"), QStringLiteral("Zelverlbl.h"),
                                   QStringLiteral("sixbytereal.h"), QStringLiteral("extended.h"),
+                                  QStringLiteral("zelgradpainter.h"), QStringLiteral("zelverlblpainter.h"),
                                   QStringLiteral("form.h"), QStringLiteral("zelgradientwidget.h"),
                                   QStringLiteral("zelverticallabel.h")})
         QVERIFY2(prefix.exists(QStringLiteral("include/zel/") + header), qPrintable(header));
     // Private headers stay behind.
     QVERIFY(!prefix.exists(QStringLiteral("include/zel/controlpeer_p.h")));
     QVERIFY(!prefix.exists(QStringLiteral("include/zel/exactsum_p.h")));
-    for (const QString& header : {QStringLiteral("rasteriser.h"), QStringLiteral("printspool.h"),
-                                  QStringLiteral("printservice.h")})
+    for (const QString& header : {QStringLiteral("rasteriser_p.h"), QStringLiteral("printspool_p.h"),
+                                  QStringLiteral("printservice_p.h"), QStringLiteral("formlexer_p.h")})
         QVERIFY2(!prefix.exists(QStringLiteral("include/zel/") + header), qPrintable(header));
     QVERIFY(!prefix.exists(QStringLiteral("include/zel/private")));
     const QStringList libraries = QDir(prefix.filePath(lib)).entryList({QStringLiteral("libzel_*")});
-    for (const char* name : {"toolkit", "extended", "gradient", "vertlabel", "widgets"})
+    // The extended format is a part of the painting core; zel::extended is a name for it.
+    for (const char* name : {"painting", "toolkit", "gradient", "vertlabel", "widgets"})
         QVERIFY2(libraries.filter(QStringLiteral("libzel_%1.").arg(QLatin1String(name))).size() == 1,
                  name);
     for (const char* file : {"ZelComponentsConfig.cmake", "ZelComponentsConfigVersion.cmake",
                              "ZelComponentsTargets.cmake"})
         QVERIFY2(prefix.exists(lib + QStringLiteral("/cmake/ZelComponents/") + QLatin1String(file)), file);
+    QFile targets(prefix.filePath(lib + QStringLiteral("/cmake/ZelComponents/ZelComponentsTargets.cmake")));
+    QVERIFY(targets.open(QIODevice::ReadOnly));
+    const QByteArray exported = targets.readAll();
+    for (const char* target : {"zel::painting", "zel::toolkit", "zel::extended", "zel::gradient",
+                               "zel::vertlabel", "zel::widgets"})
+        QVERIFY2(exported.contains(QByteArray("add_library(") + target + ' '), target);
     const QDir plugins(prefix.filePath(QStringLiteral(ZEL_INSTALL_QTPLUGINDIR "/designer")));
     QCOMPARE(plugins.entryList({QStringLiteral("*.so")}).size(), 1);
     // At the top level the demo comes too.

@@ -1,0 +1,211 @@
+#include "zelgradpainter.h"
+
+#include "sixbytereal.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+
+namespace zel {
+
+namespace {
+
+// A rectangle as the painter keeps it between iterations: four 16-bit values, so a coordinate
+// beyond the 16-bit range keeps only its low 16 bits.
+struct ShortRect {
+    int16_t Left = 0;
+    int16_t Top = 0;
+    int16_t Right = 0;
+    int16_t Bottom = 0;
+};
+
+int16_t Low16(int32_t value) { return static_cast<int16_t>(value); }
+
+// The working values of one paint. Channels are indexed red, green, blue.
+struct GradientRun {
+    int16_t Width = 0;
+    int16_t Height = 0;
+    int16_t StepCount = 1;
+    std::array<SixByteReal, 3> Running;
+    std::array<SixByteReal, 3> Delta;
+    float StepY = 0;
+    float StepX = 0;
+    SixByteReal PosY;
+    SixByteReal PosX;
+    SixByteReal PosXBack;
+    int16_t PrevBottom = 0;
+    int16_t PrevRight = 0;
+    int16_t PrevLeft = 0;
+    bool TowardEnd = true;
+    ShortRect ShapeRect;
+};
+
+using ShapeStep = void (*)(GradientRun& run, TCanvas& canvas, int iteration);
+
+// How a style runs: the shape each iteration draws, the factor on both steps (×2 and ÷2 are
+// exact in single precision), the factor on the step count, and whether the colour turns back
+// once it has reached the end colour.
+struct StyleTraits {
+    ShapeStep DrawShape;
+    float StepScale;
+    int16_t CountScale;
+    bool Turns;
+};
+
+TRect ToRect(const ShortRect& r) { return {r.Left, r.Top, r.Right, r.Bottom}; }
+
+// Rows are half-open: a band ends before Bottom, and the next one starts there.
+void HorizontalBand(GradientRun& run, TCanvas& canvas, int)
+{
+    run.PosY = run.PosY + run.StepY;
+    run.ShapeRect = {0, run.PrevBottom, run.Width, Low16(TruncTowardZero(run.PosY) + 1)};
+    canvas.FillRectangle(ToRect(run.ShapeRect));
+    run.PrevBottom = run.ShapeRect.Bottom;
+}
+
+void VerticalBand(GradientRun& run, TCanvas& canvas, int)
+{
+    run.PosX = run.PosX + run.StepX;
+    const int32_t right = TruncTowardZero(run.PosX.ToExtended() + Extended::FromInt(1));
+    run.ShapeRect = {run.PrevRight, 0, Low16(right), run.Height};
+    canvas.FillRectangle(ToRect(run.ShapeRect));
+    run.PrevRight = run.ShapeRect.Right;
+}
+
+// A strip between the previous cut and this one, each cut joining a point of the top edge to a
+// point of the left edge.
+void StripFromTopLeft(GradientRun& run, TCanvas& canvas, int)
+{
+    run.PosX = run.PosX + run.StepX;
+    run.PosY = run.PosY + run.StepY;
+    ShortRect& r = run.ShapeRect;
+    r.Top = run.PrevBottom;
+    r.Bottom = Low16(TruncTowardZero(run.PosY) + 1);
+    r.Left = run.PrevRight;
+    r.Right = Low16(TruncTowardZero(run.PosX.ToExtended() + Extended::FromInt(1)));
+    const std::array<TPoint, 4> corners{{{0, r.Top}, {r.Left, 0}, {r.Right, 0}, {0, r.Bottom}}};
+    canvas.DrawPolygon(corners);
+    run.PrevRight = r.Right;
+    run.PrevBottom = r.Bottom;
+}
+
+// The mirror image: each cut joins a point of the top edge to a point of the right edge.
+void StripFromTopRight(GradientRun& run, TCanvas& canvas, int)
+{
+    run.PosXBack = run.PosXBack - run.StepX;
+    run.PosY = run.PosY + run.StepY;
+    ShortRect& r = run.ShapeRect;
+    r.Top = run.PrevBottom;
+    r.Bottom = Low16(TruncTowardZero(run.PosY) + 1);
+    r.Left = Low16(TruncTowardZero(run.PosXBack) - 1);
+    r.Right = run.PrevLeft;
+    const int w = run.Width;
+    const std::array<TPoint, 4> corners{{{w, r.Top}, {r.Right, 0}, {r.Left, 0}, {w, r.Bottom}}};
+    canvas.DrawPolygon(corners);
+    run.PrevLeft = r.Left;
+    run.PrevBottom = r.Bottom;
+}
+
+// Draws the box the previous iteration left, then shrinks it toward the centre: the first
+// ellipse is the one inscribed in the whole control.
+void ConcentricEllipse(GradientRun& run, TCanvas& canvas, int iteration)
+{
+    ShortRect& r = run.ShapeRect;
+    if (iteration == 0) {
+        run.PosX = SixByteReal::FromInt(run.Width);
+        run.PosY = SixByteReal::FromInt(run.Height);
+        r = {0, 0, run.Width, run.Height};
+    }
+    canvas.DrawEllipse(r.Left, r.Top, r.Right, r.Bottom);
+    run.PosX = run.PosX - run.StepX;
+    run.PosY = run.PosY - run.StepY;
+    // The differences are formed in extended precision, where they are exact, and not stored.
+    r.Left = Low16(TruncTowardZero(Extended::FromInt(run.Width) - run.PosX.ToExtended()));
+    r.Top = Low16(TruncTowardZero(Extended::FromInt(run.Height) - run.PosY.ToExtended()));
+    r.Right = Low16(TruncTowardZero(run.PosX));
+    r.Bottom = Low16(TruncTowardZero(run.PosY));
+}
+
+// Indexed by TZelGradDirection.
+constexpr std::array<StyleTraits, 9> kStyles{{
+    {HorizontalBand, 1.0f, 1, false},     // gdUpDown
+    {VerticalBand, 1.0f, 1, false},       // gdRightLeft
+    {StripFromTopLeft, 2.0f, 1, false},   // gdUpLeftDownRight
+    {StripFromTopRight, 2.0f, 1, false},  // gdUpRightDownLeft
+    {HorizontalBand, 0.5f, 2, true},      // gdHorizMiddle
+    {VerticalBand, 0.5f, 2, true},        // gdVertMiddle
+    {StripFromTopLeft, 1.0f, 2, true},    // gdDiag1Middle
+    {StripFromTopRight, 1.0f, 2, true},   // gdDiag2Middle
+    {ConcentricEllipse, 0.5f, 1, false},  // gdEllipse
+}};
+
+std::array<int32_t, 3> ChannelsOf(TColor color)
+{
+    return {RedOf(color), GreenOf(color), BlueOf(color)};
+}
+
+GradientRun SetUp(TColor from, TColor to, int16_t width, int16_t height, const StyleTraits& style)
+{
+    GradientRun run;
+    run.Width = width;
+    run.Height = height;
+    const std::array<int32_t, 3> start = ChannelsOf(from);
+    const std::array<int32_t, 3> end = ChannelsOf(to);
+    int32_t largest = 0;
+    for (size_t c = 0; c < 3; ++c)
+        largest = std::max(largest, std::abs(start[c] - end[c]));
+    run.StepCount = Low16(largest == 0 ? 1 : largest);
+    for (size_t c = 0; c < 3; ++c) {
+        if (start[c] != end[c])
+            run.Delta[c] = SixByteReal::Quotient(start[c] - end[c], run.StepCount);
+        run.Running[c] = SixByteReal::FromInt(start[c]);
+    }
+    run.StepY = SingleQuotient(height, run.StepCount);
+    run.StepX = SingleQuotient(width, run.StepCount);
+    run.PosXBack = SixByteReal::FromInt(width);
+    run.PrevLeft = width;
+    run.StepY *= style.StepScale;
+    run.StepX *= style.StepScale;
+    run.StepCount = Low16(run.StepCount * style.CountScale);
+    return run;
+}
+
+// The colour moves before anything is drawn, so the first shape already has start - delta.
+void StepColour(GradientRun& run, bool turns)
+{
+    const bool back = turns && !run.TowardEnd;
+    for (size_t c = 0; c < 3; ++c)
+        run.Running[c] = back ? run.Running[c] + run.Delta[c] : run.Running[c] - run.Delta[c];
+}
+
+// Each channel keeps the low eight bits of its rounded value, so -1 paints 255 and 256 paints 0.
+TColor BrushColourOf(const std::array<SixByteReal, 3>& running)
+{
+    uint32_t color = 0;
+    for (size_t c = 0; c < 3; ++c)
+        color |= (static_cast<uint32_t>(RoundHalfEven(running[c])) & 0xFFu) << (8 * c);
+    return TColor(static_cast<int32_t>(color));
+}
+
+}  // namespace
+
+void PaintZelGradient(TCanvas& canvas, TColor fromColor, TColor toColor, TZelGradDirection style,
+                      int16_t width, int16_t height)
+{
+    // A style value outside the nine (only a raw ordinal can make one) draws nothing.
+    if (style >= kStyles.size())
+        return;
+    const StyleTraits& traits = kStyles[style];
+    GradientRun run = SetUp(fromColor, toColor, width, height, traits);
+    canvas.Pen().SetStyle(psClear);
+    for (int i = 0; i <= run.StepCount; ++i) {
+        StepColour(run, traits.Turns);
+        canvas.Brush().SetColor(BrushColourOf(run.Running));
+        // All 32 bits take part: an end colour with a high byte set never turns the run.
+        if (canvas.Brush().Color() == toColor)
+            run.TowardEnd = false;
+        traits.DrawShape(run, canvas, i);
+    }
+}
+
+}  // namespace zel

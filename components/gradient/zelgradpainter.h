@@ -1,0 +1,44 @@
+#pragma once
+// The gradient's painter: the nine styles and the one routine that paints a whole run of them on
+// a canvas. Every face of the component (the control, the Qt widget) paints through it.
+
+#include <zel/canvas.h>
+#include <zel/types.h>
+
+#include <QObject>
+
+#include <cstdint>
+
+namespace zel {
+
+// The styles live in a namespace of their own, which carries their meta-object (the one of
+// `zel` is declared in types.h); the two using-declarations below bring them into `zel`.
+namespace zelgrad {
+Q_NAMESPACE
+
+// The nine looks of the gradient, in their stored order (the ordinal is what a form keeps).
+enum TZelGradDirection : uint8_t {
+    gdUpDown,
+    gdRightLeft,
+    gdUpLeftDownRight,
+    gdUpRightDownLeft,
+    gdHorizMiddle,
+    gdVertMiddle,
+    gdDiag1Middle,
+    gdDiag2Middle,
+    gdEllipse,
+};
+Q_ENUM_NS(TZelGradDirection)
+
+}  // namespace zelgrad
+
+using zelgrad::TZelGradDirection;
+using enum zelgrad::TZelGradDirection;
+
+// Paints the gradient of these colours in this style over (0, 0, width, height) of the canvas:
+// what a TZelGrad of that size paints. Every paint recomputes the whole run from the colours, the
+// style and the size.
+void PaintZelGradient(TCanvas& canvas, TColor fromColor, TColor toColor, TZelGradDirection style,
+                      int16_t width, int16_t height);
+
+}  // namespace zel

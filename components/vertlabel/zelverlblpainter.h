@@ -1,0 +1,66 @@
+#pragma once
+// The vertical label's painter: the looks a label can take, the passes it draws, and the size it
+// gives itself. Every face of the component (the control, the Qt widget) paints through it.
+
+#include <zel/canvas.h>
+#include <zel/types.h>
+
+#include <QObject>
+#include <QString>
+
+#include <cstdint>
+
+namespace zel {
+
+// The label's enumerations live in a namespace of their own: the meta-object of `zel` itself is
+// declared in types.h, and a namespace can carry only one.
+namespace zelverlbl {
+Q_NAMESPACE
+
+enum TZelDirection : uint8_t { drForward, drBackward, drUp, drDown };
+Q_ENUM_NS(TZelDirection)
+
+enum TZelShadowDirection : uint8_t { sdRight, sdLeft };
+Q_ENUM_NS(TZelShadowDirection)
+
+enum TZel3DEffect : uint8_t { efNormal, efRaised, efLowered };
+Q_ENUM_NS(TZel3DEffect)
+
+}  // namespace zelverlbl
+
+using zelverlbl::TZelDirection;
+using zelverlbl::TZelShadowDirection;
+using zelverlbl::TZel3DEffect;
+using enum zelverlbl::TZelDirection;
+using enum zelverlbl::TZelShadowDirection;
+using enum zelverlbl::TZel3DEffect;
+
+// What the label's painting reads: its own properties and what it uses of its base.
+struct TZelVertLabelLook {
+    QString Caption;
+    TZelDirection Direction = drForward;
+    int16_t Squeeze = 2;
+    bool Shadow = false;
+    int16_t ShadowOffset = 3;
+    TColor ShadowColor = clGray;
+    TZel3DEffect Effect = efNormal;
+    TZelShadowDirection ShadowDirection = sdRight;
+    bool Transparent = true;
+    TColor Color = clWindow;  // behind the first pass's character cells, unless transparent
+};
+
+// The size a label gives itself.
+struct TZelVertLabelExtent {
+    int Width = 0;
+    int Height = 0;
+    friend bool operator==(const TZelVertLabelExtent&, const TZelVertLabelExtent&) = default;
+};
+
+// Draws the label's passes (shadow, dark, light, face) in the font on the canvas, from (0, 0):
+// what a TZelVertLabel paints, for every face of the component (the Qt widget too).
+void PaintZelVertLabel(TCanvas& canvas, const TFontValue& font, const TZelVertLabelLook& look);
+// The size the label gives itself, measured in the canvas's font: the column directions as wide
+// as "W" and as high as the caption's lines, the row directions as the caption; both with slack.
+TZelVertLabelExtent ZelVertLabelExtent(TCanvas& canvas, const QString& caption, TZelDirection direction);
+
+}  // namespace zel
