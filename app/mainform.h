@@ -3,13 +3,13 @@
 // gradient control; the "&Ordering" page opens the order form. Everything on it comes from the
 // stored form description TFORM1.
 
+#include <zel/Zelverlbl.h>
 #include <zel/dialogs.h>
 #include <zel/extctrls.h>
 #include <zel/form.h>
 #include <zel/stdctrls.h>
 #include <zel/tabnotebook.h>
 #include <zel/zelgrad.h>
-#include <zel/Zelverlbl.h>
 
 namespace zel {
 

@@ -10,16 +10,14 @@
 #include <zel/wincontrol.h>
 #include <zel/zelgrad.h>
 
-#include <benchmark/benchmark.h>
-
 #include <QApplication>
 #include <QImage>
 #include <QLinearGradient>
 #include <QMetaEnum>
 #include <QPainter>
+#include <QRadialGradient>
 #include <QWidget>
 #include <QWindow>
-#include <QRadialGradient>
 
 #include <algorithm>
 #include <array>
@@ -30,6 +28,7 @@
 #include <string>
 #include <vector>
 
+#include <benchmark/benchmark.h>
 #include <unistd.h>
 
 namespace {
@@ -255,7 +254,8 @@ void RegisterAll()
     }
     for (int i = 0; i < styles.keyCount(); ++i) {
         const auto style = TZelGradDirection(styles.value(i));
-        benchmark::RegisterBenchmark(("arithmetic/" + StyleName(style)).c_str(), PainterArithmetic, style)
+        benchmark::RegisterBenchmark(("arithmetic/" + StyleName(style)).c_str(), PainterArithmetic,
+                                     style)
             ->Unit(benchmark::kMicrosecond)
             ->UseRealTime();
     }
@@ -270,8 +270,9 @@ void RegisterAll()
         for (const auto& [reference, name] : kReferences) {
             if (reference == Reference::Radial || reference == Reference::Solid)
                 continue;
-            benchmark::RegisterBenchmark((std::string("qtwidget/") + name + "/" + size.Name).c_str(),
-                                         RepaintReference, size, reference)
+            benchmark::RegisterBenchmark(
+                (std::string("qtwidget/") + name + "/" + size.Name).c_str(), RepaintReference, size,
+                reference)
                 ->Unit(benchmark::kMicrosecond)
                 ->UseRealTime();
         }
@@ -290,7 +291,8 @@ public:
         for (const Run& run : runs) {
             if (run.run_type != Run::RT_Iteration || run.error_occurred)
                 continue;
-            FTimes[run.run_name.function_name].push_back(run.real_accumulated_time / double(run.iterations));
+            FTimes[run.run_name.function_name].push_back(run.real_accumulated_time
+                                                         / double(run.iterations));
         }
     }
 
@@ -319,7 +321,8 @@ public:
         const auto limit = [](double value) {
             return value > 0 ? QByteArray::number(value, 'f', 1) : QByteArray("-");
         };
-        std::printf("\nOn an image (median of the repetitions of each case; the targets apply at the two large sizes).\n"
+        std::printf("\nOn an image (median of the repetitions of each case; the targets apply at "
+                    "the two large sizes).\n"
                     "Qt may spread its gradient fills over worker threads; pinned to one core\n"
                     "(taskset -c N) both sides use the same resources.\n");
         std::printf("%-18s %-10s %9s  %-18s %9s %6s %6s %9s %7s %6s\n", "style", "size", "time us",
@@ -330,33 +333,39 @@ public:
                 const std::string style = styles.key(i);
                 const Target& target = targets.at(style);
                 const double time = Time("gradient/" + style + "/" + size.Name);
-                const double reference = Time(std::string("qt/") + target.Reference + "/" + size.Name);
+                const double reference =
+                    Time(std::string("qt/") + target.Reference + "/" + size.Name);
                 const bool large = size.Width >= 1920;
-                const bool over = large && ((target.Limit > 0 && time / reference > target.Limit)
-                                            || time / memset > target.MemsetLimit);
-                std::printf("%-18s %-10s %9.1f  %-18s %9.1f %6.2f %6s %9.1f %7.2f %6s%s\n", style.c_str(),
-                            size.Name, time * 1e6, target.Reference, reference * 1e6, time / reference,
-                            limit(target.Limit).constData(), memset * 1e6, time / memset,
-                            limit(target.MemsetLimit).constData(), over ? "  over" : "");
+                const bool over = large
+                                  && ((target.Limit > 0 && time / reference > target.Limit)
+                                      || time / memset > target.MemsetLimit);
+                std::printf("%-18s %-10s %9.1f  %-18s %9.1f %6.2f %6s %9.1f %7.2f %6s%s\n",
+                            style.c_str(), size.Name, time * 1e6, target.Reference, reference * 1e6,
+                            time / reference, limit(target.Limit).constData(), memset * 1e6,
+                            time / memset, limit(target.MemsetLimit).constData(),
+                            over ? "  over" : "");
             }
         }
-        std::printf("\nRepainting a control on a shown window (offscreen), beside a widget filled with Qt's\n"
-                    "linear gradient; the target applies at the demo's size. arith: the painter's own\n"
-                    "six-byte arithmetic for one paint, drawing nothing.\n");
-        std::printf("%-18s %-10s %9s  %-18s %9s %6s %6s %9s %7s %9s\n", "style", "size", "time us", "reference",
-                    "ref us", "ratio", "target", "memset us", "/memset", "arith us");
+        std::printf(
+            "\nRepainting a control on a shown window (offscreen), beside a widget filled with "
+            "Qt's\n"
+            "linear gradient; the target applies at the demo's size. arith: the painter's own\n"
+            "six-byte arithmetic for one paint, drawing nothing.\n");
+        std::printf("%-18s %-10s %9s  %-18s %9s %6s %6s %9s %7s %9s\n", "style", "size", "time us",
+                    "reference", "ref us", "ratio", "target", "memset us", "/memset", "arith us");
         for (const ImageSize& size : kScreenSizes) {
             const double memset = Time(std::string("memset/") + size.Name);
             for (int i = 0; i < styles.keyCount(); ++i) {
                 const std::string style = styles.key(i);
                 const Target& target = targets.at(style);
                 const double time = Time("widget/" + style + "/" + size.Name);
-                const double reference = Time(std::string("qtwidget/") + target.Reference + "/" + size.Name);
+                const double reference =
+                    Time(std::string("qtwidget/") + target.Reference + "/" + size.Name);
                 const bool over = size.Width < 1920 && time / reference > target.WidgetLimit;
-                std::printf("%-18s %-10s %9.1f  %-18s %9.1f %6.2f %6s %9.1f %7.2f %9.1f%s\n", style.c_str(),
-                            size.Name, time * 1e6, target.Reference, reference * 1e6, time / reference,
-                            limit(target.WidgetLimit).constData(), memset * 1e6, time / memset,
-                            Time("arithmetic/" + style) * 1e6, over ? "  over" : "");
+                std::printf("%-18s %-10s %9.1f  %-18s %9.1f %6.2f %6s %9.1f %7.2f %9.1f%s\n",
+                            style.c_str(), size.Name, time * 1e6, target.Reference, reference * 1e6,
+                            time / reference, limit(target.WidgetLimit).constData(), memset * 1e6,
+                            time / memset, Time("arithmetic/" + style) * 1e6, over ? "  over" : "");
             }
         }
     }

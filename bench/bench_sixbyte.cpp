@@ -3,9 +3,9 @@
 
 #include <zel/sixbytereal.h>
 
-#include <benchmark/benchmark.h>
-
 #include <array>
+
+#include <benchmark/benchmark.h>
 
 namespace {
 

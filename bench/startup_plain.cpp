@@ -74,9 +74,9 @@ int main(int argc, char** argv)
     auto* styles = new QGroupBox(QStringLiteral("Gradient Style"), demo);
     styles->setGeometry(15, 145, 160, 170);
     auto* column = new QVBoxLayout(styles);
-    for (const char* name : {"gdUpDown", "gdRightLeft", "gdUpLeftDownRight", "gdUpRightDownLeft",
-                             "gdHorizMiddle", "gdVertMiddle", "gdDiag1Middle", "gdDiag2Middle",
-                             "gdEllipse"})
+    for (const char* name :
+         {"gdUpDown", "gdRightLeft", "gdUpLeftDownRight", "gdUpRightDownLeft", "gdHorizMiddle",
+          "gdVertMiddle", "gdDiag1Middle", "gdDiag2Middle", "gdEllipse"})
         column->addWidget(new QRadioButton(QString::fromLatin1(name)));
     auto* colours = new QGroupBox(QStringLiteral("Colors"), demo);
     colours->setGeometry(190, 145, 130, 120);

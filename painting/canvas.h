@@ -9,6 +9,7 @@
 #include "graphics.h"
 
 #include <QString>
+
 #include <span>
 #include <variant>
 

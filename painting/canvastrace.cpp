@@ -4,7 +4,10 @@ namespace zel {
 
 QString ColorHex(TColor color)
 {
-    return QStringLiteral("0x") + QStringLiteral("%1").arg(static_cast<uint32_t>(color), 8, 16, QLatin1Char('0')).toUpper();
+    return QStringLiteral("0x")
+           + QStringLiteral("%1")
+                 .arg(static_cast<uint32_t>(color), 8, 16, QLatin1Char('0'))
+                 .toUpper();
 }
 
 namespace {
@@ -13,7 +16,11 @@ QString Line(const TFillRectangle& op, const TBrush& brush, const TFontValue&)
 {
     const TRect& r = op.Rect;
     return QStringLiteral("FillRectangle %1 %2 %3 %4 %5")
-        .arg(r.Left).arg(r.Top).arg(r.Right).arg(r.Bottom).arg(ColorHex(brush.Color()));
+        .arg(r.Left)
+        .arg(r.Top)
+        .arg(r.Right)
+        .arg(r.Bottom)
+        .arg(ColorHex(brush.Color()));
 }
 
 QString Line(const TDrawPolygon& op, const TBrush& brush, const TFontValue&)
@@ -27,12 +34,19 @@ QString Line(const TDrawPolygon& op, const TBrush& brush, const TFontValue&)
 QString Line(const TDrawEllipse& op, const TBrush& brush, const TFontValue&)
 {
     return QStringLiteral("DrawEllipse %1 %2 %3 %4 %5")
-        .arg(op.Left).arg(op.Top).arg(op.Right).arg(op.Bottom).arg(ColorHex(brush.Color()));
+        .arg(op.Left)
+        .arg(op.Top)
+        .arg(op.Right)
+        .arg(op.Bottom)
+        .arg(ColorHex(brush.Color()));
 }
 
 QString Line(const TTextOut& op, const TBrush& brush, const TFontValue& font)
 {
-    QString line = QStringLiteral("TextOut %1 %2 %3 %4").arg(op.X).arg(op.Y).arg(ColorHex(font.Color), op.Text);
+    QString line = QStringLiteral("TextOut %1 %2 %3 %4")
+                       .arg(op.X)
+                       .arg(op.Y)
+                       .arg(ColorHex(font.Color), op.Text);
     if (brush.Style() == bsSolid)
         line += QStringLiteral(" solid ") + ColorHex(brush.Color());
     return line;
@@ -42,7 +56,8 @@ QString Line(const TTextOut& op, const TBrush& brush, const TFontValue& font)
 
 QString TraceLine(TCanvas& canvas, const TCanvasOperation& operation)
 {
-    return std::visit([&](const auto& op) { return Line(op, canvas.Brush(), canvas.Font()); }, operation);
+    return std::visit([&](const auto& op) { return Line(op, canvas.Brush(), canvas.Font()); },
+                      operation);
 }
 
 }  // namespace zel

@@ -1,8 +1,8 @@
 #include "graphics.h"
 
-#include <QGuiApplication>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QPalette>
 #include <QRegularExpression>
 
@@ -75,7 +75,7 @@ int DesignedLineHeight(const QString& family, int characterHeight)
         if (family.compare(QLatin1String(face.Family), Qt::CaseInsensitive) == 0)
             // Rounded to the nearest pixel, halves up.
             return (2 * characterHeight * face.LineHeight + face.CharacterHeight)
-                / (2 * face.CharacterHeight);
+                   / (2 * face.CharacterHeight);
     return 0;
 }
 

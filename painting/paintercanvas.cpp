@@ -1,11 +1,11 @@
 #include "paintercanvas.h"
 
+#include "rasteriser_p.h"
+
 #include <QImage>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPolygon>
-
-#include "rasteriser_p.h"
 
 #include <algorithm>
 #include <array>
@@ -84,7 +84,8 @@ bool IsWholePixel(qreal value)
 // An opaque colour as the word of a format whose bytes in memory are red, green, blue, alpha.
 uint32_t RgbaWord(QRgb argb)
 {
-    const uchar bytes[4] = {uchar(qRed(argb)), uchar(qGreen(argb)), uchar(qBlue(argb)), uchar(qAlpha(argb))};
+    const uchar bytes[4] = {uchar(qRed(argb)), uchar(qGreen(argb)), uchar(qBlue(argb)),
+                            uchar(qAlpha(argb))};
     uint32_t word = 0;
     std::memcpy(&word, bytes, sizeof word);
     return word;
@@ -102,14 +103,11 @@ std::optional<uint32_t> PixelFor(QImage::Format format, const QColor& color)
     switch (format) {
     case QImage::Format_RGB32:
     case QImage::Format_ARGB32:
-    case QImage::Format_ARGB32_Premultiplied:
-        return color.rgba();
+    case QImage::Format_ARGB32_Premultiplied: return color.rgba();
     case QImage::Format_RGBX8888:
     case QImage::Format_RGBA8888:
-    case QImage::Format_RGBA8888_Premultiplied:
-        return RgbaWord(color.rgba());
-    default:
-        return std::nullopt;
+    case QImage::Format_RGBA8888_Premultiplied: return RgbaWord(color.rgba());
+    default: return std::nullopt;
     }
 }
 
@@ -128,7 +126,8 @@ std::optional<DirectPixels> DirectPixelsOf(QPainter& painter, const QColor& colo
         return std::nullopt;
     const QPainter::CompositionMode mode = painter.compositionMode();
     if (color.alpha() != 255 || painter.opacity() != 1.0
-        || (mode != QPainter::CompositionMode_SourceOver && mode != QPainter::CompositionMode_Source))
+        || (mode != QPainter::CompositionMode_SourceOver
+            && mode != QPainter::CompositionMode_Source))
         return std::nullopt;
     const QTransform transform = painter.deviceTransform();
     const qreal scale = transform.m11();
@@ -163,11 +162,14 @@ std::optional<DirectPixels> DirectPixelsOf(QPainter& painter, const QColor& colo
 DirectPixels LimitedTo(const DirectPixels& direct, const QRect& device)
 {
     // Logical pixel x covers device columns Scale * x + Dx and the Scale - 1 after it.
-    const auto first = [&](int64_t pixel, int64_t offset) { return FloorDiv(pixel - offset, direct.Scale); };
+    const auto first = [&](int64_t pixel, int64_t offset) {
+        return FloorDiv(pixel - offset, direct.Scale);
+    };
     DirectPixels limited = direct;
     limited.Device = device;
     limited.Area = {first(device.left(), direct.Dx), first(device.top(), direct.Dy),
-                    first(int64_t(device.right()), direct.Dx) + 1, first(int64_t(device.bottom()), direct.Dy) + 1};
+                    first(int64_t(device.right()), direct.Dx) + 1,
+                    first(int64_t(device.bottom()), direct.Dy) + 1};
     return limited;
 }
 
@@ -181,7 +183,8 @@ public:
     {
         if (FD.Scale != 1)
             return nullptr;
-        return reinterpret_cast<uint32_t*>(FD.Bits + (y + FD.Dy) * FD.BytesPerLine) + (FD.Area.Left + FD.Dx);
+        return reinterpret_cast<uint32_t*>(FD.Bits + (y + FD.Dy) * FD.BytesPerLine)
+               + (FD.Area.Left + FD.Dx);
     }
 
     void Fill(int64_t y, int64_t left, int64_t right, uint32_t pixel) override
@@ -209,7 +212,8 @@ private:
         const int64_t x0 = std::max<int64_t>(left * FD.Scale + FD.Dx, device.left());
         const int64_t x1 = std::min<int64_t>(right * FD.Scale + FD.Dx, int64_t(device.right()) + 1);
         const int64_t y0 = std::max<int64_t>(y * FD.Scale + FD.Dy, device.top());
-        const int64_t y1 = std::min<int64_t>((y + 1) * FD.Scale + FD.Dy, int64_t(device.bottom()) + 1);
+        const int64_t y1 =
+            std::min<int64_t>((y + 1) * FD.Scale + FD.Dy, int64_t(device.bottom()) + 1);
         if (x0 >= x1)
             return;
         uchar* row = FD.Bits + y0 * FD.BytesPerLine;
@@ -293,7 +297,8 @@ std::vector<raster::Point> PointsOf(std::span<const TPoint> points)
 
 TPainterCanvas::TPainterCanvas() : FShapes(std::make_unique<raster::ShapeList>()) {}
 TPainterCanvas::TPainterCanvas(QPainter* painter)
-    : FPainter(painter), FShapes(std::make_unique<raster::ShapeList>()) {}
+    : FPainter(painter), FShapes(std::make_unique<raster::ShapeList>())
+{}
 TPainterCanvas::~TPainterCanvas() { Flush(); }
 
 void TPainterCanvas::Bind(QPainter* painter)
@@ -324,7 +329,8 @@ void TPainterCanvas::Flush()
     if (FShapes->Empty())
         return;
     if (FPainter && FPainter->isActive()) {
-        if (const std::optional<DirectPixels> direct = DirectPixelsOf(*FPainter, QColor(Qt::black))) {
+        if (const std::optional<DirectPixels> direct =
+                DirectPixelsOf(*FPainter, QColor(Qt::black))) {
             if (IsRgbaOrder(static_cast<QImage*>(TargetOf(*FPainter))->format()))
                 FShapes->MapPixels(RgbaWord);
             // Each rectangle of the region apart: nothing outside it may change.
@@ -358,7 +364,8 @@ void TPainterCanvas::Paint(const TFillRectangle& op)
         return;
     }
     Flush();
-    FPainter->fillRect(QRect(rect.Left, rect.Top, rect.Right - rect.Left, rect.Bottom - rect.Top), color);
+    FPainter->fillRect(QRect(rect.Left, rect.Top, rect.Right - rect.Left, rect.Bottom - rect.Top),
+                       color);
 }
 
 void TPainterCanvas::PrepareShape()

@@ -37,8 +37,7 @@ class RowOut {
 public:
     RowOut(RowSink& sink, const Area& area, int64_t y)
         : FSink(sink), FArea(area), FY(y), FMemory(sink.Row(y))
-    {
-    }
+    {}
 
     void Fill(int64_t left, int64_t right, uint32_t pixel)
     {
@@ -158,7 +157,8 @@ public:
             FLag = rest;
             return;
         }
-        const Int128 wide = Int128(2 * int64_t(a.X) - 1) * height + Int128(2 * (startRow - a.Y) + 1) * dx;
+        const Int128 wide =
+            Int128(2 * int64_t(a.X) - 1) * height + Int128(2 * (startRow - a.Y) + 1) * dx;
         FFirst = -FloorDiv(-wide, Int128(FDen));
         FLag = static_cast<int64_t>(Int128(FFirst) * FDen - wide);
     }
@@ -214,8 +214,7 @@ class ChainWalk {
 public:
     ChainWalk(std::span<const Point> points, size_t top, bool forward, int64_t row)
         : FPoints(points), FIndex(top), FForward(forward), FEdge(EdgeAt(row))
-    {
-    }
+    {}
 
     int64_t First() const { return FEdge.First(); }
     const EdgeWalk& Edge() const { return FEdge; }
@@ -354,9 +353,11 @@ private:
         const int64_t b = FOther->First();
         int64_t hidden = 0;
         if (std::min(a, b) >= area.Right)
-            hidden = std::min(FOne->RowsAtOrRightOf(y, area.Right), FOther->RowsAtOrRightOf(y, area.Right));
+            hidden = std::min(FOne->RowsAtOrRightOf(y, area.Right),
+                              FOther->RowsAtOrRightOf(y, area.Right));
         else if (std::max(a, b) <= area.Left)
-            hidden = std::min(FOne->RowsAtOrLeftOf(y, area.Left), FOther->RowsAtOrLeftOf(y, area.Left));
+            hidden =
+                std::min(FOne->RowsAtOrLeftOf(y, area.Left), FOther->RowsAtOrLeftOf(y, area.Left));
         else
             out.Fill(std::min(a, b), std::max(a, b), pixel);
         if (hidden > 1) {
@@ -536,7 +537,8 @@ void WriteNested(const std::vector<Span>& spans, RowOut& out, RowBuffer& buffer,
     buffer.Reset(left, right);
     for (const Span& s : spans)
         buffer.Fill(std::max(s.First, left), std::min(s.End, right), s.Pixel);
-    buffer.ForEachCoveredRun([&](int64_t from, int64_t to) { out.Copy(from, buffer.At(from), to - from); });
+    buffer.ForEachCoveredRun(
+        [&](int64_t from, int64_t to) { out.Copy(from, buffer.At(from), to - from); });
 }
 
 // ----- Runs of one kind -----
@@ -560,7 +562,8 @@ void PaintRectangles(std::span<const ShapeList::Shape> shapes, const Area& area,
         }
     }
     const auto topOf = [&](size_t i) { return std::max(shapes[i].Top, area.Top); };
-    std::stable_sort(byTop.begin(), byTop.end(), [&](size_t a, size_t b) { return topOf(a) < topOf(b); });
+    std::stable_sort(byTop.begin(), byTop.end(),
+                     [&](size_t a, size_t b) { return topOf(a) < topOf(b); });
     std::sort(cuts.begin(), cuts.end());
     cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
     std::vector<size_t> active;
@@ -577,8 +580,8 @@ void PaintRectangles(std::span<const ShapeList::Shape> shapes, const Area& area,
             active.insert(std::upper_bound(active.begin(), active.end(), byTop[next]), byTop[next]);
         spans.clear();
         for (const size_t i : active)
-            spans.push_back({std::max(shapes[i].Left, area.Left), std::min(shapes[i].Right, area.Right),
-                             shapes[i].Pixel});
+            spans.push_back({std::max(shapes[i].Left, area.Left),
+                             std::min(shapes[i].Right, area.Right), shapes[i].Pixel});
         if (spans.empty())
             continue;
         if (spans.size() == 1) {
@@ -705,7 +708,8 @@ void FillRun(uint32_t* first, int64_t count, uint32_t pixel)
 {
     if constexpr (sizeof(wchar_t) == sizeof(uint32_t)) {
         if (count >= 64) {
-            std::wmemset(reinterpret_cast<wchar_t*>(first), static_cast<wchar_t>(pixel), size_t(count));
+            std::wmemset(reinterpret_cast<wchar_t*>(first), static_cast<wchar_t>(pixel),
+                         size_t(count));
             return;
         }
     }
@@ -717,13 +721,15 @@ void FillRun(uint32_t* first, int64_t count, uint32_t pixel)
     const std::array<uint32_t, 4> block{pixel, pixel, pixel, pixel};
     uint32_t* const last = first + count - 4;
     std::memcpy(first, block.data(), sizeof block);
-    const auto aligned = (reinterpret_cast<uintptr_t>(first) + sizeof block) & ~uintptr_t(sizeof block - 1);
+    const auto aligned =
+        (reinterpret_cast<uintptr_t>(first) + sizeof block) & ~uintptr_t(sizeof block - 1);
     for (auto* p = reinterpret_cast<uint32_t*>(aligned); p < last; p += 4)
         std::memcpy(p, block.data(), sizeof block);
     std::memcpy(last, block.data(), sizeof block);
 }
 
-void ShapeList::AddRectangle(int64_t left, int64_t top, int64_t right, int64_t bottom, uint32_t pixel)
+void ShapeList::AddRectangle(int64_t left, int64_t top, int64_t right, int64_t bottom,
+                             uint32_t pixel)
 {
     FShapes.push_back({Kind::Rectangle, pixel, left, top, right, bottom, 0, 0});
 }

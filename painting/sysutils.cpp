@@ -34,19 +34,18 @@ QString EInOutError::MessageFor(int code)
 
 EInOutError::EInOutError(int code) : Exception(MessageFor(code)), FErrorCode(code) {}
 
-EInOutError::EInOutError(int code, QString message) : Exception(std::move(message)), FErrorCode(code)
-{
-}
+EInOutError::EInOutError(int code, QString message)
+    : Exception(std::move(message)), FErrorCode(code)
+{}
 
 EParserError::EParserError(int line, const QString& fault)
     : Exception(QStringLiteral("Line %1: %2").arg(line).arg(fault)), FLine(line), FFault(fault)
-{
-}
+{}
 
 EReadError::EReadError(const QString& form, int line, const QString& fault)
-    : EFilerError(QStringLiteral("Error reading form %1, line %2: %3").arg(form).arg(line).arg(fault))
-{
-}
+    : EFilerError(
+        QStringLiteral("Error reading form %1, line %2: %3").arg(form).arg(line).arg(fault))
+{}
 
 QString InputForMessage(QStringView text)
 {

@@ -4,6 +4,7 @@
 // TApplication turns an escaping one into the default error box.
 
 #include <QString>
+
 #include <exception>
 
 namespace zel {

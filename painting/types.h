@@ -4,6 +4,7 @@
 // their identifiers, so that stored forms can name them.
 
 #include <QObject>
+
 #include <cstdint>
 
 namespace zel {
@@ -65,13 +66,23 @@ enum TMouseButton : uint8_t { mbLeft, mbRight, mbMiddle };
 Q_ENUM_NS(TMouseButton)
 
 enum TShiftFlag : uint8_t {
-    ssShift = 0x01, ssAlt = 0x02, ssCtrl = 0x04, ssLeft = 0x08, ssRight = 0x10, ssMiddle = 0x20,
+    ssShift = 0x01,
+    ssAlt = 0x02,
+    ssCtrl = 0x04,
+    ssLeft = 0x08,
+    ssRight = 0x10,
+    ssMiddle = 0x20,
     ssDouble = 0x40
 };
 Q_DECLARE_FLAGS(TShiftState, TShiftFlag)
 Q_FLAG_NS(TShiftState)
 
-enum TFontStyle : uint8_t { fsBold = 0x01, fsItalic = 0x02, fsUnderline = 0x04, fsStrikeOut = 0x08 };
+enum TFontStyle : uint8_t {
+    fsBold = 0x01,
+    fsItalic = 0x02,
+    fsUnderline = 0x04,
+    fsStrikeOut = 0x08
+};
 Q_DECLARE_FLAGS(TFontStyles, TFontStyle)
 Q_FLAG_NS(TFontStyles)
 
@@ -88,7 +99,14 @@ enum TScrollStyle : uint8_t { ssNone, ssHorizontal, ssVertical, ssBoth };
 Q_ENUM_NS(TScrollStyle)
 
 enum TModalResult : int16_t {
-    mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrRetry = 4, mrIgnore = 5, mrYes = 6, mrNo = 7
+    mrNone = 0,
+    mrOk = 1,
+    mrCancel = 2,
+    mrAbort = 3,
+    mrRetry = 4,
+    mrIgnore = 5,
+    mrYes = 6,
+    mrNo = 7
 };
 
 struct TPoint {

@@ -1,18 +1,19 @@
 #include "zelgradientwidget.h"
 
 #include "qtvalues_p.h"
-
 #include <zel/paintercanvas.h>
 #include <zel/zelgradpainter.h>
 
 #include <QPainter>
 
 static_assert(int(ZelGradientWidget::Ellipse) == int(zel::gdEllipse)
-              && int(ZelGradientWidget::Diagonal1Middle) == int(zel::gdDiag1Middle),
+                  && int(ZelGradientWidget::Diagonal1Middle) == int(zel::gdDiag1Middle),
               "the widget's styles are the component's, in the same order");
 
 ZelGradientWidget::ZelGradientWidget(QWidget* parent)
-    : QWidget(parent), m_fromColor(zel::ColorToQColor(zel::clBlue)), m_toColor(zel::ColorToQColor(zel::clBlack))
+    : QWidget(parent),
+      m_fromColor(zel::ColorToQColor(zel::clBlue)),
+      m_toColor(zel::ColorToQColor(zel::clBlack))
 {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
@@ -53,5 +54,6 @@ void ZelGradientWidget::paintEvent(QPaintEvent*)
     QPainter painter(this);
     zel::TPainterCanvas canvas(&painter);
     zel::PaintZelGradient(canvas, zel::ColorOf(m_fromColor), zel::ColorOf(m_toColor),
-                          zel::TZelGradDirection(m_style), zel::Int16Of(width()), zel::Int16Of(height()));
+                          zel::TZelGradDirection(m_style), zel::Int16Of(width()),
+                          zel::Int16Of(height()));
 }

@@ -10,7 +10,8 @@ class ZelGradientWidget : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QColor fromColor READ fromColor WRITE setFromColor NOTIFY fromColorChanged)
     Q_PROPERTY(QColor toColor READ toColor WRITE setToColor NOTIFY toColorChanged)
-    Q_PROPERTY(Style gradientStyle READ gradientStyle WRITE setGradientStyle NOTIFY gradientStyleChanged)
+    Q_PROPERTY(
+        Style gradientStyle READ gradientStyle WRITE setGradientStyle NOTIFY gradientStyleChanged)
 
 public:
     // The nine looks, in the component's order: bands from the top, from the left, diagonal

@@ -1,9 +1,8 @@
 #include "zelverticallabel.h"
 
 #include "qtvalues_p.h"
-
-#include <zel/zelverlblpainter.h>
 #include <zel/paintercanvas.h>
+#include <zel/zelverlblpainter.h>
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -11,8 +10,8 @@
 #include <QPainter>
 
 static_assert(int(ZelVerticalLabel::Down) == int(zel::drDown)
-              && int(ZelVerticalLabel::ShadowLeft) == int(zel::sdLeft)
-              && int(ZelVerticalLabel::Lowered) == int(zel::efLowered),
+                  && int(ZelVerticalLabel::ShadowLeft) == int(zel::sdLeft)
+                  && int(ZelVerticalLabel::Lowered) == int(zel::efLowered),
               "the widget's enumerations are the component's, in the same order");
 
 namespace {
@@ -22,8 +21,7 @@ class AccessibleVerticalLabel : public QAccessibleWidget {
 public:
     explicit AccessibleVerticalLabel(ZelVerticalLabel* label)
         : QAccessibleWidget(label, QAccessible::StaticText)
-    {
-    }
+    {}
 
     QString text(QAccessible::Text kind) const override
     {
@@ -157,7 +155,8 @@ void ZelVerticalLabel::paintEvent(QPaintEvent*)
     look.Transparent = true;
     QPainter painter(this);
     zel::TPainterCanvas canvas(&painter);
-    zel::PaintZelVertLabel(canvas, zel::FontValueOf(font(), palette().color(foregroundRole())), look);
+    zel::PaintZelVertLabel(canvas, zel::FontValueOf(font(), palette().color(foregroundRole())),
+                           look);
 }
 
 void ZelVerticalLabel::changeEvent(QEvent* event)

@@ -16,8 +16,8 @@ class ZelVerticalLabel : public QWidget {
     Q_PROPERTY(bool shadow READ hasShadow WRITE setShadow NOTIFY shadowChanged)
     Q_PROPERTY(int shadowOffset READ shadowOffset WRITE setShadowOffset NOTIFY shadowOffsetChanged)
     Q_PROPERTY(QColor shadowColor READ shadowColor WRITE setShadowColor NOTIFY shadowColorChanged)
-    Q_PROPERTY(ShadowDirection shadowDirection READ shadowDirection WRITE setShadowDirection
-                   NOTIFY shadowDirectionChanged)
+    Q_PROPERTY(ShadowDirection shadowDirection READ shadowDirection WRITE setShadowDirection NOTIFY
+                   shadowDirectionChanged)
     Q_PROPERTY(Effect effect READ effect WRITE setEffect NOTIFY effectChanged)
 
 public:

@@ -48,7 +48,8 @@ constexpr std::optional<ExactTerm> TermOf(const Extended& x)
 {
     const uint64_t significand = x.Significand();
     const int32_t biased = x.BiasedExponent();
-    if ((significand & Extended::kIntegerBit) == 0 || biased == 0 || biased == Extended::kMaxBiasedExponent)
+    if ((significand & Extended::kIntegerBit) == 0 || biased == 0
+        || biased == Extended::kMaxBiasedExponent)
         return std::nullopt;
     const int zeros = std::countr_zero(significand);
     if (zeros == 0)

@@ -5,6 +5,7 @@
 
 #include <QDebug>
 #include <QString>
+
 #include <algorithm>
 #include <cstdint>
 
@@ -13,12 +14,12 @@ namespace zel {
 namespace {
 
 using detail::Category;
-using detail::Unpacked;
 using detail::Unpack;
+using detail::Unpacked;
 
 __extension__ typedef unsigned __int128 Uint128;
 
-constexpr uint64_t kHalf = uint64_t(1) << 63;  // one half, as a 64-bit binary fraction
+constexpr uint64_t kHalf = uint64_t(1) << 63;      // one half, as a 64-bit binary fraction
 constexpr uint64_t kQuietBit = uint64_t(1) << 62;  // of an extended NaN
 
 Extended Infinity(bool negative)
@@ -114,7 +115,8 @@ Extended Sum(const Unpacked& a, const Unpacked& b, bool subtract)
     // One spare bit on top for the carry; beyond 63 places the smaller operand only leaves a
     // sticky bit, far enough below the rounding position to decide nothing but the direction.
     const Uint128 big = Uint128(large.Significand) << 63;
-    const Uint128 little = ShiftRightJam(Uint128(small.Significand) << 63, large.Exponent - small.Exponent);
+    const Uint128 little =
+        ShiftRightJam(Uint128(small.Significand) << 63, large.Exponent - small.Exponent);
     if (largeNegative == smallNegative)
         return RoundPackExtended(largeNegative, large.Exponent + 1, big + little);
     if (big == little)
@@ -175,14 +177,12 @@ uint64_t RoundToBinary(const Unpacked& x)
     constexpr uint64_t infinity = uint64_t(maxBiased) << FractionBits;
     const uint64_t sign = uint64_t(x.Negative) << (FractionBits + ExponentBits);
     switch (x.Kind) {
-    case Category::Zero:
-        return sign;
-    case Category::Infinity:
-        return sign | infinity;
+    case Category::Zero: return sign;
+    case Category::Infinity: return sign | infinity;
     case Category::NaN:  // quiet, keeping the top of the payload
-        return sign | infinity | uint64_t(1) << (FractionBits - 1) | (x.Significand << 1) >> (64 - FractionBits);
-    case Category::Finite:
-        break;
+        return sign | infinity | uint64_t(1) << (FractionBits - 1)
+               | (x.Significand << 1) >> (64 - FractionBits);
+    case Category::Finite: break;
     }
     int32_t biased = x.Exponent + bias;
     if (biased >= maxBiased)
@@ -216,7 +216,8 @@ struct Integral {
 Integral SplitIntegral(const Extended& x)
 {
     const Unpacked u = Unpack(x);
-    if (u.Kind == Category::NaN || u.Kind == Category::Infinity || (u.Kind == Category::Finite && u.Exponent >= 64))
+    if (u.Kind == Category::NaN || u.Kind == Category::Infinity
+        || (u.Kind == Category::Finite && u.Exponent >= 64))
         return {u.Negative, true, 0, 0};
     if (u.Kind == Category::Zero)
         return {u.Negative, false, 0, 0};
@@ -260,7 +261,8 @@ Extended Extended::FromSingle(float value)
     const uint32_t fraction = bits & 0x7FFFFF;
     if (biased == 0xFF) {
         const uint64_t quiet = fraction != 0 ? kQuietBit : 0;
-        return FromParts(negative, kMaxBiasedExponent, kIntegerBit | quiet | uint64_t(fraction) << 40);
+        return FromParts(negative, kMaxBiasedExponent,
+                         kIntegerBit | quiet | uint64_t(fraction) << 40);
     }
     if (biased == 0)
         return FromScaled(negative, fraction, -149);  // zero or a denormal
@@ -282,25 +284,13 @@ Extended detail::GeneralSum(const Extended& a, const Extended& b, bool subtract)
     return Sum(Unpack(a), Unpack(b), subtract);
 }
 
-Extended operator*(Extended a, Extended b)
-{
-    return Product(Unpack(a), Unpack(b));
-}
+Extended operator*(Extended a, Extended b) { return Product(Unpack(a), Unpack(b)); }
 
-Extended operator/(Extended a, Extended b)
-{
-    return Ratio(Unpack(a), Unpack(b));
-}
+Extended operator/(Extended a, Extended b) { return Ratio(Unpack(a), Unpack(b)); }
 
-Extended operator+(Extended a, Extended b)
-{
-    return ExtendedSum(a, b, false);
-}
+Extended operator+(Extended a, Extended b) { return ExtendedSum(a, b, false); }
 
-Extended operator-(Extended a, Extended b)
-{
-    return ExtendedSum(a, b, true);
-}
+Extended operator-(Extended a, Extended b) { return ExtendedSum(a, b, true); }
 
 float SingleQuotient(int32_t dividend, int32_t divisor)
 {
@@ -333,8 +323,8 @@ QDebug operator<<(QDebug debug, const Extended& x)
     const QDebugStateSaver saver(debug);
     debug.nospace().noquote() << "Extended(" << (x.Negative() ? '-' : '+') << " 0x"
                               << QString::number(x.BiasedExponent(), 16) << " 0x"
-                              << QString::number(x.Significand(), 16).rightJustified(16, u'0') << " ~ "
-                              << QString::number(x.ToDouble(), 'g', 17) << ')';
+                              << QString::number(x.Significand(), 16).rightJustified(16, u'0')
+                              << " ~ " << QString::number(x.ToDouble(), 'g', 17) << ')';
     return debug;
 }
 

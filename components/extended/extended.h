@@ -23,7 +23,8 @@ public:
     constexpr Extended() = default;  // +0
 
     // The encoding as given, unchecked; the exponent keeps its low 15 bits.
-    static constexpr Extended FromParts(bool negative, uint16_t biasedExponent, uint64_t significand)
+    static constexpr Extended FromParts(bool negative, uint16_t biasedExponent,
+                                        uint64_t significand)
     {
         Extended x;
         x.FNegative = negative;
@@ -76,9 +77,11 @@ private:
 };
 
 // The extended value nearest 1.3; it lies just below 1.3.
-inline constexpr Extended kExtended1_3 = Extended::FromParts(false, Extended::kBias, 0xA666666666666666);
+inline constexpr Extended kExtended1_3 =
+    Extended::FromParts(false, Extended::kBias, 0xA666666666666666);
 
-// dividend / divisor rounded to extended, then to single; a zero divisor gives an infinity (0/0 a NaN).
+// dividend / divisor rounded to extended, then to single; a zero divisor gives an infinity (0/0 a
+// NaN).
 float SingleQuotient(int32_t dividend, int32_t divisor);
 
 // What the roundings to a 32-bit integer give out of the int32 range, for an infinity or a NaN.

@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QDebug>
 #include <QString>
+
 #include <cstdint>
 #include <optional>
 
@@ -87,10 +88,7 @@ SixByteReal StoredSum(const A& a, const B& b, bool subtract)
 
 }  // namespace
 
-SixByteReal SixByteReal::FromExtended(const Extended& value)
-{
-    return Store(value);
-}
+SixByteReal SixByteReal::FromExtended(const Extended& value) { return Store(value); }
 
 SixByteReal SixByteReal::Quotient(int32_t dividend, int32_t divisor)
 {
@@ -110,8 +108,9 @@ QDebug operator<<(QDebug debug, const SixByteReal& x)
     const QDebugStateSaver saver(debug);
     const std::array<uint8_t, 6> bytes = x.Bytes();
     const QByteArray raw(reinterpret_cast<const char*>(bytes.data()), int(bytes.size()));
-    debug.nospace().noquote() << "SixByteReal(" << QString::fromLatin1(raw.toHex(' ').toUpper()) << " ~ "
-                              << QString::number(x.ToExtended().ToDouble(), 'g', 17) << ')';
+    debug.nospace().noquote() << "SixByteReal(" << QString::fromLatin1(raw.toHex(' ').toUpper())
+                              << " ~ " << QString::number(x.ToExtended().ToDouble(), 'g', 17)
+                              << ')';
     return debug;
 }
 

@@ -13,8 +13,9 @@ class QDebug;
 namespace zel {
 
 // A six-byte real: byte 0 the exponent biased by 129 (0 means zero whatever follows), bytes 1-5
-// a 39-bit fraction, least significant byte first, under a hidden leading 1; bit 7 of byte 5 the sign.
-// Magnitudes run from 2^-128 to (2 - 2^-39) × 2^126; there are no infinities, NaNs or denormals.
+// a 39-bit fraction, least significant byte first, under a hidden leading 1; bit 7 of byte 5 the
+// sign. Magnitudes run from 2^-128 to (2 - 2^-39) × 2^126; there are no infinities, NaNs or
+// denormals.
 class SixByteReal {
 public:
     static constexpr int32_t kBias = 129;

@@ -51,7 +51,9 @@ QString ColorText(TColor color)
 {
     const QString ident = ColorToIdent(color);
     return !ident.isEmpty() ? ident
-                            : QStringLiteral("$%1").arg(static_cast<uint32_t>(color), 8, 16, QLatin1Char('0')).toUpper();
+                            : QStringLiteral("$%1")
+                                  .arg(static_cast<uint32_t>(color), 8, 16, QLatin1Char('0'))
+                                  .toUpper();
 }
 
 }  // namespace
@@ -60,8 +62,8 @@ QString TZelGrad::AccessibleDescription() const
 {
     const char* style = QMetaEnum::fromType<TZelGradDirection>().valueToKey(FZelGradDir);
     return QStringLiteral("%1 from %2 to %3")
-        .arg(style ? QString::fromLatin1(style) : QString::number(FZelGradDir), ColorText(FZelFromColor),
-             ColorText(FZelToColor));
+        .arg(style ? QString::fromLatin1(style) : QString::number(FZelGradDir),
+             ColorText(FZelFromColor), ColorText(FZelToColor));
 }
 
 void RegisterZelGrad()

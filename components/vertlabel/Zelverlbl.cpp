@@ -14,7 +14,7 @@ struct AlignedSides {
 };
 
 constexpr AlignedSides kAlignedSides[] = {
-    {alNone, false, false}, {alTop, true, false},  {alBottom, true, false},
+    {alNone, false, false}, {alTop, true, false},   {alBottom, true, false},
     {alLeft, false, true},  {alRight, false, true}, {alClient, true, true},
 };
 

@@ -70,8 +70,8 @@ class TZelVertLabel : public TCustomLabel {
     Q_CLASSINFO("ZelShadowColor.default", "clGray")
     Q_PROPERTY(zel::zelverlbl::TZel3DEffect Zel3DEffect READ Zel3DEffect WRITE SetZel3DEffect)
     Q_CLASSINFO("Zel3DEffect.default", "efNormal")
-    Q_PROPERTY(zel::zelverlbl::TZelShadowDirection ZelShadowDirection READ ZelShadowDirection
-                   WRITE SetZelShadowDirection)
+    Q_PROPERTY(zel::zelverlbl::TZelShadowDirection ZelShadowDirection READ ZelShadowDirection WRITE
+                   SetZelShadowDirection)
     Q_CLASSINFO("ZelShadowDirection.default", "sdRight")
 
 public:

@@ -24,8 +24,10 @@ QStringList Characters(const QString& text)
 {
     QStringList characters;
     for (qsizetype i = 0; i < text.size(); ++i) {
-        const qsizetype length = text.at(i).isHighSurrogate() && i + 1 < text.size()
-                && text.at(i + 1).isLowSurrogate() ? 2 : 1;
+        const qsizetype length =
+            text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()
+                ? 2
+                : 1;
         characters << text.mid(i, length);
         i += length - 1;
     }
@@ -56,18 +58,19 @@ void DrawPass(TCanvas& canvas, const TZelVertLabelLook& look, int16_t offset, co
 {
     const int16_t h = look.ShadowDirection == sdRight ? offset : static_cast<int16_t>(-offset);
     if (!IsColumn(look.Direction)) {
-        canvas.TextOut(static_cast<int16_t>(h + kTextInset), static_cast<int16_t>(offset + kTextInset),
-                       text);
+        canvas.TextOut(static_cast<int16_t>(h + kTextInset),
+                       static_cast<int16_t>(offset + kTextInset), text);
         return;
     }
     const auto columnWidth = static_cast<int16_t>(canvas.TextWidth(kReferenceString));
     int16_t y = kTextInset;
     for (const QString& character : Characters(text)) {
         // Centred on the middle of the column; both halves truncate toward zero.
-        const auto x = static_cast<int16_t>(columnWidth / 2
-                                            - static_cast<int16_t>(canvas.TextWidth(character)) / 2);
+        const auto x = static_cast<int16_t>(
+            columnWidth / 2 - static_cast<int16_t>(canvas.TextWidth(character)) / 2);
         canvas.TextOut(static_cast<int16_t>(x + h), static_cast<int16_t>(y + offset), character);
-        y = static_cast<int16_t>(y + static_cast<int16_t>(canvas.TextHeight(character)) - look.Squeeze);
+        y = static_cast<int16_t>(y + static_cast<int16_t>(canvas.TextHeight(character))
+                                 - look.Squeeze);
     }
 }
 
@@ -104,7 +107,8 @@ void PaintZelVertLabel(TCanvas& canvas, const TFontValue& font, const TZelVertLa
     DrawPass(canvas, look, 0, text);
 }
 
-TZelVertLabelExtent ZelVertLabelExtent(TCanvas& canvas, const QString& caption, TZelDirection direction)
+TZelVertLabelExtent ZelVertLabelExtent(TCanvas& canvas, const QString& caption,
+                                       TZelDirection direction)
 {
     if (IsColumn(direction)) {
         const int lines = static_cast<int>(Characters(caption).size());

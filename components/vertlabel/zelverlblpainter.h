@@ -28,9 +28,9 @@ Q_ENUM_NS(TZel3DEffect)
 
 }  // namespace zelverlbl
 
+using zelverlbl::TZel3DEffect;
 using zelverlbl::TZelDirection;
 using zelverlbl::TZelShadowDirection;
-using zelverlbl::TZel3DEffect;
 using enum zelverlbl::TZelDirection;
 using enum zelverlbl::TZelShadowDirection;
 using enum zelverlbl::TZel3DEffect;
@@ -61,6 +61,7 @@ struct TZelVertLabelExtent {
 void PaintZelVertLabel(TCanvas& canvas, const TFontValue& font, const TZelVertLabelLook& look);
 // The size the label gives itself, measured in the canvas's font: the column directions as wide
 // as "W" and as high as the caption's lines, the row directions as the caption; both with slack.
-TZelVertLabelExtent ZelVertLabelExtent(TCanvas& canvas, const QString& caption, TZelDirection direction);
+TZelVertLabelExtent ZelVertLabelExtent(TCanvas& canvas, const QString& caption,
+                                       TZelDirection direction);
 
 }  // namespace zel

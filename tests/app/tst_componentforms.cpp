@@ -2,10 +2,10 @@
 // defaults, and that every written value reads back unchanged, the demo's values included.
 
 #include "demo.h"
+#include <zel/Zelverlbl.h>
 #include <zel/form.h>
 #include <zel/formreader.h>
 #include <zel/formwriter.h>
-#include <zel/Zelverlbl.h>
 #include <zel/zelgrad.h>
 
 #include <QtTest>
@@ -46,7 +46,8 @@ private slots:
         TForm form(nullptr);
         auto* grad = new TZelGrad(&form);
         grad->SetName(QStringLiteral("Grad"));
-        const QString block = BlockOf(WriteComponent(form), QStringLiteral("object Grad: TZelGrad"));
+        const QString block =
+            BlockOf(WriteComponent(form), QStringLiteral("object Grad: TZelGrad"));
         QVERIFY2(!block.contains(QLatin1String("Zel")), qPrintable(block));
         QVERIFY2(!block.contains(QLatin1String("Align")), qPrintable(block));
         QVERIFY2(!block.contains(QLatin1String("About")), qPrintable(block));
@@ -59,12 +60,16 @@ private slots:
         QTest::addColumn<QString>("written");
         QTest::newRow("align none") << "Align" << QVariant::fromValue(alNone) << "Align = alNone";
         QTest::newRow("align top") << "Align" << QVariant::fromValue(alTop) << "Align = alTop";
-        QTest::newRow("from colour") << "ZelFromColor" << QVariant::fromValue(clRed) << "ZelFromColor = clRed";
-        QTest::newRow("to colour, high byte") << "ZelToColor" << QVariant::fromValue(TColor(0x01000000))
-                                              << "ZelToColor = $01000000";
-        QTest::newRow("system colour") << "ZelToColor" << QVariant::fromValue(clBtnFace) << "ZelToColor = clBtnFace";
-        QTest::newRow("style") << "ZelGradDir" << QVariant::fromValue(gdEllipse) << "ZelGradDir = gdEllipse";
-        QTest::newRow("about") << "About" << QVariant(QStringLiteral("by 'us'")) << "About = 'by ''us'''";
+        QTest::newRow("from colour")
+            << "ZelFromColor" << QVariant::fromValue(clRed) << "ZelFromColor = clRed";
+        QTest::newRow("to colour, high byte")
+            << "ZelToColor" << QVariant::fromValue(TColor(0x01000000)) << "ZelToColor = $01000000";
+        QTest::newRow("system colour")
+            << "ZelToColor" << QVariant::fromValue(clBtnFace) << "ZelToColor = clBtnFace";
+        QTest::newRow("style") << "ZelGradDir" << QVariant::fromValue(gdEllipse)
+                               << "ZelGradDir = gdEllipse";
+        QTest::newRow("about") << "About" << QVariant(QStringLiteral("by 'us'"))
+                               << "About = 'by ''us'''";
         QTest::newRow("hidden") << "Visible" << QVariant(false) << "Visible = False";
     }
 
@@ -85,15 +90,18 @@ private slots:
         QVERIFY(copy);
         const QByteArray name = property.toLatin1();
         QCOMPARE(WriteComponent(target).split(u'\n'), text.split(u'\n'));
-        QCOMPARE(copy->property(name.constData()).toString(), grad->property(name.constData()).toString());
+        QCOMPARE(copy->property(name.constData()).toString(),
+                 grad->property(name.constData()).toString());
     }
 
     void demoGradientKeepsItsDefaults()
     {
         TForm source(nullptr);
-        ReadComponent(QStringLiteral("object F: TForm\n  object ZelGrad: TZelGrad\n    Left = 2\n    Top = 17\n"
-                                     "    Width = 343\n    Height = 118\n    Align = alClient\n  end\nend\n"),
-                      QStringLiteral("DEMO"), source);
+        ReadComponent(
+            QStringLiteral(
+                "object F: TForm\n  object ZelGrad: TZelGrad\n    Left = 2\n    Top = 17\n"
+                "    Width = 343\n    Height = 118\n    Align = alClient\n  end\nend\n"),
+            QStringLiteral("DEMO"), source);
         auto* grad = qobject_cast<TZelGrad*>(source.FindComponent(QStringLiteral("ZelGrad")));
         QVERIFY(grad);
         QCOMPARE(grad->Align(), alClient);
@@ -107,8 +115,10 @@ private slots:
         TForm form(nullptr);
         auto* label = new TZelVertLabel(&form);
         label->SetName(QStringLiteral("Label"));
-        const QString block = BlockOf(WriteComponent(form), QStringLiteral("object Label: TZelVertLabel"));
-        for (const char* name : {"Zel", "Autosize", "Transparent", "Color", "Font", "About", "Caption"})
+        const QString block =
+            BlockOf(WriteComponent(form), QStringLiteral("object Label: TZelVertLabel"));
+        for (const char* name :
+             {"Zel", "Autosize", "Transparent", "Color", "Font", "About", "Caption"})
             QVERIFY2(!block.contains(QLatin1String(name)), qPrintable(block));
     }
 
@@ -140,16 +150,18 @@ private slots:
         TForm target(nullptr);
         TZelVertLabel* copy = RoundTrip(source, target, *label);
         QVERIFY(copy);
-        QCOMPARE(copy->property(name.constData()).toString(), label->property(name.constData()).toString());
+        QCOMPARE(copy->property(name.constData()).toString(),
+                 label->property(name.constData()).toString());
         QCOMPARE(WriteComponent(target).split(u'\n'), WriteComponent(source).split(u'\n'));
     }
 
     void demoLabelsReadBackTrue()
     {
         TForm source(nullptr);
-        ReadComponent(QStringLiteral("object F: TForm\n  object L: TZelVertLabel\n    Autosize = True\n"
-                                     "    Transparent = True\n  end\nend\n"),
-                      QStringLiteral("DEMO"), source);
+        ReadComponent(
+            QStringLiteral("object F: TForm\n  object L: TZelVertLabel\n    Autosize = True\n"
+                           "    Transparent = True\n  end\nend\n"),
+            QStringLiteral("DEMO"), source);
         auto* label = qobject_cast<TZelVertLabel*>(source.FindComponent(QStringLiteral("L")));
         QVERIFY(label);
         QVERIFY(label->Autosize());

@@ -1,20 +1,20 @@
 // The main window as the stored form builds it: its control tree, geometry and texts, the
 // agreement of its start values, and its handlers driving the gradient control.
 
-#include <zel/classregistry.h>
 #include "demo.h"
-#include <zel/formwriter.h>
 #include "mainform.h"
-#include <zel/messagebox.h>
-#include <zel/private/controlpeer_p.h>
 #include "order.h"
 #include "programapplication.h"
+#include <zel/classregistry.h>
+#include <zel/formwriter.h>
+#include <zel/messagebox.h>
+#include <zel/private/controlpeer_p.h>
 
 #include <QAccessible>
 #include <QApplication>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QTabBar>
 #include <QtTest>
@@ -79,10 +79,12 @@ QString FocusedName(TForm& form, const QStringList& names)
 {
     QWidget* focused = QApplication::focusWidget();
     for (const QString& name : names)
-        if (auto* control = qobject_cast<TControl*>(form.FindComponent(name)); control && FocusWidgetOf(*control) == focused)
+        if (auto* control = qobject_cast<TControl*>(form.FindComponent(name));
+            control && FocusWidgetOf(*control) == focused)
             return name;
-    return focused ? QStringLiteral("<%1>").arg(QString::fromLatin1(focused->metaObject()->className()))
-                   : QStringLiteral("<nothing>");
+    return focused
+               ? QStringLiteral("<%1>").arg(QString::fromLatin1(focused->metaObject()->className()))
+               : QStringLiteral("<nothing>");
 }
 
 QScrollArea* ScrollAreaOf(TForm& form)
@@ -110,8 +112,9 @@ private slots:
     void initTestCase()
     {
         InitDemo();
-        ReplaceComponentClass(QStringLiteral("TZelGrad"),
-                              [](TComponent* owner) -> TComponent* { return new TCountingZelGrad(owner); });
+        ReplaceComponentClass(QStringLiteral("TZelGrad"), [](TComponent* owner) -> TComponent* {
+            return new TCountingZelGrad(owner);
+        });
     }
 
     void everyControlHasItsOwnerAndParent_data()
@@ -119,22 +122,54 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("className");
         QTest::addColumn<QString>("parent");
-        QTest::newRow("left label") << "ZelVertLabel1" << "zel::TZelVertLabel" << "Form1";
-        QTest::newRow("right label") << "ZelVertLabel2" << "zel::TZelVertLabel" << "Form1";
-        QTest::newRow("notebook") << "TabbedNotebook1" << "zel::TTabbedNotebook" << "Form1";
-        QTest::newRow("demo area") << "GroupBox1" << "zel::TGroupBox" << "page 0";
-        QTest::newRow("gradient") << "ZelGrad" << "zel::TZelGrad" << "GroupBox1";
-        QTest::newRow("styles") << "rgbStyle" << "zel::TRadioGroup" << "page 0";
-        QTest::newRow("exit") << "Button1" << "zel::TButton" << "page 0";
-        QTest::newRow("colors") << "GroupBox2" << "zel::TGroupBox" << "page 0";
-        QTest::newRow("from label") << "Label1" << "zel::TLabel" << "GroupBox2";
-        QTest::newRow("to label") << "Label2" << "zel::TLabel" << "GroupBox2";
-        QTest::newRow("from panel") << "pnlfrmColor" << "zel::TPanel" << "GroupBox2";
-        QTest::newRow("to panel") << "pnlToColor" << "zel::TPanel" << "GroupBox2";
-        QTest::newRow("info") << "memInfo" << "zel::TMemo" << "page 1";
-        QTest::newRow("order button") << "Button2" << "zel::TButton" << "page 1";
-        QTest::newRow("from dialog") << "cdgFromColor" << "zel::TColorDialog" << "";
-        QTest::newRow("to dialog") << "cdgToColor" << "zel::TColorDialog" << "";
+        QTest::newRow("left label") << "ZelVertLabel1"
+                                    << "zel::TZelVertLabel"
+                                    << "Form1";
+        QTest::newRow("right label") << "ZelVertLabel2"
+                                     << "zel::TZelVertLabel"
+                                     << "Form1";
+        QTest::newRow("notebook") << "TabbedNotebook1"
+                                  << "zel::TTabbedNotebook"
+                                  << "Form1";
+        QTest::newRow("demo area") << "GroupBox1"
+                                   << "zel::TGroupBox"
+                                   << "page 0";
+        QTest::newRow("gradient") << "ZelGrad"
+                                  << "zel::TZelGrad"
+                                  << "GroupBox1";
+        QTest::newRow("styles") << "rgbStyle"
+                                << "zel::TRadioGroup"
+                                << "page 0";
+        QTest::newRow("exit") << "Button1"
+                              << "zel::TButton"
+                              << "page 0";
+        QTest::newRow("colors") << "GroupBox2"
+                                << "zel::TGroupBox"
+                                << "page 0";
+        QTest::newRow("from label") << "Label1"
+                                    << "zel::TLabel"
+                                    << "GroupBox2";
+        QTest::newRow("to label") << "Label2"
+                                  << "zel::TLabel"
+                                  << "GroupBox2";
+        QTest::newRow("from panel") << "pnlfrmColor"
+                                    << "zel::TPanel"
+                                    << "GroupBox2";
+        QTest::newRow("to panel") << "pnlToColor"
+                                  << "zel::TPanel"
+                                  << "GroupBox2";
+        QTest::newRow("info") << "memInfo"
+                              << "zel::TMemo"
+                              << "page 1";
+        QTest::newRow("order button") << "Button2"
+                                      << "zel::TButton"
+                                      << "page 1";
+        QTest::newRow("from dialog") << "cdgFromColor"
+                                     << "zel::TColorDialog"
+                                     << "";
+        QTest::newRow("to dialog") << "cdgToColor"
+                                   << "zel::TColorDialog"
+                                   << "";
     }
 
     void everyControlHasItsOwnerAndParent()
@@ -157,10 +192,11 @@ private slots:
             return;
         }
         QVERIFY(control);
-        TControl* expected = parent == QLatin1String("page 0") ? form.TabbedNotebook1->Page(0)
-                           : parent == QLatin1String("page 1") ? form.TabbedNotebook1->Page(1)
-                           : parent == QLatin1String("Form1") ? static_cast<TControl*>(&form)
-                                                               : qobject_cast<TControl*>(form.FindComponent(parent));
+        TControl* expected = parent == QLatin1String("page 0")   ? form.TabbedNotebook1->Page(0)
+                             : parent == QLatin1String("page 1") ? form.TabbedNotebook1->Page(1)
+                             : parent == QLatin1String("Form1")
+                                 ? static_cast<TControl*>(&form)
+                                 : qobject_cast<TControl*>(form.FindComponent(parent));
         QCOMPARE(static_cast<TControl*>(control->Parent()), expected);
     }
 
@@ -205,7 +241,8 @@ private slots:
         QCOMPARE(info[9], QStringLiteral("Questions:"));
         QCOMPARE(info[11], QStringLiteral("Any questions/suggestions/etc., please "));
         QCOMPARE(info[12], QStringLiteral("contact me at:"));
-        QVERIFY(info[13].startsWith(QStringLiteral("Internet:  ")) && info[13].endsWith(QStringLiteral("@example.com")));
+        QVERIFY(info[13].startsWith(QStringLiteral("Internet:  "))
+                && info[13].endsWith(QStringLiteral("@example.com")));
         QVERIFY(form.memInfo->ReadOnly());
         for (TZelVertLabel* label : {form.ZelVertLabel1, form.ZelVertLabel2}) {
             QCOMPARE(label->Caption(), QStringLiteral("Zel GRAD"));
@@ -220,8 +257,10 @@ private slots:
         }
         QCOMPARE(form.ZelVertLabel1->ZelDirection(), drDown);
         QCOMPARE(form.ZelVertLabel2->ZelDirection(), drUp);
-        QCOMPARE((TRect{form.ZelVertLabel1->Left(), form.ZelVertLabel1->Top(), 0, 0}), (TRect{4, 8, 0, 0}));
-        QCOMPARE((TRect{form.ZelVertLabel2->Left(), form.ZelVertLabel2->Top(), 0, 0}), (TRect{404, 116, 0, 0}));
+        QCOMPARE((TRect{form.ZelVertLabel1->Left(), form.ZelVertLabel1->Top(), 0, 0}),
+                 (TRect{4, 8, 0, 0}));
+        QCOMPARE((TRect{form.ZelVertLabel2->Left(), form.ZelVertLabel2->Top(), 0, 0}),
+                 (TRect{404, 116, 0, 0}));
     }
 
     // With the machine's own fonts (substitutes for every face the form names) the labels take
@@ -244,7 +283,8 @@ private slots:
         const TZelVertLabel& right = *form.ZelVertLabel2;
         const auto inked = [&](int top, int bottom) {
             for (int y = int(top * ratio); y < int(bottom * ratio); ++y)
-                for (int x = int(right.Left() * ratio); x < int((right.Left() + right.Width()) * ratio); ++x)
+                for (int x = int(right.Left() * ratio);
+                     x < int((right.Left() + right.Width()) * ratio); ++x)
                     if (qGray(window.pixel(x, y)) < 64)
                         return true;
             return false;
@@ -261,9 +301,11 @@ private slots:
     {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QStringList>("order");
-        QTest::newRow("main window") << "main window"
-                                     << QStringList{"TabbedNotebook1", "rgbStyle", "Button1", "pnlfrmColor", "pnlToColor"};
-        QTest::newRow("order form") << "order form" << QStringList{"memOrder", "Button2", "Button1"};
+        QTest::newRow("main window")
+            << "main window"
+            << QStringList{"TabbedNotebook1", "rgbStyle", "Button1", "pnlfrmColor", "pnlToColor"};
+        QTest::newRow("order form")
+            << "order form" << QStringList{"memOrder", "Button2", "Button1"};
     }
 
     void focusFollowsStoredTabOrder()
@@ -320,7 +362,8 @@ private slots:
             case ScrollAttempt::WheelLeft: {
                 // Over the window's background, between the notebook and the right label.
                 const QPoint at(400, 40);
-                const QPoint delta = attempt == ScrollAttempt::Wheel ? QPoint(0, -120) : QPoint(-120, 0);
+                const QPoint delta =
+                    attempt == ScrollAttempt::Wheel ? QPoint(0, -120) : QPoint(-120, 0);
                 QWheelEvent wheel(at, window->mapToGlobal(at), QPoint(), delta, Qt::NoButton,
                                   Qt::NoModifier, Qt::NoScrollPhase, false);
                 QApplication::sendEvent(area->viewport(), &wheel);
@@ -376,18 +419,23 @@ private slots:
         QTest::addColumn<QString>("description");
         QTest::addColumn<bool>("press");
         QTest::addColumn<QString>("text");
-        const auto row = [](const char* window, const char* control, QAccessible::Role role, const char* name,
-                            const char* description = "", bool press = false, const char* text = "") {
+        const auto row = [](const char* window, const char* control, QAccessible::Role role,
+                            const char* name, const char* description = "", bool press = false,
+                            const char* text = "") {
             QTest::addRow("%s %s", window, control)
                 << QString::fromLatin1(window) << QString::fromLatin1(control) << int(role)
-                << QString::fromLatin1(name) << QString::fromLatin1(description) << press << QString::fromLatin1(text);
+                << QString::fromLatin1(name) << QString::fromLatin1(description) << press
+                << QString::fromLatin1(text);
         };
         row("main window", "Form1", QAccessible::Window, "Zel Grad Component - Demo Application");
-        row("main window", "ZelVertLabel1", QAccessible::StaticText, "Zel GRAD", "", false, "Zel GRAD");
-        row("main window", "ZelVertLabel2", QAccessible::StaticText, "Zel GRAD", "", false, "Zel GRAD");
+        row("main window", "ZelVertLabel1", QAccessible::StaticText, "Zel GRAD", "", false,
+            "Zel GRAD");
+        row("main window", "ZelVertLabel2", QAccessible::StaticText, "Zel GRAD", "", false,
+            "Zel GRAD");
         row("main window", "TabbedNotebook1", QAccessible::Grouping, "Demo");
         row("main window", "GroupBox1", QAccessible::Grouping, "Demo Area");
-        row("main window", "ZelGrad", QAccessible::Graphic, "Demo Area", "gdUpDown from clBlue to clBlack");
+        row("main window", "ZelGrad", QAccessible::Graphic, "Demo Area",
+            "gdUpDown from clBlue to clBlack");
         row("main window", "rgbStyle", QAccessible::Grouping, "Gradient Style");
         row("main window", "Button1", QAccessible::Button, "Exit Demo", "", true);
         row("main window", "GroupBox2", QAccessible::Grouping, "Colors");
@@ -415,7 +463,8 @@ private slots:
         const std::unique_ptr<TForm> form = OpenWindow(window);
         form->Show();
         QVERIFY(QTest::qWaitForWindowExposed(PeerOf(*form)));
-        auto* target = qobject_cast<TControl*>(form->Name() == control ? form.get() : form->FindComponent(control));
+        auto* target = qobject_cast<TControl*>(
+            form->Name() == control ? form.get() : form->FindComponent(control));
         QVERIFY(target);
         QAccessibleInterface* face = QAccessible::queryAccessibleInterface(PeerOf(target));
         QVERIFY(face && face->isValid());
@@ -423,7 +472,9 @@ private slots:
         QCOMPARE(face->text(QAccessible::Name), name);
         QCOMPARE(face->text(QAccessible::Description), description);
         QAccessibleActionInterface* actions = face->actionInterface();
-        QCOMPARE(actions && actions->actionNames().contains(QAccessibleActionInterface::pressAction()), press);
+        QCOMPARE(actions
+                     && actions->actionNames().contains(QAccessibleActionInterface::pressAction()),
+                 press);
         QAccessibleTextInterface* content = face->textInterface();
         if (!text.isEmpty()) {
             QVERIFY(content);
@@ -443,14 +494,17 @@ private slots:
         QAccessibleInterface* grad = QAccessible::queryAccessibleInterface(PeerOf(form.ZelGrad));
         QVERIFY(grad);
         QTest::mouseClick(form.rgbStyle->Button(8), Qt::LeftButton);
-        QCOMPARE(grad->text(QAccessible::Description), QStringLiteral("gdEllipse from clBlue to clBlack"));
-        QAccessibleInterface* panel = QAccessible::queryAccessibleInterface(PeerOf(form.pnlfrmColor));
+        QCOMPARE(grad->text(QAccessible::Description),
+                 QStringLiteral("gdEllipse from clBlue to clBlack"));
+        QAccessibleInterface* panel =
+            QAccessible::queryAccessibleInterface(PeerOf(form.pnlfrmColor));
         QVERIFY(panel && panel->actionInterface());
         panel->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QTRY_COMPARE(chooser.Preselected.size(), 1);
         QApplication::processEvents();
         QCOMPARE(chooser.Preselected.size(), 1);
-        QCOMPARE(grad->text(QAccessible::Description), QStringLiteral("gdEllipse from $00563412 to clBlack"));
+        QCOMPARE(grad->text(QAccessible::Description),
+                 QStringLiteral("gdEllipse from $00563412 to clBlack"));
     }
 
     // The program's command line, run as a person would run it: --help and --version answer
@@ -463,16 +517,21 @@ private slots:
         QTest::addColumn<int>("exitCode");  // -1: still running, as it should be
         QTest::addColumn<QString>("out");   // a pattern
         QTest::addColumn<QString>("err");   // a pattern
-        const QString noDisplay = QStringLiteral(
-            "^zeldemo: cannot open a window: no display could be reached \\(is DISPLAY set\\?\\)\n$");
+        const QString noDisplay = QStringLiteral("^zeldemo: cannot open a window: no display could "
+                                                 "be reached \\(is DISPLAY set\\?\\)\n$");
         QTest::newRow("--help") << QStringList{"--help"} << false << 0
-                                << "^Usage: \\S*zeldemo \\[options\\]\n(.*\n)*  -v, --version .*\n$" << "^$";
-        QTest::newRow("-h") << QStringList{"-h"} << false << 0 << "^Usage: " << "^$";
-        QTest::newRow("--version") << QStringList{"--version"} << false << 0 << "^zeldemo 1\\.0\n$" << "^$";
+                                << "^Usage: \\S*zeldemo \\[options\\]\n(.*\n)*  -v, --version .*\n$"
+                                << "^$";
+        QTest::newRow("-h") << QStringList{"-h"} << false << 0 << "^Usage: "
+                            << "^$";
+        QTest::newRow("--version") << QStringList{"--version"} << false << 0 << "^zeldemo 1\\.0\n$"
+                                   << "^$";
         QTest::newRow("no display") << QStringList{} << false << 1 << "^$" << noDisplay;
-        QTest::newRow("unknown argument, no display") << QStringList{"--frobnicate"} << false << 1 << "^$" << noDisplay;
-        QTest::newRow("unknown arguments") << QStringList{"--frobnicate", "-z", "file.txt"} << true << -1 << "^$"
-                                           << "(^|\n)zeldemo: ignoring --frobnicate -z file\\.txt \\(see zeldemo --help\\)\n";
+        QTest::newRow("unknown argument, no display")
+            << QStringList{"--frobnicate"} << false << 1 << "^$" << noDisplay;
+        QTest::newRow("unknown arguments")
+            << QStringList{"--frobnicate", "-z", "file.txt"} << true << -1 << "^$"
+            << "(^|\n)zeldemo: ignoring --frobnicate -z file\\.txt \\(see zeldemo --help\\)\n";
     }
 
     void commandLine()
@@ -500,12 +559,14 @@ private slots:
         if (exitCode < 0) {
             // Running with its window: the warning comes, and the program stays.
             QByteArray errors;
-            QTRY_VERIFY_WITH_TIMEOUT((errors += program.readAllStandardError()).contains("ignoring"), 20000);
+            QTRY_VERIFY_WITH_TIMEOUT(
+                (errors += program.readAllStandardError()).contains("ignoring"), 20000);
             QVERIFY(!program.waitForFinished(1000));
             program.kill();
             program.waitForFinished();
             errors += program.readAllStandardError();
-            QVERIFY2(QRegularExpression(err).match(QString::fromLocal8Bit(errors)).hasMatch(), errors.constData());
+            QVERIFY2(QRegularExpression(err).match(QString::fromLocal8Bit(errors)).hasMatch(),
+                     errors.constData());
             return;
         }
         QVERIFY(program.waitForFinished(60000));
@@ -603,7 +664,8 @@ private slots:
         const QColor centre = image.pixelColor(image.width() / 2, image.height() / 2);
         const QColor edge = image.pixelColor(2, image.height() / 2);
         QVERIFY2(centre.red() < 16 && centre.green() < 16, qPrintable(centre.name()));
-        QVERIFY2(edge.red() > 200 && edge.green() > 200 && edge.blue() == 0, qPrintable(edge.name()));
+        QVERIFY2(edge.red() > 200 && edge.green() > 200 && edge.blue() == 0,
+                 qPrintable(edge.name()));
     }
 
     void noSelectionLeavesTheGradient()
@@ -689,14 +751,17 @@ private slots:
         test::ProgramApplication program;
         TApplication& application = program.Application;
         QList<TMessageBox> boxes;
-        const TMessagePresenter previous = SetMessagePresenter([&](const TMessageBox& box) { boxes << box; });
+        const TMessagePresenter previous =
+            SetMessagePresenter([&](const TMessageBox& box) { boxes << box; });
         const int code = RunDemo(application, QStringLiteral("TBROKENFORM1"));
         SetMessagePresenter(previous);
         QCOMPARE(code, 1);
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes[0].Caption, QStringLiteral("Application Error"));
-        QVERIFY2(boxes[0].Text.startsWith(QStringLiteral("Exception EReadError in module ")), qPrintable(boxes[0].Text));
-        QVERIFY2(boxes[0].Text.contains(QStringLiteral("TBROKENFORM1, line 3: unknown class TNoSuchControl")),
+        QVERIFY2(boxes[0].Text.startsWith(QStringLiteral("Exception EReadError in module ")),
+                 qPrintable(boxes[0].Text));
+        QVERIFY2(boxes[0].Text.contains(
+                     QStringLiteral("TBROKENFORM1, line 3: unknown class TNoSuchControl")),
                  qPrintable(boxes[0].Text));
     }
 };

@@ -1,17 +1,17 @@
 // The order form window: the stored form as it loads, and its print handler driven through the
 // window's own buttons, with documents going to PDF files that are read back.
 
-#include <zel/application.h>
+#include "capturedboxes.h"
 #include "demo.h"
+#include "order.h"
+#include "printout.h"
+#include <zel/application.h>
 #include <zel/events.h>
 #include <zel/messagebox.h>
-#include "order.h"
 #include <zel/paintercanvas.h>
 #include <zel/printers.h>
 #include <zel/printertext.h>
 #include <zel/private/controlpeer_p.h>
-#include "capturedboxes.h"
-#include "printout.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -44,8 +44,8 @@ namespace {
 
 // The printer font's measures on a document's own device, taken once.
 struct PrintMetrics {
-    double CharPoints = 0;   // a character's advance
-    double TabPoints = 0;    // the distance between tab stops
+    double CharPoints = 0;  // a character's advance
+    double TabPoints = 0;   // the distance between tab stops
     int LinesPerPage = 0;
     int CharsPerLine = 0;
 };
@@ -62,8 +62,7 @@ PrintMetrics MeasurePrinter()
     const double toPoints = 72.0 / TPrinter::kResolution;
     const double advance =
         QFontMetricsF(font, canvas.Painter()->device()).horizontalAdvance(QLatin1Char('x'));
-    return {advance * toPoints,
-            TPrinterText::kTabStopChars * metrics.averageCharWidth() * toPoints,
+    return {advance * toPoints, TPrinterText::kTabStopChars * metrics.averageCharWidth() * toPoints,
             Printer().PageHeight() / metrics.height(),
             static_cast<int>(Printer().PageWidth() / advance)};
 }
@@ -320,10 +319,10 @@ void TestOrderForm::fieldsAreTheStoredControls()
         if (auto* component = qobject_cast<TComponent*>(child))
             owned << component->Name();
     QCOMPARE(owned, (QList<QString>{QStringLiteral("memOrder"), QStringLiteral("Button2"),
-                                   QStringLiteral("Button1")}));
-    for (TControl* control : {static_cast<TControl*>(window->memOrder),
-                              static_cast<TControl*>(window->Button2),
-                              static_cast<TControl*>(window->Button1)})
+                                    QStringLiteral("Button1")}));
+    for (TControl* control :
+         {static_cast<TControl*>(window->memOrder), static_cast<TControl*>(window->Button2),
+          static_cast<TControl*>(window->Button1)})
         QCOMPARE(control->Parent(), static_cast<TWinControl*>(window.get()));
 }
 
@@ -345,8 +344,8 @@ void TestOrderForm::storedTextIsTheOrderForm()
     for (qsizetype i = 0; i < underline.size(); ++i)
         QCOMPARE(underline[i], i % 2 == 0 ? QLatin1Char('=') : QLatin1Char('-'));
 
-    const QList<int> empty{4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30, 32, 34, 36,
-                           38, 40, 43, 45, 47, 49, 51, 53, 55};
+    const QList<int> empty{4,  6,  8,  10, 12, 14, 16, 18, 20, 22, 24, 26, 28,
+                           30, 32, 34, 36, 38, 40, 43, 45, 47, 49, 51, 53, 55};
     for (int number = 1; number <= 59; ++number)
         QVERIFY2(lines[number - 1].isEmpty() == empty.contains(number),
                  qPrintable(QStringLiteral("line %1: '%2'").arg(number).arg(lines[number - 1])));
@@ -360,7 +359,8 @@ void TestOrderForm::storedTextIsTheOrderForm()
     QCOMPARE(lines[53], QStringLiteral("Please send this form and your payment to:"));
     // Tick lines: three underscores and a blank, then a place or an offer with its price.
     for (int number : {19, 21, 23, 37, 39, 41, 44, 46})
-        QVERIFY2(lines[number - 1].startsWith(QStringLiteral("___ ")), qPrintable(lines[number - 1]));
+        QVERIFY2(lines[number - 1].startsWith(QStringLiteral("___ ")),
+                 qPrintable(lines[number - 1]));
     const QRegularExpression price(QStringLiteral("\\(\\$\\d+\\.\\d\\d\\)$"));
     for (int number : {37, 39, 42, 44, 46})
         QVERIFY2(price.match(lines[number - 1]).hasMatch(), qPrintable(lines[number - 1]));
@@ -430,7 +430,8 @@ void TestOrderForm::shownScrollBarsScroll()
     QVERIFY(QTest::qWaitForWindowActive(PeerOf(*window)));
     PeerOf(*window)->resize(300, 150);
     QApplication::processEvents();
-    auto* area = qobject_cast<QAbstractScrollArea*>(ClientWidgetOf(*window)->parentWidget()->parentWidget());
+    auto* area =
+        qobject_cast<QAbstractScrollArea*>(ClientWidgetOf(*window)->parentWidget()->parentWidget());
     QVERIFY(area);
     QCOMPARE(ClientWidgetOf(*window)->pos(), QPoint(0, 0));
     if (attempt == QLatin1String("PageDown")) {
@@ -445,7 +446,8 @@ void TestOrderForm::shownScrollBarsScroll()
         QCOMPARE(window->ActiveControl(), window->Button1);
     }
     QApplication::processEvents();
-    QVERIFY2(ClientWidgetOf(*window)->y() < 0, qPrintable(QString::number(ClientWidgetOf(*window)->y())));
+    QVERIFY2(ClientWidgetOf(*window)->y() < 0,
+             qPrintable(QString::number(ClientWidgetOf(*window)->y())));
     if (attempt == QLatin1String("focus")) {
         const QRect shown = QRect(PeerOf(window->Button1)->mapTo(area->viewport(), QPoint()),
                                   PeerOf(window->Button1)->size());
@@ -462,8 +464,8 @@ void TestOrderForm::printsMemoLines_data()
     QTest::newRow("stored text") << QString() << QStringList();
     QTest::newRow("lines with an empty one") << three.join(u'\n') << three;
     QTest::newRow("text ending in a line break") << three.join(u'\n') + u'\n' << three;
-    QTest::newRow("blanks kept") << QStringLiteral("a  b\n   c") << QStringList{
-        QStringLiteral("a  b"), QStringLiteral("   c")};
+    QTest::newRow("blanks kept") << QStringLiteral("a  b\n   c")
+                                 << QStringList{QStringLiteral("a  b"), QStringLiteral("   c")};
 }
 
 void TestOrderForm::printsMemoLines()
@@ -523,7 +525,9 @@ void TestOrderForm::titleLinesIndentedToSecondTabStop()
     for (int line : {0, 1})
         QVERIFY2(qAbs(lefts[line] - lefts[2] - 2 * gPrint.TabPoints) < 0.2,
                  qPrintable(QStringLiteral("line %1 at %2 pt, left edge %3 pt, stop %4 pt")
-                                .arg(line + 1).arg(lefts[line]).arg(lefts[2])
+                                .arg(line + 1)
+                                .arg(lefts[line])
+                                .arg(lefts[2])
                                 .arg(2 * gPrint.TabPoints)));
 }
 
@@ -730,7 +734,8 @@ void TestOrderForm::printsToDefaultPrinterThroughService()
 QString TestOrderForm::ServiceMissing() const
 {
     if (FServiceDir.isEmpty())
-        return QStringLiteral("needs the private printing service: run through ctest (tst_order_cups)");
+        return QStringLiteral(
+            "needs the private printing service: run through ctest (tst_order_cups)");
     if (QFileInfo::exists(FServiceDir + QStringLiteral("/unavailable")))
         return QStringLiteral("no printing service is installed on this machine");
     return QString();
@@ -761,7 +766,8 @@ void TestOrderForm::handOffKeepsWindowResponsive()
     QVERIFY(!client.isEmpty());
     // The stand-in holds the document until the test lets it go, then hands it on.
     test::StandInClient slow("lp", QStringLiteral("while [ ! -e %1/go ]; do sleep 0.02; done\n"
-                                                  "exec ") + client + QStringLiteral(" \"$@\""));
+                                                  "exec ")
+                                       + client + QStringLiteral(" \"$@\""));
     QVERIFY(slow.IsValid());
     Printer().UseDefaultPrinter();
     const int jobsBefore = JobCount();
@@ -817,7 +823,8 @@ void TestOrderForm::refusalShowsShortMessageOfOurOwn()
     QStringList texts;
     {
         test::CapturedBoxes boxes;
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("is not accepting jobs")));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("is not accepting jobs")));
         Press(window->Button2);
         texts = boxes.Texts();
     }

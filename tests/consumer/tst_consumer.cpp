@@ -3,7 +3,6 @@
 // picture it takes of both widgets in a vertical layout is the components' picture.
 
 #include "picturediff.h"
-
 #include <zel/Zelverlbl.h>
 #include <zel/paintercanvas.h>
 #include <zel/zelgrad.h>
@@ -42,8 +41,12 @@ bool Run(const QString& program, const QStringList& arguments, QString* output =
 
 QStringList ConfigureArguments(const QString& source, const QString& build, const QString& prefix)
 {
-    QStringList arguments{QStringLiteral("-S"), source, QStringLiteral("-B"), build,
-                          QStringLiteral("-G"), QStringLiteral(ZEL_GENERATOR),
+    QStringList arguments{QStringLiteral("-S"),
+                          source,
+                          QStringLiteral("-B"),
+                          build,
+                          QStringLiteral("-G"),
+                          QStringLiteral(ZEL_GENERATOR),
                           QStringLiteral("-DCMAKE_CXX_COMPILER=" ZEL_CXX),
                           QStringLiteral("-DCMAKE_PREFIX_PATH=") + prefix};
     const QString flags = QStringLiteral(ZEL_CONSUMER_FLAGS);
@@ -96,7 +99,8 @@ void TestConsumer::initTestCase()
     m_consumer = m_work.filePath(QStringLiteral("consumer"));
     QVERIFY(Run(kCMake, {QStringLiteral("--install"), QStringLiteral(ZEL_BUILD_DIR),
                          QStringLiteral("--prefix"), m_prefix}));
-    QVERIFY(Run(kCMake, ConfigureArguments(QStringLiteral(ZEL_CONSUMER_PROJECT), m_consumer, m_prefix)));
+    QVERIFY(Run(kCMake,
+                ConfigureArguments(QStringLiteral(ZEL_CONSUMER_PROJECT), m_consumer, m_prefix)));
     QVERIFY(Run(kCMake, {QStringLiteral("--build"), m_consumer, QStringLiteral("--parallel"),
                          QStringLiteral("4")}));
 }
@@ -105,28 +109,34 @@ void TestConsumer::installsLibrariesHeadersPackageAndPlugin()
 {
     const QDir prefix(m_prefix);
     const QString lib = QStringLiteral(ZEL_INSTALL_LIBDIR);
-    for (const QString& header : {QStringLiteral("zelgrad.h"), QStringLiteral("Zelverlbl.h"),
-                                  QStringLiteral("sixbytereal.h"), QStringLiteral("extended.h"),
-                                  QStringLiteral("zelgradpainter.h"), QStringLiteral("zelverlblpainter.h"),
-                                  QStringLiteral("form.h"), QStringLiteral("zelgradientwidget.h"),
-                                  QStringLiteral("zelverticallabel.h")})
+    for (const QString& header :
+         {QStringLiteral("zelgrad.h"), QStringLiteral("Zelverlbl.h"),
+          QStringLiteral("sixbytereal.h"), QStringLiteral("extended.h"),
+          QStringLiteral("zelgradpainter.h"), QStringLiteral("zelverlblpainter.h"),
+          QStringLiteral("form.h"), QStringLiteral("zelgradientwidget.h"),
+          QStringLiteral("zelverticallabel.h")})
         QVERIFY2(prefix.exists(QStringLiteral("include/zel/") + header), qPrintable(header));
     // Private headers stay behind.
     QVERIFY(!prefix.exists(QStringLiteral("include/zel/controlpeer_p.h")));
     QVERIFY(!prefix.exists(QStringLiteral("include/zel/exactsum_p.h")));
-    for (const QString& header : {QStringLiteral("rasteriser_p.h"), QStringLiteral("printspool_p.h"),
-                                  QStringLiteral("printservice_p.h"), QStringLiteral("formlexer_p.h")})
+    for (const QString& header :
+         {QStringLiteral("rasteriser_p.h"), QStringLiteral("printspool_p.h"),
+          QStringLiteral("printservice_p.h"), QStringLiteral("formlexer_p.h")})
         QVERIFY2(!prefix.exists(QStringLiteral("include/zel/") + header), qPrintable(header));
     QVERIFY(!prefix.exists(QStringLiteral("include/zel/private")));
-    const QStringList libraries = QDir(prefix.filePath(lib)).entryList({QStringLiteral("libzel_*")});
+    const QStringList libraries =
+        QDir(prefix.filePath(lib)).entryList({QStringLiteral("libzel_*")});
     // The extended format is a part of the painting core; zel::extended is a name for it.
     for (const char* name : {"painting", "toolkit", "gradient", "vertlabel", "widgets"})
-        QVERIFY2(libraries.filter(QStringLiteral("libzel_%1.").arg(QLatin1String(name))).size() == 1,
+        QVERIFY2(libraries.filter(QStringLiteral("libzel_%1.").arg(QLatin1String(name))).size()
+                     == 1,
                  name);
     for (const char* file : {"ZelComponentsConfig.cmake", "ZelComponentsConfigVersion.cmake",
                              "ZelComponentsTargets.cmake"})
-        QVERIFY2(prefix.exists(lib + QStringLiteral("/cmake/ZelComponents/") + QLatin1String(file)), file);
-    QFile targets(prefix.filePath(lib + QStringLiteral("/cmake/ZelComponents/ZelComponentsTargets.cmake")));
+        QVERIFY2(prefix.exists(lib + QStringLiteral("/cmake/ZelComponents/") + QLatin1String(file)),
+                 file);
+    QFile targets(
+        prefix.filePath(lib + QStringLiteral("/cmake/ZelComponents/ZelComponentsTargets.cmake")));
     QVERIFY(targets.open(QIODevice::ReadOnly));
     const QByteArray exported = targets.readAll();
     for (const char* target : {"zel::painting", "zel::toolkit", "zel::extended", "zel::gradient",
@@ -181,7 +191,7 @@ void TestConsumer::consumerShowsTheComponentsPictures()
     }
     QCOMPARE(labelPlace.height(), int(label.Height()));
     QString difference = test::FirstDifference(window.copy(labelPlace),
-                                         OnBackground(label, labelPlace.size(), background));
+                                               OnBackground(label, labelPlace.size(), background));
     QVERIFY2(difference.isEmpty(), qPrintable(QStringLiteral("label: ") + difference));
 
     TZelGrad grad(nullptr);
@@ -189,7 +199,7 @@ void TestConsumer::consumerShowsTheComponentsPictures()
     grad.SetZelFromColor(clYellow);
     grad.SetZelToColor(clRed);
     difference = test::FirstDifference(window.copy(gradientPlace),
-                                 OnBackground(grad, gradientPlace.size(), background));
+                                       OnBackground(grad, gradientPlace.size(), background));
     QVERIFY2(difference.isEmpty(), qPrintable(QStringLiteral("gradient: ") + difference));
     // Around them, the window's background.
     QCOMPARE(window.pixel(gradientPlace.right() + 2, gradientPlace.center().y()), background);
@@ -208,8 +218,9 @@ void TestConsumer::consumerRunsAToolkitForm()
 
 void TestConsumer::versionTwoIsNotThisPackage()
 {
-    QStringList arguments = ConfigureArguments(QStringLiteral(ZEL_CONSUMER_PROJECT),
-                                               m_work.filePath(QStringLiteral("consumer-2")), m_prefix);
+    QStringList arguments =
+        ConfigureArguments(QStringLiteral(ZEL_CONSUMER_PROJECT),
+                           m_work.filePath(QStringLiteral("consumer-2")), m_prefix);
     arguments << QStringLiteral("-DZEL_REQUIRED_VERSION=2.0");
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
@@ -244,8 +255,10 @@ void TestConsumer::asASubprojectOnlyTheLibrariesAreBuiltAndInstalled()
     QVERIFY(Run(kCMake, ConfigureArguments(source, build, m_prefix)));
 
     QString targets;
-    QVERIFY(Run(kCMake, {QStringLiteral("--build"), build, QStringLiteral("--target"), QStringLiteral("help")},
-                &targets));
+    QVERIFY(
+        Run(kCMake,
+            {QStringLiteral("--build"), build, QStringLiteral("--target"), QStringLiteral("help")},
+            &targets));
     // One target a line: "name: kind" from Ninja, "... name" from Make.
     QStringList names;
     for (QString line : targets.split(u'\n')) {

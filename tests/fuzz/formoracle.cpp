@@ -1,7 +1,6 @@
 #include "formoracle.h"
 
 #include "fuzzroots.h"
-
 #include <zel/classregistry.h>
 #include <zel/formreader.h>
 #include <zel/formwriter.h>
@@ -93,7 +92,8 @@ std::optional<std::string> CheckForm(const QByteArray& input)
             return "the root is still loading after an error";
         const QString after = WriteComponent(*root);
         if (after != before)
-            return "the root writes otherwise after an error:\n" + Utf8(before) + "----\n" + Utf8(after);
+            return "the root writes otherwise after an error:\n" + Utf8(before) + "----\n"
+                   + Utf8(after);
         return std::nullopt;
     } catch (const std::exception& error) {
         return std::string("an exception other than EReadError escaped: ") + error.what();

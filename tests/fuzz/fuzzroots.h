@@ -3,13 +3,13 @@
 // published fields and handlers, but built empty, so that any description can be read into
 // them. The fuzz target and the corpus test read into these.
 
+#include <zel/Zelverlbl.h>
 #include <zel/dialogs.h>
 #include <zel/extctrls.h>
 #include <zel/form.h>
 #include <zel/stdctrls.h>
 #include <zel/tabnotebook.h>
 #include <zel/zelgrad.h>
-#include <zel/Zelverlbl.h>
 
 namespace zel::fuzz {
 

@@ -29,8 +29,9 @@ Run RunRenderer(const QStringList& arguments, const QString& stdoutFile, bool li
         // own allocation ceiling stands in for the machine running out.
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         const QString options = environment.value(QStringLiteral("ASAN_OPTIONS"));
-        environment.insert(QStringLiteral("ASAN_OPTIONS"),
-                           options + QStringLiteral(":allocator_may_return_null=1:max_allocation_size_mb=512"));
+        environment.insert(
+            QStringLiteral("ASAN_OPTIONS"),
+            options + QStringLiteral(":allocator_may_return_null=1:max_allocation_size_mb=512"));
         process.setProcessEnvironment(environment);
 #else
         process.setChildProcessModifier([] {
@@ -44,7 +45,8 @@ Run RunRenderer(const QStringList& arguments, const QString& stdoutFile, bool li
     if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
         return run;
     run.ExitCode = process.exitCode();
-    for (const QString& line : QString::fromLocal8Bit(process.readAllStandardError()).split(u'\n', Qt::SkipEmptyParts))
+    for (const QString& line :
+         QString::fromLocal8Bit(process.readAllStandardError()).split(u'\n', Qt::SkipEmptyParts))
         // The sanitizer's own remarks ("==123==WARNING: ...") are not the program's output.
         if (!line.startsWith(u'='))
             run.ErrLines << line;
@@ -70,13 +72,15 @@ private slots:
             << QStringList{"label", "--caption", "Zel GRAD", "--trace"} << "/dev/full" << false
             << "zel-render: cannot write the trace to standard output: No space left on device";
         QTest::newRow("trace beside a picture, onto a full device")
-            << QStringList{"gradient", "--size", "10x6", "--trace", "-o", "/dev/null"} << "/dev/full" << false
+            << QStringList{"gradient", "--size", "10x6", "--trace", "-o", "/dev/null"}
+            << "/dev/full" << false
             << "zel-render: cannot write the trace to standard output: No space left on device";
         QTest::newRow("picture onto a full device")
             << QStringList{"gradient", "--size", "10x6", "-o", "/dev/full"} << "" << false
             << "zel-render: cannot write '/dev/full': No space left on device";
         QTest::newRow("picture in a folder that does not exist")
-            << QStringList{"gradient", "--size", "10x6", "-o", "/nonexistent-folder/x.png"} << "" << false
+            << QStringList{"gradient", "--size", "10x6", "-o", "/nonexistent-folder/x.png"} << ""
+            << false
             << "zel-render: cannot write '/nonexistent-folder/x.png': No such file or directory";
         QTest::newRow("picture too large for memory")
             << QStringList{"gradient", "--size", "20000x20000", "-o", "/dev/null"} << "" << true

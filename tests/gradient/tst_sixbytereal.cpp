@@ -34,15 +34,9 @@ QString DebugText(const T& x)
 namespace zel {
 
 // Found by argument-dependent lookup when a QCOMPARE fails.
-char* toString(const Extended& x)
-{
-    return qstrdup(qPrintable(DebugText(x)));
-}
+char* toString(const Extended& x) { return qstrdup(qPrintable(DebugText(x))); }
 
-char* toString(const SixByteReal& x)
-{
-    return qstrdup(qPrintable(DebugText(x)));
-}
+char* toString(const SixByteReal& x) { return qstrdup(qPrintable(DebugText(x))); }
 
 }  // namespace zel
 
@@ -62,20 +56,11 @@ Extended Ext(bool negative, int power, uint64_t significand)
     return Extended::FromParts(negative, uint16_t(16383 + power), significand);
 }
 
-Extended Pow2(int power, bool negative = false)
-{
-    return Ext(negative, power, kTop);
-}
+Extended Pow2(int power, bool negative = false) { return Ext(negative, power, kTop); }
 
-Extended Infinity(bool negative = false)
-{
-    return Extended::FromParts(negative, 0x7FFF, kTop);
-}
+Extended Infinity(bool negative = false) { return Extended::FromParts(negative, 0x7FFF, kTop); }
 
-Extended Ratio(int32_t a, int32_t b)
-{
-    return Extended::FromInt(a) / Extended::FromInt(b);
-}
+Extended Ratio(int32_t a, int32_t b) { return Extended::FromInt(a) / Extended::FromInt(b); }
 
 SixByteReal Six(const QByteArray& hex)
 {
@@ -91,7 +76,8 @@ SixByteReal Six(const QByteArray& hex)
 QString Hex(const SixByteReal& x)
 {
     const std::array<uint8_t, 6> bytes = x.Bytes();
-    return QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(bytes.data()), 6).toHex(' ').toUpper());
+    return QString::fromLatin1(
+        QByteArray(reinterpret_cast<const char*>(bytes.data()), 6).toHex(' ').toUpper());
 }
 
 QString Describe(const std::optional<SixByteReal>& x)
@@ -110,12 +96,13 @@ QString Outcome(Operation operation)
     }
 }
 
-#define CHECK_SAME(actual, expected, what)                                                          \
-    do {                                                                                            \
-        const QString actual_ = (actual);                                                           \
-        const QString expected_ = (expected);                                                       \
-        if (actual_ != expected_)                                                                   \
-            QFAIL(qPrintable(QStringLiteral("%1: got %2, expected %3").arg(what, actual_, expected_))); \
+#define CHECK_SAME(actual, expected, what)                                                         \
+    do {                                                                                           \
+        const QString actual_ = (actual);                                                          \
+        const QString expected_ = (expected);                                                      \
+        if (actual_ != expected_)                                                                  \
+            QFAIL(qPrintable(                                                                      \
+                QStringLiteral("%1: got %2, expected %3").arg(what, actual_, expected_)));         \
     } while (false)
 
 // ---- The reference: exact values (-1)^Negative × Magnitude × 2^Exponent, integers only ----
@@ -181,7 +168,8 @@ Exact Add(const Exact& a, const Exact& b)
     if (b.Magnitude == 0)
         return a;
     const int low = std::min(a.Exponent, b.Exponent);
-    if (BitLength(a.Magnitude) + a.Exponent - low > 126 || BitLength(b.Magnitude) + b.Exponent - low > 126)
+    if (BitLength(a.Magnitude) + a.Exponent - low > 126
+        || BitLength(b.Magnitude) + b.Exponent - low > 126)
         qFatal("reference sum out of its range");
     const Wide x = a.Magnitude * PowerOfTwo(a.Exponent - low);
     const Wide y = b.Magnitude * PowerOfTwo(b.Exponent - low);
@@ -245,10 +233,7 @@ Exact ValueOf(float f)
     return {std::signbit(f), Wide(uint64_t(std::ldexp(mantissa, 24))), exponent - 24};
 }
 
-Exact ValueOf(int32_t n)
-{
-    return {n < 0, Wide(n < 0 ? -int64_t(n) : int64_t(n)), 0};
-}
+Exact ValueOf(int32_t n) { return {n < 0, Wide(n < 0 ? -int64_t(n) : int64_t(n)), 0}; }
 
 // The extended encoding of a value already rounded to 64 bits with last place >= 2^-16445.
 Extended ExtendedOf(const Exact& x)
@@ -260,7 +245,8 @@ Extended ExtendedOf(const Exact& x)
     if (top > 16383)
         return Infinity(x.Negative);
     if (top < -16382)
-        return Extended::FromParts(x.Negative, 0, uint64_t(x.Magnitude * PowerOfTwo(x.Exponent - kExtendedLastPlace)));
+        return Extended::FromParts(
+            x.Negative, 0, uint64_t(x.Magnitude * PowerOfTwo(x.Exponent - kExtendedLastPlace)));
     return Ext(x.Negative, top, uint64_t(x.Magnitude * PowerOfTwo(64 - length)));
 }
 
@@ -373,10 +359,8 @@ constexpr std::array<uint64_t, 12> kPatterns{
 uint64_t RandomSignificand(std::mt19937_64& rng)
 {
     switch (rng() % 4) {
-    case 0:
-        return kPatterns[rng() % kPatterns.size()];
-    case 1:
-        return kTop | rng();
+    case 0: return kPatterns[rng() % kPatterns.size()];
+    case 1: return kTop | rng();
     case 2: {  // trailing zeros
         const int zeros = int(rng() % 64);
         return kTop | (rng() >> zeros << zeros);
@@ -396,16 +380,18 @@ Extended RandomExtended(std::mt19937_64& rng, int nearBiased = 16383)
 {
     const bool negative = (rng() & 1) != 0;
     switch (rng() % 16) {
-    case 0:
-        return Extended::FromParts(negative, 0, rng() >> RandomBetween(rng, 1, 63));
+    case 0: return Extended::FromParts(negative, 0, rng() >> RandomBetween(rng, 1, 63));
     case 1:
-        return (rng() & 1) ? Infinity(negative) : Extended::FromParts(negative, 0x7FFF, kTop | (rng() | 1));
+        return (rng() & 1) ? Infinity(negative)
+                           : Extended::FromParts(negative, 0x7FFF, kTop | (rng() | 1));
     case 2:
     case 3:
-        return Extended::FromParts(negative, uint16_t(RandomBetween(rng, 1, 0x7FFE)), RandomSignificand(rng));
+        return Extended::FromParts(negative, uint16_t(RandomBetween(rng, 1, 0x7FFE)),
+                                   RandomSignificand(rng));
     default:
         return Extended::FromParts(
-            negative, uint16_t(std::clamp(nearBiased + RandomBetween(rng, -70, 70), 1, 0x7FFE)), RandomSignificand(rng));
+            negative, uint16_t(std::clamp(nearBiased + RandomBetween(rng, -70, 70), 1, 0x7FFE)),
+            RandomSignificand(rng));
     }
 }
 
@@ -522,9 +508,10 @@ void TestSixByteReal::fromSingle_data()
     QTest::newRow("largest denormal") << 0x007FFFFFu << Ext(false, -127, 0xFFFFFE0000000000);
     QTest::newRow("largest finite") << 0x7F7FFFFFu << Ext(false, 127, 0xFFFFFF0000000000);
     QTest::newRow("minus infinity") << 0xFF800000u << Infinity(true);
-    QTest::newRow("quiet NaN") << 0x7FC00000u << Extended::FromParts(false, 0x7FFF, 0xC000000000000000);
-    QTest::newRow("signalling NaN is made quiet") << 0x7F800001u
-                                                  << Extended::FromParts(false, 0x7FFF, 0xC000010000000000);
+    QTest::newRow("quiet NaN") << 0x7FC00000u
+                               << Extended::FromParts(false, 0x7FFF, 0xC000000000000000);
+    QTest::newRow("signalling NaN is made quiet")
+        << 0x7F800001u << Extended::FromParts(false, 0x7FFF, 0xC000010000000000);
 }
 
 void TestSixByteReal::fromSingle()
@@ -544,21 +531,24 @@ void TestSixByteReal::toSingle_data()
     QTest::newRow("just above the tie") << Ext(false, 0, 0x8000008000000001) << 0x3F800001u;
     QTest::newRow("largest finite") << Ext(false, 127, 0xFFFFFF0000000000) << 0x7F7FFFFFu;
     QTest::newRow("just under overflow") << Ext(false, 127, 0xFFFFFF7FFFFFFFFF) << 0x7F7FFFFFu;
-    QTest::newRow("half a place over the largest") << Ext(false, 127, 0xFFFFFF8000000000) << 0x7F800000u;
+    QTest::newRow("half a place over the largest")
+        << Ext(false, 127, 0xFFFFFF8000000000) << 0x7F800000u;
     QTest::newRow("negative overflow") << Ext(true, 127, 0xFFFFFF8000000000) << 0xFF800000u;
     QTest::newRow("2^1000") << Pow2(1000) << 0x7F800000u;
     QTest::newRow("smallest denormal") << Pow2(-149) << 0x00000001u;
     QTest::newRow("half the smallest denormal ties to zero") << Pow2(-150) << 0x00000000u;
-    QTest::newRow("just over half the smallest denormal") << Ext(false, -150, 0x8000000000000001) << 0x00000001u;
-    QTest::newRow("denormal tie to even rounds up") << Ext(false, -149, 0xC000000000000000) << 0x00000002u;
-    QTest::newRow("largest denormal rounds into the normals") << Ext(false, -127, 0xFFFFFF0000000000)
-                                                              << 0x00800000u;
+    QTest::newRow("just over half the smallest denormal")
+        << Ext(false, -150, 0x8000000000000001) << 0x00000001u;
+    QTest::newRow("denormal tie to even rounds up")
+        << Ext(false, -149, 0xC000000000000000) << 0x00000002u;
+    QTest::newRow("largest denormal rounds into the normals")
+        << Ext(false, -127, 0xFFFFFF0000000000) << 0x00800000u;
     QTest::newRow("far below the denormals") << Pow2(-200, true) << 0x80000000u;
     QTest::newRow("negative zero") << Extended::FromParts(true, 0, 0) << 0x80000000u;
     QTest::newRow("infinity") << Infinity() << 0x7F800000u;
     QTest::newRow("NaN") << Extended::FromParts(true, 0x7FFF, 0xC000000000000000) << 0xFFC00000u;
-    QTest::newRow("NaN keeps the top of its payload, made quiet") << Extended::FromParts(false, 0x7FFF, 0xA000000000000000)
-                                                                 << 0x7FE00000u;
+    QTest::newRow("NaN keeps the top of its payload, made quiet")
+        << Extended::FromParts(false, 0x7FFF, 0xA000000000000000) << 0x7FE00000u;
 }
 
 void TestSixByteReal::toSingle()
@@ -579,45 +569,61 @@ void TestSixByteReal::extendedArithmetic_data()
     const Extended nan = Extended::FromParts(true, 0x7FFF, 0xC000000000000000);
 
     QTest::newRow("+ tie to even stays") << one << "+" << Pow2(-64) << one;
-    QTest::newRow("+ tie to even rounds up") << oneUlp << "+" << Pow2(-64) << Ext(false, 0, kTop | 2);
-    QTest::newRow("+ just above the tie") << one << "+" << Ext(false, -64, 0x8000000008000000) << oneUlp;
-    QTest::newRow("+ carries into the exponent") << Ext(false, 0, ~uint64_t(0)) << "+" << Pow2(-64) << Pow2(1);
-    QTest::newRow("+ overflows to infinity") << Ext(false, 16383, ~uint64_t(0)) << "+" << Pow2(16383 - 64)
-                                             << Infinity();
-    QTest::newRow("+ opposite values cancel to +0") << Ext(true, 5, 0xABCDEF0123456789) << "+"
-                                                    << Ext(false, 5, 0xABCDEF0123456789) << Extended();
-    QTest::newRow("- equal negatives cancel to +0") << Pow2(3, true) << "-" << Pow2(3, true) << Extended();
-    QTest::newRow("+ negative zeros stay negative") << Extended::FromParts(true, 0, 0) << "+"
-                                                    << Extended::FromParts(true, 0, 0)
-                                                    << Extended::FromParts(true, 0, 0);
+    QTest::newRow("+ tie to even rounds up")
+        << oneUlp << "+" << Pow2(-64) << Ext(false, 0, kTop | 2);
+    QTest::newRow("+ just above the tie")
+        << one << "+" << Ext(false, -64, 0x8000000008000000) << oneUlp;
+    QTest::newRow("+ carries into the exponent")
+        << Ext(false, 0, ~uint64_t(0)) << "+" << Pow2(-64) << Pow2(1);
+    QTest::newRow("+ overflows to infinity")
+        << Ext(false, 16383, ~uint64_t(0)) << "+" << Pow2(16383 - 64) << Infinity();
+    QTest::newRow("+ opposite values cancel to +0")
+        << Ext(true, 5, 0xABCDEF0123456789) << "+" << Ext(false, 5, 0xABCDEF0123456789)
+        << Extended();
+    QTest::newRow("- equal negatives cancel to +0")
+        << Pow2(3, true) << "-" << Pow2(3, true) << Extended();
+    QTest::newRow("+ negative zeros stay negative")
+        << Extended::FromParts(true, 0, 0) << "+" << Extended::FromParts(true, 0, 0)
+        << Extended::FromParts(true, 0, 0);
     QTest::newRow("- tie below one to even") << one << "-" << Pow2(-65) << one;
-    QTest::newRow("- past the tie below one") << one << "-" << Ext(false, -64, 0xA000000000000000)
-                                              << Ext(false, -1, ~uint64_t(0));
-    QTest::newRow("- bits 128 places down still decide") << one << "-" << Ext(false, -65, kTop | 1)
-                                                         << Ext(false, -1, ~uint64_t(0));
+    QTest::newRow("- past the tie below one")
+        << one << "-" << Ext(false, -64, 0xA000000000000000) << Ext(false, -1, ~uint64_t(0));
+    QTest::newRow("- bits 128 places down still decide")
+        << one << "-" << Ext(false, -65, kTop | 1) << Ext(false, -1, ~uint64_t(0));
     QTest::newRow("- a far smaller value leaves one") << one << "-" << Pow2(-300) << one;
     QTest::newRow("- infinities give NaN") << Infinity() << "-" << Infinity() << nan;
 
-    QTest::newRow("* tie to even stays") << Ext(false, 0, kTop | 1u << 31) << "*" << Ext(false, 0, kTop | 1u << 31)
-                                         << Ext(false, 0, kTop | uint64_t(1) << 32);
-    QTest::newRow("* tie to even rounds up") << oneUlp << "*" << Ext(false, 0, 0xC000000000000000)
-                                             << Ext(false, 0, 0xC000000000000002);
-    QTest::newRow("* tiny excess rounds down") << oneUlp << "*" << oneUlp << Ext(false, 0, kTop | 2);
-    QTest::newRow("* overflows to infinity") << Pow2(16383) << "*" << Pow2(1, true) << Infinity(true);
-    QTest::newRow("* denormal result") << Pow2(-16382) << "*" << Pow2(-1) << Extended::FromParts(false, 0, kTop >> 1);
-    QTest::newRow("* denormal tie rounds to zero") << Pow2(-16382) << "*" << Pow2(-64) << Extended();
-    QTest::newRow("* rounds up to the smallest denormal") << Ext(false, -16382, 0xC000000000000000) << "*"
-                                                          << Pow2(-64) << Extended::FromParts(false, 0, 1);
-    QTest::newRow("* denormal tie rounds into the normals") << Ext(false, -16382, ~uint64_t(0)) << "*" << Pow2(-1)
-                                                        << Extended::FromParts(false, 1, kTop);
+    QTest::newRow("* tie to even stays")
+        << Ext(false, 0, kTop | 1u << 31) << "*" << Ext(false, 0, kTop | 1u << 31)
+        << Ext(false, 0, kTop | uint64_t(1) << 32);
+    QTest::newRow("* tie to even rounds up")
+        << oneUlp << "*" << Ext(false, 0, 0xC000000000000000) << Ext(false, 0, 0xC000000000000002);
+    QTest::newRow("* tiny excess rounds down")
+        << oneUlp << "*" << oneUlp << Ext(false, 0, kTop | 2);
+    QTest::newRow("* overflows to infinity")
+        << Pow2(16383) << "*" << Pow2(1, true) << Infinity(true);
+    QTest::newRow("* denormal result")
+        << Pow2(-16382) << "*" << Pow2(-1) << Extended::FromParts(false, 0, kTop >> 1);
+    QTest::newRow("* denormal tie rounds to zero")
+        << Pow2(-16382) << "*" << Pow2(-64) << Extended();
+    QTest::newRow("* rounds up to the smallest denormal")
+        << Ext(false, -16382, 0xC000000000000000) << "*" << Pow2(-64)
+        << Extended::FromParts(false, 0, 1);
+    QTest::newRow("* denormal tie rounds into the normals")
+        << Ext(false, -16382, ~uint64_t(0)) << "*" << Pow2(-1)
+        << Extended::FromParts(false, 1, kTop);
     QTest::newRow("* infinity by zero gives NaN") << Infinity() << "*" << Extended() << nan;
 
-    QTest::newRow("/ one third") << one << "/" << Extended::FromInt(3) << Ext(false, -2, 0xAAAAAAAAAAAAAAAB);
-    QTest::newRow("/ one tenth") << one << "/" << Extended::FromInt(10) << Ext(false, -4, 0xCCCCCCCCCCCCCCCD);
+    QTest::newRow("/ one third") << one << "/" << Extended::FromInt(3)
+                                 << Ext(false, -2, 0xAAAAAAAAAAAAAAAB);
+    QTest::newRow("/ one tenth") << one << "/" << Extended::FromInt(10)
+                                 << Ext(false, -4, 0xCCCCCCCCCCCCCCCD);
     QTest::newRow("/ minus two thirds") << Extended::FromInt(-2) << "/" << Extended::FromInt(3)
                                         << Ext(true, -1, 0xAAAAAAAAAAAAAAAB);
-    QTest::newRow("/ exact") << Extended::FromInt(15) << "/" << Extended::FromInt(3) << Extended::FromInt(5);
-    QTest::newRow("/ by zero gives infinity") << Extended::FromInt(-1) << "/" << Extended() << Infinity(true);
+    QTest::newRow("/ exact") << Extended::FromInt(15) << "/" << Extended::FromInt(3)
+                             << Extended::FromInt(5);
+    QTest::newRow("/ by zero gives infinity")
+        << Extended::FromInt(-1) << "/" << Extended() << Infinity(true);
     QTest::newRow("/ zero by zero gives NaN") << Extended() << "/" << Extended() << nan;
 }
 
@@ -636,7 +642,8 @@ void TestSixByteReal::extendedArithmeticMatchesReference()
     std::mt19937_64 rng(0x0E87E1DEDull);
     for (int i = 0; i < 40000; ++i) {
         // Sums with exponents up to 62 apart, near 1 and near the denormals.
-        const int base = (i % 4 == 0) ? -16382 + RandomBetween(rng, 0, 63) : RandomBetween(rng, -70, 70);
+        const int base =
+            (i % 4 == 0) ? -16382 + RandomBetween(rng, 0, 63) : RandomBetween(rng, -70, 70);
         const int other = std::max(base + RandomBetween(rng, -62, 62), -16382);
         const Extended a = Ext(rng() & 1, base, RandomSignificand(rng));
         const Extended b = Ext(rng() & 1, other, RandomSignificand(rng));
@@ -647,7 +654,8 @@ void TestSixByteReal::extendedArithmeticMatchesReference()
 
         // Products anywhere, including over- and underflow.
         const int pa = RandomBetween(rng, -16382, 16383);
-        const int pb = (i % 3 == 0) ? RandomBetween(rng, -16382, 16383) : -pa + RandomBetween(rng, -16447, 16384);
+        const int pb = (i % 3 == 0) ? RandomBetween(rng, -16382, 16383)
+                                    : -pa + RandomBetween(rng, -16447, 16384);
         const Extended c = Ext(rng() & 1, pa, RandomSignificand(rng));
         const Extended d = Ext(rng() & 1, std::clamp(pb, -16382, 16383), RandomSignificand(rng));
         QCOMPARE(c * d, RoundedExtendedOf(Multiply(*ValueOf(c), *ValueOf(d))));
@@ -669,11 +677,14 @@ void TestSixByteReal::extendedMatchesLongDouble()
         const long double lb = ToLongDouble(b);
         for (const char op : {'+', '-', '*', '/'}) {
             const Extended ours = op == '+' ? a + b : op == '-' ? a - b : op == '*' ? a * b : a / b;
-            const long double theirs = op == '+' ? la + lb : op == '-' ? la - lb : op == '*' ? la * lb : la / lb;
+            const long double theirs = op == '+'   ? la + lb
+                                       : op == '-' ? la - lb
+                                       : op == '*' ? la * lb
+                                                   : la / lb;
             if (!same(ours, theirs))
                 QFAIL(qPrintable(QStringLiteral("%1 %2 %3: got %4, expected %5")
-                                     .arg(DebugText(a), QString(QChar(op)), DebugText(b), DebugText(ours),
-                                          DebugText(FromLongDouble(theirs)))));
+                                     .arg(DebugText(a), QString(QChar(op)), DebugText(b),
+                                          DebugText(ours), DebugText(FromLongDouble(theirs)))));
         }
 
         QCOMPARE(std::bit_cast<quint32>(a.ToSingle()), std::bit_cast<quint32>(float(la)));
@@ -763,23 +774,33 @@ void TestSixByteReal::sixByteFromExtended_data()
     QTest::newRow("255") << Ext(false, 7, 0xFF00000000000000) << "88 00 00 00 00 7F";
     QTest::newRow("smallest, 2^-128") << Pow2(-128) << "01 00 00 00 00 00";
     QTest::newRow("2^-129 is zero") << Pow2(-129) << "00 00 00 00 00 00";
-    QTest::newRow("just below 2^-128 is not rounded up") << Ext(false, -129, ~uint64_t(0)) << "00 00 00 00 00 00";
-    QTest::newRow("a negative tiny value loses its sign") << Pow2(-200, true) << "00 00 00 00 00 00";
-    QTest::newRow("extended denormal") << Extended::FromParts(false, 0, 0x123456789) << "00 00 00 00 00 00";
-    QTest::newRow("carry at the smallest exponent") << Ext(false, -128, 0xFFFFFFFFFF800000) << "02 00 00 00 00 00";
-    QTest::newRow("tie 1 + 2^-40 rounds away") << Ext(false, 0, 0x8000000000800000) << "81 01 00 00 00 00";
-    QTest::newRow("negative tie rounds away") << Ext(true, 0, 0x8000000000800000) << "81 01 00 00 00 80";
-    QTest::newRow("one below the tie rounds down") << Ext(false, 0, 0x80000000007FFFFF) << "81 00 00 00 00 00";
-    QTest::newRow("odd tie rounds away") << Ext(false, 0, 0x8000000001800000) << "81 02 00 00 00 00";
-    QTest::newRow("2 - 2^-40 carries into the exponent") << Ext(false, 0, 0xFFFFFFFFFF800000) << "82 00 00 00 00 00";
+    QTest::newRow("just below 2^-128 is not rounded up")
+        << Ext(false, -129, ~uint64_t(0)) << "00 00 00 00 00 00";
+    QTest::newRow("a negative tiny value loses its sign")
+        << Pow2(-200, true) << "00 00 00 00 00 00";
+    QTest::newRow("extended denormal")
+        << Extended::FromParts(false, 0, 0x123456789) << "00 00 00 00 00 00";
+    QTest::newRow("carry at the smallest exponent")
+        << Ext(false, -128, 0xFFFFFFFFFF800000) << "02 00 00 00 00 00";
+    QTest::newRow("tie 1 + 2^-40 rounds away")
+        << Ext(false, 0, 0x8000000000800000) << "81 01 00 00 00 00";
+    QTest::newRow("negative tie rounds away")
+        << Ext(true, 0, 0x8000000000800000) << "81 01 00 00 00 80";
+    QTest::newRow("one below the tie rounds down")
+        << Ext(false, 0, 0x80000000007FFFFF) << "81 00 00 00 00 00";
+    QTest::newRow("odd tie rounds away")
+        << Ext(false, 0, 0x8000000001800000) << "81 02 00 00 00 00";
+    QTest::newRow("2 - 2^-40 carries into the exponent")
+        << Ext(false, 0, 0xFFFFFFFFFF800000) << "82 00 00 00 00 00";
     QTest::newRow("largest") << Ext(false, 126, 0xFFFFFFFFFF000000) << "FF FF FF FF FF 7F";
-    QTest::newRow("largest, bits below the tie bit ignored") << Ext(false, 126, 0xFFFFFFFFFF7FFFFF)
-                                                             << "FF FF FF FF FF 7F";
+    QTest::newRow("largest, bits below the tie bit ignored")
+        << Ext(false, 126, 0xFFFFFFFFFF7FFFFF) << "FF FF FF FF FF 7F";
     QTest::newRow("value nearest 1.3") << zel::kExtended1_3 << "81 66 66 66 66 26";
-    QTest::newRow("unnormal counts by its value") << Extended::FromParts(false, 16383, kTop >> 1)
-                                                  << "80 00 00 00 00 00";
+    QTest::newRow("unnormal counts by its value")
+        << Extended::FromParts(false, 16383, kTop >> 1) << "80 00 00 00 00 00";
     QTest::newRow("rounds up to 2^127") << Ext(false, 126, 0xFFFFFFFFFF800000) << "overflow";
-    QTest::newRow("negative rounds up to -2^127") << Ext(true, 126, 0xFFFFFFFFFF800000) << "overflow";
+    QTest::newRow("negative rounds up to -2^127")
+        << Ext(true, 126, 0xFFFFFFFFFF800000) << "overflow";
     QTest::newRow("2^127") << Pow2(127) << "overflow";
     QTest::newRow("2^16000") << Pow2(16000) << "overflow";
     QTest::newRow("infinity") << Infinity() << "overflow";
@@ -798,15 +819,20 @@ void TestSixByteReal::sixByteToExtended_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<Extended>("expected");
     QTest::newRow("zero") << QByteArray("00 00 00 00 00 00") << Extended();
-    QTest::newRow("zero exponent, other bytes set") << QByteArray("00 12 34 56 78 9A") << Extended();
-    QTest::newRow("zero exponent, all other bits set") << QByteArray("00 FF FF FF FF FF") << Extended();
+    QTest::newRow("zero exponent, other bytes set")
+        << QByteArray("00 12 34 56 78 9A") << Extended();
+    QTest::newRow("zero exponent, all other bits set")
+        << QByteArray("00 FF FF FF FF FF") << Extended();
     QTest::newRow("one") << QByteArray("81 00 00 00 00 00") << Pow2(0);
     QTest::newRow("minus one") << QByteArray("81 00 00 00 00 80") << Pow2(0, true);
-    QTest::newRow("lowest fraction bit") << QByteArray("81 01 00 00 00 00") << Ext(false, 0, 0x8000000001000000);
-    QTest::newRow("one third") << QByteArray("7F AB AA AA AA 2A") << Ext(false, -2, 0xAAAAAAAAAB000000);
+    QTest::newRow("lowest fraction bit")
+        << QByteArray("81 01 00 00 00 00") << Ext(false, 0, 0x8000000001000000);
+    QTest::newRow("one third") << QByteArray("7F AB AA AA AA 2A")
+                               << Ext(false, -2, 0xAAAAAAAAAB000000);
     QTest::newRow("100") << QByteArray("87 00 00 00 00 48") << Ext(false, 6, 0xC800000000000000);
     QTest::newRow("smallest") << QByteArray("01 00 00 00 00 00") << Pow2(-128);
-    QTest::newRow("largest negative") << QByteArray("FF FF FF FF FF FF") << Ext(true, 126, 0xFFFFFFFFFF000000);
+    QTest::newRow("largest negative")
+        << QByteArray("FF FF FF FF FF FF") << Ext(true, 126, 0xFFFFFFFFFF000000);
 }
 
 void TestSixByteReal::sixByteToExtended()
@@ -853,7 +879,8 @@ void TestSixByteReal::conversionsMatchReference()
                 check(Ext(negative, power, significand));
     for (int i = 0; i < 50000; ++i) {
         const bool negative = (rng() & 1) != 0;
-        check(i % 8 == 0 ? RandomExtended(rng) : Ext(negative, RandomBetween(rng, -135, 132), RandomSignificand(rng)));
+        check(i % 8 == 0 ? RandomExtended(rng)
+                         : Ext(negative, RandomBetween(rng, -135, 132), RandomSignificand(rng)));
     }
 
     // Every non-zero six-byte value is exact in extended, and stores back unchanged.
@@ -942,7 +969,8 @@ void TestSixByteReal::quotientsMatchReference()
         if (b == 0)
             b = 1;
         const QString what = QStringLiteral("%1 / %2").arg(a).arg(b);
-        QCOMPARE(Extended::FromInt(a) / Extended::FromInt(b), RoundedExtendedOf(RoundedQuotient(a, b, 64)));
+        QCOMPARE(Extended::FromInt(a) / Extended::FromInt(b),
+                 RoundedExtendedOf(RoundedQuotient(a, b, 64)));
         CHECK_SAME(Outcome([&] { return SixByteReal::Quotient(a, b); }),
                    Describe(SixByteOf(RoundedQuotient(a, b, 64))), what);
         // Rounded once from the exact ratio, not through a double.
@@ -965,25 +993,35 @@ void TestSixByteReal::sixByteSums_data()
     const auto six = [](const SixByteReal& x) { return QVariant::fromValue(x); };
 
     QTest::newRow("1 + 1/3") << one << "+" << six(third) << "81 AB AA AA AA 2A";
-    QTest::newRow("1/3 - 1/3 is six zero bytes") << third << "-" << six(third) << "00 00 00 00 00 00";
-    QTest::newRow("-1 + 1 is six zero bytes") << SixByteReal::FromInt(-1) << "+" << six(one) << "00 00 00 00 00 00";
-    QTest::newRow("difference below 2^-128 is zero") << Six("02 00 00 00 00 00") << "-" << six(Six("01 00 00 00 00 40"))
-                                                     << "00 00 00 00 00 00";
-    QTest::newRow("largest + smallest") << largest << "+" << six(Six("01 00 00 00 00 00")) << "FF FF FF FF FF 7F";
+    QTest::newRow("1/3 - 1/3 is six zero bytes")
+        << third << "-" << six(third) << "00 00 00 00 00 00";
+    QTest::newRow("-1 + 1 is six zero bytes")
+        << SixByteReal::FromInt(-1) << "+" << six(one) << "00 00 00 00 00 00";
+    QTest::newRow("difference below 2^-128 is zero")
+        << Six("02 00 00 00 00 00") << "-" << six(Six("01 00 00 00 00 40")) << "00 00 00 00 00 00";
+    QTest::newRow("largest + smallest")
+        << largest << "+" << six(Six("01 00 00 00 00 00")) << "FF FF FF FF FF 7F";
     QTest::newRow("largest + largest") << largest << "+" << six(largest) << "overflow";
 
-    QTest::newRow("1 + 2^-40f is a tie, away") << one << "+" << QVariant(std::ldexp(1.0f, -40)) << "81 01 00 00 00 00";
-    QTest::newRow("1 - 2^-41f is a tie, away") << one << "-" << QVariant(std::ldexp(1.0f, -41)) << "81 00 00 00 00 00";
-    QTest::newRow("100 + 0.1f") << SixByteReal::FromInt(100) << "+" << QVariant(0.1f) << "87 40 33 33 33 48";
+    QTest::newRow("1 + 2^-40f is a tie, away")
+        << one << "+" << QVariant(std::ldexp(1.0f, -40)) << "81 01 00 00 00 00";
+    QTest::newRow("1 - 2^-41f is a tie, away")
+        << one << "-" << QVariant(std::ldexp(1.0f, -41)) << "81 00 00 00 00 00";
+    QTest::newRow("100 + 0.1f") << SixByteReal::FromInt(100) << "+" << QVariant(0.1f)
+                                << "87 40 33 33 33 48";
     QTest::newRow("1/3 + 1/3f") << third << "+" << QVariant(1.0f / 3.0f) << "80 56 D5 AA AA 2A";
-    QTest::newRow("32766.5 + 64.25f") << SixByteReal::Quotient(65533, 2) << "+" << QVariant(64.25f)
-                                      << "90 00 00 C0 3E 00";
+    QTest::newRow("32766.5 + 64.25f")
+        << SixByteReal::Quotient(65533, 2) << "+" << QVariant(64.25f) << "90 00 00 C0 3E 00";
     QTest::newRow("1 - 3f") << one << "-" << QVariant(3.0f) << "82 00 00 00 00 80";
 
-    QTest::newRow("2^-128 + 1") << Six("01 00 00 00 00 00") << "+" << QVariant(1) << "81 00 00 00 00 00";
-    QTest::newRow("0.5 + 1") << Six("80 00 00 00 00 00") << "+" << QVariant(1) << "81 00 00 00 00 40";
-    QTest::newRow("255 - 256") << SixByteReal::FromInt(255) << "-" << QVariant(256) << "81 00 00 00 00 80";
-    QTest::newRow("5 - 2, int first") << SixByteReal::FromInt(2) << "int -" << QVariant(5) << "82 00 00 00 00 40";
+    QTest::newRow("2^-128 + 1") << Six("01 00 00 00 00 00") << "+" << QVariant(1)
+                                << "81 00 00 00 00 00";
+    QTest::newRow("0.5 + 1") << Six("80 00 00 00 00 00") << "+" << QVariant(1)
+                             << "81 00 00 00 00 40";
+    QTest::newRow("255 - 256") << SixByteReal::FromInt(255) << "-" << QVariant(256)
+                               << "81 00 00 00 00 80";
+    QTest::newRow("5 - 2, int first")
+        << SixByteReal::FromInt(2) << "int -" << QVariant(5) << "82 00 00 00 00 40";
     QTest::newRow("0 - 1/3, int first") << third << "int -" << QVariant(0) << "7F AB AA AA AA AA";
 }
 
@@ -1027,8 +1065,8 @@ void TestSixByteReal::sixByteSumsMatchReference()
     const auto six = [&rng](int lowExponent, int highExponent) {
         constexpr uint64_t kFractionMask = (uint64_t(1) << 39) - 1;
         const uint64_t fraction = rng() % 4 == 0 ? kFractionMask : rng() & kFractionMask;
-        return SixByteReal::FromParts((rng() & 1) != 0,
-                                      uint8_t(RandomBetween(rng, lowExponent, highExponent)), fraction);
+        return SixByteReal::FromParts(
+            (rng() & 1) != 0, uint8_t(RandomBetween(rng, lowExponent, highExponent)), fraction);
     };
     const auto checkAll = [](const SixByteReal& a, const SixByteReal& b, const QString& what) {
         CHECK_SAME(Outcome([&] { return a + b; }), StoredSum(ValueOf(a), ValueOf(b)), what);
@@ -1054,23 +1092,29 @@ void TestSixByteReal::sixByteSumsMatchReference()
         // Small enough that the reference spans the float's denormal places exactly.
         const SixByteReal a = six(1, 60);
         for (float f : finiteFloats) {
-            const QString what = QStringLiteral("%1 and float %2").arg(Hex(a)).arg(double(f), 0, 'g', 9);
+            const QString what =
+                QStringLiteral("%1 and float %2").arg(Hex(a)).arg(double(f), 0, 'g', 9);
             CHECK_SAME(Outcome([&] { return a + f; }), StoredSum(ValueOf(a), ValueOf(f)), what);
-            CHECK_SAME(Outcome([&] { return a - f; }), StoredSum(ValueOf(a), Negate(ValueOf(f))), what);
+            CHECK_SAME(Outcome([&] { return a - f; }), StoredSum(ValueOf(a), Negate(ValueOf(f))),
+                       what);
         }
         // An infinite or undefined sum has no six-byte value, whatever the other operand.
         const SixByteReal any = six(1, 255);
-        for (float f : {std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
-                        std::numeric_limits<float>::quiet_NaN()}) {
+        for (float f :
+             {std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
+              std::numeric_limits<float>::quiet_NaN()}) {
             QCOMPARE(Outcome([&] { return any + f; }), QStringLiteral("overflow"));
             QCOMPARE(Outcome([&] { return any - f; }), QStringLiteral("overflow"));
         }
         const SixByteReal small = six(74, 99);  // 2^-55 to 2^-30: far below the integers
         for (int32_t n : {INT32_MIN, INT32_MAX, INT32_MIN + 1, -1, 1}) {
             const QString what = QStringLiteral("%1 and %2").arg(Hex(small)).arg(n);
-            CHECK_SAME(Outcome([&] { return small + n; }), StoredSum(ValueOf(small), ValueOf(n)), what);
-            CHECK_SAME(Outcome([&] { return small - n; }), StoredSum(ValueOf(small), Negate(ValueOf(n))), what);
-            CHECK_SAME(Outcome([&] { return n - small; }), StoredSum(ValueOf(n), Negate(ValueOf(small))), what);
+            CHECK_SAME(Outcome([&] { return small + n; }), StoredSum(ValueOf(small), ValueOf(n)),
+                       what);
+            CHECK_SAME(Outcome([&] { return small - n; }),
+                       StoredSum(ValueOf(small), Negate(ValueOf(n))), what);
+            CHECK_SAME(Outcome([&] { return n - small; }),
+                       StoredSum(ValueOf(n), Negate(ValueOf(small))), what);
         }
     }
 }
@@ -1086,8 +1130,13 @@ void TestSixByteReal::painterSumsMatchReference()
         const SixByteReal delta = SixByteReal::Quotient(from - to, count);
         SixByteReal channel = SixByteReal::FromInt(from);
         for (int i = 0; i <= count; ++i) {
-            const QString what = QStringLiteral("channel %1 -> %2 over %3, step %4").arg(from).arg(to).arg(count).arg(i);
-            CHECK_SAME(Outcome([&] { return channel + delta; }), StoredSum(ValueOf(channel), ValueOf(delta)), what);
+            const QString what = QStringLiteral("channel %1 -> %2 over %3, step %4")
+                                     .arg(from)
+                                     .arg(to)
+                                     .arg(count)
+                                     .arg(i);
+            CHECK_SAME(Outcome([&] { return channel + delta; }),
+                       StoredSum(ValueOf(channel), ValueOf(delta)), what);
             const SixByteReal next = channel - delta;
             CHECK_SAME(Hex(next), StoredSum(ValueOf(channel), Negate(ValueOf(delta))), what);
             QCOMPARE(zel::RoundHalfEven(next), ReferenceRoundHalfEven(ValueOf(next)));
@@ -1101,17 +1150,22 @@ void TestSixByteReal::painterSumsMatchReference()
         const float step = zel::SingleQuotient(extent, count);
         SixByteReal pos = SixByteReal::FromInt(RandomBetween(rng, 0, 32767));
         for (int i = 0; i <= count; ++i) {
-            const QString what = QStringLiteral("position %1 step %2").arg(Hex(pos)).arg(double(step), 0, 'g', 9);
+            const QString what =
+                QStringLiteral("position %1 step %2").arg(Hex(pos)).arg(double(step), 0, 'g', 9);
             const Exact p = ValueOf(pos);
-            CHECK_SAME(Outcome([&] { return pos - step; }), StoredSum(p, Negate(ValueOf(step))), what);
+            CHECK_SAME(Outcome([&] { return pos - step; }), StoredSum(p, Negate(ValueOf(step))),
+                       what);
             const int32_t n = RandomBetween(rng, -32767, 32767);
             CHECK_SAME(Outcome([&] { return pos + n; }), StoredSum(p, ValueOf(n)), what);
             CHECK_SAME(Outcome([&] { return n - pos; }), StoredSum(ValueOf(n), Negate(p)), what);
             // Formed in extended and truncated without being stored.
             const Exact plusOne = RoundNearestEven(Add(p, ValueOf(1)), 64, kExtendedLastPlace);
-            QCOMPARE(zel::TruncTowardZero(pos.ToExtended() + Extended::FromInt(1)), ReferenceTrunc(plusOne));
-            const Exact fromWidth = RoundNearestEven(Add(ValueOf(n), Negate(p)), 64, kExtendedLastPlace);
-            QCOMPARE(zel::TruncTowardZero(Extended::FromInt(n) - pos.ToExtended()), ReferenceTrunc(fromWidth));
+            QCOMPARE(zel::TruncTowardZero(pos.ToExtended() + Extended::FromInt(1)),
+                     ReferenceTrunc(plusOne));
+            const Exact fromWidth =
+                RoundNearestEven(Add(ValueOf(n), Negate(p)), 64, kExtendedLastPlace);
+            QCOMPARE(zel::TruncTowardZero(Extended::FromInt(n) - pos.ToExtended()),
+                     ReferenceTrunc(fromWidth));
 
             const SixByteReal next = pos + step;
             CHECK_SAME(Hex(next), StoredSum(p, ValueOf(step)), what);
@@ -1121,9 +1175,12 @@ void TestSixByteReal::painterSumsMatchReference()
 #ifdef ZEL_LONG_DOUBLE_IS_EXTENDED
     // The same sums with the hardware's extended addition in front of the store.
     for (int i = 0; i < 20000; ++i) {
-        const SixByteReal channel = SixByteReal::Quotient(RandomBetween(rng, 0, 256 * 510), RandomBetween(rng, 1, 510));
-        const SixByteReal delta = SixByteReal::Quotient(RandomBetween(rng, -256, 256), RandomBetween(rng, 1, 510));
-        const long double sum = ToLongDouble(channel.ToExtended()) - ToLongDouble(delta.ToExtended());
+        const SixByteReal channel =
+            SixByteReal::Quotient(RandomBetween(rng, 0, 256 * 510), RandomBetween(rng, 1, 510));
+        const SixByteReal delta =
+            SixByteReal::Quotient(RandomBetween(rng, -256, 256), RandomBetween(rng, 1, 510));
+        const long double sum =
+            ToLongDouble(channel.ToExtended()) - ToLongDouble(delta.ToExtended());
         QCOMPARE(channel - delta, SixByteReal::FromExtended(FromLongDouble(sum)));
     }
 #endif
@@ -1155,18 +1212,23 @@ void TestSixByteReal::truncAndRound_data()
     QTest::newRow("int32 max") << Extended::FromInt(INT32_MAX) << INT32_MAX << INT32_MAX;
     QTest::newRow("int32 min") << Extended::FromInt(INT32_MIN) << INT32_MIN << INT32_MIN;
     QTest::newRow("2^31 - 0.75") << Ext(false, 30, 0xFFFFFFFE80000000) << INT32_MAX << INT32_MAX;
-    QTest::newRow("2^31 - 0.25 rounds out of range") << Ext(false, 30, 0xFFFFFFFF80000000) << INT32_MAX << kOutOfRange;
-    QTest::newRow("2^31 - 0.5 rounds out of range") << Ext(false, 30, 0xFFFFFFFF00000000) << INT32_MAX << kOutOfRange;
-    QTest::newRow("-2^31 - 0.5 rounds to even -2^31") << Ext(true, 31, 0x8000000080000000) << INT32_MIN << INT32_MIN;
+    QTest::newRow("2^31 - 0.25 rounds out of range")
+        << Ext(false, 30, 0xFFFFFFFF80000000) << INT32_MAX << kOutOfRange;
+    QTest::newRow("2^31 - 0.5 rounds out of range")
+        << Ext(false, 30, 0xFFFFFFFF00000000) << INT32_MAX << kOutOfRange;
+    QTest::newRow("-2^31 - 0.5 rounds to even -2^31")
+        << Ext(true, 31, 0x8000000080000000) << INT32_MIN << INT32_MIN;
     QTest::newRow("2^31") << Pow2(31) << kOutOfRange << kOutOfRange;
     QTest::newRow("-2^31 - 1") << Ext(true, 31, 0x8000000100000000) << kOutOfRange << kOutOfRange;
-    QTest::newRow("2^32 + 5 does not wrap") << Ext(false, 32, 0x8000000280000000) << kOutOfRange << kOutOfRange;
+    QTest::newRow("2^32 + 5 does not wrap")
+        << Ext(false, 32, 0x8000000280000000) << kOutOfRange << kOutOfRange;
     QTest::newRow("2^64 - 1") << Ext(false, 63, ~uint64_t(0)) << kOutOfRange << kOutOfRange;
     QTest::newRow("2^100") << Pow2(100) << kOutOfRange << kOutOfRange;
     QTest::newRow("-2^100") << Pow2(100, true) << kOutOfRange << kOutOfRange;
     QTest::newRow("infinity") << Infinity() << kOutOfRange << kOutOfRange;
     QTest::newRow("minus infinity") << Infinity(true) << kOutOfRange << kOutOfRange;
-    QTest::newRow("NaN") << Extended::FromParts(false, 0x7FFF, 0xC000000000000000) << kOutOfRange << kOutOfRange;
+    QTest::newRow("NaN") << Extended::FromParts(false, 0x7FFF, 0xC000000000000000) << kOutOfRange
+                         << kOutOfRange;
 }
 
 void TestSixByteReal::truncAndRound()
@@ -1193,7 +1255,8 @@ void TestSixByteReal::sixByteTruncAndRound_data()
     QTest::newRow("-2^31") << QByteArray("A0 00 00 00 00 80") << INT32_MIN << INT32_MIN;
     QTest::newRow("2^31") << QByteArray("A0 00 00 00 00 00") << kOutOfRange << kOutOfRange;
     QTest::newRow("2^31 - 2^-9") << QByteArray("9F FF FF FF FF 7F") << INT32_MAX << kOutOfRange;
-    QTest::newRow("largest negative") << QByteArray("FF FF FF FF FF FF") << kOutOfRange << kOutOfRange;
+    QTest::newRow("largest negative")
+        << QByteArray("FF FF FF FF FF FF") << kOutOfRange << kOutOfRange;
 }
 
 void TestSixByteReal::sixByteTruncAndRound()

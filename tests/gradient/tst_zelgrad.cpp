@@ -1,16 +1,15 @@
 // TZelGrad: its published interface, its setters' repaint requests, the gradient run call by call
 // on a recording canvas, and the pixels the real canvas paints for it.
 
-#include <zel/zelgrad.h>
-
-#include <zel/classregistry.h>
-#include <zel/paintercanvas.h>
-#include <zel/private/rasteriser_p.h>
 #include "declareddefaults.h"
 #include "memorysink.h"
 #include "recordingcanvas.h"
-#include <zel/wincontrol.h>
+#include <zel/classregistry.h>
+#include <zel/paintercanvas.h>
 #include <zel/private/controlpeer_p.h>
+#include <zel/private/rasteriser_p.h>
+#include <zel/wincontrol.h>
+#include <zel/zelgrad.h>
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -237,7 +236,8 @@ constexpr int kMargin = 2;
 template <typename Device>
 QImage PaintAtRatio(TZelGrad& grad, qreal ratio)
 {
-    const QSize size = (QSizeF(grad.Width() + 2 * kMargin, grad.Height() + 2 * kMargin) * ratio).toSize();
+    const QSize size =
+        (QSizeF(grad.Width() + 2 * kMargin, grad.Height() + 2 * kMargin) * ratio).toSize();
     Device device = [&] {
         if constexpr (std::is_same_v<Device, QPixmap>)
             return QPixmap(size);
@@ -281,7 +281,8 @@ QString PixelDigest(const QImage& image)
 QHash<QString, QString> EarlierDigests()
 {
     QHash<QString, QString> digests;
-    QFile file(qEnvironmentVariable("ZEL_SOURCE_DIR") + QStringLiteral("/tests/gradient/earlier-pictures.txt"));
+    QFile file(qEnvironmentVariable("ZEL_SOURCE_DIR")
+               + QStringLiteral("/tests/gradient/earlier-pictures.txt"));
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return digests;
     while (!file.atEnd()) {
@@ -386,9 +387,9 @@ void TestZelGrad::publishedProperties()
     for (int i = QObject::staticMetaObject.propertyCount(); i < meta.propertyCount(); ++i)
         names << QString::fromLatin1(meta.property(i).name());
     const QStringList expected{
-        "Name",        "Tag",         "Left",        "Top",       "Width",     "Height",
-        "Cursor",      "Hint",        "Align",       "ShowHint",  "Visible",   "OnDragDrop",
-        "OnDragOver",  "OnEndDrag",   "OnMouseDown", "OnMouseMove", "OnMouseUp", "About",
+        "Name",         "Tag",        "Left",        "Top",         "Width",     "Height",
+        "Cursor",       "Hint",       "Align",       "ShowHint",    "Visible",   "OnDragDrop",
+        "OnDragOver",   "OnEndDrag",  "OnMouseDown", "OnMouseMove", "OnMouseUp", "About",
         "ZelFromColor", "ZelToColor", "ZelGradDir"};
     QCOMPARE(names, expected);
 
@@ -426,7 +427,8 @@ void TestZelGrad::declaredDefaultsAreConstructorValues()
     const test::DeclaredDefaults defaults = test::CompareDeclaredDefaults(grad);
     for (const char* name : {"Align", "Visible", "ZelFromColor", "ZelToColor", "ZelGradDir"})
         QVERIFY2(defaults.Checked.contains(QLatin1String(name)), name);
-    QVERIFY2(defaults.Mismatches.isEmpty(), qPrintable(defaults.Mismatches.join(QStringLiteral("; "))));
+    QVERIFY2(defaults.Mismatches.isEmpty(),
+             qPrintable(defaults.Mismatches.join(QStringLiteral("; "))));
 }
 
 void TestZelGrad::aboutIsShortString()
@@ -451,11 +453,14 @@ void TestZelGrad::setterRepaints_data()
     const auto colour = [](uint32_t c) { return QVariant::fromValue(TColor(int32_t(c))); };
     QTest::newRow("start colour, same") << QByteArray("ZelFromColor") << colour(0x00FF0000) << 0;
     QTest::newRow("start colour, new") << QByteArray("ZelFromColor") << colour(0x000000FF) << 1;
-    QTest::newRow("start colour, high byte only") << QByteArray("ZelFromColor") << colour(0x01FF0000) << 1;
+    QTest::newRow("start colour, high byte only")
+        << QByteArray("ZelFromColor") << colour(0x01FF0000) << 1;
     QTest::newRow("end colour, same") << QByteArray("ZelToColor") << colour(0) << 0;
     QTest::newRow("end colour, new") << QByteArray("ZelToColor") << colour(0x00808080) << 1;
-    QTest::newRow("end colour, high byte only") << QByteArray("ZelToColor") << colour(0x80000000) << 1;
-    QTest::newRow("end colour, system colour") << QByteArray("ZelToColor") << QVariant::fromValue(clBtnFace) << 1;
+    QTest::newRow("end colour, high byte only")
+        << QByteArray("ZelToColor") << colour(0x80000000) << 1;
+    QTest::newRow("end colour, system colour")
+        << QByteArray("ZelToColor") << QVariant::fromValue(clBtnFace) << 1;
     QTest::newRow("style, same") << QByteArray("ZelGradDir") << QVariant::fromValue(gdUpDown) << 0;
     QTest::newRow("style, new") << QByteArray("ZelGradDir") << QVariant::fromValue(gdEllipse) << 1;
 }
@@ -570,12 +575,12 @@ void TestZelGrad::firstShapes_data()
     QTest::addColumn<TZelGradDirection>("style");
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("call");
-    QTest::newRow("right-hand strip") << gdUpRightDownLeft << 0
-                                      << "DrawPolygon 200 0 200 0 197 0 200 1 0x00FE0000";
-    QTest::newRow("left-hand strip") << gdUpLeftDownRight << 0
-                                     << "DrawPolygon 0 0 0 0 2 0 0 1 0x00FE0000";
-    QTest::newRow("left-hand second strip") << gdUpLeftDownRight << 1
-                                            << "DrawPolygon 0 1 2 0 4 0 0 2 0x00FD0000";
+    QTest::newRow("right-hand strip")
+        << gdUpRightDownLeft << 0 << "DrawPolygon 200 0 200 0 197 0 200 1 0x00FE0000";
+    QTest::newRow("left-hand strip")
+        << gdUpLeftDownRight << 0 << "DrawPolygon 0 0 0 0 2 0 0 1 0x00FE0000";
+    QTest::newRow("left-hand second strip")
+        << gdUpLeftDownRight << 1 << "DrawPolygon 0 1 2 0 4 0 0 2 0x00FD0000";
     QTest::newRow("first ellipse") << gdEllipse << 0 << "DrawEllipse 0 0 200 100 0x00FE0000";
     QTest::newRow("second ellipse") << gdEllipse << 1 << "DrawEllipse 0 0 199 99 0x00FD0000";
 }
@@ -707,9 +712,11 @@ void TestZelGrad::bandPixels_data()
     QTest::newRow("bands, exact half") << gdUpDown << RGB(1, 0, 0) << RGB(2, 6, 0) << 10 << 6;
     QTest::newRow("bands, thick steps") << gdUpDown << clYellow << RGB(255, 200, 0) << 20 << 300;
     QTest::newRow("vertical bands") << gdRightLeft << clYellow << clRed << 343 << 40;
-    QTest::newRow("vertical bands, thick steps") << gdRightLeft << clAqua << RGB(0, 255, 230) << 333 << 9;
+    QTest::newRow("vertical bands, thick steps")
+        << gdRightLeft << clAqua << RGB(0, 255, 230) << 333 << 9;
     QTest::newRow("middle bands") << gdHorizMiddle << clBlue << clBlack << 50 << 118;
-    QTest::newRow("middle bands, thick steps") << gdHorizMiddle << clLime << RGB(0, 240, 0) << 7 << 201;
+    QTest::newRow("middle bands, thick steps")
+        << gdHorizMiddle << clLime << RGB(0, 240, 0) << 7 << 201;
     QTest::newRow("middle vertical bands") << gdVertMiddle << clWhite << clGray << 343 << 30;
 }
 
@@ -733,7 +740,8 @@ void TestZelGrad::bandPixels()
             const int cy = y - margin;
             const QRgb pixel = image.pixel(x, y);
             if (cx < 0 || cy < 0 || cx >= width || cy >= height) {
-                QVERIFY2(pixel == kSentinel, qPrintable(QStringLiteral("outside at %1,%2").arg(cx).arg(cy)));
+                QVERIFY2(pixel == kSentinel,
+                         qPrintable(QStringLiteral("outside at %1,%2").arg(cx).arg(cy)));
                 continue;
             }
             const std::optional<uint32_t> band = bands[size_t(across ? cx : cy)];
@@ -783,7 +791,8 @@ void TestZelGrad::everyStyleStaysInsideControl()
     QImage placed = Blank(width + 40, height + 30);
     PaintInto(placed, *grad, dx, dy);
     QCOMPARE(placed.copy(dx, dy, width, height), alone);
-    QCOMPARE(CountPixels(placed, kSentinel), placed.width() * placed.height() - width * height + unpainted);
+    QCOMPARE(CountPixels(placed, kSentinel),
+             placed.width() * placed.height() - width * height + unpainted);
 
     // A device the canvas cannot write to directly gets the same pixels from the painter.
     QCOMPARE(PaintThroughPixmap(*grad), alone);
@@ -796,7 +805,8 @@ void TestZelGrad::widgetAtEveryPixelRatio_data()
     const QMetaEnum styles = QMetaEnum::fromType<TZelGradDirection>();
     for (int i = 0; i < styles.keyCount(); ++i)
         for (const qreal ratio : {1.0, 1.25, 1.5, 2.0, 3.0})
-            QTest::addRow("%s at %g", styles.key(i), ratio) << TZelGradDirection(styles.value(i)) << ratio;
+            QTest::addRow("%s at %g", styles.key(i), ratio)
+                << TZelGradDirection(styles.value(i)) << ratio;
 }
 
 void TestZelGrad::widgetAtEveryPixelRatio()
@@ -843,7 +853,9 @@ void TestZelGrad::widgetAtEveryPixelRatio()
         for (int x = 0; x < deviceSize.width(); ++x)
             if (screen.pixel(x, y) != expected.pixel(x, y))
                 QFAIL(qPrintable(QStringLiteral("device pixel %1,%2: %3, expected %4")
-                                     .arg(x).arg(y).arg(screen.pixel(x, y), 8, 16)
+                                     .arg(x)
+                                     .arg(y)
+                                     .arg(screen.pixel(x, y), 8, 16)
                                      .arg(expected.pixel(x, y), 8, 16)));
 }
 
@@ -854,7 +866,8 @@ void TestZelGrad::pathsAgreeWithEarlierPictures_data()
     QTest::addColumn<TColor>("from");
     QTest::addColumn<TColor>("to");
     const QMetaEnum styles = QMetaEnum::fromType<TZelGradDirection>();
-    const QList<QSize> sizes{{0, 0}, {0, 5}, {1, 1}, {2, 2}, {17, 9}, {343, 118}, {4000, 3}, {3, 4000}};
+    const QList<QSize> sizes{{0, 0},  {0, 5},     {1, 1},    {2, 2},
+                             {17, 9}, {343, 118}, {4000, 3}, {3, 4000}};
     const QList<std::pair<TColor, TColor>> colours{
         {clBlue, clBlack}, {clYellow, clRed}, {clLime, RGB(0, 240, 0)}};
     for (int i = 0; i < styles.keyCount(); ++i)
@@ -884,10 +897,12 @@ void TestZelGrad::pathsAgreeWithEarlierPictures()
 
     // And the picture painted before, pixel for pixel.
     static const QHash<QString, QString> earlier = EarlierDigests();
-    const QString key = QStringLiteral("%1 %2x%3 %4 %5")
-                            .arg(QString::fromLatin1(QMetaEnum::fromType<TZelGradDirection>().valueToKey(style)))
-                            .arg(size.width()).arg(size.height())
-                            .arg(ColourName(from), ColourName(to));
+    const QString key =
+        QStringLiteral("%1 %2x%3 %4 %5")
+            .arg(QString::fromLatin1(QMetaEnum::fromType<TZelGradDirection>().valueToKey(style)))
+            .arg(size.width())
+            .arg(size.height())
+            .arg(ColourName(from), ColourName(to));
     QCOMPARE(key + u' ' + PixelDigest(direct), key + u' ' + earlier.value(key));
 }
 
@@ -917,7 +932,8 @@ void TestZelGrad::everyPixelWrittenOnce()
     QImage image = Blank(size.width(), size.height());
     PaintInto(image, *grad, 0, 0);
     for (int y = 0; y < size.height(); ++y)
-        QVERIFY(std::equal(sink.Pixels.begin() + y * size.width(), sink.Pixels.begin() + (y + 1) * size.width(),
+        QVERIFY(std::equal(sink.Pixels.begin() + y * size.width(),
+                           sink.Pixels.begin() + (y + 1) * size.width(),
                            reinterpret_cast<const uint32_t*>(image.constScanLine(y))));
 }
 

@@ -1,9 +1,8 @@
 // zel-render's gradient mode, run as a program: its trace, its pictures and its errors.
 
-#include <zel/zelgrad.h>
-
-#include <zel/paintercanvas.h>
 #include "recordingcanvas.h"
+#include <zel/paintercanvas.h>
+#include <zel/zelgrad.h>
 
 #include <QImage>
 #include <QPainter>
@@ -91,10 +90,10 @@ void TestZelRender::traceIsEveryCanvasCall()
     QFETCH(TColor, from);
     QFETCH(TColor, to);
     QFETCH(QSize, size);
-    const Run run = RunRenderer(
-        {"gradient", "--style", StyleName(style), "--from", QString::number(from), "--to",
-         QString::number(to), "--size", QStringLiteral("%1x%2").arg(size.width()).arg(size.height()),
-         "--trace"});
+    const Run run =
+        RunRenderer({"gradient", "--style", StyleName(style), "--from", QString::number(from),
+                     "--to", QString::number(to), "--size",
+                     QStringLiteral("%1x%2").arg(size.width()).arg(size.height()), "--trace"});
     QCOMPARE(run.ExitCode, 0);
     const auto grad = MakeGrad(from, to, style, size);
     QCOMPARE(run.Out.split(u'\n', Qt::SkipEmptyParts), Recorded(*grad));
@@ -162,18 +161,25 @@ void TestZelRender::badArgumentsFailInOneLine_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("named");
     QTest::newRow("unknown option") << QStringList{"gradient", "--frob", "--trace"} << "--frob";
-    QTest::newRow("bad colour") << QStringList{"gradient", "--from", "clPink", "--trace"} << "clPink";
-    QTest::newRow("colour out of range") << QStringList{"gradient", "--to", "4294967296", "--trace"} << "--to";
-    QTest::newRow("bad style") << QStringList{"gradient", "--style", "gdSideways", "--trace"} << "gdSideways";
+    QTest::newRow("bad colour") << QStringList{"gradient", "--from", "clPink", "--trace"}
+                                << "clPink";
+    QTest::newRow("colour out of range")
+        << QStringList{"gradient", "--to", "4294967296", "--trace"} << "--to";
+    QTest::newRow("bad style") << QStringList{"gradient", "--style", "gdSideways", "--trace"}
+                               << "gdSideways";
     QTest::newRow("bad size") << QStringList{"gradient", "--size", "12x", "--trace"} << "12x";
-    QTest::newRow("size too large") << QStringList{"gradient", "--size", "32768x2", "--trace"} << "32768x2";
-    QTest::newRow("negative size") << QStringList{"gradient", "--size", "-3x2", "--trace"} << "-3x2";
+    QTest::newRow("size too large")
+        << QStringList{"gradient", "--size", "32768x2", "--trace"} << "32768x2";
+    QTest::newRow("negative size")
+        << QStringList{"gradient", "--size", "-3x2", "--trace"} << "-3x2";
     QTest::newRow("missing value") << QStringList{"gradient", "--trace", "--to"} << "--to";
     QTest::newRow("nothing to do") << QStringList{"gradient", "--size", "5x5"} << "-o";
-    QTest::newRow("empty picture") << QStringList{"gradient", "--size", "0x5", "-o", "empty.png"} << "-o";
+    QTest::newRow("empty picture")
+        << QStringList{"gradient", "--size", "0x5", "-o", "empty.png"} << "-o";
     QTest::newRow("default size picture") << QStringList{"gradient", "-o", "empty.png"} << "--size";
     QTest::newRow("unwritable picture")
-        << QStringList{"gradient", "--size", "5x5", "-o", "/nonexistent-folder/x.png"} << "/nonexistent-folder/x.png";
+        << QStringList{"gradient", "--size", "5x5", "-o", "/nonexistent-folder/x.png"}
+        << "/nonexistent-folder/x.png";
     QTest::newRow("no mode") << QStringList{} << "mode";
     QTest::newRow("unknown mode") << QStringList{"triangle", "--trace"} << "triangle";
 }

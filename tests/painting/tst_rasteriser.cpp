@@ -3,12 +3,12 @@
 // polygons match the painter's own and ellipses their defining inequality, far-away shapes clip
 // without wrapping, and a scaling painter gets every pixel as a block.
 
+#include "memorysink.h"
 #include <zel/graphiccontrol.h>
 #include <zel/paintercanvas.h>
 #include <zel/private/controlpeer_p.h>
 #include <zel/private/rasteriser_p.h>
 #include <zel/wincontrol.h>
-#include "memorysink.h"
 
 #include <QBackingStore>
 #include <QImage>
@@ -107,10 +107,13 @@ Shapes RandomShapes(quint32 seed, int count, int kind)
     Shapes shapes;
     for (int i = 0; i < count; ++i) {
         const uint32_t pixel = 0xFF000000u | random.bounded(0x1000000u);
-        const int left = coordinate(), top = coordinate(), right = coordinate(), bottom = coordinate();
+        const int left = coordinate(), top = coordinate(), right = coordinate(),
+                  bottom = coordinate();
         switch (kind < 0 ? random.bounded(3) : kind) {
         case 0:
-            shapes.push_back([=](raster::ShapeList& list) { list.AddRectangle(left, top, right, bottom, pixel); });
+            shapes.push_back([=](raster::ShapeList& list) {
+                list.AddRectangle(left, top, right, bottom, pixel);
+            });
             break;
         case 1: {
             std::vector<raster::Point> points(size_t(random.bounded(3, 7)));
@@ -120,7 +123,8 @@ Shapes RandomShapes(quint32 seed, int count, int kind)
             break;
         }
         default:
-            shapes.push_back([=](raster::ShapeList& list) { list.AddEllipse(left, top, right, bottom, pixel); });
+            shapes.push_back(
+                [=](raster::ShapeList& list) { list.AddEllipse(left, top, right, bottom, pixel); });
             break;
         }
     }
@@ -153,7 +157,8 @@ Shapes Strips(int width, int height, int count)
     for (int i = 1; i <= count; ++i) {
         const int right = 2 * width * i / count;
         const int bottom = 2 * height * i / count;
-        const std::vector<raster::Point> corners{{0, prevBottom}, {prevRight, 0}, {right, 0}, {0, bottom}};
+        const std::vector<raster::Point> corners{
+            {0, prevBottom}, {prevRight, 0}, {right, 0}, {0, bottom}};
         const uint32_t pixel = 0xFF000000u | uint32_t(i * 7919);
         shapes.push_back([=](raster::ShapeList& list) { list.AddPolygon(corners, pixel); });
         prevRight = right;
@@ -254,7 +259,8 @@ void TestRasteriser::batchMatchesShapesOneAtATime()
     for (const auto& add : shapes)
         add(batch);
     // The whole picture, and a part of it.
-    for (const raster::Area& area : {raster::Area{-5, -5, 105, 105}, raster::Area{13, 21, 71, 64}}) {
+    for (const raster::Area& area :
+         {raster::Area{-5, -5, 105, 105}, raster::Area{13, 21, 71, 64}}) {
         test::MemorySink single(area, true, kSentinel);
         for (const auto& add : shapes) {
             raster::ShapeList one;
@@ -262,7 +268,8 @@ void TestRasteriser::batchMatchesShapesOneAtATime()
             one.Paint(area, single);
         }
         if (area.Left < 0)
-            QVERIFY(std::count(single.Pixels.begin(), single.Pixels.end(), kSentinel) < int(single.Pixels.size()));
+            QVERIFY(std::count(single.Pixels.begin(), single.Pixels.end(), kSentinel)
+                    < int(single.Pixels.size()));
         for (const bool lends : {true, false}) {
             test::MemorySink sink(area, lends, kSentinel);
             batch.Paint(area, sink);
@@ -280,12 +287,16 @@ void TestRasteriser::polygonsMatchPainter_data()
     QTest::addColumn<std::vector<TPoint>>("points");
     QTest::newRow("first strip") << std::vector<TPoint>{{0, 0}, {0, 0}, {2, 0}, {0, 1}};
     QTest::newRow("strip") << std::vector<TPoint>{{0, 31}, {117, 0}, {118, 0}, {0, 33}};
-    QTest::newRow("strip through the corner") << std::vector<TPoint>{{0, 50}, {100, 0}, {103, 0}, {0, 52}};
-    QTest::newRow("right-hand strip") << std::vector<TPoint>{{120, 10}, {60, 0}, {57, 0}, {120, 12}};
+    QTest::newRow("strip through the corner")
+        << std::vector<TPoint>{{0, 50}, {100, 0}, {103, 0}, {0, 52}};
+    QTest::newRow("right-hand strip")
+        << std::vector<TPoint>{{120, 10}, {60, 0}, {57, 0}, {120, 12}};
     QTest::newRow("right-hand strip past the left edge")
         << std::vector<TPoint>{{120, 150}, {-1, 0}, {-3, 0}, {120, 153}};
-    QTest::newRow("edges through pixel centres") << std::vector<TPoint>{{0, 2}, {2, 0}, {60, 58}, {58, 60}};
-    QTest::newRow("concave") << std::vector<TPoint>{{10, 10}, {100, 20}, {40, 40}, {90, 80}, {5, 70}};
+    QTest::newRow("edges through pixel centres")
+        << std::vector<TPoint>{{0, 2}, {2, 0}, {60, 58}, {58, 60}};
+    QTest::newRow("concave") << std::vector<TPoint>{
+        {10, 10}, {100, 20}, {40, 40}, {90, 80}, {5, 70}};
     QTest::newRow("hourglass") << std::vector<TPoint>{{0, 0}, {100, 0}, {0, 80}, {100, 80}};
     QTest::newRow("self-crossing star")
         << std::vector<TPoint>{{60, 2}, {85, 88}, {8, 30}, {112, 30}, {35, 88}};
@@ -316,7 +327,8 @@ void TestRasteriser::polygonsMatchPainter()
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
             if (direct.pixel(x, y) != reference.pixel(x, y))
-                QVERIFY2(CentreOnEdge(points, x, y), qPrintable(QStringLiteral("pixel %1,%2").arg(x).arg(y)));
+                QVERIFY2(CentreOnEdge(points, x, y),
+                         qPrintable(QStringLiteral("pixel %1,%2").arg(x).arg(y)));
 }
 
 void TestRasteriser::ellipsesMatchReference_data()
@@ -364,11 +376,13 @@ void TestRasteriser::farOutsideClipsWithoutWrapping_data()
     constexpr int all = 100 * 80;
     QTest::newRow("triangle past the 16-bit range")
         << "polygon" << std::vector<int>{0, 0, 65546, 0, 0, 65546} << all;
-    QTest::newRow("strip far right") << "polygon" << std::vector<int>{70000, 0, 70010, 0, 70000, 80} << 0;
+    QTest::newRow("strip far right")
+        << "polygon" << std::vector<int>{70000, 0, 70010, 0, 70000, 80} << 0;
     QTest::newRow("strip 64k to the right")
         << "polygon" << std::vector<int>{65536, 0, 65546, 0, 65536, 80} << 0;
     QTest::newRow("rectangle across the int range")
-        << "polygon" << std::vector<int>{-2000000000, 10, 2000000000, 10, 2000000000, 30, -2000000000, 30}
+        << "polygon"
+        << std::vector<int>{-2000000000, 10, 2000000000, 10, 2000000000, 30, -2000000000, 30}
         << 100 * 20;
     QTest::newRow("sliver to the int limits")
         << "polygon" << std::vector<int>{INT_MIN, 40, INT_MAX, 39, INT_MAX, 41} << 2 * 100;
@@ -460,7 +474,8 @@ void TestRasteriser::everyImageFormatGetsPainterColours()
         draw(canvas);
     }
     const QImage expected = DrawThroughPixmap(60, 40, draw);
-    QCOMPARE(image.convertToFormat(QImage::Format_RGB32), expected.convertToFormat(format).convertToFormat(QImage::Format_RGB32));
+    QCOMPARE(image.convertToFormat(QImage::Format_RGB32),
+             expected.convertToFormat(format).convertToFormat(QImage::Format_RGB32));
 }
 
 void TestRasteriser::repaintTouchesOnlyItsRegion()
@@ -480,7 +495,8 @@ void TestRasteriser::repaintTouchesOnlyItsRegion()
     QVERIFY(store);
     for (int y = 0; y < 70; ++y)
         for (int x = 0; x < 100; ++x)
-            QCOMPARE(store->pixelColor(10 + x, 5 + y), QColor(parts.contains(QPoint(x, y)) ? Qt::green : Qt::red));
+            QCOMPARE(store->pixelColor(10 + x, 5 + y),
+                     QColor(parts.contains(QPoint(x, y)) ? Qt::green : Qt::red));
 }
 
 QTEST_MAIN(TestRasteriser)

@@ -19,7 +19,8 @@ DeclaredDefaults CompareDeclaredDefaults(const QObject& object)
         result.Checked << name;
         const QString actual = FormatValue(property.read(&object), property);
         if (actual != *declared)
-            result.Mismatches << QStringLiteral("%1 is %2, declared %3").arg(name, actual, *declared);
+            result.Mismatches
+                << QStringLiteral("%1 is %2, declared %3").arg(name, actual, *declared);
     }
     return result;
 }

@@ -15,10 +15,11 @@ namespace zel::test {
 class MemorySink : public zel::raster::RowSink {
 public:
     MemorySink(const zel::raster::Area& area, bool lendsRows, uint32_t blank)
-        : Area(area), LendsRows(lendsRows), Pixels(size_t(Width() * (area.Bottom - area.Top)), blank),
+        : Area(area),
+          LendsRows(lendsRows),
+          Pixels(size_t(Width() * (area.Bottom - area.Top)), blank),
           Writes(Pixels.size(), 0)
-    {
-    }
+    {}
 
     int64_t Width() const { return Area.Right - Area.Left; }
     uint32_t* Row(int64_t y) override
@@ -35,7 +36,10 @@ public:
         for (int64_t i = 0; i < count; ++i)
             Write(left + i, y, pixels[i]);
     }
-    int MostWrites() const { return Writes.empty() ? 0 : *std::max_element(Writes.begin(), Writes.end()); }
+    int MostWrites() const
+    {
+        return Writes.empty() ? 0 : *std::max_element(Writes.begin(), Writes.end());
+    }
 
     zel::raster::Area Area;
     bool LendsRows;

@@ -5,14 +5,17 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 
+#include <csignal>
 #include <limits>
 
-#include <csignal>
 #include <sys/resource.h>
 
 namespace zel::test {
 
-QString FindTool(const char* name) { return QStandardPaths::findExecutable(QString::fromLatin1(name)); }
+QString FindTool(const char* name)
+{
+    return QStandardPaths::findExecutable(QString::fromLatin1(name));
+}
 
 QString RunTool(const char* name, const QStringList& arguments)
 {
@@ -28,12 +31,12 @@ bool Administer(const char* tool, const QStringList& arguments)
     const QString name = QString::fromLatin1(tool);
     QString program = QStandardPaths::findExecutable(name);
     if (program.isEmpty())
-        program = QStandardPaths::findExecutable(name, {QStringLiteral("/usr/sbin"),
-                                                       QStringLiteral("/sbin")});
+        program = QStandardPaths::findExecutable(
+            name, {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin")});
     QProcess process;
     process.start(program, arguments);
-    return process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit &&
-           process.exitCode() == 0;
+    return process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit
+           && process.exitCode() == 0;
 }
 
 QByteArray ReadAll(const QString& path)
@@ -65,13 +68,13 @@ FileSizeLimit::~FileSizeLimit()
     std::signal(SIGXFSZ, FSignalBefore ? FSignalBefore : SIG_DFL);
 }
 
-StandInClient::StandInClient(const char* name, const QString& body)
-    : FPathBefore(qgetenv("PATH"))
+StandInClient::StandInClient(const char* name, const QString& body) : FPathBefore(qgetenv("PATH"))
 {
     QFile script(FDir.filePath(QString::fromLatin1(name)));
     if (!FDir.isValid() || !script.open(QIODevice::WriteOnly))
         return;
-    script.write("#!/bin/sh\n" + QString(body).replace(QLatin1String("%1"), FDir.path()).toUtf8() + "\n");
+    script.write("#!/bin/sh\n" + QString(body).replace(QLatin1String("%1"), FDir.path()).toUtf8()
+                 + "\n");
     script.close();
     script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     qputenv("PATH", QFile::encodeName(FDir.path()) + ':' + FPathBefore);
@@ -88,9 +91,9 @@ QString StandInClient::Note(const QString& name) const
 QList<QStringList> ReadPages(const QString& pdf, double charPoints)
 {
     QStringList pages =
-        RunTool("pdftotext", {QStringLiteral("-fixed"), QString::number(charPoints, 'f', 4),
-                              QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf,
-                              QStringLiteral("-")})
+        RunTool("pdftotext",
+                {QStringLiteral("-fixed"), QString::number(charPoints, 'f', 4),
+                 QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")})
             .split(QLatin1Char('\f'));
     pages.removeLast();  // what follows the last page's form feed
     QList<QStringList> result;

@@ -4,7 +4,10 @@
 
 namespace zel::test {
 
-void RecordingCanvas::Draw(const TCanvasOperation& operation) { Calls << TraceLine(*this, operation); }
+void RecordingCanvas::Draw(const TCanvasOperation& operation)
+{
+    Calls << TraceLine(*this, operation);
+}
 
 int RecordingCanvas::TextWidth(const QString& text)
 {

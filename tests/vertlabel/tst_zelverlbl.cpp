@@ -1,13 +1,12 @@
-#include <zel/Zelverlbl.h>
-
-#include <zel/form.h>
-#include <zel/private/formvalues_p.h>
-#include <zel/paintercanvas.h>
 #include "declareddefaults.h"
 #include "recordingcanvas.h"
+#include <zel/Zelverlbl.h>
+#include <zel/form.h>
+#include <zel/paintercanvas.h>
+#include <zel/private/controlpeer_p.h>
+#include <zel/private/formvalues_p.h>
 #include <zel/sysutils.h>
 #include <zel/wincontrol.h>
-#include <zel/private/controlpeer_p.h>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -166,7 +165,8 @@ struct RunResult {
 RunResult RunRenderer(const QStringList& arguments)
 {
     QProcess process;
-    process.start(QStringLiteral(ZEL_RENDER_PATH), QStringList{QStringLiteral("label")} + arguments);
+    process.start(QStringLiteral(ZEL_RENDER_PATH),
+                  QStringList{QStringLiteral("label")} + arguments);
     if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit)
         return {};
     return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
@@ -265,8 +265,8 @@ void TstZelVertLabel::publishedProperties()
         // the base's, published again
         "Align", "Autosize", "Caption", "Color", "DragCursor", "Dragmode", "Enabled", "Font",
         "ParentColor", "ParentFont", "ParentShowHint", "Transparent", "ShowHint", "Visible",
-        "WordWrap", "OnClick", "OnDblClick", "OnDragDrop", "OnDragOver", "OnEndDrag",
-        "OnMouseDown", "OnMouseMove", "OnMouseUp",
+        "WordWrap", "OnClick", "OnDblClick", "OnDragDrop", "OnDragOver", "OnEndDrag", "OnMouseDown",
+        "OnMouseMove", "OnMouseUp",
         // the label's own
         "About", "ZelDirection", "ZelSqueeze", "ZelShadow", "ZelShadowOffset", "ZelShadowColor",
         "Zel3DEffect", "ZelShadowDirection"};
@@ -278,9 +278,11 @@ void TstZelVertLabel::publishedProperties()
 
     // Stored forms name enumeration values by their identifiers, so the meta-object must find the
     // enumeration of every enumerated property.
-    const std::pair<const char*, const char*> enums[] = {
-        {"ZelDirection", "drDown"}, {"Zel3DEffect", "efLowered"}, {"ZelShadowDirection", "sdLeft"},
-        {"Align", "alClient"}, {"Dragmode", "dmAutomatic"}};
+    const std::pair<const char*, const char*> enums[] = {{"ZelDirection", "drDown"},
+                                                         {"Zel3DEffect", "efLowered"},
+                                                         {"ZelShadowDirection", "sdLeft"},
+                                                         {"Align", "alClient"},
+                                                         {"Dragmode", "dmAutomatic"}};
     for (const auto& [name, key] : enums) {
         const QMetaProperty property = meta.property(meta.indexOfProperty(name));
         QVERIFY2(property.isEnumType(), name);
@@ -298,25 +300,44 @@ void TstZelVertLabel::declaredDefaults_data()
     QTest::addColumn<QString>("property");
     QTest::addColumn<QString>("declared");
 
-    QTest::newRow("Align") << "Align" << "alNone";
-    QTest::newRow("Autosize") << "Autosize" << "True";
-    QTest::newRow("Color") << "Color" << "clWindow";
-    QTest::newRow("DragCursor") << "DragCursor" << "crDrag";
-    QTest::newRow("Dragmode") << "Dragmode" << "dmManual";
-    QTest::newRow("Enabled") << "Enabled" << "True";
-    QTest::newRow("ParentColor") << "ParentColor" << "True";
-    QTest::newRow("ParentFont") << "ParentFont" << "True";
-    QTest::newRow("ParentShowHint") << "ParentShowHint" << "True";
-    QTest::newRow("Transparent") << "Transparent" << "True";
-    QTest::newRow("Visible") << "Visible" << "True";
-    QTest::newRow("WordWrap") << "WordWrap" << "False";
-    QTest::newRow("ZelDirection") << "ZelDirection" << "drForward";
-    QTest::newRow("ZelSqueeze") << "ZelSqueeze" << "2";
-    QTest::newRow("ZelShadow") << "ZelShadow" << "False";
-    QTest::newRow("ZelShadowOffset") << "ZelShadowOffset" << "3";
-    QTest::newRow("ZelShadowColor") << "ZelShadowColor" << "clGray";
-    QTest::newRow("Zel3DEffect") << "Zel3DEffect" << "efNormal";
-    QTest::newRow("ZelShadowDirection") << "ZelShadowDirection" << "sdRight";
+    QTest::newRow("Align") << "Align"
+                           << "alNone";
+    QTest::newRow("Autosize") << "Autosize"
+                              << "True";
+    QTest::newRow("Color") << "Color"
+                           << "clWindow";
+    QTest::newRow("DragCursor") << "DragCursor"
+                                << "crDrag";
+    QTest::newRow("Dragmode") << "Dragmode"
+                              << "dmManual";
+    QTest::newRow("Enabled") << "Enabled"
+                             << "True";
+    QTest::newRow("ParentColor") << "ParentColor"
+                                 << "True";
+    QTest::newRow("ParentFont") << "ParentFont"
+                                << "True";
+    QTest::newRow("ParentShowHint") << "ParentShowHint"
+                                    << "True";
+    QTest::newRow("Transparent") << "Transparent"
+                                 << "True";
+    QTest::newRow("Visible") << "Visible"
+                             << "True";
+    QTest::newRow("WordWrap") << "WordWrap"
+                              << "False";
+    QTest::newRow("ZelDirection") << "ZelDirection"
+                                  << "drForward";
+    QTest::newRow("ZelSqueeze") << "ZelSqueeze"
+                                << "2";
+    QTest::newRow("ZelShadow") << "ZelShadow"
+                               << "False";
+    QTest::newRow("ZelShadowOffset") << "ZelShadowOffset"
+                                     << "3";
+    QTest::newRow("ZelShadowColor") << "ZelShadowColor"
+                                    << "clGray";
+    QTest::newRow("Zel3DEffect") << "Zel3DEffect"
+                                 << "efNormal";
+    QTest::newRow("ZelShadowDirection") << "ZelShadowDirection"
+                                        << "sdRight";
 }
 
 // Every declared default is what a new label holds, so a new label writes none of them.
@@ -329,7 +350,8 @@ void TstZelVertLabel::declaredDefaults()
     QCOMPARE(DeclaredDefault(label.metaObject(), name.constData()), declared);
     const test::DeclaredDefaults defaults = test::CompareDeclaredDefaults(label);
     QVERIFY(defaults.Checked.contains(property));
-    QVERIFY2(defaults.Mismatches.isEmpty(), qPrintable(defaults.Mismatches.join(QStringLiteral("; "))));
+    QVERIFY2(defaults.Mismatches.isEmpty(),
+             qPrintable(defaults.Mismatches.join(QStringLiteral("; "))));
 }
 
 void TstZelVertLabel::flagsReadBack_data()
@@ -369,11 +391,12 @@ void TstZelVertLabel::setterRepaints_data()
     QTest::newRow("ZelDirection") << "ZelDirection" << QVariant::fromValue(drDown) << true;
     QTest::newRow("ZelSqueeze") << "ZelSqueeze" << QVariant::fromValue<qint16>(-7) << true;
     QTest::newRow("ZelShadow") << "ZelShadow" << QVariant(true) << false;
-    QTest::newRow("ZelShadowOffset") << "ZelShadowOffset" << QVariant::fromValue<qint16>(40) << false;
+    QTest::newRow("ZelShadowOffset")
+        << "ZelShadowOffset" << QVariant::fromValue<qint16>(40) << false;
     QTest::newRow("ZelShadowColor") << "ZelShadowColor" << QVariant::fromValue(clRed) << false;
     QTest::newRow("Zel3DEffect") << "Zel3DEffect" << QVariant::fromValue(efRaised) << false;
-    QTest::newRow("ZelShadowDirection") << "ZelShadowDirection" << QVariant::fromValue(sdLeft)
-                                        << false;
+    QTest::newRow("ZelShadowDirection")
+        << "ZelShadowDirection" << QVariant::fromValue(sdLeft) << false;
 }
 
 // The current value changes nothing; a new one is stored and asks for one repaint, which for
@@ -485,23 +508,22 @@ void TstZelVertLabel::columnExample_data()
     const TColor red = clRed;
     const TColor black = clBlack;
     QTest::newRow("drDown") << drDown
-                            << QStringList{Out(7, 4, red, "Z"),    Out(8, 30, red, "e"),
-                                           Out(12, 56, red, "l"),  Out(11, 82, red, " "),
-                                           Out(6, 108, red, "G"),  Out(7, 134, red, "R"),
-                                           Out(6, 160, red, "A"),  Out(6, 186, red, "D"),
-                                           Out(4, 1, black, "Z"),  Out(5, 27, black, "e"),
-                                           Out(9, 53, black, "l"), Out(8, 79, black, " "),
+                            << QStringList{Out(7, 4, red, "Z"),     Out(8, 30, red, "e"),
+                                           Out(12, 56, red, "l"),   Out(11, 82, red, " "),
+                                           Out(6, 108, red, "G"),   Out(7, 134, red, "R"),
+                                           Out(6, 160, red, "A"),   Out(6, 186, red, "D"),
+                                           Out(4, 1, black, "Z"),   Out(5, 27, black, "e"),
+                                           Out(9, 53, black, "l"),  Out(8, 79, black, " "),
                                            Out(3, 105, black, "G"), Out(4, 131, black, "R"),
                                            Out(3, 157, black, "A"), Out(3, 183, black, "D")};
-    QTest::newRow("drUp") << drUp
-                          << QStringList{Out(6, 4, red, "D"),    Out(6, 30, red, "A"),
-                                         Out(7, 56, red, "R"),   Out(6, 82, red, "G"),
-                                         Out(11, 108, red, " "), Out(12, 134, red, "l"),
-                                         Out(8, 160, red, "e"),  Out(7, 186, red, "Z"),
-                                         Out(3, 1, black, "D"),  Out(3, 27, black, "A"),
-                                         Out(4, 53, black, "R"), Out(3, 79, black, "G"),
-                                         Out(8, 105, black, " "), Out(9, 131, black, "l"),
-                                         Out(5, 157, black, "e"), Out(4, 183, black, "Z")};
+    QTest::newRow("drUp") << drUp << QStringList{Out(6, 4, red, "D"),     Out(6, 30, red, "A"),
+                                                 Out(7, 56, red, "R"),    Out(6, 82, red, "G"),
+                                                 Out(11, 108, red, " "),  Out(12, 134, red, "l"),
+                                                 Out(8, 160, red, "e"),   Out(7, 186, red, "Z"),
+                                                 Out(3, 1, black, "D"),   Out(3, 27, black, "A"),
+                                                 Out(4, 53, black, "R"),  Out(3, 79, black, "G"),
+                                                 Out(8, 105, black, " "), Out(9, 131, black, "l"),
+                                                 Out(5, 157, black, "e"), Out(4, 183, black, "Z")};
 }
 
 void TstZelVertLabel::columnExample()
@@ -556,9 +578,9 @@ void TstZelVertLabel::passOffsets_data()
     QTest::newRow("raised right") << drForward << false << qint16(3) << efRaised << sdRight
                                   << QStringList{Out(2, 2, dark, "Ab"), Out(0, 0, light, "Ab"),
                                                  Out(1, 1, face, "Ab")};
-    QTest::newRow("lowered right") << drForward << false << qint16(3) << efLowered << sdRight
-                                   << QStringList{Out(0, 0, dark, "Ab"), Out(2, 2, light, "Ab"),
-                                                  Out(1, 1, face, "Ab")};
+    QTest::newRow("lowered right")
+        << drForward << false << qint16(3) << efLowered << sdRight
+        << QStringList{Out(0, 0, dark, "Ab"), Out(2, 2, light, "Ab"), Out(1, 1, face, "Ab")};
     QTest::newRow("raised left") << drForward << false << qint16(3) << efRaised << sdLeft
                                  << QStringList{Out(0, 2, dark, "Ab"), Out(2, 0, light, "Ab"),
                                                 Out(1, 1, face, "Ab")};
@@ -582,12 +604,12 @@ void TstZelVertLabel::passOffsets_data()
     // A column centres "A" (16 wide) at x 3 and "b" (10 wide) at x 6 in a column 23 wide.
     QTest::newRow("raised column")
         << drDown << false << qint16(3) << efRaised << sdRight
-        << QStringList{Out(4, 2, dark, "A"),  Out(7, 28, dark, "b"), Out(2, 0, light, "A"),
-                       Out(5, 26, light, "b"), Out(3, 1, face, "A"), Out(6, 27, face, "b")};
+        << QStringList{Out(4, 2, dark, "A"),   Out(7, 28, dark, "b"), Out(2, 0, light, "A"),
+                       Out(5, 26, light, "b"), Out(3, 1, face, "A"),  Out(6, 27, face, "b")};
     QTest::newRow("lowered column left")
         << drDown << false << qint16(3) << efLowered << sdLeft
-        << QStringList{Out(4, 0, dark, "A"),  Out(7, 26, dark, "b"), Out(2, 2, light, "A"),
-                       Out(5, 28, light, "b"), Out(3, 1, face, "A"), Out(6, 27, face, "b")};
+        << QStringList{Out(4, 0, dark, "A"),   Out(7, 26, dark, "b"), Out(2, 2, light, "A"),
+                       Out(5, 28, light, "b"), Out(3, 1, face, "A"),  Out(6, 27, face, "b")};
 }
 
 void TstZelVertLabel::passOffsets()
@@ -724,10 +746,10 @@ void TstZelVertLabel::squeeze_data()
                               << QStringList{Out(4, 1, clBlack, "Z"), Out(5, 33, clBlack, "e"),
                                              Out(9, 65, clBlack, "l")};
     // 1 + 28 + 32768 does not fit in 16 bits and wraps round.
-    QTest::newRow("most negative") << qint16(-32768)
-                                   << QStringList{Out(4, 1, clBlack, "Z"),
-                                                  Out(5, -32739, clBlack, "e"),
-                                                  Out(9, 57, clBlack, "l")};
+    QTest::newRow("most negative")
+        << qint16(-32768)
+        << QStringList{Out(4, 1, clBlack, "Z"), Out(5, -32739, clBlack, "e"),
+                       Out(9, 57, clBlack, "l")};
 }
 
 // Squeeze moves the lines of a column but never the label's height.
@@ -1009,10 +1031,14 @@ void TstZelVertLabel::realCanvasFillsTextCell_data()
     QTest::addColumn<QString>("face");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("sans") << "DejaVu Sans" << "HIH";
-    QTest::newRow("serif") << "Liberation Serif" << "HH";
-    QTest::newRow("bookman") << "URW Bookman" << "NH";
-    QTest::newRow("substituted bookman") << "Bookman Old Style" << "NH";
+    QTest::newRow("sans") << "DejaVu Sans"
+                          << "HIH";
+    QTest::newRow("serif") << "Liberation Serif"
+                           << "HH";
+    QTest::newRow("bookman") << "URW Bookman"
+                             << "NH";
+    QTest::newRow("substituted bookman") << "Bookman Old Style"
+                                         << "NH";
 }
 
 // A solid-brush text output fills exactly the cell TextWidth × TextHeight at its position. With
@@ -1043,8 +1069,10 @@ void TstZelVertLabel::realCanvasFillsTextCell()
         for (int x = 0; x < image.width(); ++x) {
             const QColor expected = cell.contains(x, y) ? QColor(Qt::red) : QColor(Qt::white);
             if (image.pixelColor(x, y) != expected)
-                QFAIL(qPrintable(QStringLiteral("pixel (%1, %2) is %3").arg(x).arg(y).arg(
-                    image.pixelColor(x, y).name())));
+                QFAIL(qPrintable(QStringLiteral("pixel (%1, %2) is %3")
+                                     .arg(x)
+                                     .arg(y)
+                                     .arg(image.pixelColor(x, y).name())));
         }
 }
 
@@ -1089,8 +1117,8 @@ void TstZelVertLabel::rendererDrawsTheLabel_data()
     QTest::addColumn<TZel3DEffect>("effect");
     QTest::addColumn<bool>("opaque");
 
-    QTest::newRow("shadowed column") << QStringList{"--direction", "drDown", "--shadow"}
-                                     << drDown << true << efNormal << false;
+    QTest::newRow("shadowed column")
+        << QStringList{"--direction", "drDown", "--shadow"} << drDown << true << efNormal << false;
     QTest::newRow("opaque raised row")
         << QStringList{"--direction=drBackward", "--effect", "efRaised", "--opaque", "clYellow"}
         << drBackward << false << efRaised << true;
@@ -1110,10 +1138,10 @@ void TstZelVertLabel::rendererDrawsTheLabel()
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     const QString png = folder.filePath(QStringLiteral("label.png"));
-    const RunResult run = RunRenderer(arguments + QStringList{"--caption", "Zel GRAD", "--shadow-color",
-                                                              "clRed", "--font", "DejaVu Sans",
-                                                              "--font-height", "-20", "--trace",
-                                                              "-o", png});
+    const RunResult run =
+        RunRenderer(arguments
+                    + QStringList{"--caption", "Zel GRAD", "--shadow-color", "clRed", "--font",
+                                  "DejaVu Sans", "--font-height", "-20", "--trace", "-o", png});
     QCOMPARE(run.ExitCode, 0);
     QCOMPARE(run.Err, QString());
 
@@ -1158,11 +1186,14 @@ void TstZelVertLabel::rendererRejectsBadArguments_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("named");
 
-    QTest::newRow("direction") << QStringList{"--direction", "drSideways", "--trace"} << "--direction";
+    QTest::newRow("direction") << QStringList{"--direction", "drSideways", "--trace"}
+                               << "--direction";
     QTest::newRow("effect") << QStringList{"--effect=efFlat", "--trace"} << "--effect";
     QTest::newRow("squeeze range") << QStringList{"--squeeze", "32768", "--trace"} << "--squeeze";
-    QTest::newRow("offset") << QStringList{"--shadow-offset", "three", "--trace"} << "--shadow-offset";
-    QTest::newRow("colour") << QStringList{"--shadow-color", "clPlaid", "--trace"} << "--shadow-color";
+    QTest::newRow("offset") << QStringList{"--shadow-offset", "three", "--trace"}
+                            << "--shadow-offset";
+    QTest::newRow("colour") << QStringList{"--shadow-color", "clPlaid", "--trace"}
+                            << "--shadow-color";
     QTest::newRow("missing value") << QStringList{"--trace", "--caption"} << "--caption";
     QTest::newRow("unknown") << QStringList{"--size", "10x10", "--trace"} << "--size";
     QTest::newRow("long caption") << QStringList{"--caption", QString(256, u'x'), "--trace"}
@@ -1257,15 +1288,20 @@ void TstZelVertLabel::textAtEveryPixelRatio()
     QVERIFY(scaled.Red && scaled.Black);
     // The same part of the label, to within a logical pixel or so of glyph rounding.
     const qreal slack = 1.5 * ratio + 1;
-    QVERIFY2(std::abs(scaled.Painted.left() - one.Painted.left() * ratio) <= slack
-                 && std::abs(scaled.Painted.top() - one.Painted.top() * ratio) <= slack
-                 && std::abs(scaled.Painted.right() + 1 - (one.Painted.right() + 1) * ratio) <= slack
-                 && std::abs(scaled.Painted.bottom() + 1 - (one.Painted.bottom() + 1) * ratio) <= slack,
-             qPrintable(QStringLiteral("text at %1,%2 %3x%4 against %5,%6 %7x%8 at ratio 1")
-                            .arg(scaled.Painted.x()).arg(scaled.Painted.y())
-                            .arg(scaled.Painted.width()).arg(scaled.Painted.height())
-                            .arg(one.Painted.x()).arg(one.Painted.y())
-                            .arg(one.Painted.width()).arg(one.Painted.height())));
+    QVERIFY2(
+        std::abs(scaled.Painted.left() - one.Painted.left() * ratio) <= slack
+            && std::abs(scaled.Painted.top() - one.Painted.top() * ratio) <= slack
+            && std::abs(scaled.Painted.right() + 1 - (one.Painted.right() + 1) * ratio) <= slack
+            && std::abs(scaled.Painted.bottom() + 1 - (one.Painted.bottom() + 1) * ratio) <= slack,
+        qPrintable(QStringLiteral("text at %1,%2 %3x%4 against %5,%6 %7x%8 at ratio 1")
+                       .arg(scaled.Painted.x())
+                       .arg(scaled.Painted.y())
+                       .arg(scaled.Painted.width())
+                       .arg(scaled.Painted.height())
+                       .arg(one.Painted.x())
+                       .arg(one.Painted.y())
+                       .arg(one.Painted.width())
+                       .arg(one.Painted.height())));
     const qreal area = scaled.Count / (one.Count * ratio * ratio);
     QVERIFY2(area > 0.7 && area < 1.4, qPrintable(QString::number(area)));
 }

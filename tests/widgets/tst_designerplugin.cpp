@@ -1,9 +1,6 @@
 // The Designer plugin as Qt's form loader finds it: both widgets offered with their headers and
 // icons, and a form that uses both built with every property it sets.
 
-#include <QtUiPlugin/QDesignerCustomWidgetCollectionInterface>
-#include <QtUiPlugin/QDesignerCustomWidgetInterface>
-
 #include <QColor>
 #include <QDir>
 #include <QFile>
@@ -11,6 +8,8 @@
 #include <QPluginLoader>
 #include <QUiLoader>
 #include <QtTest>
+#include <QtUiPlugin/QDesignerCustomWidgetCollectionInterface>
+#include <QtUiPlugin/QDesignerCustomWidgetInterface>
 
 #include <memory>
 
@@ -63,7 +62,8 @@ void TestDesignerPlugin::offersBothWidgets()
         QCOMPARE(made->metaObject()->className(), widget->name().toLatin1());
     }
     names.sort();
-    QCOMPARE(names, QStringList({QStringLiteral("ZelGradientWidget"), QStringLiteral("ZelVerticalLabel")}));
+    QCOMPARE(names, QStringList(
+                        {QStringLiteral("ZelGradientWidget"), QStringLiteral("ZelVerticalLabel")}));
 }
 
 void TestDesignerPlugin::loadsAFormUsingBoth()

@@ -2,13 +2,11 @@
 // properties that signal and repaint, and a place in ordinary layouts.
 
 #include "picturediff.h"
-
-#include <zel/zelgradientwidget.h>
-#include <zel/zelverticallabel.h>
-
 #include <zel/Zelverlbl.h>
 #include <zel/paintercanvas.h>
 #include <zel/zelgrad.h>
+#include <zel/zelgradientwidget.h>
+#include <zel/zelverticallabel.h>
 
 #include <QAccessible>
 #include <QImage>
@@ -75,7 +73,8 @@ QImage ComponentPicture(TGraphicControl& control, qreal ratio)
     return image;
 }
 
-std::unique_ptr<ZelGradientWidget> GradientWidget(TZelGradDirection style, TColor from, TColor to, QSize size)
+std::unique_ptr<ZelGradientWidget> GradientWidget(TZelGradDirection style, TColor from, TColor to,
+                                                  QSize size)
 {
     auto widget = std::make_unique<ZelGradientWidget>();
     widget->setGradientStyle(ZelGradientWidget::Style(style));
@@ -85,7 +84,8 @@ std::unique_ptr<ZelGradientWidget> GradientWidget(TZelGradDirection style, TColo
     return widget;
 }
 
-std::unique_ptr<TZelGrad> GradientComponent(TZelGradDirection style, TColor from, TColor to, QSize size)
+std::unique_ptr<TZelGrad> GradientComponent(TZelGradDirection style, TColor from, TColor to,
+                                            QSize size)
 {
     auto grad = std::make_unique<TZelGrad>(nullptr);
     grad->SetAlign(alNone);
@@ -158,8 +158,8 @@ void AddLabelCases()
     LabelCase up = down;
     up.Direction = drUp;
     QTest::newRow("demo column, up") << up;
-    QTest::newRow("row, raised") << LabelCase{QStringLiteral("Raised & row"), drForward, false, 3,
-                                              clGray, efRaised};
+    QTest::newRow("row, raised") << LabelCase{
+        QStringLiteral("Raised & row"), drForward, false, 3, clGray, efRaised};
     QTest::newRow("row backward, lowered, shadow left")
         << LabelCase{QStringLiteral("Lowered"), drBackward, true, 4, clBlue, efLowered, sdLeft};
     LabelCase squeezed{QStringLiteral("Squeeze"), drDown};
@@ -271,7 +271,8 @@ void TestWidgets::shownWidgetsShowTheComponentsPictures()
     look.PixelSize = 24;
     look.Bold = true;
     ZelVerticalLabel* label = LabelWidget(look).release();
-    ZelGradientWidget* gradient = GradientWidget(gdDiag1Middle, clYellow, clRed, QSize(1, 1)).release();
+    ZelGradientWidget* gradient =
+        GradientWidget(gdDiag1Middle, clYellow, clRed, QSize(1, 1)).release();
     layout->addWidget(label);
     layout->addWidget(gradient);
     window.resize(180, 320);
@@ -295,8 +296,9 @@ void TestWidgets::shownWidgetsShowTheComponentsPictures()
     labelComponent->SetAlign(alNone);
     labelComponent->SetBounds(0, 0, int16_t(label->width()), int16_t(label->height()));
     // The component sizes itself again at its paint; the widget keeps the width its layout gave.
-    const QImage labelExpected = onBackground(*labelComponent).copy(
-        0, 0, qRound(label->width() * ratio), qRound(label->height() * ratio));
+    const QImage labelExpected =
+        onBackground(*labelComponent)
+            .copy(0, 0, qRound(label->width() * ratio), qRound(label->height() * ratio));
     QImage labelShown = label->grab().toImage().convertToFormat(QImage::Format_RGB32);
     QString difference = test::FirstDifference(labelShown, labelExpected);
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
@@ -330,8 +332,8 @@ void TestWidgets::propertyChangesSignalOnceAndRepaint_data()
     QTest::addColumn<QVariant>("value");
     QTest::newRow("fromColor") << true << QByteArray("fromColor") << QVariant(QColor(Qt::yellow));
     QTest::newRow("toColor") << true << QByteArray("toColor") << QVariant(QColor(10, 20, 30));
-    QTest::newRow("gradientStyle") << true << QByteArray("gradientStyle")
-                           << QVariant::fromValue(ZelGradientWidget::Ellipse);
+    QTest::newRow("gradientStyle")
+        << true << QByteArray("gradientStyle") << QVariant::fromValue(ZelGradientWidget::Ellipse);
     QTest::newRow("text") << false << QByteArray("text") << QVariant(QStringLiteral("Zel"));
     QTest::newRow("direction") << false << QByteArray("direction")
                                << QVariant::fromValue(ZelVerticalLabel::Up);

@@ -1,11 +1,10 @@
 #include "accessibility_p.h"
-
-#include <zel/private/controlpeer_p.h>
 #include "customlabel.h"
 #include "extctrls.h"
 #include "form.h"
-#include <zel/graphiccontrol.h>
 #include "tabnotebook.h"
+#include <zel/graphiccontrol.h>
+#include <zel/private/controlpeer_p.h>
 
 #include <QAccessibleWidget>
 #include <QPointer>
@@ -49,9 +48,11 @@ int NamingDistance(const TControl& label, const TControl& control)
 {
     const TRect l = label.BoundsRect();
     const TRect c = control.BoundsRect();
-    if (l.Bottom <= c.Top && c.Top - l.Bottom <= kNamingGap && Overlap(l.Left, l.Right, c.Left, c.Right))
+    if (l.Bottom <= c.Top && c.Top - l.Bottom <= kNamingGap
+        && Overlap(l.Left, l.Right, c.Left, c.Right))
         return c.Top - l.Bottom;
-    if (l.Right <= c.Left && c.Left - l.Right <= kNamingGap && Overlap(l.Top, l.Bottom, c.Top, c.Bottom))
+    if (l.Right <= c.Left && c.Left - l.Right <= kNamingGap
+        && Overlap(l.Top, l.Bottom, c.Top, c.Bottom))
         return c.Left - l.Right;
     return -1;
 }
@@ -63,8 +64,7 @@ class ControlInterface : public QAccessibleWidget, public QAccessibleTextInterfa
 public:
     ControlInterface(QWidget* peer, TControl& control, QAccessible::Role role)
         : QAccessibleWidget(peer, role), FControl(&control)
-    {
-    }
+    {}
 
     QString text(QAccessible::Text which) const override
     {
@@ -101,7 +101,12 @@ public:
         // Later, from the event loop, as a click would come: the handler may open a dialog and
         // the screen reader's request must not wait for it.
         QMetaObject::invokeMethod(
-            FControl.data(), [control = FControl] { if (control) control->Click(); }, Qt::QueuedConnection);
+            FControl.data(),
+            [control = FControl] {
+                if (control)
+                    control->Click();
+            },
+            Qt::QueuedConnection);
     }
 
     // The caption as text.
@@ -110,7 +115,10 @@ public:
         return Content().mid(startOffset, endOffset - startOffset);
     }
     int characterCount() const override { return static_cast<int>(Content().size()); }
-    void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
+    void selection(int, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = *endOffset = 0;
+    }
     int selectionCount() const override { return 0; }
     void addSelection(int, int) override {}
     void removeSelection(int) override {}

@@ -56,9 +56,11 @@ void TCustomLabel::AdjustBounds()
     const TTextMetrics metrics(Font()->ToQFont());
     const int flags = Qt::TextShowMnemonic | (FWordWrap ? Qt::TextWordWrap : 0);
     const QRect bounds(0, 0, FWordWrap ? Width() : 32767, 32767);
-    const QRect text = metrics.BoundingRect(bounds, flags, Caption().isEmpty() ? QStringLiteral(" ") : Caption());
+    const QRect text =
+        metrics.BoundingRect(bounds, flags, Caption().isEmpty() ? QStringLiteral(" ") : Caption());
     const int width = FWordWrap ? Width() : qMin(32767, text.width());
-    SetBounds(Left(), Top(), static_cast<int16_t>(width), static_cast<int16_t>(qMin(32767, text.height())));
+    SetBounds(Left(), Top(), static_cast<int16_t>(width),
+              static_cast<int16_t>(qMin(32767, text.height())));
 }
 
 void TCustomLabel::PaintContent()
@@ -71,8 +73,8 @@ void TCustomLabel::PaintContent()
         painter->fillRect(QRect(0, 0, Width(), Height()), ColorToQColor(Color()));
     painter->setFont(Font()->ToQFont());
     painter->setPen(ColorToQColor(Enabled() ? Font()->Color() : clGray));
-    const int flags = Qt::TextShowMnemonic | Qt::AlignLeft | Qt::AlignTop
-        | (FWordWrap ? Qt::TextWordWrap : 0);
+    const int flags =
+        Qt::TextShowMnemonic | Qt::AlignLeft | Qt::AlignTop | (FWordWrap ? Qt::TextWordWrap : 0);
     painter->drawText(QRect(0, 0, Width(), Height()), flags, Caption());
 }
 

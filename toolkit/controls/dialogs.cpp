@@ -42,8 +42,8 @@ bool TColorDialog::Execute()
 {
     QWidget* parent = QApplication::activeWindow();
     const TChooser& chooser = ReplacedChooser();
-    const std::optional<TColor> choice = chooser ? chooser(FColor, parent)
-                                                 : AskSystemChooser(FColor, parent);
+    const std::optional<TColor> choice =
+        chooser ? chooser(FColor, parent) : AskSystemChooser(FColor, parent);
     if (!choice)
         return false;
     // Stored as a plain RGB value (high byte 0), also when a chooser answers a system colour.

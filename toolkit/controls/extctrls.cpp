@@ -130,7 +130,7 @@ bool TPanel::eventFilter(QObject* watched, QEvent* event)
         // Space and Enter press the focused panel as a click does; a held key presses once.
         const auto* key = static_cast<const QKeyEvent*>(event);
         const bool press = key->key() == Qt::Key_Space || key->key() == Qt::Key_Return
-                        || key->key() == Qt::Key_Enter;
+                           || key->key() == Qt::Key_Enter;
         if (press && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
             if (!key->isAutoRepeat())
                 Click();

@@ -94,7 +94,10 @@ TForm::~TForm()
 
 QWidget* TForm::ClientWidget() const { return FClient; }
 
-TRect TForm::AlignRect() const { return {0, 0, std::max<int>(0, ClientWidth()), std::max<int>(0, ClientHeight())}; }
+TRect TForm::AlignRect() const
+{
+    return {0, 0, std::max<int>(0, ClientWidth()), std::max<int>(0, ClientHeight())};
+}
 
 void TForm::ReadFormResource(const QString& resourceName)
 {
@@ -184,7 +187,8 @@ void TForm::Show()
             const QRect area = screen->availableGeometry();
             const int left = area.left() + (area.width() - Width()) / 2;
             const int top = area.top() + (area.height() - Height()) / 2;
-            TWinControl::SetBounds(static_cast<int16_t>(left), static_cast<int16_t>(top), Width(), Height());
+            TWinControl::SetBounds(static_cast<int16_t>(left), static_cast<int16_t>(top), Width(),
+                                   Height());
             window->move(left, top);
         }
     }
@@ -207,7 +211,8 @@ void TForm::CollectFocusOrder(const TWinControl& parent, const QWidget* window,
     for (TControl* child : parent.TabOrderedControls()) {
         if (!child->Visible() || !child->Enabled())
             continue;
-        if (const QWidget* stop = child->FocusStop(); stop && stop->isEnabled() && stop->isVisibleTo(window))
+        if (const QWidget* stop = child->FocusStop();
+            stop && stop->isEnabled() && stop->isVisibleTo(window))
             order.push_back(child);
         if (const auto* win = qobject_cast<const TWinControl*>(child))
             CollectFocusOrder(*win, window, order);
@@ -223,8 +228,10 @@ std::vector<TControl*> TForm::FocusOrder() const
 
 TControl* TForm::ActiveControl() const
 {
-    for (QWidget* widget = Peer()->focusWidget(); widget && widget != Peer(); widget = widget->parentWidget())
-        if (auto* control = qobject_cast<TControl*>(widget->property("zelControl").value<QObject*>()))
+    for (QWidget* widget = Peer()->focusWidget(); widget && widget != Peer();
+         widget = widget->parentWidget())
+        if (auto* control =
+                qobject_cast<TControl*>(widget->property("zelControl").value<QObject*>()))
             return control;
     return nullptr;
 }
@@ -291,7 +298,8 @@ TModalResult TForm::ShowModal()
 
 bool TForm::ModalShowDone() const
 {
-    return FModalResult != mrNone || !Peer()->isVisible() || (Application && Application->Terminated());
+    return FModalResult != mrNone || !Peer()->isVisible()
+           || (Application && Application->Terminated());
 }
 
 void TForm::EndModalShowIfDone()

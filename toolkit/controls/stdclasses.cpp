@@ -1,10 +1,10 @@
-#include <zel/classregistry.h>
 #include "customlabel.h"
 #include "dialogs.h"
 #include "extctrls.h"
 #include "form.h"
 #include "stdctrls.h"
 #include "tabnotebook.h"
+#include <zel/classregistry.h>
 
 namespace zel {
 

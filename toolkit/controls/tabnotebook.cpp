@@ -89,8 +89,9 @@ QString TTabbedNotebook::ActivePage() const
 
 void TTabbedNotebook::SetActivePage(const QString& caption)
 {
-    const auto found = std::find_if(FPages.begin(), FPages.end(),
-                                    [&](const TTabPage* page) { return page->Caption() == caption; });
+    const auto found = std::find_if(FPages.begin(), FPages.end(), [&](const TTabPage* page) {
+        return page->Caption() == caption;
+    });
     if (found != FPages.end())
         SetPageIndex(static_cast<int>(found - FPages.begin()));
 }

@@ -1,8 +1,8 @@
 #include "control.h"
 
+#include "wincontrol.h"
 #include <zel/private/accessibility_p.h>
 #include <zel/sysutils.h>
-#include "wincontrol.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -296,7 +296,8 @@ TControl* TControl::ControlAt(const QPoint& globalPosition)
 {
     for (QWidget* widget = QApplication::widgetAt(globalPosition); widget;
          widget = widget->parentWidget())
-        if (auto* control = qobject_cast<TControl*>(widget->property("zelControl").value<QObject*>()))
+        if (auto* control =
+                qobject_cast<TControl*>(widget->property("zelControl").value<QObject*>()))
             return control;
     return nullptr;
 }
@@ -315,7 +316,8 @@ void TControl::DragTo(const QPoint& globalPosition)
     if (!FDragging)
         return;
     TControl* target = ControlAt(globalPosition);
-    if (TControl* previous = FDragTarget.data(); previous && previous != target && previous->FPeer) {
+    if (TControl* previous = FDragTarget.data();
+        previous && previous != target && previous->FPeer) {
         const QPoint at = previous->FPeer->mapFromGlobal(globalPosition);
         bool ignored = false;
         previous->OnDragOver(previous, this, at.x(), at.y(), dsDragLeave, &ignored);
@@ -347,8 +349,8 @@ void TControl::EndDragAt(const QPoint& globalPosition)
         const QPoint at = target->FPeer->mapFromGlobal(globalPosition);
         target->OnDragDrop(target, this, at.x(), at.y());
     }
-    const QPoint at = target && target->FPeer ? target->FPeer->mapFromGlobal(globalPosition)
-                                              : QPoint();
+    const QPoint at =
+        target && target->FPeer ? target->FPeer->mapFromGlobal(globalPosition) : QPoint();
     OnEndDrag(this, target, at.x(), at.y());
 }
 

@@ -183,4 +183,3 @@ private:
 TShiftState ShiftStateOf(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons);
 
 }  // namespace zel
-

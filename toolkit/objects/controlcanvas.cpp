@@ -6,7 +6,6 @@
 
 #include <QScopedValueRollback>
 
-
 namespace zel {
 
 TControlCanvas::TControlCanvas(TControl& control) : FControl(control) {}

@@ -57,8 +57,7 @@ EventKind KindOf()
 const std::array<EventKind, 5>& EventKinds()
 {
     static const std::array<EventKind, 5> kinds{KindOf<TNotifyEvent>(), KindOf<TMouseEvent>(),
-                                                KindOf<TMouseMoveEvent>(),
-                                                KindOf<TDragDropEvent>(),
+                                                KindOf<TMouseMoveEvent>(), KindOf<TDragDropEvent>(),
                                                 KindOf<TDragOverEvent>()};
     return kinds;
 }

@@ -53,7 +53,10 @@ void TGraphicControl::Paint()
         if (!FPaintFailed) {
             FPaintFailed = true;
             QMetaObject::invokeMethod(
-                Peer(), [error = std::current_exception()] { Dispatch([&] { std::rethrow_exception(error); }); },
+                Peer(),
+                [error = std::current_exception()] {
+                    Dispatch([&] { std::rethrow_exception(error); });
+                },
                 Qt::QueuedConnection);
         }
     }

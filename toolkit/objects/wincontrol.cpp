@@ -136,7 +136,8 @@ void TWinControl::SetTabOrder(int value)
         return;
     std::vector<TWinControl*> ordered;
     for (TControl* child : parent->Controls())
-        if (auto* win = qobject_cast<TWinControl*>(child); win && win->TabOrder() >= 0 && win->Peer())
+        if (auto* win = qobject_cast<TWinControl*>(child);
+            win && win->TabOrder() >= 0 && win->Peer())
             ordered.push_back(win);
     std::stable_sort(ordered.begin(), ordered.end(),
                      [](TWinControl* a, TWinControl* b) { return a->TabOrder() < b->TabOrder(); });

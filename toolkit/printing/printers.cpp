@@ -1,19 +1,19 @@
 #include "printers.h"
 
-#include <zel/private/guithread_p.h>
 #include "printservice_p.h"
 #include "printspool_p.h"
+#include <zel/private/guithread_p.h>
 #include <zel/sysutils.h>
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QLoggingCategory>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QLoggingCategory>
 
 namespace zel {
 
@@ -30,7 +30,6 @@ QString FixedPitchFamily()
         return QFontDatabase::systemFont(QFontDatabase::FixedFont).family();
     return QStringLiteral("monospace");
 }
-
 
 }  // namespace
 

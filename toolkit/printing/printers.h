@@ -23,7 +23,7 @@ class QPdfWriter;
 namespace zel {
 class TPrintSpool;
 class TServiceClient;
-}
+}  // namespace zel
 
 namespace zel {
 

@@ -124,16 +124,14 @@ QString RefusalMessage(TServiceRefusal refusal, const QString& printer, int time
         return QStringLiteral("The printer %1 is not accepting jobs").arg(printer);
     case TServiceRefusal::PrinterGone:
         return QStringLiteral("The printer %1 no longer exists").arg(printer);
-    case TServiceRefusal::NotRunning:
-        return QStringLiteral("The printing service is not running");
+    case TServiceRefusal::NotRunning: return QStringLiteral("The printing service is not running");
     case TServiceRefusal::TimedOut: {
         const int seconds = (timeoutMs + 999) / 1000;
         return QStringLiteral("The printing service did not answer within %1 %2")
             .arg(seconds)
             .arg(seconds == 1 ? QStringLiteral("second") : QStringLiteral("seconds"));
     }
-    case TServiceRefusal::Other:
-        break;
+    case TServiceRefusal::Other: break;
     }
     return QStringLiteral("The printer %1 did not take the document").arg(printer);
 }
@@ -147,7 +145,8 @@ bool SchedulerRunning(int timeoutMs)
         return true;
     TServiceClient client;
     const TClientRun run = client.Run(status, {QStringLiteral("-r")}, timeoutMs);
-    return !(run.Outcome == TClientRun::Answered && run.Output.contains(QLatin1String("not running")));
+    return !(run.Outcome == TClientRun::Answered
+             && run.Output.contains(QLatin1String("not running")));
 }
 
 }  // namespace zel

@@ -1,5 +1,4 @@
 #include "printspool_p.h"
-
 #include <zel/sysutils.h>
 
 #include <QDir>
@@ -54,10 +53,11 @@ int LastSystemError(const QFileDevice& file, int savedErrno)
 {
     const QString native = QDir::toNativeSeparators(folder);
     if (const int code = IoCodeForSystemError(systemError))
-        throw EInOutError(code, QStringLiteral("The spool folder %1 cannot be %2: %3")
-                                    .arg(native, QLatin1String(what),
-                                         EInOutError::MessageFor(code)));
-    throw EPrinter(QStringLiteral("The spool folder %1 cannot be %2").arg(native, QLatin1String(what)));
+        throw EInOutError(code,
+                          QStringLiteral("The spool folder %1 cannot be %2: %3")
+                              .arg(native, QLatin1String(what), EInOutError::MessageFor(code)));
+    throw EPrinter(
+        QStringLiteral("The spool folder %1 cannot be %2").arg(native, QLatin1String(what)));
 }
 
 }  // namespace
@@ -83,8 +83,8 @@ std::unique_ptr<TPrintSpool> TPrintSpool::CreateIn(const QString& folder)
     errno = 0;
     if (!file->open()) {
         const int systemError = LastSystemError(*file, errno);
-        qCWarning(lcSpool).noquote() << "cannot create a spool file in" << folder << ":"
-                                     << file->errorString();
+        qCWarning(lcSpool).noquote()
+            << "cannot create a spool file in" << folder << ":" << file->errorString();
         RaiseFolderError(folder, "written", systemError);
     }
     return std::unique_ptr<TPrintSpool>(new TPrintSpool(std::move(file), false));
@@ -137,8 +137,9 @@ void TPrintSpool::Fail(const char* operation, int systemError)
     FFailedOperation = operation;
     FSystemError = systemError;
     // Qt has no text of its own for a write that stopped short.
-    FErrorText = systemError != 0 ? QString::fromStdString(std::generic_category().message(systemError))
-                                  : FFile->errorString();
+    FErrorText = systemError != 0
+                     ? QString::fromStdString(std::generic_category().message(systemError))
+                     : FFile->errorString();
     qCWarning(lcSpool).noquote() << "spool file" << FFile->fileName() << ":" << operation
                                  << "failed:" << FErrorText;
 }

@@ -1,21 +1,19 @@
 #include "application.h"
 
+#include "messagebox.h"
 #include <zel/classregistry.h>
 #include <zel/events.h>
 #include <zel/form.h>
 #include <zel/private/guithread_p.h>
-#include "messagebox.h"
 #include <zel/sysutils.h>
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QIcon>
 
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
-#include <QIcon>
-
-#include <cstdio>
 
 namespace zel {
 
@@ -56,9 +54,9 @@ void ShowCurrentException() noexcept
                 return;
             }
             message = MessageOf(error);
-        } catch (...) {
-        }
-        const QString caption = Application ? Application->Title() : QCoreApplication::applicationName();
+        } catch (...) {}
+        const QString caption =
+            Application ? Application->Title() : QCoreApplication::applicationName();
         ShowMessageBox({caption, message + u'.', TMessageIcon::Stop});
     } catch (...) {
         // Not even the box could be shown (no memory, a failing presenter): say so on the
@@ -98,7 +96,8 @@ void HoldStartupMessage(QtMsgType type, const QMessageLogContext&, const QString
         gStartup->Held.append({type, message});
         return;
     }
-    std::fprintf(stderr, "%s: cannot open a window: no display could be reached (is DISPLAY set?)\n",
+    std::fprintf(stderr,
+                 "%s: cannot open a window: no display could be reached (is DISPLAY set?)\n",
                  gStartup->Program.constData());
     std::fflush(stderr);
     std::_Exit(1);
@@ -107,8 +106,9 @@ void HoldStartupMessage(QtMsgType type, const QMessageLogContext&, const QString
 std::unique_ptr<QApplication> OpenWindowingSystem(int& argc, char** argv)
 {
     StartupMessages startup;
-    startup.Program = argc > 0 && argv ? QFileInfo(QString::fromLocal8Bit(argv[0])).fileName().toLocal8Bit()
-                                       : QByteArray("program");
+    startup.Program = argc > 0 && argv
+                          ? QFileInfo(QString::fromLocal8Bit(argv[0])).fileName().toLocal8Bit()
+                          : QByteArray("program");
     gStartup = &startup;
     startup.Previous = qInstallMessageHandler(HoldStartupMessage);
     auto application = std::make_unique<QApplication>(argc, argv);
@@ -192,10 +192,11 @@ int TApplication::RunStartup(const std::function<int()>& steps)
 void TApplication::ShowLastResort(const QString& className, const QString& message)
 {
     const auto address = reinterpret_cast<quintptr>(__builtin_return_address(0));
-    const QString text = QStringLiteral("Exception %1 in module %2 at %3.\n%4.")
-                             .arg(className, QFileInfo(QCoreApplication::applicationFilePath()).fileName())
-                             .arg(address, 8, 16, QLatin1Char('0'))
-                             .arg(message);
+    const QString text =
+        QStringLiteral("Exception %1 in module %2 at %3.\n%4.")
+            .arg(className, QFileInfo(QCoreApplication::applicationFilePath()).fileName())
+            .arg(address, 8, 16, QLatin1Char('0'))
+            .arg(message);
     ShowMessageBox({QStringLiteral("Application Error"), text, TMessageIcon::Stop});
 }
 

@@ -53,8 +53,8 @@ public:
     // Shows an exception in the default error box: its message and a full stop, the title as
     // caption, a stop icon and OK.
     void ShowException(const std::exception& error);
-    // Runs the start-up steps; an exception escaping them, of any type, is shown in the last-resort box
-    // "Application Error" and gives exit code 1, otherwise the steps' result is returned.
+    // Runs the start-up steps; an exception escaping them, of any type, is shown in the last-resort
+    // box "Application Error" and gives exit code 1, otherwise the steps' result is returned.
     int RunStartup(const std::function<int()>& steps);
 
 private:

@@ -10,7 +10,7 @@ namespace {
 void ShowModalBox(const TMessageBox& box)
 {
     const QMessageBox::Icon icon = box.Icon == TMessageIcon::Stop      ? QMessageBox::Critical
-                                 : box.Icon == TMessageIcon::Warning   ? QMessageBox::Warning
+                                   : box.Icon == TMessageIcon::Warning ? QMessageBox::Warning
                                                                        : QMessageBox::Information;
     QMessageBox message(icon, box.Caption, box.Text, QMessageBox::Ok, QApplication::activeWindow());
     message.exec();

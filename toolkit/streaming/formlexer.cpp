@@ -56,7 +56,9 @@ TFormToken TFormLexer::Scan()
         token.Text = c;
         return token;
     }
-    throw EParserError(FLine, QStringLiteral("unexpected character '%1'").arg(InputForMessage(QStringView(&c, 1))));
+    throw EParserError(
+        FLine,
+        QStringLiteral("unexpected character '%1'").arg(InputForMessage(QStringView(&c, 1))));
 }
 
 TFormToken TFormLexer::ScanNumber()
@@ -81,9 +83,11 @@ TFormToken TFormLexer::ScanNumber()
     bool ok = false;
     const qulonglong magnitude = FText.mid(digits, FPos - digits).toULongLong(&ok, base);
     if (!ok || magnitude > 0xFFFFFFFFULL)
-        throw EParserError(FLine, QStringLiteral("'%1' is not a valid number")
-                                      .arg(InputForMessage(QStringView(FText).mid(start, FPos - start))));
-    token.Number = negative ? -static_cast<qlonglong>(magnitude) : static_cast<qlonglong>(magnitude);
+        throw EParserError(FLine,
+                           QStringLiteral("'%1' is not a valid number")
+                               .arg(InputForMessage(QStringView(FText).mid(start, FPos - start))));
+    token.Number =
+        negative ? -static_cast<qlonglong>(magnitude) : static_cast<qlonglong>(magnitude);
     // A hexadecimal number names all 32 bits: $FFFFFFFA is -6.
     if (base == 16 && !negative && magnitude > 0x7FFFFFFFULL)
         token.Number = static_cast<int32_t>(static_cast<uint32_t>(magnitude));

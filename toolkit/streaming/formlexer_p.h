@@ -10,7 +10,7 @@ namespace zel {
 struct TFormToken {
     enum Kind { End, Identifier, Integer, String, Symbol };
     Kind TokenKind = End;
-    QString Text;     // identifier (dotted names included), the string's characters, a symbol
+    QString Text;  // identifier (dotted names included), the string's characters, a symbol
     qlonglong Number = 0;
     int Line = 0;
 };

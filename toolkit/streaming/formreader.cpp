@@ -1,9 +1,9 @@
 #include "formreader.h"
 
-#include <zel/classregistry.h>
-#include <zel/control.h>
 #include "formlexer_p.h"
 #include "formvalues_p.h"
+#include <zel/classregistry.h>
+#include <zel/control.h>
 #include <zel/sysutils.h>
 #include <zel/wincontrol.h>
 
@@ -44,7 +44,10 @@ public:
     }
 
 private:
-    [[noreturn]] static void Fail(int line, const QString& fault) { throw EParserError(line, fault); }
+    [[noreturn]] static void Fail(int line, const QString& fault)
+    {
+        throw EParserError(line, fault);
+    }
 
     TFormToken Expect(TFormToken::Kind kind, const QString& what)
     {
@@ -64,7 +67,7 @@ private:
     static bool IsWord(const TFormToken& token, const char* word)
     {
         return token.TokenKind == TFormToken::Identifier
-            && token.Text.compare(QLatin1String(word), Qt::CaseInsensitive) == 0;
+               && token.Text.compare(QLatin1String(word), Qt::CaseInsensitive) == 0;
     }
 
     // Deeper nesting than any window needs is refused before it can exhaust the stack of the
@@ -80,8 +83,10 @@ private:
             Fail(start.Line, QStringLiteral("objects nested more than %1 deep").arg(kMaxDepth));
         auto node = std::make_unique<ObjectNode>();
         node->Line = start.Line;
-        const TFormToken first = Expect(TFormToken::Identifier, QStringLiteral("an object's name or class"));
-        if (FLexer.Peek().TokenKind == TFormToken::Symbol && FLexer.Peek().Text == QLatin1String(":")) {
+        const TFormToken first =
+            Expect(TFormToken::Identifier, QStringLiteral("an object's name or class"));
+        if (FLexer.Peek().TokenKind == TFormToken::Symbol
+            && FLexer.Peek().Text == QLatin1String(":")) {
             FLexer.Next();
             node->Name = first.Text;
             node->ClassName = Expect(TFormToken::Identifier, QStringLiteral("a class name")).Text;
@@ -91,7 +96,8 @@ private:
         for (;;) {
             const TFormToken& next = FLexer.Peek();
             if (next.TokenKind == TFormToken::End)
-                Fail(next.Line, QStringLiteral("'end' missing for object '%1'").arg(InputForMessage(node->Name)));
+                Fail(next.Line, QStringLiteral("'end' missing for object '%1'")
+                                    .arg(InputForMessage(node->Name)));
             if (IsWord(next, "end")) {
                 FLexer.Next();
                 return node;
@@ -146,7 +152,8 @@ private:
     {
         TFormValue value;
         value.ValueKind = TFormValue::Set;
-        if (FLexer.Peek().Text == QLatin1String("]") && FLexer.Peek().TokenKind == TFormToken::Symbol) {
+        if (FLexer.Peek().Text == QLatin1String("]")
+            && FLexer.Peek().TokenKind == TFormToken::Symbol) {
             FLexer.Next();
             return value;
         }
@@ -185,7 +192,8 @@ public:
     {
         Take(root, 0);
         if (FControl)
-            FFollowing = {FControl->ParentColor(), FControl->ParentFont(), FControl->ParentShowHint()};
+            FFollowing = {FControl->ParentColor(), FControl->ParentFont(),
+                          FControl->ParentShowHint()};
     }
 
     // Writes back every value that differs now, in published order. Setters may change other
@@ -288,12 +296,16 @@ private:
 
     // A name must be an identifier, and no other component of the same owner may have it in
     // any case. self is the component being renamed, if it exists already.
-    void CheckName(const QString& name, const TComponent* owner, const TComponent* self, int line) const
+    void CheckName(const QString& name, const TComponent* owner, const TComponent* self,
+                   int line) const
     {
         if (!IsValidName(name))
-            Fail(line, QStringLiteral("'%1' is not a valid component name").arg(InputForMessage(name)));
-        if (const TComponent* other = owner ? owner->FindComponent(name) : nullptr; other && other != self)
-            Fail(line, QStringLiteral("a component named %1 already exists").arg(InputForMessage(name)));
+            Fail(line,
+                 QStringLiteral("'%1' is not a valid component name").arg(InputForMessage(name)));
+        if (const TComponent* other = owner ? owner->FindComponent(name) : nullptr;
+            other && other != self)
+            Fail(line,
+                 QStringLiteral("a component named %1 already exists").arg(InputForMessage(name)));
     }
 
     // The root keeps the name its description gives, made unique among its owner's components
@@ -301,7 +313,8 @@ private:
     QString RootName(const ObjectNode& node) const
     {
         if (!IsValidName(node.Name))
-            Fail(node.Line, QStringLiteral("'%1' is not a valid component name").arg(InputForMessage(node.Name)));
+            Fail(node.Line, QStringLiteral("'%1' is not a valid component name")
+                                .arg(InputForMessage(node.Name)));
         const TComponent* owner = FRoot.Owner();
         QString name = node.Name;
         for (int n = 1; owner; ++n) {
@@ -324,7 +337,8 @@ private:
     static QString Described(const QString& name, const QString& className)
     {
         return name.isEmpty() ? QStringLiteral("a %1").arg(InputForMessage(className))
-                              : QStringLiteral("%1: %2").arg(InputForMessage(name), InputForMessage(className));
+                              : QStringLiteral("%1: %2").arg(InputForMessage(name),
+                                                             InputForMessage(className));
     }
 
     void Create(const ObjectNode& node, TComponent& container)
@@ -339,7 +353,8 @@ private:
                                      BareClassName(container)));
         const TComponentFactory factory = FindComponentClass(node.ClassName);
         if (!factory)
-            Fail(node.Line, QStringLiteral("unknown class %1").arg(InputForMessage(node.ClassName)));
+            Fail(node.Line,
+                 QStringLiteral("unknown class %1").arg(InputForMessage(node.ClassName)));
         if (!node.Name.isEmpty())
             CheckName(node.Name, &FRoot, nullptr, node.Line);
         TComponent* component = factory(&FRoot);
@@ -371,8 +386,10 @@ private:
             return;
         const QMetaObject* wanted = field.metaType().metaObject();
         if (wanted && !component.metaObject()->inherits(wanted))
-            Fail(node.Line, QStringLiteral("the field %1 is a %2, not a %3")
-                                .arg(InputForMessage(node.Name), StoredTypeName(wanted->className()), InputForMessage(node.ClassName)));
+            Fail(node.Line,
+                 QStringLiteral("the field %1 is a %2, not a %3")
+                     .arg(InputForMessage(node.Name), StoredTypeName(wanted->className()),
+                          InputForMessage(node.ClassName)));
         TComponent* pointer = &component;
         field.write(&FRoot, QVariant(field.metaType(), &pointer));
         FFields.push_back(field);
@@ -393,19 +410,23 @@ private:
         for (qsizetype i = 0; i + 1 < path.size(); ++i) {
             const QMetaProperty step = FindProperty(*target, path[i], property);
             if (!step.metaType().flags().testFlag(QMetaType::PointerToQObject))
-                Fail(property.Line, QStringLiteral("%1 has no properties of its own").arg(InputForMessage(path[i])));
+                Fail(property.Line, QStringLiteral("%1 has no properties of its own")
+                                        .arg(InputForMessage(path[i])));
             target = step.read(target).value<QObject*>();
             if (!target || qobject_cast<TComponent*>(target))
-                Fail(property.Line, QStringLiteral("%1 has no properties of its own").arg(InputForMessage(path[i])));
+                Fail(property.Line, QStringLiteral("%1 has no properties of its own")
+                                        .arg(InputForMessage(path[i])));
         }
         const QMetaProperty meta = FindProperty(*target, path.last(), property);
         if (!meta.isWritable())
-            Fail(property.Line, QStringLiteral("property %1 is read-only").arg(InputForMessage(property.Name)));
+            Fail(property.Line,
+                 QStringLiteral("property %1 is read-only").arg(InputForMessage(property.Name)));
         QVariant value;
         if (const auto fault = ConvertValue(property.Value, meta, &FRoot, value))
-            Fail(property.Line, QStringLiteral("property %1: %2").arg(InputForMessage(property.Name), *fault));
-        if (auto* component = qobject_cast<TComponent*>(target); component && path.size() == 1
-                                                                && path.last() == QLatin1String("Name"))
+            Fail(property.Line,
+                 QStringLiteral("property %1: %2").arg(InputForMessage(property.Name), *fault));
+        if (auto* component = qobject_cast<TComponent*>(target);
+            component && path.size() == 1 && path.last() == QLatin1String("Name"))
             CheckName(value.toString(), component->Owner(), component, property.Line);
         bool written = false;
         try {
@@ -413,13 +434,16 @@ private:
         } catch (const Exception& error) {
             // A setter's own failure (a label that draws at once needs a parent window) is
             // a fault of this line of the description.
-            Fail(property.Line, QStringLiteral("property %1: %2").arg(InputForMessage(property.Name), error.Message()));
+            Fail(property.Line, QStringLiteral("property %1: %2")
+                                    .arg(InputForMessage(property.Name), error.Message()));
         }
         if (!written)
-            Fail(property.Line, QStringLiteral("property %1 cannot take this value").arg(InputForMessage(property.Name)));
+            Fail(property.Line, QStringLiteral("property %1 cannot take this value")
+                                    .arg(InputForMessage(property.Name)));
     }
 
-    QMetaProperty FindProperty(QObject& object, const QString& name, const PropertyNode& property) const
+    QMetaProperty FindProperty(QObject& object, const QString& name,
+                               const PropertyNode& property) const
     {
         const QMetaObject* meta = object.metaObject();
         const int index = meta->indexOfProperty(name.toLatin1().constData());

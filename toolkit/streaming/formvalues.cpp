@@ -1,8 +1,7 @@
+#include "formlexer_p.h"
 #include "formvalues_p.h"
-
 #include <zel/component.h>
 #include <zel/events.h>
-#include "formlexer_p.h"
 #include <zel/graphics.h>
 #include <zel/sysutils.h>
 
@@ -21,19 +20,29 @@ struct CursorIdent {
 };
 
 constexpr std::array<CursorIdent, 6> kCursorIdents{{
-    {crDefault, "crDefault"}, {crArrow, "crArrow"}, {crCross, "crCross"},
-    {crIBeam, "crIBeam"},     {crDrag, "crDrag"},   {crHandPoint, "crHandPoint"},
+    {crDefault, "crDefault"},
+    {crArrow, "crArrow"},
+    {crCross, "crCross"},
+    {crIBeam, "crIBeam"},
+    {crDrag, "crDrag"},
+    {crHandPoint, "crHandPoint"},
 }};
 
 bool IsIntegerType(int id)
 {
     switch (id) {
-    case QMetaType::Int: case QMetaType::UInt: case QMetaType::Short: case QMetaType::UShort:
-    case QMetaType::Char: case QMetaType::SChar: case QMetaType::UChar:
-    case QMetaType::LongLong: case QMetaType::ULongLong: case QMetaType::Long: case QMetaType::ULong:
-        return true;
-    default:
-        return false;
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::UChar:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Long:
+    case QMetaType::ULong: return true;
+    default: return false;
     }
 }
 
@@ -42,10 +51,28 @@ qlonglong RawInteger(const QVariant& value)
 {
     const void* data = value.constData();
     switch (value.metaType().sizeOf()) {
-    case 1: { int8_t v; std::memcpy(&v, data, 1); return value.metaType().flags().testFlag(QMetaType::IsUnsignedEnumeration) ? qlonglong(uint8_t(v)) : v; }
-    case 2: { int16_t v; std::memcpy(&v, data, 2); return v; }
-    case 4: { int32_t v; std::memcpy(&v, data, 4); return v; }
-    default: { qlonglong v = 0; std::memcpy(&v, data, sizeof v); return v; }
+    case 1: {
+        int8_t v;
+        std::memcpy(&v, data, 1);
+        return value.metaType().flags().testFlag(QMetaType::IsUnsignedEnumeration)
+                   ? qlonglong(uint8_t(v))
+                   : v;
+    }
+    case 2: {
+        int16_t v;
+        std::memcpy(&v, data, 2);
+        return v;
+    }
+    case 4: {
+        int32_t v;
+        std::memcpy(&v, data, 4);
+        return v;
+    }
+    default: {
+        qlonglong v = 0;
+        std::memcpy(&v, data, sizeof v);
+        return v;
+    }
     }
 }
 
@@ -54,9 +81,21 @@ QVariant FromRawInteger(QMetaType type, qlonglong number)
     QVariant result(type);
     void* data = result.data();
     switch (type.sizeOf()) {
-    case 1: { const auto v = static_cast<int8_t>(number); std::memcpy(data, &v, 1); break; }
-    case 2: { const auto v = static_cast<int16_t>(number); std::memcpy(data, &v, 2); break; }
-    case 4: { const auto v = static_cast<int32_t>(number); std::memcpy(data, &v, 4); break; }
+    case 1: {
+        const auto v = static_cast<int8_t>(number);
+        std::memcpy(data, &v, 1);
+        break;
+    }
+    case 2: {
+        const auto v = static_cast<int16_t>(number);
+        std::memcpy(data, &v, 2);
+        break;
+    }
+    case 4: {
+        const auto v = static_cast<int32_t>(number);
+        std::memcpy(data, &v, 4);
+        break;
+    }
     default: std::memcpy(data, &number, sizeof number); break;
     }
     return result;
@@ -66,7 +105,8 @@ QString KindName(const TFormValue& value)
 {
     switch (value.ValueKind) {
     case TFormValue::Integer: return QStringLiteral("a number");
-    case TFormValue::Identifier: return QStringLiteral("the identifier '%1'").arg(InputForMessage(value.Text));
+    case TFormValue::Identifier:
+        return QStringLiteral("the identifier '%1'").arg(InputForMessage(value.Text));
     case TFormValue::String: return QStringLiteral("a string");
     case TFormValue::Set: return QStringLiteral("a set");
     case TFormValue::List: return QStringLiteral("a list");
@@ -85,11 +125,28 @@ std::optional<QString> ConvertInteger(const TFormValue& value, QMetaType type, Q
         return Expected(QStringLiteral("a number"), value);
     qlonglong low = INT32_MIN, high = INT32_MAX;
     switch (type.id()) {
-    case QMetaType::Short: low = INT16_MIN; high = INT16_MAX; break;
-    case QMetaType::UShort: low = 0; high = UINT16_MAX; break;
-    case QMetaType::Char: case QMetaType::SChar: low = INT8_MIN; high = INT8_MAX; break;
-    case QMetaType::UChar: low = 0; high = UINT8_MAX; break;
-    case QMetaType::UInt: case QMetaType::ULong: low = 0; high = UINT32_MAX; break;
+    case QMetaType::Short:
+        low = INT16_MIN;
+        high = INT16_MAX;
+        break;
+    case QMetaType::UShort:
+        low = 0;
+        high = UINT16_MAX;
+        break;
+    case QMetaType::Char:
+    case QMetaType::SChar:
+        low = INT8_MIN;
+        high = INT8_MAX;
+        break;
+    case QMetaType::UChar:
+        low = 0;
+        high = UINT8_MAX;
+        break;
+    case QMetaType::UInt:
+    case QMetaType::ULong:
+        low = 0;
+        high = UINT32_MAX;
+        break;
     default: break;
     }
     if (value.Number < low || value.Number > high)
@@ -111,18 +168,21 @@ std::optional<QString> ConvertEnum(const TFormValue& value, const QMetaProperty&
             bool ok = false;
             const int bit = meta.keyToValue(item.toLatin1().constData(), &ok);
             if (!ok)
-                return QStringLiteral("'%1' is no member of %2").arg(InputForMessage(item), QLatin1String(meta.name()));
+                return QStringLiteral("'%1' is no member of %2")
+                    .arg(InputForMessage(item), QLatin1String(meta.name()));
             bits |= bit;
         }
         result = FromRawInteger(property.metaType(), bits);
         return std::nullopt;
     }
     if (value.ValueKind != TFormValue::Identifier)
-        return Expected(QStringLiteral("an identifier of %1").arg(QLatin1String(meta.name())), value);
+        return Expected(QStringLiteral("an identifier of %1").arg(QLatin1String(meta.name())),
+                        value);
     bool ok = false;
     const int number = meta.keyToValue(value.Text.toLatin1().constData(), &ok);
     if (!ok)
-        return QStringLiteral("'%1' is no value of %2").arg(InputForMessage(value.Text), QLatin1String(meta.name()));
+        return QStringLiteral("'%1' is no value of %2")
+            .arg(InputForMessage(value.Text), QLatin1String(meta.name()));
     result = FromRawInteger(property.metaType(), number);
     return std::nullopt;
 }
@@ -138,7 +198,8 @@ std::optional<QString> ConvertReference(const TFormValue& value, const QMetaProp
     if (!target)
         return QStringLiteral("no component named '%1'").arg(InputForMessage(value.Text));
     if (wanted && !target->metaObject()->inherits(wanted))
-        return QStringLiteral("'%1' is no %2").arg(InputForMessage(value.Text), StoredTypeName(wanted->className()));
+        return QStringLiteral("'%1' is no %2")
+            .arg(InputForMessage(value.Text), StoredTypeName(wanted->className()));
     result = QVariant(property.metaType(), &target);
     return std::nullopt;
 }
@@ -160,7 +221,8 @@ std::optional<QString> ConvertValue(const TFormValue& value, const QMetaProperty
     }
     if (type == QMetaType::fromType<TColor>()) {
         TColor color{};
-        if (value.ValueKind == TFormValue::Integer && value.Number >= INT32_MIN && value.Number <= INT32_MAX)
+        if (value.ValueKind == TFormValue::Integer && value.Number >= INT32_MIN
+            && value.Number <= INT32_MAX)
             color = TColor(static_cast<int32_t>(value.Number));
         else if (value.ValueKind != TFormValue::Identifier || !IdentToColor(value.Text, color))
             return Expected(QStringLiteral("a colour"), value);
@@ -168,12 +230,14 @@ std::optional<QString> ConvertValue(const TFormValue& value, const QMetaProperty
         return std::nullopt;
     }
     if (type == QMetaType::fromType<TCursor>()) {
-        if (value.ValueKind == TFormValue::Integer && value.Number >= INT16_MIN && value.Number <= INT16_MAX) {
+        if (value.ValueKind == TFormValue::Integer && value.Number >= INT16_MIN
+            && value.Number <= INT16_MAX) {
             result = QVariant::fromValue(TCursor(static_cast<int16_t>(value.Number)));
             return std::nullopt;
         }
         for (const CursorIdent& c : kCursorIdents)
-            if (value.ValueKind == TFormValue::Identifier && value.Text.compare(QLatin1String(c.Ident), Qt::CaseInsensitive) == 0) {
+            if (value.ValueKind == TFormValue::Identifier
+                && value.Text.compare(QLatin1String(c.Ident), Qt::CaseInsensitive) == 0) {
                 result = QVariant::fromValue(c.Cursor);
                 return std::nullopt;
             }
@@ -205,11 +269,15 @@ std::optional<QString> ConvertValue(const TFormValue& value, const QMetaProperty
     default:
         if (IsIntegerType(type.id()))
             return ConvertInteger(value, type, result);
-        return QStringLiteral("properties of type %1 cannot be stored").arg(StoredTypeName(type.name()));
+        return QStringLiteral("properties of type %1 cannot be stored")
+            .arg(StoredTypeName(type.name()));
     }
 }
 
-QString BareClassName(const QObject& object) { return StoredTypeName(object.metaObject()->className()); }
+QString BareClassName(const QObject& object)
+{
+    return StoredTypeName(object.metaObject()->className());
+}
 
 QString StoredTypeName(const char* cppName)
 {
@@ -251,7 +319,9 @@ QString FormatValue(const QVariant& value, const QMetaProperty& property)
         const TColor color = value.value<TColor>();
         const QString ident = ColorToIdent(color);
         return !ident.isEmpty() ? ident
-                                : QStringLiteral("$%1").arg(static_cast<uint32_t>(color), 8, 16, QLatin1Char('0')).toUpper();
+                                : QStringLiteral("$%1")
+                                      .arg(static_cast<uint32_t>(color), 8, 16, QLatin1Char('0'))
+                                      .toUpper();
     }
     if (type == QMetaType::fromType<TCursor>()) {
         const TCursor cursor = value.value<TCursor>();
@@ -311,9 +381,18 @@ std::optional<TFormValue> ParseValueText(const QString& text)
         const TFormToken token = lexer.Next();
         TFormValue value;
         switch (token.TokenKind) {
-        case TFormToken::Integer: value.ValueKind = TFormValue::Integer; value.Number = token.Number; break;
-        case TFormToken::Identifier: value.ValueKind = TFormValue::Identifier; value.Text = token.Text; break;
-        case TFormToken::String: value.ValueKind = TFormValue::String; value.Text = token.Text; break;
+        case TFormToken::Integer:
+            value.ValueKind = TFormValue::Integer;
+            value.Number = token.Number;
+            break;
+        case TFormToken::Identifier:
+            value.ValueKind = TFormValue::Identifier;
+            value.Text = token.Text;
+            break;
+        case TFormToken::String:
+            value.ValueKind = TFormValue::String;
+            value.Text = token.Text;
+            break;
         case TFormToken::Symbol:
             if (token.Text != QLatin1String("["))
                 return std::nullopt;

@@ -15,8 +15,8 @@ struct TFormValue {
     enum Kind { Integer, Identifier, String, Set, List };
     Kind ValueKind = Integer;
     qlonglong Number = 0;
-    QString Text;        // identifier or string
-    QStringList Items;   // set members or list strings
+    QString Text;       // identifier or string
+    QStringList Items;  // set members or list strings
 };
 
 // Converts a parsed value to the property's type; returns an error text when it does not fit.

@@ -1,8 +1,8 @@
 #include "formwriter.h"
 
+#include "formvalues_p.h"
 #include <zel/control.h>
 #include <zel/events.h>
-#include "formvalues_p.h"
 #include <zel/sysutils.h>
 #include <zel/wincontrol.h>
 
@@ -65,7 +65,8 @@ private:
                 continue;  // the name stands in the object's header
             if (!StoredConditionHolds(&object, property))
                 continue;
-            WriteProperty(object, component, property, prefix + QLatin1String(property.name()), depth);
+            WriteProperty(object, component, property, prefix + QLatin1String(property.name()),
+                          depth);
         }
     }
 
@@ -76,14 +77,17 @@ private:
         const QMetaType type = property.metaType();
         if (const TMethodBinding* event = EventBindingOf(value)) {
             if (event->Assigned() && event->Receiver() == &FRoot)
-                FText += Indent(depth) + name + QStringLiteral(" = ") + QString::fromLatin1(event->MethodName()) + u'\n';
+                FText += Indent(depth) + name + QStringLiteral(" = ")
+                         + QString::fromLatin1(event->MethodName()) + u'\n';
             return;
         }
         if (type.flags().testFlag(QMetaType::PointerToQObject)) {
             QObject* sub = value.value<QObject*>();
             if (auto* referred = qobject_cast<TComponent*>(sub)) {
-                if (property.isWritable() && referred->Owner() == &FRoot && !referred->Name().isEmpty())
-                    FText += Indent(depth) + name + QStringLiteral(" = ") + referred->Name() + u'\n';
+                if (property.isWritable() && referred->Owner() == &FRoot
+                    && !referred->Name().isEmpty())
+                    FText +=
+                        Indent(depth) + name + QStringLiteral(" = ") + referred->Name() + u'\n';
             } else if (sub) {
                 WriteProperties(*sub, component, name + u'.', depth);
             }
@@ -106,8 +110,9 @@ private:
         // read back as the default.
         const QString text = FormatValue(value, property);
         if (text.isEmpty())
-            throw EWriteError(QStringLiteral("Cannot write property %1 of %2: %3")
-                                  .arg(name, ComponentLabel(component), UnwritableReason(value, property)));
+            throw EWriteError(
+                QStringLiteral("Cannot write property %1 of %2: %3")
+                    .arg(name, ComponentLabel(component), UnwritableReason(value, property)));
         if (IsDefault(object, property, text))
             return;
         FText += Indent(depth) + name + QStringLiteral(" = ") + text + u'\n';
@@ -121,18 +126,22 @@ private:
         if (name.isEmpty())
             return;
         if (!IsValidName(name))
-            throw EWriteError(QStringLiteral("Cannot write a %1 named '%2': it is not a valid component name")
-                                  .arg(BareClassName(object), InputForMessage(name)));
+            throw EWriteError(
+                QStringLiteral("Cannot write a %1 named '%2': it is not a valid component name")
+                    .arg(BareClassName(object), InputForMessage(name)));
         const TComponent* owner = object.Owner();
-        if (const TComponent* other = owner ? owner->FindComponent(name) : nullptr; other && other != &object)
-            throw EWriteError(QStringLiteral("Cannot write %1: another component of %2 has that name")
-                                  .arg(InputForMessage(name), ComponentLabel(*owner)));
+        if (const TComponent* other = owner ? owner->FindComponent(name) : nullptr;
+            other && other != &object)
+            throw EWriteError(
+                QStringLiteral("Cannot write %1: another component of %2 has that name")
+                    .arg(InputForMessage(name), ComponentLabel(*owner)));
     }
 
     static QString ComponentLabel(const TComponent& component)
     {
-        return component.Name().isEmpty() ? QStringLiteral("a %1 without a name").arg(BareClassName(component))
-                                          : component.Name();
+        return component.Name().isEmpty()
+                   ? QStringLiteral("a %1 without a name").arg(BareClassName(component))
+                   : component.Name();
     }
 
     bool IsDefault(QObject& object, const QMetaProperty& property, const QString& text)

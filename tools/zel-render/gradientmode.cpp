@@ -1,7 +1,6 @@
 // zel-render gradient: a TZelGrad with the given style, colours and size, as PNG and/or trace.
 
 #include "render.h"
-
 #include <zel/zelgrad.h>
 
 #include <QTextStream>
@@ -15,7 +14,8 @@ namespace {
 
 QString GradientHelp()
 {
-    return QStringLiteral(R"(Usage: zel-render gradient [--style NAME] [--from COLOR] [--to COLOR] [--size WxH]
+    return QStringLiteral(
+               R"(Usage: zel-render gradient [--style NAME] [--from COLOR] [--to COLOR] [--size WxH]
                           [--trace] [-o FILE.png]
 
 Renders a TZelGrad gradient control into a PNG of exactly the control's size. Pixels the
@@ -63,12 +63,16 @@ struct GradientOption {
 };
 
 constexpr std::array<GradientOption, 4> kOptions{{
-    {"--style", [](GradientSettings& s, const QString& v) {
+    {"--style",
+     [](GradientSettings& s, const QString& v) {
          s.Style = ParseEnum<TZelGradDirection>(v, QStringLiteral("--style"));
      }},
-    {"--from", [](GradientSettings& s, const QString& v) { s.From = ParseColor(v, QStringLiteral("--from")); }},
-    {"--to", [](GradientSettings& s, const QString& v) { s.To = ParseColor(v, QStringLiteral("--to")); }},
-    {"--size", [](GradientSettings& s, const QString& v) { s.Size = ParseSize(v, QStringLiteral("--size")); }},
+    {"--from", [](GradientSettings& s,
+                  const QString& v) { s.From = ParseColor(v, QStringLiteral("--from")); }},
+    {"--to",
+     [](GradientSettings& s, const QString& v) { s.To = ParseColor(v, QStringLiteral("--to")); }},
+    {"--size", [](GradientSettings& s,
+                  const QString& v) { s.Size = ParseSize(v, QStringLiteral("--size")); }},
 }};
 
 bool TakeGradientOption(ArgumentReader& arguments, GradientSettings& settings)

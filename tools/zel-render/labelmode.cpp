@@ -2,7 +2,6 @@
 // it gives itself, as PNG and/or trace.
 
 #include "render.h"
-
 #include <zel/Zelverlbl.h>
 
 #include <QImage>
@@ -26,7 +25,8 @@ constexpr int kMaxFontHeight = 1000;
 
 QString LabelHelp()
 {
-    return QStringLiteral(R"(Usage: zel-render label [--caption TEXT] [--direction NAME] [--shadow] [--shadow-color COLOR]
+    return QStringLiteral(
+               R"(Usage: zel-render label [--caption TEXT] [--direction NAME] [--shadow] [--shadow-color COLOR]
                        [--shadow-offset N] [--squeeze N] [--effect NAME]
                        [--shadow-direction NAME] [--font NAME] [--font-height N]
                        [--font-color COLOR] [--bold | --no-bold] [--opaque COLOR]
@@ -117,23 +117,31 @@ struct ValueOption {
 };
 
 constexpr std::array<ValueOption, 11> kValueOptions{{
-    {"--caption", [](LabelSettings& s, const QString& v, const QString& o) { s.Caption = ParseCaption(v, o); }},
-    {"--direction", [](LabelSettings& s, const QString& v, const QString& o) {
-         s.Direction = ParseEnum<TZelDirection>(v, o);
-     }},
-    {"--shadow-color", [](LabelSettings& s, const QString& v, const QString& o) { s.ShadowColor = ParseColor(v, o); }},
-    {"--shadow-offset", [](LabelSettings& s, const QString& v, const QString& o) { s.ShadowOffset = ParseInt16(v, o); }},
-    {"--squeeze", [](LabelSettings& s, const QString& v, const QString& o) { s.Squeeze = ParseInt16(v, o); }},
-    {"--effect", [](LabelSettings& s, const QString& v, const QString& o) { s.Effect = ParseEnum<TZel3DEffect>(v, o); }},
-    {"--shadow-direction", [](LabelSettings& s, const QString& v, const QString& o) {
+    {"--caption",
+     [](LabelSettings& s, const QString& v, const QString& o) { s.Caption = ParseCaption(v, o); }},
+    {"--direction", [](LabelSettings& s, const QString& v,
+                       const QString& o) { s.Direction = ParseEnum<TZelDirection>(v, o); }},
+    {"--shadow-color", [](LabelSettings& s, const QString& v,
+                          const QString& o) { s.ShadowColor = ParseColor(v, o); }},
+    {"--shadow-offset", [](LabelSettings& s, const QString& v,
+                           const QString& o) { s.ShadowOffset = ParseInt16(v, o); }},
+    {"--squeeze",
+     [](LabelSettings& s, const QString& v, const QString& o) { s.Squeeze = ParseInt16(v, o); }},
+    {"--effect", [](LabelSettings& s, const QString& v,
+                    const QString& o) { s.Effect = ParseEnum<TZel3DEffect>(v, o); }},
+    {"--shadow-direction",
+     [](LabelSettings& s, const QString& v, const QString& o) {
          s.ShadowDirection = ParseEnum<TZelShadowDirection>(v, o);
      }},
     {"--font", [](LabelSettings& s, const QString& v, const QString&) { s.FontName = v; }},
-    {"--font-height", [](LabelSettings& s, const QString& v, const QString& o) {
+    {"--font-height",
+     [](LabelSettings& s, const QString& v, const QString& o) {
          s.FontHeight = ParseInt(v, o, -kMaxFontHeight, kMaxFontHeight);
      }},
-    {"--font-color", [](LabelSettings& s, const QString& v, const QString& o) { s.FontColor = ParseColor(v, o); }},
-    {"--opaque", [](LabelSettings& s, const QString& v, const QString& o) { s.Opaque = ParseColor(v, o); }},
+    {"--font-color",
+     [](LabelSettings& s, const QString& v, const QString& o) { s.FontColor = ParseColor(v, o); }},
+    {"--opaque",
+     [](LabelSettings& s, const QString& v, const QString& o) { s.Opaque = ParseColor(v, o); }},
 }};
 
 using FlagSetter = void (*)(LabelSettings& settings);
@@ -231,7 +239,8 @@ int RunLabelMode(const QStringList& arguments)
     Apply(settings, label);
     const QSize size = LearnSize(label, !output.Png.isEmpty());
     if (!output.Png.isEmpty() && (size.width() == 0 || size.height() == 0))
-        Fail(QStringLiteral("-o needs a picture at least 1x1, but the label is %1x%2 (give --caption TEXT)")
+        Fail(QStringLiteral(
+                 "-o needs a picture at least 1x1, but the label is %1x%2 (give --caption TEXT)")
                  .arg(size.width())
                  .arg(size.height()));
     return Render(size, output, [&label](TCanvas& canvas) { label.PaintWith(canvas); });

@@ -2,7 +2,6 @@
 // canvas call it makes. See --help.
 
 #include "render.h"
-
 #include <zel/sysutils.h>
 
 #include <QApplication>
@@ -29,7 +28,9 @@ QString Help()
 {
     QString modes;
     for (const Mode& mode : kModes)
-        modes += QStringLiteral("  %1 %2\n").arg(QString::fromLatin1(mode.Name), -9).arg(QString::fromLatin1(mode.Renders));
+        modes += QStringLiteral("  %1 %2\n")
+                     .arg(QString::fromLatin1(mode.Name), -9)
+                     .arg(QString::fromLatin1(mode.Renders));
     return QStringLiteral(R"(Usage: zel-render MODE [OPTIONS] [--trace] [-o FILE.png]
        zel-render MODE --help
 
@@ -52,7 +53,8 @@ Exit codes: 0 done; 2 a bad argument or a failure, explained in one line on stde
 int RunMode(const QStringList& arguments)
 {
     if (arguments.isEmpty())
-        zel::render::Fail(QStringLiteral("no mode given: gradient or label (see zel-render --help)"));
+        zel::render::Fail(
+            QStringLiteral("no mode given: gradient or label (see zel-render --help)"));
     const QString& name = arguments.first();
     if (name == u"--help" || name == u"-h") {
         QTextStream(stdout) << Help();
@@ -61,7 +63,8 @@ int RunMode(const QStringList& arguments)
     for (const Mode& mode : kModes)
         if (name == QLatin1String(mode.Name))
             return mode.Run(arguments.mid(1));
-    zel::render::Fail(QStringLiteral("unknown mode '%1': gradient or label (see zel-render --help)").arg(name));
+    zel::render::Fail(
+        QStringLiteral("unknown mode '%1': gradient or label (see zel-render --help)").arg(name));
 }
 
 // During its construction the application may remark on the session (a missing runtime

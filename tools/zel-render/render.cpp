@@ -129,8 +129,7 @@ void CheckOutput(const OutputOptions& options, QSize size)
 
 TracingCanvas::TracingCanvas(TPainterCanvas* target, QTextStream* trace)
     : FTarget(target), FTrace(trace)
-{
-}
+{}
 
 TPainterCanvas& TracingCanvas::Target()
 {
@@ -166,12 +165,13 @@ void FinishTrace(QTextStream& out)
 {
     out.flush();
     errno = 0;
-    const bool failed = out.status() != QTextStream::Ok || std::fflush(stdout) != 0 || std::ferror(stdout);
+    const bool failed =
+        out.status() != QTextStream::Ok || std::fflush(stdout) != 0 || std::ferror(stdout);
     if (!failed)
         return;
-    const QString cause = errno != 0 ? QString::fromLocal8Bit(std::strerror(errno))
-                                     : out.device() ? out.device()->errorString()
-                                                    : QStringLiteral("write error");
+    const QString cause = errno != 0     ? QString::fromLocal8Bit(std::strerror(errno))
+                          : out.device() ? out.device()->errorString()
+                                         : QStringLiteral("write error");
     Fail(QStringLiteral("cannot write the trace to standard output: %1").arg(cause));
 }
 

@@ -60,15 +60,16 @@ E ParseEnum(const QString& text, const QString& option)
     bool ok = false;
     const int value = meta.keyToValue(text.toLatin1().constData(), &ok);
     if (!ok)
-        Fail(QStringLiteral("bad value for %1: '%2' (one of %3)").arg(option, text, EnumKeys(meta)));
+        Fail(
+            QStringLiteral("bad value for %1: '%2' (one of %3)").arg(option, text, EnumKeys(meta)));
     return E(value);
 }
 
 // What every mode can be asked to produce.
 struct OutputOptions {
-    bool Trace = false;   // --trace: every canvas call on stdout, one a line
-    QString Png;          // -o FILE: the picture
-    bool Help = false;    // --help
+    bool Trace = false;  // --trace: every canvas call on stdout, one a line
+    QString Png;         // -o FILE: the picture
+    bool Help = false;   // --help
 };
 // Takes --trace, -o FILE (or --output FILE) and --help.
 bool TakeOutputOption(ArgumentReader& arguments, OutputOptions& options);

@@ -46,12 +46,14 @@ QString DomXml(const QString& className, const QString& objectName, const QStrin
 ZelWidgetInterface::Description GradientDescription()
 {
     const QString header = QStringLiteral("zel/zelgradientwidget.h");
-    return {QStringLiteral("ZelGradientWidget"), header,
+    return {QStringLiteral("ZelGradientWidget"),
+            header,
             QStringLiteral("A two-colour gradient in one of nine styles"),
             DomXml(QStringLiteral("ZelGradientWidget"), QStringLiteral("gradient"), header,
-                   QStringLiteral("  <property name=\"geometry\">\n"
-                                  "   <rect><x>0</x><y>0</y><width>200</width><height>100</height></rect>\n"
-                                  "  </property>\n")),
+                   QStringLiteral(
+                       "  <property name=\"geometry\">\n"
+                       "   <rect><x>0</x><y>0</y><width>200</width><height>100</height></rect>\n"
+                       "  </property>\n")),
             [](QWidget* parent) { return new ZelGradientWidget(parent); },
             [] {
                 ZelGradientWidget widget;
@@ -65,7 +67,8 @@ ZelWidgetInterface::Description GradientDescription()
 ZelWidgetInterface::Description LabelDescription()
 {
     const QString header = QStringLiteral("zel/zelverticallabel.h");
-    return {QStringLiteral("ZelVerticalLabel"), header,
+    return {QStringLiteral("ZelVerticalLabel"),
+            header,
             QStringLiteral("Text as a column of upright characters or as a row, with a shadow "
                            "and a raised or lowered look"),
             DomXml(QStringLiteral("ZelVerticalLabel"), QStringLiteral("verticalLabel"), header,
@@ -94,8 +97,7 @@ ZelWidgetInterface::Description LabelDescription()
 
 ZelWidgetInterface::ZelWidgetInterface(Description description, QObject* parent)
     : QObject(parent), m_description(std::move(description))
-{
-}
+{}
 
 QString ZelWidgetInterface::group() const { return QStringLiteral("Zel components"); }
 

@@ -2,10 +2,9 @@
 // The Qt Designer plugin: offers ZelGradientWidget and ZelVerticalLabel in the widget box, in a
 // group of their own, with their properties and an icon each that is the widget's own picture.
 
+#include <QObject>
 #include <QtUiPlugin/QDesignerCustomWidgetCollectionInterface>
 #include <QtUiPlugin/QDesignerCustomWidgetInterface>
-
-#include <QObject>
 
 #include <functional>
 
@@ -16,10 +15,10 @@ class ZelWidgetInterface : public QObject, public QDesignerCustomWidgetInterface
 
 public:
     struct Description {
-        QString Name;          // the class
-        QString Header;        // as uic includes it: <zel/...>
+        QString Name;    // the class
+        QString Header;  // as uic includes it: <zel/...>
         QString ToolTip;
-        QString DomXml;        // the widget as a new form gets it
+        QString DomXml;  // the widget as a new form gets it
         std::function<QWidget*(QWidget* parent)> Create;
         std::function<QIcon()> Icon;
     };

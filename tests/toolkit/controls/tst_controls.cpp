@@ -1,29 +1,28 @@
 // The standard controls on their Qt peers: click rules, accelerators, memo lines, aligned
 // areas, notebook pages and the colour dialog.
 
+#include "declareddefaults.h"
 #include <zel/classregistry.h>
 #include <zel/customlabel.h>
 #include <zel/dialogs.h>
 #include <zel/extctrls.h>
 #include <zel/form.h>
 #include <zel/formreader.h>
-#include <zel/private/formvalues_p.h>
 #include <zel/formwriter.h>
 #include <zel/paintercanvas.h>
+#include <zel/private/controlpeer_p.h>
+#include <zel/private/formvalues_p.h>
 #include <zel/stdctrls.h>
 #include <zel/tabnotebook.h>
-#include <zel/private/controlpeer_p.h>
-
-#include "declareddefaults.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QColorDialog>
 #include <QFontInfo>
 #include <QGroupBox>
-#include <QPainter>
 #include <QImage>
 #include <QMetaProperty>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -56,9 +55,9 @@ public:
     }
 };
 
-const QStringList kStyles{"gdUpDown",      "gdRightLeft",   "gdUpLeftDownRight",
+const QStringList kStyles{"gdUpDown",          "gdRightLeft",   "gdUpLeftDownRight",
                           "gdUpRightDownLeft", "gdHorizMiddle", "gdVertMiddle",
-                          "gdDiag1Middle", "gdDiag2Middle", "gdEllipse"};
+                          "gdDiag1Middle",     "gdDiag2Middle", "gdEllipse"};
 
 // A shown, active window to host controls, as the user would meet them.
 struct Host {
@@ -241,7 +240,8 @@ void TestControls::textMetricsFollowTheNamedFace()
     QCOMPARE(metrics.FollowsDesign(), designedLine > 0);
     QVERIFY(metrics.Ascent() > 0 && metrics.Ascent() < metrics.Height());
     // Widths are always the substitute's own.
-    QCOMPARE(metrics.Width(QStringLiteral("Zel GRAD")), QFontMetrics(qfont).horizontalAdvance("Zel GRAD"));
+    QCOMPARE(metrics.Width(QStringLiteral("Zel GRAD")),
+             QFontMetrics(qfont).horizontalAdvance("Zel GRAD"));
 
     for (const qreal ratio : {1.0, 1.5, 2.0}) {
         QImage image(QSize(200, 60) * ratio, QImage::Format_RGB32);
@@ -268,12 +268,16 @@ void TestControls::textMetricsFollowTheNamedFace()
                 const bool edge = ratio != int(ratio) && (y == 3 || y == 4 + expected);
                 if ((inRows && !inCell) || edge)
                     continue;
-                const QColor pixel = image.pixelColor(int((x + 0.5) * ratio), int((y + 0.5) * ratio));
+                const QColor pixel =
+                    image.pixelColor(int((x + 0.5) * ratio), int((y + 0.5) * ratio));
                 // Faint edges of smoothed glyphs on a fractional scale are not ink.
                 const bool blank = qGray(pixel.rgb()) > 224 && pixel.blue() > 224;
                 if (inCell == blank)
                     QFAIL(qPrintable(QStringLiteral("ratio %1: pixel (%2, %3) is %4")
-                                         .arg(ratio).arg(x).arg(y).arg(pixel.name())));
+                                         .arg(ratio)
+                                         .arg(x)
+                                         .arg(y)
+                                         .arg(pixel.name())));
             }
     }
 }
@@ -315,7 +319,8 @@ void TestControls::radioGroupRaisesClickOnlyForUserSelection_data()
 
     QTest::newRow("mouse on another item") << 0 << RadioAction::MouseOnItem << 6 << 6 << 1;
     QTest::newRow("mouse on the selected item") << 0 << RadioAction::MouseOnItem << 0 << 0 << 0;
-    QTest::newRow("mouse on an item, none selected") << -1 << RadioAction::MouseOnItem << 8 << 8 << 1;
+    QTest::newRow("mouse on an item, none selected")
+        << -1 << RadioAction::MouseOnItem << 8 << 8 << 1;
     QTest::newRow("mouse on the frame") << 2 << RadioAction::MouseOnFrame << 0 << 2 << 0;
     QTest::newRow("mouse on the caption") << 2 << RadioAction::MouseOnCaption << 0 << 2 << 0;
     QTest::newRow("arrow down from the selected item") << 3 << RadioAction::KeyDown << 3 << 4 << 1;
@@ -353,7 +358,9 @@ void TestControls::radioGroupRaisesClickOnlyForUserSelection()
     case RadioAction::MouseOnFrame:
         QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(3, box->height() - 3));
         break;
-    case RadioAction::MouseOnCaption: QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(30, 4)); break;
+    case RadioAction::MouseOnCaption:
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(30, 4));
+        break;
     case RadioAction::KeyDown:
     case RadioAction::KeyUp:
     case RadioAction::KeySpace: {
@@ -361,7 +368,7 @@ void TestControls::radioGroupRaisesClickOnlyForUserSelection()
         focused->setFocus();
         QVERIFY(focused->hasFocus());
         const Qt::Key key = action == RadioAction::KeyDown ? Qt::Key_Down
-            : action == RadioAction::KeyUp                 ? Qt::Key_Up
+                            : action == RadioAction::KeyUp ? Qt::Key_Up
                                                            : Qt::Key_Space;
         QTest::keyClick(focused, key);
         break;
@@ -579,8 +586,10 @@ void TestControls::panelCentresCaption()
         return;
     }
     QVERIFY(!ink.isNull());
-    QVERIFY2(qAbs(ink.center().x() - image.width() / 2) <= 2, qPrintable(QString::number(ink.center().x())));
-    QVERIFY2(qAbs(ink.center().y() - image.height() / 2) <= 3, qPrintable(QString::number(ink.center().y())));
+    QVERIFY2(qAbs(ink.center().x() - image.width() / 2) <= 2,
+             qPrintable(QString::number(ink.center().x())));
+    QVERIFY2(qAbs(ink.center().y() - image.height() / 2) <= 3,
+             qPrintable(QString::number(ink.center().y())));
 }
 
 namespace {
@@ -747,7 +756,8 @@ void TestControls::buttonRaisesClick_data()
 
     QTest::newRow("mouse") << "&Exit Demo" << 0 << true << 1;
     QTest::newRow("Alt+E") << "&Exit Demo" << int(Qt::Key_E) << true << 1;
-    QTest::newRow("Alt+S, letter inside the caption") << "&Show Order.txt" << int(Qt::Key_S) << true << 1;
+    QTest::newRow("Alt+S, letter inside the caption")
+        << "&Show Order.txt" << int(Qt::Key_S) << true << 1;
     QTest::newRow("disabled, mouse") << "&Exit Demo" << 0 << false << 0;
 }
 
@@ -974,8 +984,8 @@ void TestControls::groupBoxAlignsInsideFrame()
 
     // The child follows when the box is resized.
     box->SetBounds(0, 0, 357, 147);
-    QCOMPARE(bounds().topLeft(), expected.topLeft()
-                 + QPoint(align == alRight ? 10 : 0, align == alBottom ? 10 : 0));
+    QCOMPARE(bounds().topLeft(),
+             expected.topLeft() + QPoint(align == alRight ? 10 : 0, align == alBottom ? 10 : 0));
     QCOMPARE(bounds().right(), align == alLeft ? expected.right() : expected.right() + 10);
 }
 
@@ -1059,7 +1069,8 @@ void TestControls::notebookSwitchesPages()
 
     switch (action) {
     case PageAction::MouseOnTab:
-        QTest::mouseClick(host.TabBar(), Qt::LeftButton, {}, host.TabBar()->tabRect(target).center());
+        QTest::mouseClick(host.TabBar(), Qt::LeftButton, {},
+                          host.TabBar()->tabRect(target).center());
         break;
     case PageAction::Accelerator:
         QTest::keyClick(PeerOf(host.Form), Qt::Key(target), Qt::AltModifier);
@@ -1195,11 +1206,11 @@ void TestControls::colorDialogExecute_data()
 
     QTest::newRow("confirmed") << clBlue << std::optional<TColor>(RGB(1, 2, 3)) << true
                                << RGB(1, 2, 3);
-    QTest::newRow("confirmed, the colour shown") << clBlack << std::optional<TColor>(clBlack)
-                                                 << true << clBlack;
+    QTest::newRow("confirmed, the colour shown")
+        << clBlack << std::optional<TColor>(clBlack) << true << clBlack;
     QTest::newRow("cancelled") << clBlue << std::optional<TColor>() << false << clBlue;
-    QTest::newRow("high byte dropped") << clBlack << std::optional<TColor>(TColor(0x02FF8040))
-                                       << true << TColor(0x00FF8040);
+    QTest::newRow("high byte dropped")
+        << clBlack << std::optional<TColor>(TColor(0x02FF8040)) << true << TColor(0x00FF8040);
 }
 
 void TestControls::colorDialogExecute()
@@ -1332,7 +1343,8 @@ void TestControls::newControlsHaveDeclaredDefaults()
     QFETCH(Factory, make);
     const std::unique_ptr<QObject> object = make();
     const test::DeclaredDefaults defaults = test::CompareDeclaredDefaults(*object);
-    QVERIFY2(defaults.Mismatches.isEmpty(), qPrintable(defaults.Mismatches.join(QStringLiteral("; "))));
+    QVERIFY2(defaults.Mismatches.isEmpty(),
+             qPrintable(defaults.Mismatches.join(QStringLiteral("; "))));
     QVERIFY(!defaults.Checked.isEmpty());
 }
 

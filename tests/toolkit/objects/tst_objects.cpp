@@ -2,19 +2,18 @@
 // alignment of children, the paint path of graphic controls with origin and clip, repaint
 // requests, the error boxes and modal forms.
 
-#include <zel/application.h>
-#include <zel/customlabel.h>
-#include <zel/form.h>
-#include <zel/controlcanvas.h>
-#include <zel/graphiccontrol.h>
-#include <zel/messagebox.h>
-#include <zel/stdctrls.h>
-#include <zel/sysutils.h>
-#include <zel/private/controlpeer_p.h>
-
 #include "capturedboxes.h"
 #include "programapplication.h"
 #include "recordingcanvas.h"
+#include <zel/application.h>
+#include <zel/controlcanvas.h>
+#include <zel/customlabel.h>
+#include <zel/form.h>
+#include <zel/graphiccontrol.h>
+#include <zel/messagebox.h>
+#include <zel/private/controlpeer_p.h>
+#include <zel/stdctrls.h>
+#include <zel/sysutils.h>
 
 #include <QImage>
 #include <QPainter>
@@ -113,11 +112,15 @@ class DragLog : public QObject {
 public:
     bool Accept = true;
     QStringList Calls;
-    Q_INVOKABLE void Over(zel::TObject*, zel::TObject*, int x, int y, zel::TDragState state, bool* accept)
+    Q_INVOKABLE void Over(zel::TObject*, zel::TObject*, int x, int y, zel::TDragState state,
+                          bool* accept)
     {
         Calls << QStringLiteral("over %1 %2 %3")
-                     .arg(state == dsDragEnter ? "enter" : state == dsDragMove ? "move" : "leave")
-                     .arg(x).arg(y);
+                     .arg(state == dsDragEnter  ? "enter"
+                          : state == dsDragMove ? "move"
+                                                : "leave")
+                     .arg(x)
+                     .arg(y);
         *accept = Accept;
     }
     Q_INVOKABLE void Drop(zel::TObject*, zel::TObject* source, int x, int y)
@@ -380,7 +383,9 @@ private slots:
         TControlCanvas& canvas = control.ControlCanvas();
         // What the canvas is about to draw on a device, with the brush and font colours it uses.
         QList<QPair<TColor, TColor>> drawn;
-        canvas.OnChanging = [&](TPainterCanvas& c) { drawn.append({c.Brush().Color(), c.Font().Color}); };
+        canvas.OnChanging = [&](TPainterCanvas& c) {
+            drawn.append({c.Brush().Color(), c.Font().Color});
+        };
         canvas.Pen().SetStyle(psClear);
         canvas.Brush().SetColor(clRed);
         std::vector<TPoint> square = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
@@ -445,9 +450,12 @@ private slots:
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("title");
-        QTest::newRow("plain") << "/usr/bin/zeldemo" << "zeldemo";
-        QTest::newRow("upper case") << "/opt/ZELDEMO.EXE" << "Zeldemo";
-        QTest::newRow("mixed case") << "MyProg" << "Myprog";
+        QTest::newRow("plain") << "/usr/bin/zeldemo"
+                               << "zeldemo";
+        QTest::newRow("upper case") << "/opt/ZELDEMO.EXE"
+                                    << "Zeldemo";
+        QTest::newRow("mixed case") << "MyProg"
+                                    << "Myprog";
     }
 
     void titleFollowsTheProgramFile()
@@ -477,7 +485,8 @@ private slots:
         QCOMPARE(code, 1);
         QCOMPARE(captured.Boxes.size(), 1);
         QCOMPARE(captured.Boxes[0].Caption, QStringLiteral("Application Error"));
-        QVERIFY(captured.Boxes[0].Text.startsWith(QStringLiteral("Exception EInOutError in module ")));
+        QVERIFY(
+            captured.Boxes[0].Text.startsWith(QStringLiteral("Exception EInOutError in module ")));
         QVERIFY(captured.Boxes[0].Text.endsWith(QStringLiteral("Disk full.")));
         QCOMPARE(application.RunStartup([] { return 0; }), 0);
     }
@@ -605,8 +614,10 @@ private slots:
         form.Show();
         QVERIFY(QTest::qWaitForWindowExposed(PeerOf(form)));
 
-        const auto send = [](QWidget* widget, QEvent::Type type, QPoint local, Qt::MouseButtons buttons) {
-            QMouseEvent event(type, local, widget->mapToGlobal(local), Qt::LeftButton, buttons, Qt::NoModifier);
+        const auto send = [](QWidget* widget, QEvent::Type type, QPoint local,
+                             Qt::MouseButtons buttons) {
+            QMouseEvent event(type, local, widget->mapToGlobal(local), Qt::LeftButton, buttons,
+                              Qt::NoModifier);
             QCoreApplication::sendEvent(widget, &event);
         };
         QWidget* peer = PeerOf(source);
@@ -616,9 +627,10 @@ private slots:
         send(peer, QEvent::MouseMove, overTarget, Qt::LeftButton);
         send(peer, QEvent::MouseButtonRelease, overTarget, Qt::NoButton);
         QVERIFY(!source->Dragging());
-        const QStringList expected = accept
-            ? QStringList{"over enter 10 20", "over move 10 20", "drop 10 20", "end target 10 20"}
-            : QStringList{"over enter 10 20", "over move 10 20", "end none 0 0"};
+        const QStringList expected =
+            accept ? QStringList{"over enter 10 20", "over move 10 20", "drop 10 20",
+                                 "end target 10 20"}
+                   : QStringList{"over enter 10 20", "over move 10 20", "end none 0 0"};
         QCOMPARE(log.Calls, expected);
     }
 

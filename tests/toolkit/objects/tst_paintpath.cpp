@@ -6,9 +6,9 @@
 #include <zel/form.h>
 #include <zel/formreader.h>
 #include <zel/graphiccontrol.h>
+#include <zel/private/controlpeer_p.h>
 #include <zel/stdctrls.h>
 #include <zel/tabnotebook.h>
-#include <zel/private/controlpeer_p.h>
 
 #include <QtTest>
 

@@ -1,10 +1,10 @@
 // The printer and its text channel: documents go to PDF files that are read back with the
 // PDF text tools, so the checks see what a printer would get.
 
+#include "printout.h"
 #include <zel/paintercanvas.h>
 #include <zel/printers.h>
 #include <zel/printertext.h>
-#include "printout.h"
 #include <zel/private/printspool_p.h>
 #include <zel/sysutils.h>
 
@@ -63,7 +63,7 @@ PageMetrics MeasurePage()
     const double advance = QFontMetricsF(canvas.Font().ToQFont(), canvas.Painter()->device())
                                .horizontalAdvance(QLatin1Char('x'));
     return {metrics.averageCharWidth(), advance, metrics.height(), Printer().PageWidth(),
-            Printer().PageHeight(), metrics};
+            Printer().PageHeight(),     metrics};
 }
 
 PageMetrics MeasureWithOpenDocument()
@@ -184,10 +184,9 @@ void TestPrinting::printsLinesInOrder_data()
         << QStringList{QStringLiteral("Total:"), QStringLiteral("       ____"),
                        QStringLiteral("a  b   c")}
         << 0;
-    QTest::newRow("several empty lines")
-        << QStringList{QStringLiteral("top"), QString(), QString(), QString(),
-                       QStringLiteral("bottom")}
-        << 0;
+    QTest::newRow("several empty lines") << QStringList{QStringLiteral("top"), QString(), QString(),
+                                                        QString(), QStringLiteral("bottom")}
+                                         << 0;
     QTest::newRow("punctuation and signs")
         << QStringList{QStringLiteral("(Please Print)"), QStringLiteral("Total:  $________"),
                        QStringLiteral("=-=-=-=-=")}
@@ -240,12 +239,13 @@ void TestPrinting::tabMovesToNextStop()
     PrintLines({QStringLiteral("X"), line});
     const QList<QList<double>> lefts = WordLefts(FPdf);
     QCOMPARE(lefts.size(), 2);
-    const double tabPoints = TPrinterText::kTabStopChars * page.AverageCharWidth * 72.0 /
-                             TPrinter::kResolution;
+    const double tabPoints =
+        TPrinterText::kTabStopChars * page.AverageCharWidth * 72.0 / TPrinter::kResolution;
     const double x = lefts[1].last() - lefts[0].first();
-    QVERIFY2(qAbs(x - stop * tabPoints) < 0.2,
-             qPrintable(QStringLiteral("X at %1 pt, stop %2 at %3 pt")
-                            .arg(x).arg(stop).arg(stop * tabPoints)));
+    QVERIFY2(
+        qAbs(x - stop * tabPoints) < 0.2,
+        qPrintable(
+            QStringLiteral("X at %1 pt, stop %2 at %3 pt").arg(x).arg(stop).arg(stop * tabPoints)));
 }
 
 void TestPrinting::wrapsAfterLastFittingCharacter_data()
@@ -266,7 +266,8 @@ void TestPrinting::wrapsAfterLastFittingCharacter()
     QStringList expected;
     for (qsizetype at = 0; at < line.size();) {
         qsizetype count = 1;
-        while (at + count < line.size() && page.TextWidth(line.mid(at, count + 1)) <= page.PageWidth)
+        while (at + count < line.size()
+               && page.TextWidth(line.mid(at, count + 1)) <= page.PageWidth)
             ++count;
         // Blanks at the end of a printed line do not show.
         expected << line.mid(at, count).remove(QRegularExpression(QStringLiteral("\\s+$")));
@@ -411,8 +412,7 @@ void TestPrinting::abandonsUnclosedDocument()
             channel.WriteLn();
         }
         throw EInOutError(101);
-    } catch (const EInOutError&) {
-    }
+    } catch (const EInOutError&) {}
     QVERIFY(!Printer().Printing());
     QVERIFY(Printer().Aborted());
     QCOMPARE(QDir(FDir->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),

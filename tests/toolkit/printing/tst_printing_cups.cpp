@@ -1,10 +1,10 @@
 // Printing through the system's default printer: a private printing service (started by the
 // test fixture) whose default queue writes each job to a PDF file, which is read back.
 
+#include "printout.h"
 #include <zel/paintercanvas.h>
 #include <zel/printers.h>
 #include <zel/printertext.h>
-#include "printout.h"
 #include <zel/sysutils.h>
 
 #include <QDir>
@@ -42,8 +42,8 @@ QStringList PrintedLines(const QString& pdf, double charPoints)
 // Jobs the queue has taken so far, finished or not.
 int JobCount(const QString& queue)
 {
-    return test::RunTool("lpstat", {QStringLiteral("-W"), QStringLiteral("all"),
-                                              QStringLiteral("-o"), queue})
+    return test::RunTool("lpstat",
+                         {QStringLiteral("-W"), QStringLiteral("all"), QStringLiteral("-o"), queue})
         .count(QLatin1Char('\n'));
 }
 
@@ -129,8 +129,8 @@ void TestPrintingService::initTestCase()
         QSKIP("ZEL_CUPS_DIR is not set: run this test through ctest, which starts the service");
     if (QFileInfo::exists(dir + QStringLiteral("/unavailable")))
         QSKIP("no printing service is installed on this machine");
-    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty() ||
-        QStandardPaths::findExecutable(QStringLiteral("lpstat")).isEmpty())
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()
+        || QStandardPaths::findExecutable(QStringLiteral("lpstat")).isEmpty())
         QSKIP("pdftotext and lpstat are needed");
     FJobFile = dir + QStringLiteral("/out/job.pdf");
 }
@@ -207,16 +207,18 @@ void TestPrintingService::spoolWriteFailureMakesNoJob()
     QVERIFY(!Printer().Printing());
     QVERIFY(Printer().Aborted());
     QCOMPARE(JobCount(FQueue), jobsBefore);
-    QCOMPARE(QDir(spoolFolder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-             QStringList());
+    QCOMPARE(
+        QDir(spoolFolder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        QStringList());
 
     // The printer is free, and the next document goes out from the same folder.
     const double charPoints = PrintLines({QStringLiteral("complete")});
     QTRY_VERIFY_WITH_TIMEOUT(QueueIdle(FQueue) && QFileInfo(FJobFile).size() > 0, kJobWaitMs);
     QCOMPARE(JobCount(FQueue), jobsBefore + 1);
     QCOMPARE(PrintedLines(FJobFile, charPoints), QStringList{QStringLiteral("complete")});
-    QCOMPARE(QDir(spoolFolder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-             QStringList());
+    QCOMPARE(
+        QDir(spoolFolder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        QStringList());
 }
 
 void TestPrintingService::unusableSpoolFolderIsNamed_data()
@@ -315,10 +317,10 @@ void TestPrintingService::refusalIsShortMessageOfOurOwn()
     if (fault == QLatin1String("reject")) {
         QVERIFY(test::Administer("cupsreject", {FQueue}));
     } else if (fault == QLatin1String("remove")) {
-        QVERIFY(test::Administer("lpadmin", {QStringLiteral("-p"), printer, QStringLiteral("-E"),
-                                       QStringLiteral("-v"), QStringLiteral("file:///dev/null"),
-                                       QStringLiteral("-m"),
-                                       QStringLiteral("lsb/usr/cupsfilters/Generic-PDF_Printer-PDF.ppd")}));
+        QVERIFY(test::Administer(
+            "lpadmin", {QStringLiteral("-p"), printer, QStringLiteral("-E"), QStringLiteral("-v"),
+                        QStringLiteral("file:///dev/null"), QStringLiteral("-m"),
+                        QStringLiteral("lsb/usr/cupsfilters/Generic-PDF_Printer-PDF.ppd")}));
         qputenv("PRINTER", printer.toUtf8());
     } else if (fault == QLatin1String("other")) {
         standIn.emplace("lp", QStringLiteral("echo \"lp: Document format is not supported.\" >&2\n"
@@ -357,7 +359,8 @@ void TestPrintingService::handOffDispatchesEventsAndRefusesSecondDocument()
     QVERIFY(!client.isEmpty());
     // The stand-in holds the document until the test lets it go, then hands it on.
     test::StandInClient slow("lp", QStringLiteral("while [ ! -e %1/go ]; do sleep 0.02; done\n"
-                                                  "exec ") + client + QStringLiteral(" \"$@\""));
+                                                  "exec ")
+                                       + client + QStringLiteral(" \"$@\""));
     QVERIFY(slow.IsValid());
     PaintCounter window;
     window.resize(120, 80);

@@ -1,16 +1,15 @@
 // Failures on their way to the user: every toolkit exception is a std::exception, and whatever
 // a handler or a paint throws ends in the default error box, never in the windowing system.
 
+#include "capturedboxes.h"
 #include <zel/application.h>
 #include <zel/form.h>
-#include <zel/private/formlexer_p.h>
 #include <zel/graphiccontrol.h>
 #include <zel/messagebox.h>
+#include <zel/private/controlpeer_p.h>
+#include <zel/private/formlexer_p.h>
 #include <zel/stdctrls.h>
 #include <zel/sysutils.h>
-#include <zel/private/controlpeer_p.h>
-
-#include "capturedboxes.h"
 
 #include <QPointer>
 #include <QtTest>
@@ -105,13 +104,20 @@ private slots:
     {
         QTest::addColumn<QString>("className");
         QTest::addColumn<QString>("message");
-        QTest::newRow("EInOutError") << "EInOutError" << "Disk full";
-        QTest::newRow("EPrinter") << "EPrinter" << "Printing in progress";
-        QTest::newRow("EInvalidOperation") << "EInvalidOperation" << "Control 'a' has no parent window";
-        QTest::newRow("EOverflow") << "EOverflow" << "Floating point overflow";
-        QTest::newRow("EReadError") << "EReadError" << "Error reading form F, line 3: unknown class TX";
-        QTest::newRow("EWriteError") << "EWriteError" << "Cannot write property P of C: 9 is no value of E";
-        QTest::newRow("EParserError") << "EParserError" << "Line 2: unterminated string";
+        QTest::newRow("EInOutError") << "EInOutError"
+                                     << "Disk full";
+        QTest::newRow("EPrinter") << "EPrinter"
+                                  << "Printing in progress";
+        QTest::newRow("EInvalidOperation") << "EInvalidOperation"
+                                           << "Control 'a' has no parent window";
+        QTest::newRow("EOverflow") << "EOverflow"
+                                   << "Floating point overflow";
+        QTest::newRow("EReadError") << "EReadError"
+                                    << "Error reading form F, line 3: unknown class TX";
+        QTest::newRow("EWriteError") << "EWriteError"
+                                     << "Cannot write property P of C: 9 is no value of E";
+        QTest::newRow("EParserError") << "EParserError"
+                                      << "Line 2: unterminated string";
     }
 
     void everyToolkitExceptionIsAStdException()
@@ -119,12 +125,18 @@ private slots:
         QFETCH(QString, className);
         QFETCH(QString, message);
         const auto raise = [&] {
-            if (className == u"EInOutError") throw EInOutError(101);
-            if (className == u"EPrinter") throw EPrinter(message);
-            if (className == u"EInvalidOperation") throw EInvalidOperation(message);
-            if (className == u"EOverflow") throw EOverflow();
-            if (className == u"EReadError") throw EReadError("F", 3, "unknown class TX");
-            if (className == u"EWriteError") throw EWriteError(message);
+            if (className == u"EInOutError")
+                throw EInOutError(101);
+            if (className == u"EPrinter")
+                throw EPrinter(message);
+            if (className == u"EInvalidOperation")
+                throw EInvalidOperation(message);
+            if (className == u"EOverflow")
+                throw EOverflow();
+            if (className == u"EReadError")
+                throw EReadError("F", 3, "unknown class TX");
+            if (className == u"EWriteError")
+                throw EWriteError(message);
             throw EParserError(2, "unterminated string");
         };
         try {
@@ -143,8 +155,7 @@ private slots:
     {
         TFormLexer lexer(QStringLiteral("object A: TForm\n  Caption = 'open\n"));
         try {
-            while (lexer.Next().TokenKind != TFormToken::End) {
-            }
+            while (lexer.Next().TokenKind != TFormToken::End) {}
             QFAIL("the text was taken for tokens");
         } catch (const std::exception& error) {
             const auto* parser = dynamic_cast<const EParserError*>(&error);
@@ -159,9 +170,12 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("text");
-        QTest::newRow("toolkit exception") << "toolkit" << "Printing in progress.";
-        QTest::newRow("other std::exception") << "standard" << "vector too long.";
-        QTest::newRow("throw 42") << "int" << "An unexpected error occurred.";
+        QTest::newRow("toolkit exception") << "toolkit"
+                                           << "Printing in progress.";
+        QTest::newRow("other std::exception") << "standard"
+                                              << "vector too long.";
+        QTest::newRow("throw 42") << "int"
+                                  << "An unexpected error occurred.";
     }
 
     void handlerFailureGoesToTheErrorBox()

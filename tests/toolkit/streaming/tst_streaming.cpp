@@ -141,8 +141,8 @@ private slots:
     void publishedOrderInheritedFirst()
     {
         const QStringList names = PublishedNames(TLabel::staticMetaObject);
-        QCOMPARE(names.mid(0, 8), (QStringList{"Name", "Tag", "Left", "Top", "Width", "Height",
-                                               "Cursor", "Hint"}));
+        QCOMPARE(names.mid(0, 8),
+                 (QStringList{"Name", "Tag", "Left", "Top", "Width", "Height", "Cursor", "Hint"}));
         QCOMPARE(names.mid(8, 3), (QStringList{"Align", "Autosize", "Caption"}));
     }
 
@@ -165,12 +165,13 @@ private slots:
         QTest::addColumn<QString>("line");
         QTest::newRow("integer") << "Count" << QVariant::fromValue<qint16>(-3) << "Count = -3";
         QTest::newRow("boolean") << "Flag" << QVariant(false) << "Flag = False";
-        QTest::newRow("enumeration") << "Placement" << QVariant::fromValue(alTop) << "Placement = alTop";
+        QTest::newRow("enumeration")
+            << "Placement" << QVariant::fromValue(alTop) << "Placement = alTop";
         QTest::newRow("named colour") << "Shade" << QVariant::fromValue(clRed) << "Shade = clRed";
-        QTest::newRow("colour by number") << "Shade" << QVariant::fromValue(TColor(0x01FF0000))
-                                          << "Shade = $01FF0000";
-        QTest::newRow("string with tab") << "Text" << QVariant(QStringLiteral("\tIt's"))
-                                         << "Text = #9'It''s'";
+        QTest::newRow("colour by number")
+            << "Shade" << QVariant::fromValue(TColor(0x01FF0000)) << "Shade = $01FF0000";
+        QTest::newRow("string with tab")
+            << "Text" << QVariant(QStringLiteral("\tIt's")) << "Text = #9'It''s'";
     }
 
     void changedValuesAreWrittenByName()
@@ -250,25 +251,32 @@ private slots:
         QTest::addColumn<QString>("body");
         QTest::addColumn<int>("line");
         QTest::addColumn<QString>("fault");
-        QTest::newRow("unknown class") << "  object Sample1: TSample\n  end\n  object X: TNoSuchThing\n  end\n"
-                                       << 4 << "unknown class TNoSuchThing";
-        QTest::newRow("unknown property") << "  object Sample1: TSample\n    Colour = clRed\n  end\n"
-                                          << 3 << "unknown property Colour";
+        QTest::newRow("unknown class")
+            << "  object Sample1: TSample\n  end\n  object X: TNoSuchThing\n  end\n"
+            << 4 << "unknown class TNoSuchThing";
+        QTest::newRow("unknown property")
+            << "  object Sample1: TSample\n    Colour = clRed\n  end\n"
+            << 3 << "unknown property Colour";
         QTest::newRow("wrong type") << "  object Sample1: TSample\n    Count = 'seven'\n  end\n"
                                     << 3 << "expected a number, found a string";
         QTest::newRow("out of range") << "  object Sample1: TSample\n    Count = 40000\n  end\n"
                                       << 3 << "out of range";
-        QTest::newRow("unknown identifier") << "  object Sample1: TSample\n    Placement = alMiddle\n  end\n"
-                                            << 3 << "'alMiddle' is no value of TAlign";
-        QTest::newRow("missing handler") << "  object Sample1: TSample\n    OnPoke = NoSuchHandler\n  end\n"
-                                         << 3 << "no method 'NoSuchHandler'";
-        QTest::newRow("handler of another shape") << "  object Sample1: TSample\n    OnPoke = WrongShape\n  end\n"
-                                                  << 3 << "no method 'WrongShape'";
+        QTest::newRow("unknown identifier")
+            << "  object Sample1: TSample\n    Placement = alMiddle\n  end\n"
+            << 3 << "'alMiddle' is no value of TAlign";
+        QTest::newRow("missing handler")
+            << "  object Sample1: TSample\n    OnPoke = NoSuchHandler\n  end\n"
+            << 3 << "no method 'NoSuchHandler'";
+        QTest::newRow("handler of another shape")
+            << "  object Sample1: TSample\n    OnPoke = WrongShape\n  end\n"
+            << 3 << "no method 'WrongShape'";
         QTest::newRow("missing equals") << "  object Sample1: TSample\n    Count 7\n  end\n"
                                         << 3 << "expected '='";
-        QTest::newRow("unterminated string") << "  object Sample1: TSample\n    Text = 'open\n  end\n"
-                                             << 3 << "unterminated string";
-        QTest::newRow("missing end") << "  object Sample1: TSample\n    Count = 1\n" << 5 << "'end' missing for object 'SampleForm1'";
+        QTest::newRow("unterminated string")
+            << "  object Sample1: TSample\n    Text = 'open\n  end\n"
+            << 3 << "unterminated string";
+        QTest::newRow("missing end") << "  object Sample1: TSample\n    Count = 1\n"
+                                     << 5 << "'end' missing for object 'SampleForm1'";
     }
 
     void badDescriptionsNameFormLineAndFault()
@@ -281,8 +289,10 @@ private slots:
             ReadComponent(Wrap(body), QStringLiteral("TBROKEN"), form);
             QFAIL("the description was read");
         } catch (const EReadError& error) {
-            QVERIFY2(error.Message().contains(QStringLiteral("TBROKEN")), qPrintable(error.Message()));
-            QVERIFY2(error.Message().contains(QStringLiteral("line %1:").arg(line)), qPrintable(error.Message()));
+            QVERIFY2(error.Message().contains(QStringLiteral("TBROKEN")),
+                     qPrintable(error.Message()));
+            QVERIFY2(error.Message().contains(QStringLiteral("line %1:").arg(line)),
+                     qPrintable(error.Message()));
             QVERIFY2(error.Message().contains(fault), qPrintable(error.Message()));
         }
         // Nothing half-built stays behind.
@@ -338,7 +348,8 @@ private slots:
             ReadComponent(text, QStringLiteral("DEEP"), form);
             QFAIL("the description was read");
         } catch (const EReadError& error) {
-            QVERIFY2(error.Message().contains(QStringLiteral("nested more than")), qPrintable(error.Message()));
+            QVERIFY2(error.Message().contains(QStringLiteral("nested more than")),
+                     qPrintable(error.Message()));
         }
         QVERIFY(form.Components().empty());
     }
@@ -358,17 +369,20 @@ private slots:
                                        << 3 << "'1st' is not a valid component name";
         QTest::newRow("dotted object name") << "  object Sample.One: TSample\n  end\n"
                                             << 2 << "'Sample.One' is not a valid component name";
-        QTest::newRow("letter outside ASCII") << "  object Sample\u00e9: TSample\n  end\n"
-                                              << 2 << "'Sample\u00e9' is not a valid component name";
-        QTest::newRow("control character") << "  object Sample1: TSample\n    Name = 'a'#0'b'\n  end\n"
-                                           << 3 << "'a#0b' is not a valid component name";
+        QTest::newRow("letter outside ASCII")
+            << "  object Sample\u00e9: TSample\n  end\n"
+            << 2 << "'Sample\u00e9' is not a valid component name";
+        QTest::newRow("control character")
+            << "  object Sample1: TSample\n    Name = 'a'#0'b'\n  end\n"
+            << 3 << "'a#0b' is not a valid component name";
         QTest::newRow("duplicate in another case")
             << "  object Sample1: TSample\n  end\n  object SAMPLE1: TLabel\n  end\n"
             << 4 << "a component named SAMPLE1 already exists";
-        QTest::newRow("duplicate by Name line")
-            << "  object Sample1: TSample\n  end\n  object Label1: TLabel\n    Name = 'sample1'\n  end\n"
-            << 5 << "a component named sample1 already exists";
-        QTest::newRow("root renamed badly") << "  Name = 'A form'\n" << 2 << "'A form' is not a valid component name";
+        QTest::newRow("duplicate by Name line") << "  object Sample1: TSample\n  end\n  object "
+                                                   "Label1: TLabel\n    Name = 'sample1'\n  end\n"
+                                                << 5 << "a component named sample1 already exists";
+        QTest::newRow("root renamed badly") << "  Name = 'A form'\n"
+                                            << 2 << "'A form' is not a valid component name";
     }
 
     void badNamesAreRefused()
@@ -382,7 +396,8 @@ private slots:
             ReadComponent(Wrap(body), QStringLiteral("TNAMES"), form);
             QFAIL("the description was read");
         } catch (const EReadError& error) {
-            QCOMPARE(error.Message(), QStringLiteral("Error reading form TNAMES, line %1: %2").arg(line).arg(fault));
+            QCOMPARE(error.Message(),
+                     QStringLiteral("Error reading form TNAMES, line %1: %2").arg(line).arg(fault));
         }
         QVERIFY(form.Components().empty());
         QCOMPARE(form.Name(), QStringLiteral("Before"));
@@ -391,8 +406,9 @@ private slots:
     void renamingToItsOwnNameInAnotherCaseIsAllowed()
     {
         TSampleForm form(nullptr);
-        ReadComponent(Wrap(QStringLiteral("  object Sample1: TSample\n    Name = 'SAMPLE1'\n  end\n")),
-                      QStringLiteral("TNAMES"), form);
+        ReadComponent(
+            Wrap(QStringLiteral("  object Sample1: TSample\n    Name = 'SAMPLE1'\n  end\n")),
+            QStringLiteral("TNAMES"), form);
         QVERIFY(form.Sample1);
         QCOMPARE(form.Sample1->Name(), QStringLiteral("SAMPLE1"));
     }
@@ -426,8 +442,10 @@ private slots:
             << Wrap("  object Label1: TLabel\n    object TSample\n    end\n  end\n") << 3
             << "a TSample cannot go inside Label1: TLabel: a TLabel holds no controls";
         QTest::newRow("control in a colour dialog")
-            << Wrap("  object Dialog1: TColorDialog\n    object Label1: TLabel\n    end\n  end\n") << 3
-            << "Label1: TLabel cannot go inside Dialog1: TColorDialog: a TColorDialog holds no controls";
+            << Wrap("  object Dialog1: TColorDialog\n    object Label1: TLabel\n    end\n  end\n")
+            << 3
+            << "Label1: TLabel cannot go inside Dialog1: TColorDialog: a TColorDialog holds no "
+               "controls";
         QTest::newRow("control in a root that is no window")
             << QStringLiteral("object Sample0: TSample\n  object Label1: TLabel\n  end\nend\n") << 2
             << "Label1: TLabel cannot go inside Sample0: TSample: a TSample holds no controls";
@@ -447,7 +465,8 @@ private slots:
             ReadComponent(text, QStringLiteral("TNEST"), *root);
             QFAIL("the description was read");
         } catch (const EReadError& error) {
-            QCOMPARE(error.Message(), QStringLiteral("Error reading form TNEST, line %1: %2").arg(line).arg(fault));
+            QCOMPARE(error.Message(),
+                     QStringLiteral("Error reading form TNEST, line %1: %2").arg(line).arg(fault));
         }
         QVERIFY(root->Components().empty());
     }
@@ -458,21 +477,25 @@ private slots:
     {
         QTest::addColumn<QString>("rootClass");
         QTest::addColumn<QString>("text");
-        QTest::newRow("form") << "TSampleForm"
-                              << Wrap("  Caption = 'Half read'\n  Width = 321\n  Font.Style = [fsBold]\n"
-                                      "  HorzScrollBar.Visible = False\n  Name = 'Renamed'\n"
-                                      "  object Sample1: TSample\n    Count = 3\n  end\n"
-                                      "  object X: TNoSuchThing\n  end\n");
+        QTest::newRow("form")
+            << "TSampleForm"
+            << Wrap("  Caption = 'Half read'\n  Width = 321\n  Font.Style = [fsBold]\n"
+                    "  HorzScrollBar.Visible = False\n  Name = 'Renamed'\n"
+                    "  object Sample1: TSample\n    Count = 3\n  end\n"
+                    "  object X: TNoSuchThing\n  end\n");
         QTest::newRow("form failing in its own properties")
-            << "TSampleForm" << Wrap("  Caption = 'Half read'\n  Color = clRed\n  Width = 'wide'\n");
+            << "TSampleForm"
+            << Wrap("  Caption = 'Half read'\n  Color = clRed\n  Width = 'wide'\n");
         // A label's font change ends its following of the parent's font; that goes back too.
         // A group box publishes Color but not its following flag, which Color ends.
-        QTest::newRow("group box root") << "TGroupBox"
-                                        << "object Box9: TGroupBox\n  Color = clRed\n  Caption = 'x'\n"
-                                           "  Width = 'wide'\nend\n";
-        QTest::newRow("label root") << "TLabel"
-                                    << "object Label9: TLabel\n  Caption = 'x'\n  Font.Style = [fsBold]\n"
-                                       "  Font.Height = -20\n  Width = 'wide'\nend\n";
+        QTest::newRow("group box root")
+            << "TGroupBox"
+            << "object Box9: TGroupBox\n  Color = clRed\n  Caption = 'x'\n"
+               "  Width = 'wide'\nend\n";
+        QTest::newRow("label root")
+            << "TLabel"
+            << "object Label9: TLabel\n  Caption = 'x'\n  Font.Style = [fsBold]\n"
+               "  Font.Height = -20\n  Width = 'wide'\nend\n";
     }
 
     void failedReadRestoresTheRoot()
@@ -522,9 +545,12 @@ private slots:
         QTest::addColumn<QString>("property");
         QTest::addColumn<QString>("fault");
         QTest::newRow("enumeration beyond its values")
-            << "Placement" << "Cannot write property Placement of Sample1: 42 is no value of TAlign";
+            << "Placement"
+            << "Cannot write property Placement of Sample1: 42 is no value of TAlign";
         QTest::newRow("set with an unnamed bit")
-            << "Font.Style" << "Cannot write property Font.Style of Sample1: 129 has bits that no member of TFontStyles names";
+            << "Font.Style"
+            << "Cannot write property Font.Style of Sample1: 129 has bits that no member of "
+               "TFontStyles names";
     }
 
     void writerRefusesValuesItCannotExpress()
@@ -553,12 +579,21 @@ private slots:
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("second");
         QTest::addColumn<QString>("fault");
-        QTest::newRow("space") << "a b" << "" << "Cannot write a TSample named 'a b': it is not a valid component name";
-        QTest::newRow("leading digit") << "1st" << "" << "Cannot write a TSample named '1st': it is not a valid component name";
-        QTest::newRow("control character") << QStringLiteral("a") + QChar(9) << ""
-                                           << "Cannot write a TSample named 'a#9': it is not a valid component name";
-        QTest::newRow("taken in another case") << "Sample1" << "SAMPLE1"
-                                               << "Cannot write SAMPLE1: another component of Form1 has that name";
+        QTest::newRow("space")
+            << "a b"
+            << ""
+            << "Cannot write a TSample named 'a b': it is not a valid component name";
+        QTest::newRow("leading digit")
+            << "1st"
+            << ""
+            << "Cannot write a TSample named '1st': it is not a valid component name";
+        QTest::newRow("control character")
+            << QStringLiteral("a") + QChar(9) << ""
+            << "Cannot write a TSample named 'a#9': it is not a valid component name";
+        QTest::newRow("taken in another case")
+            << "Sample1"
+            << "SAMPLE1"
+            << "Cannot write SAMPLE1: another component of Form1 has that name";
     }
 
     void writerRefusesNamesItCannotWrite()
@@ -586,19 +621,25 @@ private slots:
         QTest::addColumn<QString>("fault");
         QTest::newRow("NUL byte") << QStringLiteral("  Tag = ") + QChar(0) + QStringLiteral("\n")
                                   << "line 2: unexpected character '#0'";
-        QTest::newRow("100,000-digit number") << "  Tag = " + QString(100000, u'9') + "\n"
-                                              << "line 2: '9999999999999999999999999999999999999999...' is not a valid number";
+        QTest::newRow("100,000-digit number")
+            << "  Tag = " + QString(100000, u'9') + "\n"
+            << "line 2: '9999999999999999999999999999999999999999...' is not a valid number";
         QTest::newRow("long identifier") << "  Placement = " + QString(100000, u'a') + "\n"
                                          << "line 2: unknown property Placement";
-        QTest::newRow("long property name") << "  " + QString(100000, u'b') + " = 1\n"
-                                            << "line 2: unknown property bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb... of TSampleForm";
+        QTest::newRow("long property name")
+            << "  " + QString(100000, u'b') + " = 1\n"
+            << "line 2: unknown property bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb... of "
+               "TSampleForm";
         const QString longName(100000, u'c');
         QTest::newRow("long name taken twice")
-            << "  object " + longName + ": TSample\n  end\n  object " + longName + ": TLabel\n  end\n"
-            << "line 4: a component named cccccccccccccccccccccccccccccccccccccccc... already exists";
+            << "  object " + longName + ": TSample\n  end\n  object " + longName
+                   + ": TLabel\n  end\n"
+            << "line 4: a component named cccccccccccccccccccccccccccccccccccccccc... already "
+               "exists";
         QTest::newRow("long name inside a label")
             << "  object Label1: TLabel\n    object " + longName + ": TButton\n    end\n  end\n"
-            << "line 3: cccccccccccccccccccccccccccccccccccccccc...: TButton cannot go inside Label1: TLabel";
+            << "line 3: cccccccccccccccccccccccccccccccccccccccc...: TButton cannot go inside "
+               "Label1: TLabel";
         QTest::newRow("handler of the wrong shape")
             << "  object Sample1: TSample\n    OnPoke = WrongShape\n  end\n"
             << "line 3: property OnPoke: the form has no method 'WrongShape' that fits OnPoke";
@@ -631,7 +672,8 @@ private slots:
         TMisstated object(nullptr);
         object.SetName(QStringLiteral("Misstated1"));
         object.SetText(QStringLiteral("kept"));
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("TMisstated\\.Text: .*IsTextStored")));
+        QTest::ignoreMessage(
+            QtWarningMsg, QRegularExpression(QStringLiteral("TMisstated\\.Text: .*IsTextStored")));
         QVERIFY(WriteComponent(object).contains(QLatin1String("Text = 'kept'")));
     }
 
@@ -641,8 +683,10 @@ private slots:
     {
         const TComponentFactory original = FindComponentClass(QStringLiteral("TSample"));
         QVERIFY(bool(original));
-        const TComponentFactory replaced = ReplaceComponentClass(
-            QStringLiteral("tsample"), [](TComponent* owner) -> TComponent* { return new TMisstated(owner); });
+        const TComponentFactory replaced =
+            ReplaceComponentClass(QStringLiteral("tsample"), [](TComponent* owner) -> TComponent* {
+                return new TMisstated(owner);
+            });
         QVERIFY(bool(replaced));
         TComponent owner(nullptr);
         QVERIFY(qobject_cast<TMisstated*>(FindComponentClass(QStringLiteral("TSample"))(&owner)));
@@ -654,7 +698,8 @@ private slots:
     void rootOfAnotherClassIsRefused()
     {
         TForm form(nullptr);
-        QVERIFY_THROWS_EXCEPTION(EReadError, ReadComponent(Wrap(QString()), QStringLiteral("T"), form));
+        QVERIFY_THROWS_EXCEPTION(EReadError,
+                                 ReadComponent(Wrap(QString()), QStringLiteral("T"), form));
     }
 };
 
