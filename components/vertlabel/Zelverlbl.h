@@ -14,7 +14,8 @@ namespace zel {
 
 class TZelVertLabel : public TCustomLabel {
     Q_OBJECT
-    // The base's properties, published again.
+    // The base's properties, published again. Two keep the spelling the stored forms know them
+    // by, Autosize and Dragmode (elsewhere AutoSize and DragMode): a stored name is the interface.
     Q_PROPERTY(zel::TAlign Align READ Align WRITE SetAlign)
     Q_CLASSINFO("Align.default", "alNone")
     // Autosize and Transparent both start True, so True is their stored default: a form then

@@ -50,7 +50,10 @@ public:
     Q_INVOKABLE explicit TForm(zel::TComponent* owner);
     ~TForm() override;
 
-    // The frame that Width and Height include beyond the client area.
+    // The frame that Width and Height include beyond the client area: 8 pixels across (the
+    // borders left and right) and 24 down (the caption bar and the borders). Taken as fixed
+    // whatever the window manager draws, so that the client area, and with it every control's
+    // stored place, is the same on every desktop and offscreen.
     static constexpr int kFrameWidth = 8;
     static constexpr int kFrameHeight = 24;
 
