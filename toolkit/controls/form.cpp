@@ -1,7 +1,6 @@
 #include "form.h"
 
 #include "accessibility_p.h"
-#include <zel/application.h>
 #include <zel/formreader.h>
 #include <zel/sysutils.h>
 
@@ -285,8 +284,9 @@ TModalResult TForm::ShowModal()
         if (before && before->isVisible())
             before->activateWindow();
     });
-    // The loop runs until a modal result, the window's hiding or the application's end stops
-    // it; the end of the application ends every event loop, and one that has come cannot be
+    // The loop runs until a modal result, the window's hiding or the program's end stops it. The
+    // program ends through QCoreApplication::exit, which ends every event loop, and also one
+    // that starts after it, until the program's own loop returns: an ended program is never
     // waited for.
     QEventLoop loop;
     const QScopedValueRollback running(FModalLoop, &loop);
@@ -296,11 +296,7 @@ TModalResult TForm::ShowModal()
     return FModalResult == mrNone ? mrCancel : FModalResult;
 }
 
-bool TForm::ModalShowDone() const
-{
-    return FModalResult != mrNone || !Peer()->isVisible()
-           || (Application && Application->Terminated());
-}
+bool TForm::ModalShowDone() const { return FModalResult != mrNone || !Peer()->isVisible(); }
 
 void TForm::EndModalShowIfDone()
 {
@@ -321,8 +317,7 @@ void TForm::Close()
         return;
     }
     Hide();
-    if (Application && Application->MainForm() == this)
-        Application->Terminate();
+    Q_EMIT Closed();
 }
 
 void TForm::WindowClosed()

@@ -82,8 +82,8 @@ public:
     // (mrCancel when none was set).
     TModalResult ShowModal();
     bool Modal() const { return FModal; }
-    // Closes the form: a modal one ends its modal show with mrCancel, the main form ends the
-    // program, any other form is hidden.
+    // Closes the form: a modal one ends its modal show with mrCancel, any other is hidden and
+    // announces it (Closed), so the application ends the program when its main form closes.
     void Close();
 
     // The control that holds the keyboard focus inside this form (the one the window gives it
@@ -95,6 +95,10 @@ public:
 
     TRect AlignRect() const override;
     void SetBounds(int16_t left, int16_t top, int16_t width, int16_t height) override;
+
+Q_SIGNALS:
+    // The form was closed by Close (not a modal show's end, not a plain Hide).
+    void Closed();
 
 protected:
     QWidget* ClientWidget() const override;

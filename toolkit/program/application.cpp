@@ -156,6 +156,12 @@ void TApplication::SetIcon(const QString& imagePath)
     QApplication::setWindowIcon(QIcon(imagePath));
 }
 
+void TApplication::SetMainForm(TForm* form)
+{
+    FMainForm = form;
+    connect(form, &TForm::Closed, this, &TApplication::Terminate);
+}
+
 int TApplication::Run()
 {
     if (!FMainForm)

@@ -4,6 +4,7 @@
 // an event handler is shown in the default error box.
 
 #include <zel/component.h>
+#include <zel/form.h>
 
 #include <QString>
 
@@ -15,8 +16,6 @@
 class QApplication;
 
 namespace zel {
-
-class TForm;
 
 class TApplication : public TComponent {
     Q_OBJECT
@@ -35,13 +34,14 @@ public:
     // The icon of the program's windows, read from an image file or a resource (":/NAME").
     void SetIcon(const QString& imagePath);
 
-    // Creates a form owned by the application; the first one created becomes the main form.
+    // Creates a form owned by the application; the first one created becomes the main form,
+    // whose closing ends the program.
     template <typename T, typename... Args>
     void CreateForm(T*& reference, Args&&... args)
     {
         reference = new T(this, std::forward<Args>(args)...);
         if (!FMainForm)
-            FMainForm = reference;
+            SetMainForm(reference);
     }
     TForm* MainForm() const { return FMainForm; }
 
@@ -58,6 +58,7 @@ public:
     int RunStartup(const std::function<int()>& steps);
 
 private:
+    void SetMainForm(TForm* form);
     void ShowLastResort(const QString& className, const QString& message);
 
     std::unique_ptr<QApplication> FOwnQApplication;

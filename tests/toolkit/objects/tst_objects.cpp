@@ -515,25 +515,55 @@ private slots:
         QCOMPARE(form.ShowModal(), mrOk);
     }
 
+    // Closing the application's main form ends the program; closing another form hides it.
+    void closingTheMainFormEndsTheProgram()
+    {
+        test::ProgramApplication program;
+        TApplication& application = program.Application;
+        TForm* main = nullptr;
+        TForm* other = nullptr;
+        application.CreateForm(main);
+        application.CreateForm(other);
+        QCOMPARE(application.MainForm(), main);
+        main->Show();
+        other->Show();
+        other->Close();
+        QVERIFY(!PeerOf(*other)->isVisible());
+        QVERIFY(!application.Terminated());
+        main->Close();
+        QVERIFY(!PeerOf(*main)->isVisible());
+        QVERIFY(application.Terminated());
+        // The program's own loop runs once, so that later tests wait for events as usual.
+        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        QCoreApplication::exec();
+    }
+
     void modalShowEndsWhenTheFormOrProgramGoes_data()
     {
         QTest::addColumn<bool>("terminate");
-        QTest::newRow("form hidden") << false;
-        QTest::newRow("program terminated") << true;
+        QTest::addColumn<bool>("beforeTheShow");
+        QTest::newRow("form hidden") << false << false;
+        QTest::newRow("program terminated") << true << false;
+        QTest::newRow("program terminated before the show") << true << true;
     }
 
     void modalShowEndsWhenTheFormOrProgramGoes()
     {
         QFETCH(bool, terminate);
+        QFETCH(bool, beforeTheShow);
         test::ProgramApplication program;
         TApplication& application = program.Application;
         TForm form(nullptr);
-        QTimer::singleShot(0, &form, [&] {
-            if (terminate)
-                application.Terminate();
-            else
-                form.Hide();
-        });
+        // A show that would never end by itself: a test that hangs here has failed.
+        if (beforeTheShow)
+            application.Terminate();
+        else
+            QTimer::singleShot(0, &form, [&] {
+                if (terminate)
+                    application.Terminate();
+                else
+                    form.Hide();
+            });
         QCOMPARE(form.ShowModal(), mrCancel);
         QVERIFY(!PeerOf(form)->isVisible());
         QVERIFY(!form.Modal());
