@@ -119,6 +119,8 @@ QString ColorToIdent(TColor color)
     return {};
 }
 
+QString ColorToHexName(TColor color) { return ColorToQColor(color).name(QColor::HexRgb); }
+
 bool IdentToColor(const QString& text, TColor& color)
 {
     for (const ColorIdent& c : kColorIdents) {

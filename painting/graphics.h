@@ -19,6 +19,8 @@ namespace zel {
 QColor ColorToQColor(TColor color);
 // The colour's identifier ("clBlue") when it has one, else an empty string.
 QString ColorToIdent(TColor color);
+// The colour as people read it, "#0000ff"; a system colour as the palette has it now.
+QString ColorToHexName(TColor color);
 // Reads an identifier, a decimal or a $/0x hexadecimal number; false when it is none of them.
 bool IdentToColor(const QString& text, TColor& color);
 

@@ -1,6 +1,7 @@
 #include "zelgradpainter.h"
 
 #include "sixbytereal.h"
+#include <zel/graphics.h>
 
 #include <algorithm>
 #include <array>
@@ -206,6 +207,32 @@ void PaintZelGradient(TCanvas& canvas, TColor fromColor, TColor toColor, TZelGra
             run.TowardEnd = false;
         traits.DrawShape(run, canvas, i);
     }
+}
+
+namespace {
+
+// Indexed by TZelGradDirection: where the start colour is and how it reaches the end colour.
+constexpr std::array<const char*, 9> kStyleWords{{
+    "horizontal bands",
+    "vertical bands",
+    "diagonal bands from the top-left corner",
+    "diagonal bands from the top-right corner",
+    "horizontal bands mirrored at the middle",
+    "vertical bands mirrored at the middle",
+    "diagonal bands from the top-left corner, mirrored at the middle",
+    "diagonal bands from the top-right corner, mirrored at the middle",
+    "concentric ellipses",
+}};
+
+}  // namespace
+
+QString ZelGradientDescription(TZelGradDirection style, TColor fromColor, TColor toColor)
+{
+    const QString shape = style < kStyleWords.size()
+                              ? QString::fromLatin1(kStyleWords[style])
+                              : QStringLiteral("no gradient (style %1)").arg(int(style));
+    return QStringLiteral("%1 from %2 to %3")
+        .arg(shape, ColorToHexName(fromColor), ColorToHexName(toColor));
 }
 
 }  // namespace zel

@@ -6,6 +6,7 @@
 #include <zel/types.h>
 
 #include <QObject>
+#include <QString>
 
 #include <cstdint>
 
@@ -40,5 +41,8 @@ using enum zelgrad::TZelGradDirection;
 // style and the size.
 void PaintZelGradient(TCanvas& canvas, TColor fromColor, TColor toColor, TZelGradDirection style,
                       int16_t width, int16_t height);
+
+// The gradient in words, as a screen reader says it: "vertical bands from #0000ff to #000000".
+QString ZelGradientDescription(TZelGradDirection style, TColor fromColor, TColor toColor);
 
 }  // namespace zel

@@ -355,6 +355,8 @@ private Q_SLOTS:
     void pathsAgreeWithEarlierPictures();
     void everyPixelWrittenOnce_data();
     void everyPixelWrittenOnce();
+    void descriptionInWords_data();
+    void descriptionInWords();
 };
 
 void TestZelGrad::construction()
@@ -935,6 +937,36 @@ void TestZelGrad::everyPixelWrittenOnce()
         QVERIFY(std::equal(sink.Pixels.begin() + y * size.width(),
                            sink.Pixels.begin() + (y + 1) * size.width(),
                            reinterpret_cast<const uint32_t*>(image.constScanLine(y))));
+}
+
+// What a screen reader says of a gradient: the style in words and both colours as #rrggbb, in
+// red-green-blue order whatever the colour's own byte order.
+void TestZelGrad::descriptionInWords_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::addColumn<TColor>("from");
+    QTest::addColumn<TColor>("to");
+    QTest::addColumn<QString>("words");
+    QTest::newRow("defaults") << int(gdUpDown) << clBlue << clBlack
+                              << "horizontal bands from #0000ff to #000000";
+    QTest::newRow("channels in reading order") << int(gdRightLeft) << TColor(0x00AAFF00) << clRed
+                                               << "vertical bands from #00ffaa to #ff0000";
+    QTest::newRow("high byte not shown") << int(gdEllipse) << TColor(0x02000080) << clWhite
+                                         << "concentric ellipses from #800000 to #ffffff";
+    QTest::newRow("mirrored strips") << int(gdDiag2Middle) << clYellow << clRed
+                                     << "diagonal bands from the top-right corner, mirrored at the "
+                                        "middle from #ffff00 to #ff0000";
+    QTest::newRow("outside the nine")
+        << 12 << clBlue << clBlack << "no gradient (style 12) from #0000ff to #000000";
+}
+
+void TestZelGrad::descriptionInWords()
+{
+    QFETCH(int, style);
+    QFETCH(TColor, from);
+    QFETCH(TColor, to);
+    QFETCH(QString, words);
+    QCOMPARE(ZelGradientDescription(TZelGradDirection(style), from, to), words);
 }
 
 QTEST_MAIN(TestZelGrad)
