@@ -38,7 +38,7 @@ function(zel_headers target)
     "$<BUILD_INTERFACE:${ZEL_INCLUDE_DIR}/${target}>"
     "$<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>")
   set_property(TARGET ${target} PROPERTY ZEL_PUBLIC_HEADERS "${public_headers}")
-  install(FILES ${public_headers} DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}/zel")
+  install(FILES ${public_headers} DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}/zel" COMPONENT development)
   if(has_private)
     add_library(${target}_private INTERFACE)
     target_include_directories(${target}_private INTERFACE "${ZEL_PRIVATE_INCLUDE_DIR}/${target}")

@@ -7,6 +7,7 @@
 // painting.
 
 #include "graphics.h"
+#include <zel/zelpainting_export.h>
 
 #include <QString>
 
@@ -16,16 +17,16 @@
 namespace zel {
 
 // Fills every pixel with Left <= x < Right and Top <= y < Bottom with the brush.
-struct TFillRectangle {
+struct ZEL_PAINTING_EXPORT TFillRectangle {
     TRect Rect;
 };
 // Fills the polygon's interior with the brush; the pen draws its outline unless psClear. The
 // points are the caller's: a canvas that keeps the operation keeps a copy of them.
-struct TDrawPolygon {
+struct ZEL_PAINTING_EXPORT TDrawPolygon {
     std::span<const TPoint> Points;
 };
 // Fills the ellipse inscribed in the box with the brush; outline as for polygons.
-struct TDrawEllipse {
+struct ZEL_PAINTING_EXPORT TDrawEllipse {
     int Left = 0;
     int Top = 0;
     int Right = 0;
@@ -33,7 +34,7 @@ struct TDrawEllipse {
 };
 // Draws the text with the top-left corner of its first cell at (X, Y), in the font's colour. A
 // solid brush first fills the text's cell; no character is treated specially.
-struct TTextOut {
+struct ZEL_PAINTING_EXPORT TTextOut {
     int X = 0;
     int Y = 0;
     QString Text;
@@ -41,7 +42,7 @@ struct TTextOut {
 
 using TCanvasOperation = std::variant<TFillRectangle, TDrawPolygon, TDrawEllipse, TTextOut>;
 
-class TCanvas {
+class ZEL_PAINTING_EXPORT TCanvas {
 public:
     TCanvas();
     virtual ~TCanvas();

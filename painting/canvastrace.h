@@ -8,15 +8,16 @@
 //   TextOut X Y 0x00BBGGRR TEXT            (font colour; " solid 0x.." for a solid brush)
 
 #include "canvas.h"
+#include <zel/zelpainting_export.h>
 
 #include <QString>
 
 namespace zel {
 
 // A colour as the trace writes it: 0x and eight upper-case hex digits.
-QString ColorHex(TColor color);
+ZEL_PAINTING_EXPORT QString ColorHex(TColor color);
 
 // The line of one operation drawn with the canvas's brush and font.
-QString TraceLine(TCanvas& canvas, const TCanvasOperation& operation);
+ZEL_PAINTING_EXPORT QString TraceLine(TCanvas& canvas, const TCanvasOperation& operation);
 
 }  // namespace zel

@@ -3,6 +3,7 @@
 // and fonts to the windowing system's.
 
 #include "types.h"
+#include <zel/zelpainting_export.h>
 
 #include <QColor>
 #include <QFont>
@@ -16,18 +17,18 @@ class QPaintDevice;
 namespace zel {
 
 // The RGB value of a colour; system colours are looked up in the application's palette.
-QColor ColorToQColor(TColor color);
+ZEL_PAINTING_EXPORT QColor ColorToQColor(TColor color);
 // The colour's identifier ("clBlue") when it has one, else an empty string.
-QString ColorToIdent(TColor color);
+ZEL_PAINTING_EXPORT QString ColorToIdent(TColor color);
 // The colour as people read it, "#0000ff"; a system colour as the palette has it now.
-QString ColorToHexName(TColor color);
+ZEL_PAINTING_EXPORT QString ColorToHexName(TColor color);
 // Reads an identifier, a decimal or a $/0x hexadecimal number; false when it is none of them.
-bool IdentToColor(const QString& text, TColor& color);
+ZEL_PAINTING_EXPORT bool IdentToColor(const QString& text, TColor& color);
 
 // What a font is made of, as a plain value: face name, height (negative: character height in
 // pixels; positive: cell height), colour and style. A canvas draws with one of these, and drawing
 // kept for later keeps a copy of it.
-struct TFontValue {
+struct ZEL_PAINTING_EXPORT TFontValue {
     TColor Color = clWindowText;
     int Height = -13;
     QString Name = QStringLiteral("System");
@@ -38,7 +39,7 @@ struct TFontValue {
 
 // A font that a control publishes: the values above as properties, each change announced, so
 // that the control and the controls following its font can follow.
-class TFont : public QObject {
+class ZEL_PAINTING_EXPORT TFont : public QObject {
     Q_OBJECT
     Q_PROPERTY(zel::TColor Color READ Color WRITE SetColor)
     Q_PROPERTY(int Height READ Height WRITE SetHeight)
@@ -82,7 +83,7 @@ private:
 // of the faces the forms name (DesignedLineHeight); the baseline divides that line in the
 // substitute's own proportion of ascent to descent. A substituted face that the table does not
 // know keeps Qt's metrics.
-class TTextMetrics {
+class ZEL_PAINTING_EXPORT TTextMetrics {
 public:
     // Measures on the device where given (a printer has other pixels), else on the screen.
     explicit TTextMetrics(const QFont& font, const QPaintDevice* device = nullptr);
@@ -107,14 +108,14 @@ private:
 
 // The face Qt really draws a font with (fontconfig's match), without the maker's name that Qt
 // adds in brackets.
-QString ResolvedFamily(const QFont& font);
+ZEL_PAINTING_EXPORT QString ResolvedFamily(const QFont& font);
 // True when the machine lacks the face the font names, so that another one stands in for it.
-bool IsSubstituted(const QFont& font);
+ZEL_PAINTING_EXPORT bool IsSubstituted(const QFont& font);
 // The line height in pixels that the named face was designed with at a character height in
 // pixels, or 0 when the face is not one the toolkit knows the design of.
-int DesignedLineHeight(const QString& family, int characterHeight);
+ZEL_PAINTING_EXPORT int DesignedLineHeight(const QString& family, int characterHeight);
 
-class TBrush {
+class ZEL_PAINTING_EXPORT TBrush {
 public:
     TColor Color() const { return FColor; }
     // Setting a colour makes a clear brush solid.
@@ -131,7 +132,7 @@ private:
     TBrushStyle FStyle = bsSolid;
 };
 
-class TPen {
+class ZEL_PAINTING_EXPORT TPen {
 public:
     TPenStyle Style() const { return FStyle; }
     void SetStyle(TPenStyle value) { FStyle = value; }

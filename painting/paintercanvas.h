@@ -8,6 +8,7 @@
 // painter fills every span itself, with the same pixels.
 
 #include "canvas.h"
+#include <zel/zelpainting_export.h>
 
 #include <functional>
 #include <memory>
@@ -21,7 +22,7 @@ class ShapeList;
 
 namespace zel {
 
-class TPainterCanvas : public TCanvas {
+class ZEL_PAINTING_EXPORT TPainterCanvas : public TCanvas {
 public:
     TPainterCanvas();
     explicit TPainterCanvas(QPainter* painter);

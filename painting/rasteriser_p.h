@@ -7,6 +7,8 @@
 // each, a row at a time: every row is written once, and where the shapes do not overlap (bands,
 // strips, the rings between nested ellipses) so is every pixel.
 
+#include <zel/private/zelpainting_tests_export_p.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -15,13 +17,13 @@
 
 namespace zel::raster {
 
-struct Point {
+struct ZEL_PAINTING_TESTS_EXPORT Point {
     int32_t X = 0;
     int32_t Y = 0;
 };
 
 // The pixels Left <= x < Right, Top <= y < Bottom.
-struct Area {
+struct ZEL_PAINTING_TESTS_EXPORT Area {
     int64_t Left = 0;
     int64_t Top = 0;
     int64_t Right = 0;
@@ -31,7 +33,7 @@ struct Area {
 
 // Where the rows go. A sink either lends the memory of a row, which is then written in place
 // (pixel x at Row(y)[x - area.Left], for every x of the area painted), or takes the row as spans.
-class RowSink {
+class ZEL_PAINTING_TESTS_EXPORT RowSink {
 public:
     virtual ~RowSink();
     // The memory of row y, or nullptr to be handed spans instead.
@@ -43,10 +45,10 @@ public:
 };
 
 // Sets count pixels from first on to pixel.
-void FillRun(uint32_t* first, int64_t count, uint32_t pixel);
+ZEL_PAINTING_TESTS_EXPORT void FillRun(uint32_t* first, int64_t count, uint32_t pixel);
 
 // The shapes of one paint, in drawing order.
-class ShapeList {
+class ZEL_PAINTING_TESTS_EXPORT ShapeList {
 public:
     // The pixels left <= x < right, top <= y < bottom.
     void AddRectangle(int64_t left, int64_t top, int64_t right, int64_t bottom, uint32_t pixel);

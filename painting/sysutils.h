@@ -3,13 +3,15 @@
 // these, and all of them derive from Exception, itself a std::exception; the dispatch point of
 // TApplication turns an escaping one into the default error box.
 
+#include <zel/zelpainting_export.h>
+
 #include <QString>
 
 #include <exception>
 
 namespace zel {
 
-class Exception : public std::exception {
+class ZEL_PAINTING_EXPORT Exception : public std::exception {
 public:
     explicit Exception(QString message);
     const QString& Message() const { return FMessage; }
@@ -23,7 +25,7 @@ private:
 };
 
 // An input/output run-time error; the message is chosen by its code.
-class EInOutError : public Exception {
+class ZEL_PAINTING_EXPORT EInOutError : public Exception {
 public:
     explicit EInOutError(int code);
     // The same error with a message of its own, for a failure that says more than its code.
@@ -36,19 +38,19 @@ private:
     int FErrorCode;
 };
 
-class EPrinter : public Exception {
+class ZEL_PAINTING_EXPORT EPrinter : public Exception {
 public:
     using Exception::Exception;
     const char* ClassName() const override { return "EPrinter"; }
 };
 
-class EInvalidOperation : public Exception {
+class ZEL_PAINTING_EXPORT EInvalidOperation : public Exception {
 public:
     using Exception::Exception;
     const char* ClassName() const override { return "EInvalidOperation"; }
 };
 
-class EOverflow : public Exception {
+class ZEL_PAINTING_EXPORT EOverflow : public Exception {
 public:
     EOverflow() : Exception(QStringLiteral("Floating point overflow")) {}
     const char* ClassName() const override { return "EOverflow"; }
@@ -56,7 +58,7 @@ public:
 
 // Text of a stored form description that is no token or no valid sequence of tokens; the
 // reader turns it into an EReadError naming the form.
-class EParserError : public Exception {
+class ZEL_PAINTING_EXPORT EParserError : public Exception {
 public:
     EParserError(int line, const QString& fault);
     int Line() const { return FLine; }
@@ -69,21 +71,21 @@ private:
 };
 
 // Reading or writing a stored form description failed.
-class EFilerError : public Exception {
+class ZEL_PAINTING_EXPORT EFilerError : public Exception {
 public:
     using Exception::Exception;
     const char* ClassName() const override { return "EFilerError"; }
 };
 
 // A stored form description that cannot be read: names the form, the line and the fault.
-class EReadError : public EFilerError {
+class ZEL_PAINTING_EXPORT EReadError : public EFilerError {
 public:
     EReadError(const QString& form, int line, const QString& fault);
     const char* ClassName() const override { return "EReadError"; }
 };
 
 // A component that cannot be written as a stored form description without losing a value.
-class EWriteError : public EFilerError {
+class ZEL_PAINTING_EXPORT EWriteError : public EFilerError {
 public:
     using EFilerError::EFilerError;
     const char* ClassName() const override { return "EWriteError"; }
@@ -92,6 +94,6 @@ public:
 // Input as an error message quotes it: control characters written by code as the stored forms
 // write them (#0, #9), and a text longer than a message line can hold cut after its first
 // characters with "...". A message built from it is one short line whatever the input was.
-QString InputForMessage(QStringView text);
+ZEL_PAINTING_EXPORT QString InputForMessage(QStringView text);
 
 }  // namespace zel

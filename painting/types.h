@@ -3,12 +3,14 @@
 // published properties use. Enumerations are one byte wide and known to the meta-object system by
 // their identifiers, so that stored forms can name them.
 
+#include <zel/zelpainting_export.h>
+
 #include <QObject>
 
 #include <cstdint>
 
 namespace zel {
-Q_NAMESPACE
+Q_NAMESPACE_EXPORT(ZEL_PAINTING_EXPORT)
 
 // A colour: low byte red, then green, then blue; the high byte 0 for plain colours. Negative
 // values stand for entries of the system's colour scheme, resolved only where the library draws.
@@ -109,14 +111,14 @@ enum TModalResult : int16_t {
     mrNo = 7
 };
 
-struct TPoint {
+struct ZEL_PAINTING_EXPORT TPoint {
     int X = 0;
     int Y = 0;
     friend bool operator==(const TPoint&, const TPoint&) = default;
 };
 
 // Rectangles are half-open: the area ends before Right and before Bottom.
-struct TRect {
+struct ZEL_PAINTING_EXPORT TRect {
     int Left = 0;
     int Top = 0;
     int Right = 0;

@@ -3,10 +3,12 @@
 // styles. It is the gradient component for ordinary Qt applications: the same painter draws it,
 // pixel for pixel, at every device pixel ratio.
 
+#include <zel/zelwidgets_export.h>
+
 #include <QColor>
 #include <QWidget>
 
-class ZelGradientWidget : public QWidget {
+class ZEL_WIDGETS_EXPORT ZelGradientWidget : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QColor fromColor READ fromColor WRITE setFromColor NOTIFY fromColorChanged)
     Q_PROPERTY(QColor toColor READ toColor WRITE setToColor NOTIFY toColorChanged)

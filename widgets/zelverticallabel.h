@@ -4,11 +4,13 @@
 // raised or lowered look. It is the vertical label component for ordinary Qt applications: the
 // same painter draws it, and its size hint is the size the component gives itself.
 
+#include <zel/zelwidgets_export.h>
+
 #include <QColor>
 #include <QString>
 #include <QWidget>
 
-class ZelVerticalLabel : public QWidget {
+class ZEL_WIDGETS_EXPORT ZelVerticalLabel : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
     Q_PROPERTY(Direction direction READ direction WRITE setDirection NOTIFY directionChanged)

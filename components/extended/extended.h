@@ -3,6 +3,8 @@
 // real numbers are computed in. Every result is bit-exact and the same on every machine; nothing
 // depends on the host's long double.
 
+#include <zel/zelpainting_export.h>
+
 #include <bit>
 #include <climits>
 #include <cstdint>
@@ -14,7 +16,7 @@ namespace zel {
 // An 80-bit extended value: sign, 15-bit exponent biased by 16383 and a 64-bit significand whose
 // top bit is the explicit integer bit. Arithmetic rounds to 64 bits, nearest, ties to even;
 // overflow gives an infinity, tiny results become denormals, invalid operations the default NaN.
-class Extended {
+class ZEL_PAINTING_EXPORT Extended {
 public:
     static constexpr int32_t kBias = 16383;
     static constexpr uint16_t kMaxBiasedExponent = 0x7FFF;  // infinities and NaNs
@@ -48,10 +50,10 @@ public:
     float ToSingle() const;   // nearest even; overflow gives an infinity, tiny values denormals
     double ToDouble() const;  // the same rounding, for display
 
-    friend Extended operator+(Extended a, Extended b);
-    friend Extended operator-(Extended a, Extended b);
-    friend Extended operator*(Extended a, Extended b);
-    friend Extended operator/(Extended a, Extended b);
+    friend ZEL_PAINTING_EXPORT Extended operator+(Extended a, Extended b);
+    friend ZEL_PAINTING_EXPORT Extended operator-(Extended a, Extended b);
+    friend ZEL_PAINTING_EXPORT Extended operator*(Extended a, Extended b);
+    friend ZEL_PAINTING_EXPORT Extended operator/(Extended a, Extended b);
     friend constexpr Extended operator-(Extended x)
     {
         x.FNegative = !x.FNegative;
@@ -82,7 +84,7 @@ inline constexpr Extended kExtended1_3 =
 
 // dividend / divisor rounded to extended, then to single; a zero divisor gives an infinity (0/0 a
 // NaN).
-float SingleQuotient(int32_t dividend, int32_t divisor);
+ZEL_PAINTING_EXPORT float SingleQuotient(int32_t dividend, int32_t divisor);
 
 // What the roundings to a 32-bit integer give out of the int32 range, for an infinity or a NaN.
 inline constexpr int32_t kIntOutOfRange = INT32_MIN;
@@ -97,10 +99,10 @@ constexpr int32_t Int32Of(bool negative, uint64_t magnitude)
     return kIntOutOfRange;
 }
 
-int32_t TruncTowardZero(const Extended& x);
-int32_t RoundHalfEven(const Extended& x);
+ZEL_PAINTING_EXPORT int32_t TruncTowardZero(const Extended& x);
+ZEL_PAINTING_EXPORT int32_t RoundHalfEven(const Extended& x);
 
 // For test failure messages and logs: the fields in hex and the value's nearest double.
-QDebug operator<<(QDebug debug, const Extended& x);
+ZEL_PAINTING_EXPORT QDebug operator<<(QDebug debug, const Extended& x);
 
 }  // namespace zel

@@ -3,6 +3,7 @@
 // modelled exactly in software on top of the extended format its arithmetic runs in.
 
 #include <zel/extended.h>
+#include <zel/zelpainting_export.h>
 
 #include <array>
 #include <bit>
@@ -16,7 +17,7 @@ namespace zel {
 // a 39-bit fraction, least significant byte first, under a hidden leading 1; bit 7 of byte 5 the
 // sign. Magnitudes run from 2^-128 to (2 - 2^-39) × 2^126; there are no infinities, NaNs or
 // denormals.
-class SixByteReal {
+class ZEL_PAINTING_EXPORT SixByteReal {
 public:
     static constexpr int32_t kBias = 129;
     static constexpr uint64_t kFractionMask = (uint64_t(1) << 39) - 1;
@@ -89,20 +90,20 @@ private:
 // Each sum is formed in extended and stored back through SixByteReal::FromExtended, so it can
 // throw EOverflow. For a sum that must not be stored, e.g. inside TruncTowardZero(PosX + 1),
 // add in extended: TruncTowardZero(PosX.ToExtended() + Extended::FromInt(1)).
-SixByteReal operator+(SixByteReal a, SixByteReal b);
-SixByteReal operator-(SixByteReal a, SixByteReal b);
-SixByteReal operator+(SixByteReal a, float b);
-SixByteReal operator-(SixByteReal a, float b);
-SixByteReal operator+(SixByteReal a, int32_t b);
-SixByteReal operator-(SixByteReal a, int32_t b);
-SixByteReal operator-(int32_t a, SixByteReal b);
+ZEL_PAINTING_EXPORT SixByteReal operator+(SixByteReal a, SixByteReal b);
+ZEL_PAINTING_EXPORT SixByteReal operator-(SixByteReal a, SixByteReal b);
+ZEL_PAINTING_EXPORT SixByteReal operator+(SixByteReal a, float b);
+ZEL_PAINTING_EXPORT SixByteReal operator-(SixByteReal a, float b);
+ZEL_PAINTING_EXPORT SixByteReal operator+(SixByteReal a, int32_t b);
+ZEL_PAINTING_EXPORT SixByteReal operator-(SixByteReal a, int32_t b);
+ZEL_PAINTING_EXPORT SixByteReal operator-(int32_t a, SixByteReal b);
 
 // Out of the int32 range both roundings give kIntOutOfRange (extended.h), as for extended values.
 constexpr int32_t TruncTowardZero(const SixByteReal& x);
 constexpr int32_t RoundHalfEven(const SixByteReal& x);
 
 // For test failure messages and logs: the six bytes in memory order and the value.
-QDebug operator<<(QDebug debug, const SixByteReal& x);
+ZEL_PAINTING_EXPORT QDebug operator<<(QDebug debug, const SixByteReal& x);
 
 namespace detail {
 

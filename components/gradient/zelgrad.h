@@ -4,6 +4,7 @@
 
 #include <zel/graphiccontrol.h>
 #include <zel/types.h>
+#include <zel/zelgradient_export.h>
 #include <zel/zelgradpainter.h>
 
 #include <QString>
@@ -12,7 +13,7 @@
 
 namespace zel {
 
-class TZelGrad : public TGraphicControl {
+class ZEL_GRADIENT_EXPORT TZelGrad : public TGraphicControl {
     Q_OBJECT
     // The constructor aligns the control to its parent's client area, so alClient is the value a
     // form may leave out: every other value is written, and each one reads back as it was.
@@ -68,6 +69,6 @@ private:
 };
 
 // Makes TZelGrad known to stored form descriptions; may be called any number of times.
-void RegisterZelGrad();
+ZEL_GRADIENT_EXPORT void RegisterZelGrad();
 
 }  // namespace zel

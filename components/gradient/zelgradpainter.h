@@ -4,6 +4,7 @@
 
 #include <zel/canvas.h>
 #include <zel/types.h>
+#include <zel/zelpainting_export.h>
 
 #include <QObject>
 #include <QString>
@@ -15,7 +16,7 @@ namespace zel {
 // The styles live in a namespace of their own, which carries their meta-object (the one of
 // `zel` is declared in types.h); the two using-declarations below bring them into `zel`.
 namespace zelgrad {
-Q_NAMESPACE
+Q_NAMESPACE_EXPORT(ZEL_PAINTING_EXPORT)
 
 // The nine looks of the gradient, in their stored order (the ordinal is what a form keeps).
 enum TZelGradDirection : uint8_t {
@@ -39,10 +40,11 @@ using enum zelgrad::TZelGradDirection;
 // Paints the gradient of these colours in this style over (0, 0, width, height) of the canvas:
 // what a TZelGrad of that size paints. Every paint recomputes the whole run from the colours, the
 // style and the size.
-void PaintZelGradient(TCanvas& canvas, TColor fromColor, TColor toColor, TZelGradDirection style,
-                      int16_t width, int16_t height);
+ZEL_PAINTING_EXPORT void PaintZelGradient(TCanvas& canvas, TColor fromColor, TColor toColor,
+                                          TZelGradDirection style, int16_t width, int16_t height);
 
 // The gradient in words, as a screen reader says it: "vertical bands from #0000ff to #000000".
-QString ZelGradientDescription(TZelGradDirection style, TColor fromColor, TColor toColor);
+ZEL_PAINTING_EXPORT QString ZelGradientDescription(TZelGradDirection style, TColor fromColor,
+                                                   TColor toColor);
 
 }  // namespace zel

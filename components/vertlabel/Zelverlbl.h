@@ -5,6 +5,7 @@
 
 #include <zel/customlabel.h>
 #include <zel/zelverlblpainter.h>
+#include <zel/zelvertlabel_export.h>
 
 #include <QString>
 
@@ -12,7 +13,7 @@
 
 namespace zel {
 
-class TZelVertLabel : public TCustomLabel {
+class ZEL_VERTLABEL_EXPORT TZelVertLabel : public TCustomLabel {
     Q_OBJECT
     // The base's properties, published again. Two keep the spelling the stored forms know them
     // by, Autosize and Dragmode (elsewhere AutoSize and DragMode): a stored name is the interface.
@@ -123,6 +124,6 @@ private:
 };
 
 // Makes TZelVertLabel known to stored form descriptions; may be called any number of times.
-void RegisterZelVertLabel();
+ZEL_VERTLABEL_EXPORT void RegisterZelVertLabel();
 
 }  // namespace zel

@@ -4,6 +4,7 @@
 
 #include <zel/canvas.h>
 #include <zel/types.h>
+#include <zel/zelpainting_export.h>
 
 #include <QObject>
 #include <QString>
@@ -15,7 +16,7 @@ namespace zel {
 // The label's enumerations live in a namespace of their own: the meta-object of `zel` itself is
 // declared in types.h, and a namespace can carry only one.
 namespace zelverlbl {
-Q_NAMESPACE
+Q_NAMESPACE_EXPORT(ZEL_PAINTING_EXPORT)
 
 enum TZelDirection : uint8_t { drForward, drBackward, drUp, drDown };
 Q_ENUM_NS(TZelDirection)
@@ -36,7 +37,7 @@ using enum zelverlbl::TZelShadowDirection;
 using enum zelverlbl::TZel3DEffect;
 
 // What the label's painting reads: its own properties and what it uses of its base.
-struct TZelVertLabelLook {
+struct ZEL_PAINTING_EXPORT TZelVertLabelLook {
     QString Caption;
     TZelDirection Direction = drForward;
     int16_t Squeeze = 2;
@@ -50,7 +51,7 @@ struct TZelVertLabelLook {
 };
 
 // The size a label gives itself.
-struct TZelVertLabelExtent {
+struct ZEL_PAINTING_EXPORT TZelVertLabelExtent {
     int Width = 0;
     int Height = 0;
     friend bool operator==(const TZelVertLabelExtent&, const TZelVertLabelExtent&) = default;
@@ -58,10 +59,11 @@ struct TZelVertLabelExtent {
 
 // Draws the label's passes (shadow, dark, light, face) in the font on the canvas, from (0, 0):
 // what a TZelVertLabel paints, for every face of the component (the Qt widget too).
-void PaintZelVertLabel(TCanvas& canvas, const TFontValue& font, const TZelVertLabelLook& look);
+ZEL_PAINTING_EXPORT void PaintZelVertLabel(TCanvas& canvas, const TFontValue& font,
+                                           const TZelVertLabelLook& look);
 // The size the label gives itself, measured in the canvas's font: the column directions as wide
 // as "W" and as high as the caption's lines, the row directions as the caption; both with slack.
-TZelVertLabelExtent ZelVertLabelExtent(TCanvas& canvas, const QString& caption,
-                                       TZelDirection direction);
+ZEL_PAINTING_EXPORT TZelVertLabelExtent ZelVertLabelExtent(TCanvas& canvas, const QString& caption,
+                                                           TZelDirection direction);
 
 }  // namespace zel

@@ -524,8 +524,9 @@ private slots:
                                 << "^$";
         QTest::newRow("-h") << QStringList{"-h"} << false << 0 << "^Usage: "
                             << "^$";
-        QTest::newRow("--version") << QStringList{"--version"} << false << 0 << "^zeldemo 1\\.0\n$"
-                                   << "^$";
+        QTest::newRow("--version")
+            << QStringList{"--version"} << false << 0 << "^zeldemo 1\\.0\\.0\n$"
+            << "^$";
         QTest::newRow("no display") << QStringList{} << false << 1 << "^$" << noDisplay;
         QTest::newRow("unknown argument, no display")
             << QStringList{"--frobnicate"} << false << 1 << "^$" << noDisplay;

@@ -126,11 +126,21 @@ void TestConsumer::installsLibrariesHeadersPackageAndPlugin()
     QVERIFY(!prefix.exists(QStringLiteral("include/zel/private")));
     const QStringList libraries =
         QDir(prefix.filePath(lib)).entryList({QStringLiteral("libzel_*")});
-    // The extended format is a part of the painting core; zel::extended is a name for it.
-    for (const char* name : {"painting", "toolkit", "gradient", "vertlabel", "widgets"})
-        QVERIFY2(libraries.filter(QStringLiteral("libzel_%1.").arg(QLatin1String(name))).size()
-                     == 1,
-                 name);
+    // The extended format is a part of the painting core; zel::extended is a name for it. A
+    // shared library comes as the file of its full version, its SONAME and the name to link.
+    const QStringList files = ZEL_SHARED_LIBS ? QStringList{QStringLiteral("libzel_%1.so.1.0.0"),
+                                                            QStringLiteral("libzel_%1.so.1"),
+                                                            QStringLiteral("libzel_%1.so")}
+                                              : QStringList{QStringLiteral("libzel_%1.a")};
+    for (const char* name : {"painting", "toolkit", "gradient", "vertlabel", "widgets"}) {
+        const QStringList present = libraries.filter(
+            QRegularExpression(QStringLiteral("^libzel_%1\\.").arg(QLatin1String(name))));
+        QStringList expected;
+        for (const QString& file : files)
+            expected << file.arg(QLatin1String(name));
+        QCOMPARE(QSet<QString>(present.begin(), present.end()),
+                 QSet<QString>(expected.begin(), expected.end()));
+    }
     for (const char* file : {"ZelComponentsConfig.cmake", "ZelComponentsConfigVersion.cmake",
                              "ZelComponentsTargets.cmake"})
         QVERIFY2(prefix.exists(lib + QStringLiteral("/cmake/ZelComponents/") + QLatin1String(file)),

@@ -4,10 +4,11 @@
 // own caption painting, in which '&' marks the accelerator character.
 
 #include <zel/graphiccontrol.h>
+#include <zel/zeltoolkit_export.h>
 
 namespace zel {
 
-class TCustomLabel : public TGraphicControl {
+class ZEL_TOOLKIT_EXPORT TCustomLabel : public TGraphicControl {
     Q_OBJECT
 
 public:
@@ -34,7 +35,7 @@ private:
     bool FWordWrap = false;
 };
 
-class TLabel : public TCustomLabel {
+class ZEL_TOOLKIT_EXPORT TLabel : public TCustomLabel {
     Q_OBJECT
     Q_PROPERTY(zel::TAlign Align READ Align WRITE SetAlign)
     Q_CLASSINFO("Align.default", "alNone")

@@ -4,6 +4,7 @@
 
 #include <zel/component.h>
 #include <zel/types.h>
+#include <zel/zeltoolkit_export.h>
 
 #include <functional>
 #include <optional>
@@ -12,7 +13,7 @@ class QWidget;
 
 namespace zel {
 
-class TColorDialog : public TComponent {
+class ZEL_TOOLKIT_EXPORT TColorDialog : public TComponent {
     Q_OBJECT
     Q_PROPERTY(zel::TColor Color READ Color WRITE SetColor)
     Q_CLASSINFO("Color.default", "clBlack")

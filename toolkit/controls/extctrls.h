@@ -3,6 +3,7 @@
 // group (a framed column of radio buttons of which at most one is selected).
 
 #include "stdctrls.h"
+#include <zel/zeltoolkit_export.h>
 
 #include <QStringList>
 
@@ -13,7 +14,7 @@ namespace zel {
 
 // A panel shows its Color inside a raised bevel one pixel wide and its Caption, if any, centred.
 // Every click inside it, a press and a release of the left button, raises OnClick.
-class TPanel : public TWinControl {
+class ZEL_TOOLKIT_EXPORT TPanel : public TWinControl {
     Q_OBJECT
     Q_PROPERTY(zel::TAlign Align READ Align WRITE SetAlign)
     Q_CLASSINFO("Align.default", "alNone")
@@ -52,7 +53,7 @@ private:
 // A radio group: one radio button per item, in one column below the caption. OnClick is raised
 // only when the user selects an item that was not selected, and only once ItemIndex names it;
 // setting ItemIndex from code selects quietly.
-class TRadioGroup : public TCustomGroupBox {
+class ZEL_TOOLKIT_EXPORT TRadioGroup : public TCustomGroupBox {
     Q_OBJECT
     Q_PROPERTY(zel::TAlign Align READ Align WRITE SetAlign)
     Q_CLASSINFO("Align.default", "alNone")

@@ -4,6 +4,7 @@
 // modally, and closing the application's main form ends the program.
 
 #include <zel/wincontrol.h>
+#include <zel/zeltoolkit_export.h>
 
 class QEventLoop;
 class QScrollArea;
@@ -11,7 +12,7 @@ class QScrollArea;
 namespace zel {
 
 // The scroll bars of a form's client area; only whether they may appear is kept.
-class TControlScrollBar : public QObject {
+class ZEL_TOOLKIT_EXPORT TControlScrollBar : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool Visible READ Visible WRITE SetVisible)
     Q_CLASSINFO("Visible.default", "True")
@@ -28,7 +29,7 @@ private:
     bool FVisible = true;
 };
 
-class TForm : public TWinControl {
+class ZEL_TOOLKIT_EXPORT TForm : public TWinControl {
     Q_OBJECT
     Q_PROPERTY(qint16 ClientWidth READ ClientWidth WRITE SetClientWidth STORED false)
     Q_PROPERTY(qint16 ClientHeight READ ClientHeight WRITE SetClientHeight STORED false)

@@ -3,6 +3,7 @@
 // the matching Qt widget, and the registration of every standard control class for stored forms.
 
 #include <zel/wincontrol.h>
+#include <zel/zeltoolkit_export.h>
 
 #include <QStringList>
 
@@ -11,7 +12,7 @@ class QTextDocument;
 namespace zel {
 
 // A push button. '&' in the caption marks the accelerator: Alt and that letter click it.
-class TButton : public TWinControl {
+class ZEL_TOOLKIT_EXPORT TButton : public TWinControl {
     Q_OBJECT
     Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
     Q_PROPERTY(bool Enabled READ Enabled WRITE SetEnabled)
@@ -37,7 +38,7 @@ protected:
 
 // The frame with a caption that group boxes and radio groups share. Aligned children share the
 // area inside the frame, below the caption.
-class TCustomGroupBox : public TWinControl {
+class ZEL_TOOLKIT_EXPORT TCustomGroupBox : public TWinControl {
     Q_OBJECT
 
 public:
@@ -54,7 +55,7 @@ protected:
     void FontChanged() override;
 };
 
-class TGroupBox : public TCustomGroupBox {
+class ZEL_TOOLKIT_EXPORT TGroupBox : public TCustomGroupBox {
     Q_OBJECT
     Q_PROPERTY(zel::TAlign Align READ Align WRITE SetAlign)
     Q_CLASSINFO("Align.default", "alNone")
@@ -76,7 +77,7 @@ public:
 
 // A multi-line plain-text edit. Its lines are the current text, the user's edits included,
 // split at line breaks; an empty last line does not count.
-class TMemo : public TWinControl {
+class ZEL_TOOLKIT_EXPORT TMemo : public TWinControl {
     Q_OBJECT
     Q_PROPERTY(zel::TAlign Align READ Align WRITE SetAlign)
     Q_CLASSINFO("Align.default", "alNone")
@@ -142,8 +143,8 @@ private:
 };
 
 // Shows a control's colour as its peer's background.
-void ApplyBackgroundColor(QWidget* peer, TColor color);
+ZEL_TOOLKIT_EXPORT void ApplyBackgroundColor(QWidget* peer, TColor color);
 // Shows a font's colour as its peer's text colour.
-void ApplyTextColor(QWidget* peer, TColor color);
+ZEL_TOOLKIT_EXPORT void ApplyTextColor(QWidget* peer, TColor color);
 
 }  // namespace zel

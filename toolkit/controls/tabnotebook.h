@@ -3,6 +3,7 @@
 // of which only the active one is shown. Tab captions may carry '&' accelerators.
 
 #include <zel/wincontrol.h>
+#include <zel/zeltoolkit_export.h>
 
 #include <QPointer>
 
@@ -15,7 +16,7 @@ namespace zel {
 
 class TTabPage;
 
-class TTabbedNotebook : public TWinControl {
+class ZEL_TOOLKIT_EXPORT TTabbedNotebook : public TWinControl {
     Q_OBJECT
     Q_PROPERTY(zel::TAlign Align READ Align WRITE SetAlign)
     Q_CLASSINFO("Align.default", "alNone")
@@ -86,7 +87,7 @@ private:
 };
 
 // One page of a tabbed notebook; its caption is the tab's text.
-class TTabPage : public TWinControl {
+class ZEL_TOOLKIT_EXPORT TTabPage : public TWinControl {
     Q_OBJECT
     Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
 

@@ -4,6 +4,7 @@
 // compared without regard to case, as the reader compares them. Used on the application's thread.
 
 #include "component.h"
+#include <zel/zeltoolkit_export.h>
 
 #include <QString>
 
@@ -14,12 +15,13 @@ namespace zel {
 using TComponentFactory = std::function<TComponent*(TComponent* owner)>;
 
 // Registers a class under a name not registered before.
-void RegisterComponentClass(const QString& className, TComponentFactory factory);
+ZEL_TOOLKIT_EXPORT void RegisterComponentClass(const QString& className, TComponentFactory factory);
 // Makes a registered name create another class from now on (a subclass that counts or
 // observes, say); returns the factory it replaces.
-TComponentFactory ReplaceComponentClass(const QString& className, TComponentFactory factory);
+ZEL_TOOLKIT_EXPORT TComponentFactory ReplaceComponentClass(const QString& className,
+                                                           TComponentFactory factory);
 // The factory for a class name, or an empty function when the class is unknown.
-TComponentFactory FindComponentClass(const QString& className);
+ZEL_TOOLKIT_EXPORT TComponentFactory FindComponentClass(const QString& className);
 
 template <typename T>
 void RegisterComponentClass()
@@ -32,6 +34,6 @@ void RegisterComponentClass()
 
 // Registers every class of the library that a stored form can name (forms, labels, standard
 // controls, the notebook, dialogs); may be called any number of times.
-void RegisterStandardClasses();
+ZEL_TOOLKIT_EXPORT void RegisterStandardClasses();
 
 }  // namespace zel

@@ -2,6 +2,8 @@
 // TComponent: the root of the object model. A component belongs to its owner (its QObject
 // parent), which destroys it; its Name is the object name; owned components keep creation order.
 
+#include <zel/zeltoolkit_export.h>
+
 #include <QObject>
 #include <QString>
 
@@ -11,7 +13,7 @@ namespace zel {
 
 using TObject = QObject;
 
-class TComponent : public QObject {
+class ZEL_TOOLKIT_EXPORT TComponent : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString Name READ Name WRITE SetName)
     Q_PROPERTY(int Tag READ Tag WRITE SetTag)

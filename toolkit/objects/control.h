@@ -7,6 +7,7 @@
 #include "component.h"
 #include "events.h"
 #include <zel/graphics.h>
+#include <zel/zeltoolkit_export.h>
 
 #include <QPointer>
 
@@ -18,7 +19,7 @@ namespace zel {
 
 class TWinControl;
 
-class TControl : public TComponent {
+class ZEL_TOOLKIT_EXPORT TControl : public TComponent {
     Q_OBJECT
     // Published by every control; the rest of its properties are published by the subclasses.
     Q_PROPERTY(qint16 Left READ Left WRITE SetLeft)
@@ -180,6 +181,7 @@ private:
 };
 
 // Reads the library's mouse state from a Qt mouse event.
-TShiftState ShiftStateOf(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons);
+ZEL_TOOLKIT_EXPORT TShiftState ShiftStateOf(Qt::KeyboardModifiers modifiers,
+                                            Qt::MouseButtons buttons);
 
 }  // namespace zel

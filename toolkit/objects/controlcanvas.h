@@ -4,6 +4,7 @@
 // the next paint, which it asks for. Drawing needs a parent window to draw through.
 
 #include <zel/paintercanvas.h>
+#include <zel/zeltoolkit_export.h>
 
 #include <vector>
 
@@ -11,7 +12,7 @@ namespace zel {
 
 class TControl;
 
-class TControlCanvas : public TPainterCanvas {
+class ZEL_TOOLKIT_EXPORT TControlCanvas : public TPainterCanvas {
 public:
     explicit TControlCanvas(TControl& control);
     ~TControlCanvas() override;

@@ -4,6 +4,7 @@
 // Dispatch, the one place where an escaping exception becomes the default error box.
 
 #include <zel/types.h>
+#include <zel/zeltoolkit_export.h>
 
 #include <QByteArray>
 #include <QMetaMethod>
@@ -19,9 +20,9 @@ namespace zel {
 using TObject = QObject;
 
 // Runs an event handler; an exception that leaves it is shown in the default error box.
-void Dispatch(const std::function<void()>& handler);
+ZEL_TOOLKIT_EXPORT void Dispatch(const std::function<void()>& handler);
 
-class TMethodBinding {
+class ZEL_TOOLKIT_EXPORT TMethodBinding {
 public:
     bool Assigned() const { return FReceiver && FMethod.isValid(); }
     QObject* Receiver() const { return FReceiver; }
@@ -77,10 +78,11 @@ using TEndDragEvent = TEvent<TObject*, TObject*, int, int>;
 
 // Binds an event held in a QVariant of one of the event types above; used by the form reader.
 // Returns false when the variant is no event or the receiver has no fitting method.
-bool BindEventVariant(QVariant& event, QObject* receiver, const QByteArray& name);
+ZEL_TOOLKIT_EXPORT bool BindEventVariant(QVariant& event, QObject* receiver,
+                                         const QByteArray& name);
 // The binding held in such a variant, or nullptr when the variant holds no event.
-const TMethodBinding* EventBindingOf(const QVariant& event);
-bool IsEventType(QMetaType type);
+ZEL_TOOLKIT_EXPORT const TMethodBinding* EventBindingOf(const QVariant& event);
+ZEL_TOOLKIT_EXPORT bool IsEventType(QMetaType type);
 
 }  // namespace zel
 

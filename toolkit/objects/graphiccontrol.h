@@ -5,10 +5,11 @@
 
 #include "controlcanvas.h"
 #include "wincontrol.h"
+#include <zel/zeltoolkit_export.h>
 
 namespace zel {
 
-class TGraphicControl : public TControl {
+class ZEL_TOOLKIT_EXPORT TGraphicControl : public TControl {
     Q_OBJECT
 
 public:

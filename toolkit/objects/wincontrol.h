@@ -3,12 +3,13 @@
 // lays out its aligned children.
 
 #include "control.h"
+#include <zel/zeltoolkit_export.h>
 
 #include <vector>
 
 namespace zel {
 
-class TWinControl : public TControl {
+class ZEL_TOOLKIT_EXPORT TWinControl : public TControl {
     Q_OBJECT
 
 public:

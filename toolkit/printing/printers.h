@@ -10,6 +10,7 @@
 // checked, so a document that did not reach the disk whole is never handed over either.
 
 #include <zel/paintercanvas.h>
+#include <zel/zeltoolkit_export.h>
 
 #include <QPageLayout>
 #include <QString>
@@ -27,7 +28,7 @@ class TServiceClient;
 
 namespace zel {
 
-class TPrinter {
+class ZEL_TOOLKIT_EXPORT TPrinter {
 public:
     TPrinter();
     ~TPrinter();
@@ -130,6 +131,6 @@ private:
 };
 
 // The program's one printer object, created on first use and destroyed with the application.
-TPrinter& Printer();
+ZEL_TOOLKIT_EXPORT TPrinter& Printer();
 
 }  // namespace zel

@@ -8,6 +8,8 @@
 // that a caller stopped by an exception prints nothing half done and the printer is free for the
 // next document. A channel whose opening failed leaves the printer's running document alone.
 
+#include <zel/zeltoolkit_export.h>
+
 #include <QString>
 
 #include <cstdint>
@@ -18,13 +20,13 @@ class TPrinter;
 
 // The pending input/output code: 0 when the last operations succeeded.
 // Returns the pending code and resets it to 0.
-int IOResult();
+ZEL_TOOLKIT_EXPORT int IOResult();
 // Raises EInOutError with the pending code (resetting it) when it is not 0.
-void InOutCheck();
+ZEL_TOOLKIT_EXPORT void InOutCheck();
 // Makes a code pending, as a failing operation does.
-void SetPendingIoCode(int code);
+ZEL_TOOLKIT_EXPORT void SetPendingIoCode(int code);
 
-class TPrinterText {
+class ZEL_TOOLKIT_EXPORT TPrinterText {
 public:
     // Codes the channel leaves pending when used while not open.
     static constexpr int kNotOpen = 103;

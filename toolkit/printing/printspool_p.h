@@ -6,6 +6,8 @@
 // The file goes with the object: a spool made in a folder is removed, and a replacement of a
 // file leaves that file as it was unless the replacement was finished.
 
+#include <zel/private/zeltoolkit_tests_export_p.h>
+
 #include <QIODevice>
 #include <QString>
 
@@ -15,7 +17,7 @@ class QFileDevice;
 
 namespace zel {
 
-class TPrintSpool : public QIODevice {
+class ZEL_TOOLKIT_TESTS_EXPORT TPrintSpool : public QIODevice {
 public:
     // A fresh private file in the folder, which is created first when missing. Raises
     // EInOutError naming the folder, or EPrinter where no code fits, when either cannot be made.
@@ -55,6 +57,6 @@ private:
 };
 
 // The input/output code for a system error number (errno); 0 when no code fits.
-int IoCodeForSystemError(int systemError);
+ZEL_TOOLKIT_TESTS_EXPORT int IoCodeForSystemError(int systemError);
 
 }  // namespace zel

@@ -5,6 +5,7 @@
 
 #include <zel/component.h>
 #include <zel/form.h>
+#include <zel/zeltoolkit_export.h>
 
 #include <QString>
 
@@ -17,7 +18,7 @@ class QApplication;
 
 namespace zel {
 
-class TApplication : public TComponent {
+class ZEL_TOOLKIT_EXPORT TApplication : public TComponent {
     Q_OBJECT
 
 public:
@@ -68,6 +69,6 @@ private:
 };
 
 // The application object, while one exists.
-extern TApplication* Application;
+extern ZEL_TOOLKIT_EXPORT TApplication* Application;
 
 }  // namespace zel

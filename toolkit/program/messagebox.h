@@ -1,6 +1,8 @@
 #pragma once
 // Message boxes go through one replaceable presenter, so that tests read them without blocking.
 
+#include <zel/zeltoolkit_export.h>
+
 #include <QString>
 
 #include <functional>
@@ -9,7 +11,7 @@ namespace zel {
 
 enum class TMessageIcon { Stop, Warning, Information };
 
-struct TMessageBox {
+struct ZEL_TOOLKIT_EXPORT TMessageBox {
     QString Caption;
     QString Text;
     TMessageIcon Icon = TMessageIcon::Stop;
@@ -18,8 +20,8 @@ struct TMessageBox {
 using TMessagePresenter = std::function<void(const TMessageBox&)>;
 
 // Shows a box with one OK button through the current presenter (a modal box by default).
-void ShowMessageBox(const TMessageBox& box);
+ZEL_TOOLKIT_EXPORT void ShowMessageBox(const TMessageBox& box);
 // Replaces the presenter; returns the previous one. An empty presenter restores the default.
-TMessagePresenter SetMessagePresenter(TMessagePresenter presenter);
+ZEL_TOOLKIT_EXPORT TMessagePresenter SetMessagePresenter(TMessagePresenter presenter);
 
 }  // namespace zel

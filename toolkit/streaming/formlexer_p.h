@@ -1,13 +1,14 @@
 #pragma once
 // Splits a stored form description into tokens, each with its line number.
 
+#include <zel/private/zeltoolkit_tests_export_p.h>
 #include <zel/sysutils.h>
 
 #include <QString>
 
 namespace zel {
 
-struct TFormToken {
+struct ZEL_TOOLKIT_TESTS_EXPORT TFormToken {
     enum Kind { End, Identifier, Integer, String, Symbol };
     Kind TokenKind = End;
     QString Text;  // identifier (dotted names included), the string's characters, a symbol
@@ -15,7 +16,7 @@ struct TFormToken {
     int Line = 0;
 };
 
-class TFormLexer {
+class ZEL_TOOLKIT_TESTS_EXPORT TFormLexer {
 public:
     explicit TFormLexer(const QString& text);
     // The next token; End at the end of the text. Text that is no token raises EParserError.

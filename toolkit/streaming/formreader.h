@@ -29,6 +29,7 @@
 // back every published value the read changed, its name, its font's and its fields included.
 
 #include <zel/component.h>
+#include <zel/zeltoolkit_export.h>
 
 #include <QString>
 
@@ -36,6 +37,7 @@ namespace zel {
 
 // Reads the description into root, whose class must be the one the description names.
 // formName is what errors call the form (the resource name, such as "TFORM1").
-void ReadComponent(const QString& text, const QString& formName, TComponent& root);
+ZEL_TOOLKIT_EXPORT void ReadComponent(const QString& text, const QString& formName,
+                                      TComponent& root);
 
 }  // namespace zel

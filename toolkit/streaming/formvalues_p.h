@@ -2,6 +2,8 @@
 // The values of stored form descriptions: their parsed form, and their conversion to and from
 // the types of published properties. Shared by the reader, the writer and declared defaults.
 
+#include <zel/private/zeltoolkit_tests_export_p.h>
+
 #include <QMetaProperty>
 #include <QString>
 #include <QStringList>
@@ -11,7 +13,7 @@
 
 namespace zel {
 
-struct TFormValue {
+struct ZEL_TOOLKIT_TESTS_EXPORT TFormValue {
     enum Kind { Integer, Identifier, String, Set, List };
     Kind ValueKind = Integer;
     qlonglong Number = 0;
@@ -21,35 +23,38 @@ struct TFormValue {
 
 // Converts a parsed value to the property's type; returns an error text when it does not fit.
 // Events and component references are resolved against root.
-std::optional<QString> ConvertValue(const TFormValue& value, const QMetaProperty& property,
-                                    QObject* root, QVariant& result);
+ZEL_TOOLKIT_TESTS_EXPORT std::optional<QString> ConvertValue(const TFormValue& value,
+                                                             const QMetaProperty& property,
+                                                             QObject* root, QVariant& result);
 
 // The value as the writer writes it; empty when it cannot be written: a type stored forms do
 // not hold, an enumeration's number that names none of its values, a set with bits that no
 // member names.
-QString FormatValue(const QVariant& value, const QMetaProperty& property);
+ZEL_TOOLKIT_TESTS_EXPORT QString FormatValue(const QVariant& value, const QMetaProperty& property);
 
 // Why FormatValue gives nothing for this value ("9 is no value of TZelGradDirection").
-QString UnwritableReason(const QVariant& value, const QMetaProperty& property);
+ZEL_TOOLKIT_TESTS_EXPORT QString UnwritableReason(const QVariant& value,
+                                                  const QMetaProperty& property);
 
 // Parses one value from its written form ("clBlue", "True", "-13", "'x'", "[fsBold]").
-std::optional<TFormValue> ParseValueText(const QString& text);
+ZEL_TOOLKIT_TESTS_EXPORT std::optional<TFormValue> ParseValueText(const QString& text);
 
 // The declared default of a property ("<name>.default" class info), if the class declares one.
-std::optional<QString> DeclaredDefault(const QMetaObject* meta, const char* property);
+ZEL_TOOLKIT_TESTS_EXPORT std::optional<QString> DeclaredDefault(const QMetaObject* meta,
+                                                                const char* property);
 // Whether the property's stored condition ("<name>.stored" class info naming a method) holds.
-bool StoredConditionHolds(QObject* object, const QMetaProperty& property);
+ZEL_TOOLKIT_TESTS_EXPORT bool StoredConditionHolds(QObject* object, const QMetaProperty& property);
 
 // The class name as stored forms write it: without its namespace ("TZelGrad").
-QString BareClassName(const QObject& object);
+ZEL_TOOLKIT_TESTS_EXPORT QString BareClassName(const QObject& object);
 // A C++ type's name as messages about stored forms give it: without its namespace.
-QString StoredTypeName(const char* cppName);
+ZEL_TOOLKIT_TESTS_EXPORT QString StoredTypeName(const char* cppName);
 
 // Whether a component name can stand in a stored form: a letter or underscore, then letters,
 // digits and underscores, all of them ASCII.
-bool IsValidName(const QString& name);
+ZEL_TOOLKIT_TESTS_EXPORT bool IsValidName(const QString& name);
 
 // Quotes a string: 'text' with '' for a quote and #n for control characters.
-QString QuoteString(const QString& text);
+ZEL_TOOLKIT_TESTS_EXPORT QString QuoteString(const QString& text);
 
 }  // namespace zel

@@ -6,11 +6,12 @@
 // values) raises EWriteError naming the component, the property and the value.
 
 #include <zel/component.h>
+#include <zel/zeltoolkit_export.h>
 
 #include <QString>
 
 namespace zel {
 
-QString WriteComponent(const TComponent& root);
+ZEL_TOOLKIT_EXPORT QString WriteComponent(const TComponent& root);
 
 }  // namespace zel
