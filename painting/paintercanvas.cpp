@@ -1,5 +1,6 @@
 #include "paintercanvas.h"
 
+#include "integers_p.h"
 #include "rasteriser_p.h"
 
 #include <QImage>
@@ -25,14 +26,7 @@ TTextMetrics MetricsFor(QPainter* painter, const QFont& font)
     return TTextMetrics(font, painter ? painter->device() : nullptr);
 }
 
-// floor(n / d) for d > 0.
-int64_t FloorDiv(int64_t n, int64_t d)
-{
-    int64_t q = n / d;
-    if (n % d != 0 && n < 0)
-        --q;
-    return q;
-}
+using detail::FloorDiv;
 
 // The pixels the painter's engine finally writes: for a widget the window's backing store, for
 // an image the image itself, for a printer its pages. Its rows and columns are device pixels,

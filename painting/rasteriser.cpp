@@ -1,3 +1,4 @@
+#include "integers_p.h"
 #include "rasteriser_p.h"
 
 #include <algorithm>
@@ -11,25 +12,11 @@ namespace zel::raster {
 
 namespace {
 
-__extension__ typedef __int128 Int128;
-__extension__ typedef unsigned __int128 Uint128;
-
-// floor(n / d) for d > 0.
-int64_t FloorDiv(int64_t n, int64_t d)
-{
-    int64_t q = n / d;
-    if (n % d != 0 && n < 0)
-        --q;
-    return q;
-}
-
-int64_t FloorDiv(Int128 n, Int128 d)
-{
-    Int128 q = n / d;
-    if (n % d != 0 && n < 0)
-        --q;
-    return static_cast<int64_t>(q);
-}
+using detail::CheckedAdd;
+using detail::CheckedMul;
+using detail::FloorDiv;
+using detail::Int128;
+using detail::Uint128;
 
 // What one row of the paint is written through: the sink's memory for the row when it lends
 // it, else the sink's spans. Spans are clipped to the area here.
@@ -143,9 +130,9 @@ public:
         int64_t p = 0;
         int64_t q = 0;
         int64_t n = 0;
-        if (!__builtin_mul_overflow(2 * int64_t(a.X) - 1, height, &p)
-            && !__builtin_mul_overflow(2 * (startRow - a.Y) + 1, dx, &q)
-            && !__builtin_add_overflow(p, q, &n) && n != INT64_MIN) {
+        if (CheckedMul(2 * int64_t(a.X) - 1, height, &p)
+            && CheckedMul(2 * (startRow - a.Y) + 1, dx, &q) && CheckedAdd(p, q, &n)
+            && n != INT64_MIN) {
             // First = ceil(N / 2D) = -floor(-N / 2D); Lag = (-N) mod 2D.
             int64_t quotient = -n / FDen;
             int64_t rest = -n % FDen;
@@ -159,7 +146,7 @@ public:
         }
         const Int128 wide =
             Int128(2 * int64_t(a.X) - 1) * height + Int128(2 * (startRow - a.Y) + 1) * dx;
-        FFirst = -FloorDiv(-wide, Int128(FDen));
+        FFirst = int64_t(-FloorDiv(-wide, Int128(FDen)));
         FLag = static_cast<int64_t>(Int128(FFirst) * FDen - wide);
     }
 

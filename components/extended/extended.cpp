@@ -2,6 +2,7 @@
 
 #include "exactsum_p.h"
 #include "extendedparts_p.h"
+#include <zel/private/integers_p.h>
 
 #include <QDebug>
 #include <QString>
@@ -14,10 +15,9 @@ namespace zel {
 namespace {
 
 using detail::Category;
+using detail::Uint128;
 using detail::Unpack;
 using detail::Unpacked;
-
-__extension__ typedef unsigned __int128 Uint128;
 
 constexpr uint64_t kHalf = uint64_t(1) << 63;      // one half, as a 64-bit binary fraction
 constexpr uint64_t kQuietBit = uint64_t(1) << 62;  // of an extended NaN

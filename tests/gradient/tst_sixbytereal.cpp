@@ -1,6 +1,7 @@
 // The extended and six-byte real arithmetic, bit for bit: fixed byte patterns and rounding
 // cases, plus randomised runs against a slow reference that works in plain integers.
 
+#include <zel/private/integers_p.h>
 #include <zel/sixbytereal.h>
 #include <zel/sysutils.h>
 
@@ -45,7 +46,7 @@ namespace {
 using zel::Extended;
 using zel::SixByteReal;
 
-__extension__ typedef unsigned __int128 Wide;
+using Wide = zel::detail::Uint128;
 
 constexpr int32_t kOutOfRange = INT32_MIN;
 constexpr uint64_t kTop = uint64_t(1) << 63;
