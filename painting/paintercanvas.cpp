@@ -1,7 +1,7 @@
 #include "paintercanvas.h"
 
 #include "integers_p.h"
-#include "rasteriser_p.h"
+#include <zel/private/rasteriser_p.h>
 
 #include <QImage>
 #include <QPaintEngine>

@@ -1,0 +1,61 @@
+#include "ellipses_p.h"
+#include "polygons_p.h"
+#include "rasteriser_p.h"
+#include "rectangles_p.h"
+
+namespace zel::raster {
+
+RowSink::~RowSink() = default;
+
+uint32_t* RowSink::Row(int64_t) { return nullptr; }
+
+void ShapeList::AddRectangle(int64_t left, int64_t top, int64_t right, int64_t bottom,
+                             uint32_t pixel)
+{
+    FShapes.push_back({Kind::Rectangle, pixel, left, top, right, bottom, 0, 0});
+}
+
+void ShapeList::AddPolygon(std::span<const Point> points, uint32_t pixel)
+{
+    FShapes.push_back({Kind::Polygon, pixel, 0, 0, 0, 0, FPoints.size(), points.size()});
+    FPoints.insert(FPoints.end(), points.begin(), points.end());
+}
+
+void ShapeList::AddEllipse(int64_t left, int64_t top, int64_t right, int64_t bottom, uint32_t pixel)
+{
+    FShapes.push_back({Kind::Ellipse, pixel, left, top, right, bottom, 0, 0});
+}
+
+void ShapeList::Clear()
+{
+    FShapes.clear();
+    FPoints.clear();
+}
+
+void ShapeList::MapPixels(const std::function<uint32_t(uint32_t)>& map)
+{
+    for (Shape& shape : FShapes)
+        shape.Pixel = map(shape.Pixel);
+}
+
+void ShapeList::Paint(const Area& area, RowSink& sink) const
+{
+    if (area.Empty())
+        return;
+    // Shapes of one kind in a row are painted together; a change of kind ends such a run.
+    const std::span<const Shape> all(FShapes);
+    for (size_t from = 0; from < all.size();) {
+        size_t to = from + 1;
+        while (to < all.size() && all[to].Type == all[from].Type)
+            ++to;
+        const std::span<const Shape> run = all.subspan(from, to - from);
+        switch (all[from].Type) {
+        case Kind::Rectangle: PaintRectangles(run, area, sink); break;
+        case Kind::Polygon: PaintPolygons(run, FPoints, area, sink); break;
+        case Kind::Ellipse: PaintEllipses(run, area, sink); break;
+        }
+        from = to;
+    }
+}
+
+}  // namespace zel::raster

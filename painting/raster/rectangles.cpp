@@ -1,0 +1,91 @@
+#include "rectangles_p.h"
+#include "rowoutput_p.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace zel::raster {
+
+void PaintRectangles(std::span<const ShapeList::Shape> shapes, const Area& area, RowSink& sink)
+{
+    // Between two consecutive tops or bottoms the same rectangles cover every row, so the row
+    // is composed once and written into each of them. The rectangles in force are kept in
+    // drawing order while the cuts are walked down.
+    std::vector<size_t> byTop;
+    std::vector<int64_t> cuts;
+    cuts.reserve(2 * shapes.size());
+    for (size_t i = 0; i < shapes.size(); ++i) {
+        const ShapeList::Shape& s = shapes[i];
+        const int64_t top = std::max(s.Top, area.Top);
+        const int64_t bottom = std::min(s.Bottom, area.Bottom);
+        if (top < bottom && std::max(s.Left, area.Left) < std::min(s.Right, area.Right)) {
+            cuts.push_back(top);
+            cuts.push_back(bottom);
+            byTop.push_back(i);
+        }
+    }
+    const auto topOf = [&](size_t i) { return std::max(shapes[i].Top, area.Top); };
+    std::stable_sort(byTop.begin(), byTop.end(),
+                     [&](size_t a, size_t b) { return topOf(a) < topOf(b); });
+    std::sort(cuts.begin(), cuts.end());
+    cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
+    std::vector<size_t> active;
+    size_t next = 0;
+    std::vector<Span> spans;
+    std::vector<Span> runs;
+    std::vector<Span> covered;
+    RowBuffer buffer;
+    for (size_t c = 0; c + 1 < cuts.size(); ++c) {
+        const int64_t top = cuts[c];
+        const int64_t bottom = cuts[c + 1];
+        std::erase_if(active, [&](size_t i) { return shapes[i].Bottom <= top; });
+        for (; next < byTop.size() && topOf(byTop[next]) <= top; ++next)
+            active.insert(std::upper_bound(active.begin(), active.end(), byTop[next]), byTop[next]);
+        spans.clear();
+        for (const size_t i : active)
+            spans.push_back({std::max(shapes[i].Left, area.Left),
+                             std::min(shapes[i].Right, area.Right), shapes[i].Pixel});
+        if (spans.empty())
+            continue;
+        if (spans.size() == 1) {
+            for (int64_t y = top; y < bottom; ++y)
+                RowOut(sink, area, y).Fill(spans[0].First, spans[0].End, spans[0].Pixel);
+            continue;
+        }
+        int64_t left = spans[0].First;
+        int64_t right = spans[0].End;
+        for (const Span& s : spans) {
+            left = std::min(left, s.First);
+            right = std::max(right, s.End);
+        }
+        buffer.Reset(left, right);
+        for (const Span& s : spans)
+            buffer.Fill(s.First, s.End, s.Pixel);
+        runs.clear();
+        covered.clear();
+        buffer.ForEachCoveredRun([&](int64_t from, int64_t to) {
+            covered.push_back({from, to, 0});
+            for (int64_t x = from; x < to;) {
+                const uint32_t pixel = *buffer.At(x);
+                int64_t end = x + 1;
+                while (end < to && *buffer.At(end) == pixel)
+                    ++end;
+                runs.push_back({x, end, pixel});
+                x = end;
+            }
+        });
+        // Long runs of one colour are filled, which writes without reading; a row of many
+        // short runs is copied.
+        const bool fill = int64_t(runs.size()) * 32 <= right - left;
+        for (int64_t y = top; y < bottom; ++y) {
+            RowOut out(sink, area, y);
+            for (const Span& run : fill ? runs : covered)
+                if (fill)
+                    out.Fill(run.First, run.End, run.Pixel);
+                else
+                    out.Copy(run.First, buffer.At(run.First), run.End - run.First);
+        }
+    }
+}
+
+}  // namespace zel::raster

@@ -1,0 +1,104 @@
+#pragma once
+// The last stage of the rasteriser, shared by every kind of shape: one row of the paint written
+// through its sink, clipped to the area, and a row composed in memory from spans that overlap.
+
+#include "rasteriser_p.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+namespace zel::raster {
+
+// A run of one pixel value, [First, End) of a row.
+struct Span {
+    int64_t First;
+    int64_t End;
+    uint32_t Pixel;
+};
+
+// What one row of the paint is written through: the sink's memory for the row when it lends
+// it, else the sink's spans. Spans are clipped to the area here.
+class RowOut {
+public:
+    RowOut(RowSink& sink, const Area& area, int64_t y)
+        : FSink(sink), FArea(area), FY(y), FMemory(sink.Row(y))
+    {}
+
+    void Fill(int64_t left, int64_t right, uint32_t pixel)
+    {
+        left = std::max(left, FArea.Left);
+        right = std::min(right, FArea.Right);
+        if (left >= right)
+            return;
+        if (!FMemory) {
+            FSink.Fill(FY, left, right, pixel);
+            return;
+        }
+        // Rings and strips are a few pixels wide: those are written here, without a call.
+        uint32_t* const first = FMemory + (left - FArea.Left);
+        const int64_t count = right - left;
+        if (count > 8) {
+            FillRun(first, count, pixel);
+            return;
+        }
+        for (int64_t i = 0; i < count; ++i)
+            first[i] = pixel;
+    }
+    // Pixels already inside the area.
+    void Copy(int64_t left, const uint32_t* pixels, int64_t count)
+    {
+        if (count <= 0)
+            return;
+        if (FMemory)
+            std::memcpy(FMemory + (left - FArea.Left), pixels, size_t(count) * sizeof(uint32_t));
+        else
+            FSink.Copy(FY, left, pixels, count);
+    }
+
+private:
+    RowSink& FSink;
+    const Area& FArea;
+    int64_t FY;
+    uint32_t* FMemory;
+};
+
+// A row being composed from spans painted in order over each other: the pixels and which of
+// them any span has reached, from Left on.
+class RowBuffer {
+public:
+    void Reset(int64_t left, int64_t right);
+    void Fill(int64_t left, int64_t right, uint32_t pixel)
+    {
+        for (int64_t x = left; x < right; ++x) {
+            FPixels[size_t(x - FLeft)] = pixel;
+            FCovered[size_t(x - FLeft)] = 1;
+        }
+    }
+    // The runs that spans reached, as [from, to) pairs.
+    template <typename Run>
+    void ForEachCoveredRun(Run&& run) const
+    {
+        const int64_t width = int64_t(FPixels.size());
+        for (int64_t i = 0; i < width;) {
+            if (!FCovered[size_t(i)]) {
+                ++i;
+                continue;
+            }
+            int64_t end = i + 1;
+            while (end < width && FCovered[size_t(end)])
+                ++end;
+            run(FLeft + i, FLeft + end);
+            i = end;
+        }
+    }
+    const uint32_t* At(int64_t x) const { return FPixels.data() + (x - FLeft); }
+
+private:
+    int64_t FLeft = 0;
+    std::vector<uint32_t> FPixels;
+    std::vector<uint8_t> FCovered;
+};
+
+}  // namespace zel::raster
