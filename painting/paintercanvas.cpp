@@ -1,20 +1,11 @@
 #include "paintercanvas.h"
 
-#include "integers_p.h"
+#include "pixeltarget_p.h"
 #include <zel/private/rasteriser_p.h>
 
-#include <QImage>
-#include <QPaintEngine>
 #include <QPainter>
 #include <QPolygon>
 
-#include <algorithm>
-#include <array>
-#include <cmath>
-#include <cstring>
-#include <cwchar>
-#include <limits>
-#include <optional>
 #include <vector>
 
 namespace zel {
@@ -24,258 +15,6 @@ namespace {
 TTextMetrics MetricsFor(QPainter* painter, const QFont& font)
 {
     return TTextMetrics(font, painter ? painter->device() : nullptr);
-}
-
-using detail::FloorDiv;
-
-// The pixels the painter's engine finally writes: for a widget the window's backing store, for
-// an image the image itself, for a printer its pages. Its rows and columns are device pixels,
-// and the painter's device transform takes the painter's logical coordinates there.
-QPaintDevice* TargetOf(QPainter& painter)
-{
-    if (QPaintEngine* engine = painter.paintEngine(); engine && engine->paintDevice())
-        return engine->paintDevice();
-    return painter.device();
-}
-
-// The device pixels that drawing may reach: the target's own rectangle, cut to the engine's
-// system clip (for a widget the region being repainted). Empty when nothing is visible.
-QRect DeviceBounds(QPainter& painter, const QPaintDevice& target)
-{
-    QRect bounds(0, 0, target.width(), target.height());
-    if (const QPaintEngine* engine = painter.paintEngine()) {
-        const QRegion system = engine->systemClip();
-        if (!system.isEmpty())
-            bounds &= system.boundingRect();
-    }
-    return bounds;
-}
-
-// Direct access to the pixels the painter draws on, when writing them equals what the painter
-// would do: a 32-bit image painted by the raster engine (a QImage, or a widget's backing store),
-// an opaque colour drawn over or in place of what is there, a transform that maps every logical
-// pixel onto a block of Scale x Scale whole device pixels, and clips that are rectangles.
-struct DirectPixels {
-    uchar* Bits = nullptr;
-    qsizetype BytesPerLine = 0;
-    int64_t Scale = 1;
-    int64_t Dx = 0;
-    int64_t Dy = 0;
-    // The device pixels that may be written, all of them and, while one rectangle of them is
-    // painted, that rectangle with the logical pixels whose blocks meet it.
-    QRegion Visible;
-    QRect Device;
-    raster::Area Area;
-    uint32_t Pixel = 0;
-};
-
-// A translation by whole pixels, small enough that shifted rectangles stay far inside int.
-bool IsWholePixel(qreal value)
-{
-    return std::floor(value) == value && std::abs(value) <= qreal(1 << 24);
-}
-
-// An opaque colour as the word of a format whose bytes in memory are red, green, blue, alpha.
-uint32_t RgbaWord(QRgb argb)
-{
-    const uchar bytes[4] = {uchar(qRed(argb)), uchar(qGreen(argb)), uchar(qBlue(argb)),
-                            uchar(qAlpha(argb))};
-    uint32_t word = 0;
-    std::memcpy(&word, bytes, sizeof word);
-    return word;
-}
-
-bool IsRgbaOrder(QImage::Format format)
-{
-    return format == QImage::Format_RGBX8888 || format == QImage::Format_RGBA8888
-           || format == QImage::Format_RGBA8888_Premultiplied;
-}
-
-// The 32-bit formats whose pixels are written as one word, and the word for an opaque colour.
-std::optional<uint32_t> PixelFor(QImage::Format format, const QColor& color)
-{
-    switch (format) {
-    case QImage::Format_RGB32:
-    case QImage::Format_ARGB32:
-    case QImage::Format_ARGB32_Premultiplied: return color.rgba();
-    case QImage::Format_RGBX8888:
-    case QImage::Format_RGBA8888:
-    case QImage::Format_RGBA8888_Premultiplied: return RgbaWord(color.rgba());
-    default: return std::nullopt;
-    }
-}
-
-std::optional<DirectPixels> DirectPixelsOf(QPainter& painter, const QColor& color)
-{
-    const QPaintEngine* engine = painter.paintEngine();
-    if (!painter.isActive() || !engine || engine->type() != QPaintEngine::Raster)
-        return std::nullopt;
-    QPaintDevice* target = TargetOf(painter);
-    if (target->devType() != QInternal::Image)
-        return std::nullopt;
-    auto* image = static_cast<QImage*>(target);
-    const std::optional<uint32_t> pixel = PixelFor(image->format(), color);
-    // A shared image would be copied by bits(), away from the painter.
-    if (!pixel || !image->isDetached())
-        return std::nullopt;
-    const QPainter::CompositionMode mode = painter.compositionMode();
-    if (color.alpha() != 255 || painter.opacity() != 1.0
-        || (mode != QPainter::CompositionMode_SourceOver
-            && mode != QPainter::CompositionMode_Source))
-        return std::nullopt;
-    const QTransform transform = painter.deviceTransform();
-    const qreal scale = transform.m11();
-    if (transform.type() > QTransform::TxScale || transform.m22() != scale || scale < 1
-        || scale > 16 || std::floor(scale) != scale || !IsWholePixel(transform.dx())
-        || !IsWholePixel(transform.dy()))
-        return std::nullopt;
-    DirectPixels direct;
-    direct.Scale = int64_t(scale);
-    direct.Dx = int64_t(transform.dx());
-    direct.Dy = int64_t(transform.dy());
-    direct.Pixel = *pixel;
-    // The device pixels that may be written: the image, cut to the engine's system clip (for a
-    // widget the region being repainted, which need not be a rectangle) and to the painter's clip.
-    QRegion visible(image->rect());
-    if (const QRegion system = painter.paintEngine()->systemClip(); !system.isEmpty())
-        visible &= system;
-    if (painter.hasClipping()) {
-        const QRegion clip = painter.clipRegion();
-        if (clip.rectCount() > 1)
-            return std::nullopt;
-        visible &= transform.mapRect(clip.boundingRect());
-    }
-    direct.Visible = visible;
-    direct.Bits = image->bits();
-    direct.BytesPerLine = image->bytesPerLine();
-    return direct;
-}
-
-// The same pixels, limited to one rectangle of device pixels: that rectangle, and the logical
-// pixels whose blocks meet it.
-DirectPixels LimitedTo(const DirectPixels& direct, const QRect& device)
-{
-    // Logical pixel x covers device columns Scale * x + Dx and the Scale - 1 after it.
-    const auto first = [&](int64_t pixel, int64_t offset) {
-        return FloorDiv(pixel - offset, direct.Scale);
-    };
-    DirectPixels limited = direct;
-    limited.Device = device;
-    limited.Area = {first(device.left(), direct.Dx), first(device.top(), direct.Dy),
-                    first(int64_t(device.right()), direct.Dx) + 1,
-                    first(int64_t(device.bottom()), direct.Dy) + 1};
-    return limited;
-}
-
-// Rows written straight into the pixels. At scale 1 the rasteriser writes each row in place;
-// at larger scales each logical pixel becomes a block of Scale x Scale device pixels.
-class DirectSink : public raster::RowSink {
-public:
-    explicit DirectSink(const DirectPixels& direct) : FD(direct) {}
-
-    uint32_t* Row(int64_t y) override
-    {
-        if (FD.Scale != 1)
-            return nullptr;
-        return reinterpret_cast<uint32_t*>(FD.Bits + (y + FD.Dy) * FD.BytesPerLine)
-               + (FD.Area.Left + FD.Dx);
-    }
-
-    void Fill(int64_t y, int64_t left, int64_t right, uint32_t pixel) override
-    {
-        ForEachDeviceRow(y, left, right, [&](uint32_t* row, int64_t x0, int64_t x1) {
-            raster::FillRun(row + x0, x1 - x0, pixel);
-        });
-    }
-
-    void Copy(int64_t y, int64_t left, const uint32_t* pixels, int64_t count) override
-    {
-        ForEachDeviceRow(y, left, left + count, [&](uint32_t* row, int64_t x0, int64_t x1) {
-            for (int64_t x = x0; x < x1; ++x)
-                row[x] = pixels[FloorDiv(x - FD.Dx, FD.Scale) - left];
-        });
-    }
-
-private:
-    // Calls write(row, x0, x1) for each device row of logical row y with the device columns
-    // [x0, x1) that logical columns [left, right) cover, cut to the writable device pixels.
-    template <typename Write>
-    void ForEachDeviceRow(int64_t y, int64_t left, int64_t right, Write&& write)
-    {
-        const QRect& device = FD.Device;
-        const int64_t x0 = std::max<int64_t>(left * FD.Scale + FD.Dx, device.left());
-        const int64_t x1 = std::min<int64_t>(right * FD.Scale + FD.Dx, int64_t(device.right()) + 1);
-        const int64_t y0 = std::max<int64_t>(y * FD.Scale + FD.Dy, device.top());
-        const int64_t y1 =
-            std::min<int64_t>((y + 1) * FD.Scale + FD.Dy, int64_t(device.bottom()) + 1);
-        if (x0 >= x1)
-            return;
-        uchar* row = FD.Bits + y0 * FD.BytesPerLine;
-        for (int64_t r = y0; r < y1; ++r, row += FD.BytesPerLine)
-            write(reinterpret_cast<uint32_t*>(row), x0, x1);
-    }
-
-    const DirectPixels& FD;
-};
-
-// Rows filled by the painter, one rectangle per span, transformed and clipped as it does.
-class PainterSink : public raster::RowSink {
-public:
-    explicit PainterSink(QPainter& painter) : FPainter(painter) {}
-
-    void Fill(int64_t y, int64_t left, int64_t right, uint32_t pixel) override
-    {
-        FPainter.fillRect(QRect(int(left), int(y), int(right - left), 1), QColor::fromRgba(pixel));
-    }
-
-    void Copy(int64_t y, int64_t left, const uint32_t* pixels, int64_t count) override
-    {
-        for (int64_t i = 0; i < count;) {
-            int64_t end = i + 1;
-            while (end < count && pixels[end] == pixels[i])
-                ++end;
-            Fill(y, left + i, left + end, pixels[i]);
-            i = end;
-        }
-    }
-
-private:
-    QPainter& FPainter;
-};
-
-// The logical rows and columns the painter's target and clips can show, with a pixel to spare:
-// the device pixels within reach taken back through the device transform, which holds the
-// device's pixel ratio as well (device sizes and logical sizes are never mixed).
-raster::Area VisibleArea(QPainter& painter)
-{
-    if (!painter.isActive())
-        return {};
-    bool invertible = false;
-    const QTransform toLogical = painter.deviceTransform().inverted(&invertible);
-    if (!invertible)
-        return {};
-    const QRect device = DeviceBounds(painter, *TargetOf(painter));
-    if (device.isEmpty())
-        return {};
-    QRectF visible = toLogical.mapRect(QRectF(device));
-    if (painter.hasClipping())
-        visible &= painter.clipBoundingRect();
-    if (visible.isEmpty())
-        return {};
-    // Far-away bounds are cut short of the int range, in which the painter takes rectangles.
-    const auto bound = [](double v) {
-        constexpr double limit = std::numeric_limits<int>::max() / 2;
-        return int64_t(std::clamp(v, -limit, limit));
-    };
-    return {bound(std::floor(visible.left())) - 1, bound(std::floor(visible.top())) - 1,
-            bound(std::ceil(visible.right())) + 1, bound(std::ceil(visible.bottom())) + 1};
-}
-
-// Paints shapes through the painter itself, one rectangle per span.
-void PaintThroughPainter(QPainter& painter, const raster::ShapeList& shapes)
-{
-    PainterSink sink(painter);
-    shapes.Paint(VisibleArea(painter), sink);
 }
 
 std::vector<raster::Point> PointsOf(std::span<const TPoint> points)
@@ -314,7 +53,7 @@ bool TPainterCanvas::Gathers(const QColor& color)
     // Whether the pixels can be written directly does not change while shapes are gathered:
     // nothing else draws on the painter meanwhile.
     if (FShapes->Empty())
-        FGathering = DirectPixelsOf(*FPainter, color).has_value();
+        FGathering = WritesDirectly(*FPainter, color);
     return FGathering;
 }
 
@@ -322,21 +61,8 @@ void TPainterCanvas::Flush()
 {
     if (FShapes->Empty())
         return;
-    if (FPainter && FPainter->isActive()) {
-        if (const std::optional<DirectPixels> direct =
-                DirectPixelsOf(*FPainter, QColor(Qt::black))) {
-            if (IsRgbaOrder(static_cast<QImage*>(TargetOf(*FPainter))->format()))
-                FShapes->MapPixels(RgbaWord);
-            // Each rectangle of the region apart: nothing outside it may change.
-            for (const QRect& device : direct->Visible) {
-                const DirectPixels limited = LimitedTo(*direct, device);
-                DirectSink sink(limited);
-                FShapes->Paint(limited.Area, sink);
-            }
-        } else {
-            PaintThroughPainter(*FPainter, *FShapes);
-        }
-    }
+    if (FPainter && FPainter->isActive())
+        PaintShapes(*FPainter, *FShapes);
     FShapes->Clear();
 }
 

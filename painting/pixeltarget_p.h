@@ -1,0 +1,28 @@
+#pragma once
+// Where the real canvas's filled shapes end up: written straight into the pixels a painter
+// draws on (a widget's backing store, an image), when that gives what the painter would paint,
+// or else filled by the painter itself, one rectangle per span.
+
+#include <zel/private/rasteriser_p.h>
+
+class QColor;
+class QPainter;
+
+namespace zel {
+
+// Whether shapes of this colour can be written straight into the pixels the painter draws on:
+// a 32-bit image painted by the raster engine, an opaque colour drawn over or in place of what
+// is there, a transform that maps every logical pixel onto a block of whole device pixels, and
+// clips that are rectangles.
+bool WritesDirectly(QPainter& painter, const QColor& color);
+
+// Paints the shapes on the painter's device, as the painter would fill them: straight into its
+// pixels where WritesDirectly holds, else through the painter. The shapes' pixels are opaque
+// colours as QColor::rgba() gives them; they may be rewritten to the device's byte order.
+void PaintShapes(QPainter& painter, raster::ShapeList& shapes);
+
+// Paints the shapes through the painter itself, one rectangle per span, transformed and clipped
+// as it does.
+void PaintThroughPainter(QPainter& painter, const raster::ShapeList& shapes);
+
+}  // namespace zel
