@@ -5,9 +5,8 @@
 // run; ends with the tables of ratios against those references and against one memset of the
 // same pixels, the least any fill can cost.
 
+#include "shownwindow.h"
 #include <zel/paintercanvas.h>
-#include <zel/private/controlpeer_p.h>
-#include <zel/wincontrol.h>
 #include <zel/zelgrad.h>
 
 #include <QApplication>
@@ -153,25 +152,6 @@ void PainterArithmetic(benchmark::State& state, TZelGradDirection style)
         grad.PaintWith(canvas);
 }
 
-// A top-level window standing on the (offscreen) screen, holding one widget that fills it.
-class Host : public TWinControl {
-public:
-    explicit Host(const ImageSize& size) : TWinControl(nullptr)
-    {
-        AttachPeer(new QWidget, true);
-        SetBounds(0, 0, int16_t(size.Width), int16_t(size.Height));
-        PeerOf(*this)->resize(size.Width, size.Height);
-    }
-    void Show()
-    {
-        QWidget* window = PeerOf(*this);
-        window->show();
-        for (int i = 0; i < 100 && !window->windowHandle()->isExposed(); ++i)
-            QCoreApplication::processEvents();
-        QCoreApplication::processEvents();
-    }
-};
-
 // A plain widget filled with one of Qt's linear gradients in the gradient's constructor colours.
 class GradientWidget : public QWidget {
 public:
@@ -195,11 +175,11 @@ private:
 // window's backing store, as a style change asks for.
 void RepaintStyle(benchmark::State& state, ImageSize size, TZelGradDirection style)
 {
-    Host host(size);
+    ShownWindow window(size.Width, size.Height);
     TZelGrad grad(nullptr);
     grad.SetZelGradDir(style);
-    grad.SetParent(&host);
-    host.Show();
+    grad.SetParent(&window);
+    window.Show();
     QWidget* peer = PeerOf(grad);
     for (auto _ : state)
         peer->repaint();
