@@ -1,6 +1,6 @@
 #include "zelgradpainter.h"
 
-#include "sixbytereal.h"
+#include "sixbytereal_p.h"
 #include <zel/graphics.h>
 
 #include <algorithm>
@@ -22,18 +22,23 @@ struct ShortRect {
 
 int16_t Low16(int32_t value) { return static_cast<int16_t>(value); }
 
-// The working values of one paint. Channels are indexed red, green, blue.
+using detail::SixByteRunning;
+using detail::SixByteStep;
+
+// The working values of one paint. Channels are indexed red, green, blue. The six-byte reals
+// stay taken apart from step to step (sixbytereal_p.h); each sum is still formed in extended and
+// stored in six bytes.
 struct GradientRun {
     int16_t Width = 0;
     int16_t Height = 0;
     int16_t StepCount = 1;
-    std::array<SixByteReal, 3> Running;
-    std::array<SixByteReal, 3> Delta;
-    float StepY = 0;
-    float StepX = 0;
-    SixByteReal PosY;
-    SixByteReal PosX;
-    SixByteReal PosXBack;
+    std::array<SixByteRunning, 3> Running;
+    std::array<SixByteRunning, 3> Delta;
+    SixByteStep StepY;
+    SixByteStep StepX;
+    SixByteRunning PosY;
+    SixByteRunning PosX;
+    SixByteRunning PosXBack;
     int16_t PrevBottom = 0;
     int16_t PrevRight = 0;
     int16_t PrevLeft = 0;
@@ -59,7 +64,7 @@ TRect ToRect(const ShortRect& r) { return {r.Left, r.Top, r.Right, r.Bottom}; }
 void HorizontalBand(GradientRun& run, TCanvas& canvas, int)
 {
     run.PosY = run.PosY + run.StepY;
-    run.ShapeRect = {0, run.PrevBottom, run.Width, Low16(TruncTowardZero(run.PosY) + 1)};
+    run.ShapeRect = {0, run.PrevBottom, run.Width, Low16(run.PosY.TruncTowardZero() + 1)};
     canvas.FillRectangle(ToRect(run.ShapeRect));
     run.PrevBottom = run.ShapeRect.Bottom;
 }
@@ -67,8 +72,7 @@ void HorizontalBand(GradientRun& run, TCanvas& canvas, int)
 void VerticalBand(GradientRun& run, TCanvas& canvas, int)
 {
     run.PosX = run.PosX + run.StepX;
-    const int32_t right = TruncTowardZero(run.PosX.ToExtended() + Extended::FromInt(1));
-    run.ShapeRect = {run.PrevRight, 0, Low16(right), run.Height};
+    run.ShapeRect = {run.PrevRight, 0, Low16(run.PosX.TruncOfSumWith(1)), run.Height};
     canvas.FillRectangle(ToRect(run.ShapeRect));
     run.PrevRight = run.ShapeRect.Right;
 }
@@ -81,9 +85,9 @@ void StripFromTopLeft(GradientRun& run, TCanvas& canvas, int)
     run.PosY = run.PosY + run.StepY;
     ShortRect& r = run.ShapeRect;
     r.Top = run.PrevBottom;
-    r.Bottom = Low16(TruncTowardZero(run.PosY) + 1);
+    r.Bottom = Low16(run.PosY.TruncTowardZero() + 1);
     r.Left = run.PrevRight;
-    r.Right = Low16(TruncTowardZero(run.PosX.ToExtended() + Extended::FromInt(1)));
+    r.Right = Low16(run.PosX.TruncOfSumWith(1));
     const std::array<TPoint, 4> corners{{{0, r.Top}, {r.Left, 0}, {r.Right, 0}, {0, r.Bottom}}};
     canvas.DrawPolygon(corners);
     run.PrevRight = r.Right;
@@ -97,8 +101,8 @@ void StripFromTopRight(GradientRun& run, TCanvas& canvas, int)
     run.PosY = run.PosY + run.StepY;
     ShortRect& r = run.ShapeRect;
     r.Top = run.PrevBottom;
-    r.Bottom = Low16(TruncTowardZero(run.PosY) + 1);
-    r.Left = Low16(TruncTowardZero(run.PosXBack) - 1);
+    r.Bottom = Low16(run.PosY.TruncTowardZero() + 1);
+    r.Left = Low16(run.PosXBack.TruncTowardZero() - 1);
     r.Right = run.PrevLeft;
     const int w = run.Width;
     const std::array<TPoint, 4> corners{{{w, r.Top}, {r.Right, 0}, {r.Left, 0}, {w, r.Bottom}}};
@@ -113,18 +117,18 @@ void ConcentricEllipse(GradientRun& run, TCanvas& canvas, int iteration)
 {
     ShortRect& r = run.ShapeRect;
     if (iteration == 0) {
-        run.PosX = SixByteReal::FromInt(run.Width);
-        run.PosY = SixByteReal::FromInt(run.Height);
+        run.PosX = SixByteRunning::FromInt(run.Width);
+        run.PosY = SixByteRunning::FromInt(run.Height);
         r = {0, 0, run.Width, run.Height};
     }
     canvas.DrawEllipse(r.Left, r.Top, r.Right, r.Bottom);
     run.PosX = run.PosX - run.StepX;
     run.PosY = run.PosY - run.StepY;
     // The differences are formed in extended precision, where they are exact, and not stored.
-    r.Left = Low16(TruncTowardZero(Extended::FromInt(run.Width) - run.PosX.ToExtended()));
-    r.Top = Low16(TruncTowardZero(Extended::FromInt(run.Height) - run.PosY.ToExtended()));
-    r.Right = Low16(TruncTowardZero(run.PosX));
-    r.Bottom = Low16(TruncTowardZero(run.PosY));
+    r.Left = Low16(run.PosX.TruncOfDifferenceFrom(run.Width));
+    r.Top = Low16(run.PosY.TruncOfDifferenceFrom(run.Height));
+    r.Right = Low16(run.PosX.TruncTowardZero());
+    r.Bottom = Low16(run.PosY.TruncTowardZero());
 }
 
 // Indexed by TZelGradDirection.
@@ -158,15 +162,14 @@ GradientRun SetUp(TColor from, TColor to, int16_t width, int16_t height, const S
     run.StepCount = Low16(largest == 0 ? 1 : largest);
     for (size_t c = 0; c < 3; ++c) {
         if (start[c] != end[c])
-            run.Delta[c] = SixByteReal::Quotient(start[c] - end[c], run.StepCount);
-        run.Running[c] = SixByteReal::FromInt(start[c]);
+            run.Delta[c] =
+                SixByteRunning::Of(SixByteReal::Quotient(start[c] - end[c], run.StepCount));
+        run.Running[c] = SixByteRunning::FromInt(start[c]);
     }
-    run.StepY = SingleQuotient(height, run.StepCount);
-    run.StepX = SingleQuotient(width, run.StepCount);
-    run.PosXBack = SixByteReal::FromInt(width);
+    run.StepY = detail::StepOf(SingleQuotient(height, run.StepCount) * style.StepScale);
+    run.StepX = detail::StepOf(SingleQuotient(width, run.StepCount) * style.StepScale);
+    run.PosXBack = SixByteRunning::FromInt(width);
     run.PrevLeft = width;
-    run.StepY *= style.StepScale;
-    run.StepX *= style.StepScale;
     run.StepCount = Low16(run.StepCount * style.CountScale);
     return run;
 }
@@ -180,11 +183,11 @@ void StepColour(GradientRun& run, bool turns)
 }
 
 // Each channel keeps the low eight bits of its rounded value, so -1 paints 255 and 256 paints 0.
-TColor BrushColourOf(const std::array<SixByteReal, 3>& running)
+TColor BrushColourOf(const std::array<SixByteRunning, 3>& running)
 {
     uint32_t color = 0;
     for (size_t c = 0; c < 3; ++c)
-        color |= (static_cast<uint32_t>(RoundHalfEven(running[c])) & 0xFFu) << (8 * c);
+        color |= (static_cast<uint32_t>(running[c].RoundHalfEven()) & 0xFFu) << (8 * c);
     return TColor(static_cast<int32_t>(color));
 }
 

@@ -2,6 +2,7 @@
 // cases, plus randomised runs against a slow reference that works in plain integers.
 
 #include <zel/private/integers_p.h>
+#include <zel/private/sixbytereal_p.h>
 #include <zel/sixbytereal.h>
 #include <zel/sysutils.h>
 
@@ -14,6 +15,7 @@
 #include <climits>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <optional>
 #include <random>
 
@@ -429,7 +431,78 @@ Extended FromLongDouble(long double value)
 }
 #endif
 
+// ---- The painter's running values ----
+
+using zel::detail::SixByteRunning;
+
+// Operand pairs for the running values, by where they lie.
+enum class OperandKind { Channels, Positions, FarApart, RangeEnds, Zeros, AnyEncoding };
+
+// A six-byte real with its fields drawn from the given exponent range.
+SixByteReal RandomSix(std::mt19937_64& rng, int lowExponent, int highExponent)
+{
+    constexpr uint64_t kFractionMask = (uint64_t(1) << 39) - 1;
+    const uint64_t fraction = rng() % 4 == 0   ? kFractionMask
+                              : rng() % 3 == 0 ? (rng() & kFractionMask) >> 20 << 20
+                                               : rng() & kFractionMask;
+    return SixByteReal::FromParts((rng() & 1) != 0,
+                                  uint8_t(RandomBetween(rng, lowExponent, highExponent)), fraction);
+}
+
+std::pair<SixByteReal, SixByteReal> RandomPair(std::mt19937_64& rng, OperandKind kind)
+{
+    switch (kind) {
+    case OperandKind::Channels:  // 0..256 and a delta of (from - to) / count
+        return {SixByteReal::Quotient(RandomBetween(rng, 0, 256 * 510), RandomBetween(rng, 1, 510)),
+                SixByteReal::Quotient(RandomBetween(rng, -256, 256), RandomBetween(rng, 1, 510))};
+    case OperandKind::Positions:
+        return {
+            SixByteReal::Quotient(RandomBetween(rng, -65534 * 8, 65534 * 8), 8),
+            SixByteReal::Quotient(RandomBetween(rng, -65534, 65534), RandomBetween(rng, 1, 510))};
+    case OperandKind::FarApart: {
+        const int e = RandomBetween(rng, 30, 230);
+        const int apart = RandomBetween(rng, 18, 70);
+        return {RandomSix(rng, e, e),
+                RandomSix(rng, std::max(e - apart, 1), std::max(e - apart, 1))};
+    }
+    case OperandKind::RangeEnds:
+        return (rng() & 1) ? std::pair{RandomSix(rng, 1, 4), RandomSix(rng, 1, 4)}
+                           : std::pair{RandomSix(rng, 250, 255), RandomSix(rng, 248, 255)};
+    case OperandKind::Zeros:
+        return {(rng() & 1) ? SixByteReal() : RandomSix(rng, 1, 255),
+                (rng() & 1) ? SixByteReal() : RandomSix(rng, 1, 255)};
+    case OperandKind::AnyEncoding: break;
+    }
+    return {RandomSix(rng, 0, 255), RandomSix(rng, 0, 255)};
+}
+
+float RandomFloat(std::mt19937_64& rng)
+{
+    static const QList<float> special{0.0f,
+                                      -0.0f,
+                                      std::numeric_limits<float>::denorm_min(),
+                                      -std::numeric_limits<float>::denorm_min() * 77,
+                                      std::numeric_limits<float>::min(),
+                                      std::numeric_limits<float>::max(),
+                                      std::numeric_limits<float>::infinity(),
+                                      -std::numeric_limits<float>::infinity(),
+                                      std::numeric_limits<float>::quiet_NaN()};
+    if (rng() % 8 == 0)
+        return special[qsizetype(rng() % uint64_t(special.size()))];
+    return zel::SingleQuotient(RandomBetween(rng, -65534, 65534), RandomBetween(rng, 1, 510))
+           * ((rng() & 1) ? 2.0f : 0.5f);
+}
+
+int32_t RandomInt(std::mt19937_64& rng)
+{
+    static const QList<int32_t> special{0, 1, -1, INT32_MAX, INT32_MIN, INT32_MIN + 1, 32767};
+    return rng() % 4 == 0 ? special[qsizetype(rng() % uint64_t(special.size()))]
+                          : RandomBetween(rng, -65534, 65534);
+}
+
 }  // namespace
+
+Q_DECLARE_METATYPE(OperandKind)
 
 class TestSixByteReal : public QObject {
     Q_OBJECT
@@ -470,6 +543,8 @@ private slots:
     void repeatedSubtractionStoresEachStep();
     void painterSumsMatchReference();
     void sixByteSumsMatchReference();
+    void runningValuesMatchOperators_data();
+    void runningValuesMatchOperators();
 
     void truncAndRound_data();
     void truncAndRound();
@@ -1117,6 +1192,54 @@ void TestSixByteReal::sixByteSumsMatchReference()
             CHECK_SAME(Outcome([&] { return n - small; }),
                        StoredSum(ValueOf(n), Negate(ValueOf(small))), what);
         }
+    }
+}
+
+// The running values the painter keeps between steps against SixByteReal's own operators, which
+// pack and unpack at every step: the same bits, and the same overflows, for every operation.
+void TestSixByteReal::runningValuesMatchOperators_data()
+{
+    QTest::addColumn<OperandKind>("kind");
+    QTest::addColumn<quint64>("seed");
+    QTest::newRow("colour channels") << OperandKind::Channels << quint64(0xC0104E5);
+    QTest::newRow("positions") << OperandKind::Positions << quint64(0x9051710);
+    QTest::newRow("far apart") << OperandKind::FarApart << quint64(0xFA4A9A47);
+    QTest::newRow("ends of the range") << OperandKind::RangeEnds << quint64(0xE4D5);
+    QTest::newRow("zeros") << OperandKind::Zeros << quint64(0x2E405);
+    QTest::newRow("any encoding") << OperandKind::AnyEncoding << quint64(0xA4E);
+}
+
+void TestSixByteReal::runningValuesMatchOperators()
+{
+    QFETCH(OperandKind, kind);
+    QFETCH(quint64, seed);
+    std::mt19937_64 rng(seed);
+    for (int i = 0; i < 50000; ++i) {
+        const auto [a, b] = RandomPair(rng, kind);
+        const float f = RandomFloat(rng);
+        const int32_t n = RandomInt(rng);
+        const SixByteRunning ra = SixByteRunning::Of(a);
+        const SixByteRunning rb = SixByteRunning::Of(b);
+        const zel::detail::SixByteStep step = zel::detail::StepOf(f);
+        const QString what = QStringLiteral("%1 and %2, float %3, int %4")
+                                 .arg(Hex(a), Hex(b))
+                                 .arg(double(f), 0, 'g', 9)
+                                 .arg(n);
+        CHECK_SAME(Outcome([&] { return (ra + rb).Packed(); }), Outcome([&] { return a + b; }),
+                   what);
+        CHECK_SAME(Outcome([&] { return (ra - rb).Packed(); }), Outcome([&] { return a - b; }),
+                   what);
+        CHECK_SAME(Outcome([&] { return (ra + step).Packed(); }), Outcome([&] { return a + f; }),
+                   what);
+        CHECK_SAME(Outcome([&] { return (ra - step).Packed(); }), Outcome([&] { return a - f; }),
+                   what);
+        QCOMPARE(ra.RoundHalfEven(), zel::RoundHalfEven(a));
+        QCOMPARE(ra.TruncTowardZero(), zel::TruncTowardZero(a));
+        QCOMPARE(ra.TruncOfSumWith(n), zel::TruncTowardZero(Extended::FromInt(n) + a.ToExtended()));
+        QCOMPARE(ra.TruncOfDifferenceFrom(n),
+                 zel::TruncTowardZero(Extended::FromInt(n) - a.ToExtended()));
+        // Taken apart and put together again, a value keeps its bytes; a zero becomes six zeros.
+        QCOMPARE(ra.Packed(), a.IsZero() ? SixByteReal() : a);
     }
 }
 
