@@ -1,6 +1,6 @@
 #include "formreader.h"
 
-#include "formlexer_p.h"
+#include "formparser_p.h"
 #include "formvalues_p.h"
 #include <zel/classregistry.h>
 #include <zel/control.h>
@@ -16,173 +16,6 @@
 namespace zel {
 
 namespace {
-
-struct PropertyNode {
-    QString Name;  // dotted names reach into sub-objects
-    TFormValue Value;
-    int Line = 0;
-};
-
-struct ObjectNode {
-    QString Name;
-    QString ClassName;
-    int Line = 0;
-    std::vector<PropertyNode> Properties;
-    std::vector<std::unique_ptr<ObjectNode>> Children;
-};
-
-class Parser {
-public:
-    explicit Parser(const QString& text) : FLexer(text) {}
-
-    std::unique_ptr<ObjectNode> ParseForm()
-    {
-        auto root = ParseObject(0);
-        if (FLexer.Peek().TokenKind != TFormToken::End)
-            Fail(FLexer.Peek().Line, QStringLiteral("text after the end of the form"));
-        return root;
-    }
-
-private:
-    [[noreturn]] static void Fail(int line, const QString& fault)
-    {
-        throw EParserError(line, fault);
-    }
-
-    TFormToken Expect(TFormToken::Kind kind, const QString& what)
-    {
-        TFormToken token = FLexer.Next();
-        if (token.TokenKind != kind)
-            Fail(token.Line, QStringLiteral("expected %1").arg(what));
-        return token;
-    }
-
-    void ExpectSymbol(const char* symbol)
-    {
-        const TFormToken token = FLexer.Next();
-        if (token.TokenKind != TFormToken::Symbol || token.Text != QLatin1String(symbol))
-            Fail(token.Line, QStringLiteral("expected '%1'").arg(QLatin1String(symbol)));
-    }
-
-    static bool IsWord(const TFormToken& token, const char* word)
-    {
-        return token.TokenKind == TFormToken::Identifier
-               && token.Text.compare(QLatin1String(word), Qt::CaseInsensitive) == 0;
-    }
-
-    // Deeper nesting than any window needs is refused before it can exhaust the stack of the
-    // parser, the builder or the tree's destruction.
-    static constexpr int kMaxDepth = 64;
-
-    std::unique_ptr<ObjectNode> ParseObject(int depth)
-    {
-        const TFormToken start = FLexer.Next();
-        if (!IsWord(start, "object"))
-            Fail(start.Line, QStringLiteral("expected 'object'"));
-        if (depth > kMaxDepth)
-            Fail(start.Line, QStringLiteral("objects nested more than %1 deep").arg(kMaxDepth));
-        auto node = std::make_unique<ObjectNode>();
-        node->Line = start.Line;
-        const TFormToken first =
-            Expect(TFormToken::Identifier, QStringLiteral("an object's name or class"));
-        if (FLexer.Peek().TokenKind == TFormToken::Symbol
-            && FLexer.Peek().Text == QLatin1String(":")) {
-            FLexer.Next();
-            node->Name = first.Text;
-            node->ClassName = Expect(TFormToken::Identifier, QStringLiteral("a class name")).Text;
-        } else {
-            node->ClassName = first.Text;  // an object without a name
-        }
-        for (;;) {
-            const TFormToken& next = FLexer.Peek();
-            if (next.TokenKind == TFormToken::End)
-                Fail(next.Line, QStringLiteral("'end' missing for object '%1'")
-                                    .arg(InputForMessage(node->Name)));
-            if (IsWord(next, "end")) {
-                FLexer.Next();
-                return node;
-            }
-            if (IsWord(next, "object"))
-                node->Children.push_back(ParseObject(depth + 1));
-            else
-                node->Properties.push_back(ParseProperty());
-        }
-    }
-
-    PropertyNode ParseProperty()
-    {
-        PropertyNode property;
-        const TFormToken name = Expect(TFormToken::Identifier, QStringLiteral("a property name"));
-        property.Name = name.Text;
-        property.Line = name.Line;
-        ExpectSymbol("=");
-        property.Value = ParseValue();
-        return property;
-    }
-
-    TFormValue ParseValue()
-    {
-        const TFormToken token = FLexer.Next();
-        TFormValue value;
-        switch (token.TokenKind) {
-        case TFormToken::Integer:
-            value.ValueKind = TFormValue::Integer;
-            value.Number = token.Number;
-            return value;
-        case TFormToken::Identifier:
-            value.ValueKind = TFormValue::Identifier;
-            value.Text = token.Text;
-            return value;
-        case TFormToken::String:
-            value.ValueKind = TFormValue::String;
-            value.Text = token.Text;
-            return value;
-        case TFormToken::Symbol:
-            if (token.Text == QLatin1String("["))
-                return ParseSet();
-            if (token.Text == QLatin1String("("))
-                return ParseList();
-            break;
-        case TFormToken::End: break;
-        }
-        Fail(token.Line, QStringLiteral("expected a value"));
-    }
-
-    TFormValue ParseSet()
-    {
-        TFormValue value;
-        value.ValueKind = TFormValue::Set;
-        if (FLexer.Peek().Text == QLatin1String("]")
-            && FLexer.Peek().TokenKind == TFormToken::Symbol) {
-            FLexer.Next();
-            return value;
-        }
-        for (;;) {
-            value.Items << Expect(TFormToken::Identifier, QStringLiteral("a set member")).Text;
-            const TFormToken token = FLexer.Next();
-            if (token.TokenKind == TFormToken::Symbol && token.Text == QLatin1String("]"))
-                return value;
-            if (token.TokenKind != TFormToken::Symbol || token.Text != QLatin1String(","))
-                Fail(token.Line, QStringLiteral("expected ',' or ']'"));
-        }
-    }
-
-    TFormValue ParseList()
-    {
-        TFormValue value;
-        value.ValueKind = TFormValue::List;
-        for (;;) {
-            const TFormToken token = FLexer.Next();
-            if (token.TokenKind == TFormToken::Symbol && token.Text == QLatin1String(")"))
-                return value;
-            if (token.TokenKind != TFormToken::String)
-                Fail(token.Line, QStringLiteral("expected a string or ')'"));
-            value.Items << token.Text;
-        }
-    }
-
-    TFormLexer FLexer;
-};
 
 // The root's published values, its property objects' (its font) included, as they were before
 // the read, so that a failed read can put them back.
@@ -256,7 +89,7 @@ class Builder {
 public:
     Builder(const QString& formName, TComponent& root) : FFormName(formName), FRoot(root) {}
 
-    void Build(const ObjectNode& node)
+    void Build(const TObjectNode& node)
     {
         if (node.ClassName.compare(BareClassName(FRoot), Qt::CaseInsensitive) != 0)
             Fail(node.Line, QStringLiteral("the form describes a %1, not a %2")
@@ -310,7 +143,7 @@ private:
 
     // The root keeps the name its description gives, made unique among its owner's components
     // with a number (Form1_1) when a window of the same kind is open already.
-    QString RootName(const ObjectNode& node) const
+    QString RootName(const TObjectNode& node) const
     {
         if (!IsValidName(node.Name))
             Fail(node.Line, QStringLiteral("'%1' is not a valid component name")
@@ -326,9 +159,9 @@ private:
         return name;
     }
 
-    void Fill(TComponent& object, const ObjectNode& node)
+    void Fill(TComponent& object, const TObjectNode& node)
     {
-        for (const PropertyNode& property : node.Properties)
+        for (const TPropertyNode& property : node.Properties)
             Assign(object, property);
         for (const auto& child : node.Children)
             Create(*child, object);
@@ -341,7 +174,7 @@ private:
                                                              InputForMessage(className));
     }
 
-    void Create(const ObjectNode& node, TComponent& container)
+    void Create(const TObjectNode& node, TComponent& container)
     {
         auto* parent = qobject_cast<TWinControl*>(&container);
         // Only windowed controls hold nested objects: anything else would be created where no
@@ -375,7 +208,7 @@ private:
 
     // A published field of the root (a component pointer property, not stored) with the
     // component's name refers to it from now on.
-    void BindField(TComponent& component, const ObjectNode& node)
+    void BindField(TComponent& component, const TObjectNode& node)
     {
         const QMetaObject* meta = FRoot.metaObject();
         const int index = meta->indexOfProperty(node.Name.toLatin1().constData());
@@ -403,7 +236,7 @@ private:
         }
     }
 
-    void Assign(QObject& object, const PropertyNode& property)
+    void Assign(QObject& object, const TPropertyNode& property)
     {
         QObject* target = &object;
         const QStringList path = property.Name.split(u'.');
@@ -443,7 +276,7 @@ private:
     }
 
     QMetaProperty FindProperty(QObject& object, const QString& name,
-                               const PropertyNode& property) const
+                               const TPropertyNode& property) const
     {
         const QMetaObject* meta = object.metaObject();
         const int index = meta->indexOfProperty(name.toLatin1().constData());
@@ -464,9 +297,9 @@ private:
 
 void ReadComponent(const QString& text, const QString& formName, TComponent& root)
 {
-    std::unique_ptr<ObjectNode> tree;
+    std::unique_ptr<TObjectNode> tree;
     try {
-        tree = Parser(text).ParseForm();
+        tree = ParseForm(text);
     } catch (const EParserError& error) {
         throw EReadError(formName, error.Line(), error.Fault());
     }

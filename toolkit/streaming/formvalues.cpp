@@ -1,4 +1,3 @@
-#include "formlexer_p.h"
 #include "formvalues_p.h"
 #include <zel/component.h>
 #include <zel/events.h>
@@ -372,44 +371,6 @@ QString UnwritableReason(const QVariant& value, const QMetaProperty& property)
     }
     return QStringLiteral("properties of type %1 cannot be stored")
         .arg(StoredTypeName(property.metaType().name()));
-}
-
-std::optional<TFormValue> ParseValueText(const QString& text)
-{
-    try {
-        TFormLexer lexer(text);
-        const TFormToken token = lexer.Next();
-        TFormValue value;
-        switch (token.TokenKind) {
-        case TFormToken::Integer:
-            value.ValueKind = TFormValue::Integer;
-            value.Number = token.Number;
-            break;
-        case TFormToken::Identifier:
-            value.ValueKind = TFormValue::Identifier;
-            value.Text = token.Text;
-            break;
-        case TFormToken::String:
-            value.ValueKind = TFormValue::String;
-            value.Text = token.Text;
-            break;
-        case TFormToken::Symbol:
-            if (token.Text != QLatin1String("["))
-                return std::nullopt;
-            value.ValueKind = TFormValue::Set;
-            for (TFormToken t = lexer.Next(); t.Text != QLatin1String("]"); t = lexer.Next()) {
-                if (t.TokenKind == TFormToken::Identifier)
-                    value.Items << t.Text;
-                else if (t.Text != QLatin1String(","))
-                    return std::nullopt;
-            }
-            break;
-        default: return std::nullopt;
-        }
-        return value;
-    } catch (const EParserError&) {
-        return std::nullopt;
-    }
 }
 
 std::optional<QString> DeclaredDefault(const QMetaObject* meta, const char* property)

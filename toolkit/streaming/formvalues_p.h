@@ -19,6 +19,8 @@ struct ZEL_TOOLKIT_TESTS_EXPORT TFormValue {
     qlonglong Number = 0;
     QString Text;       // identifier or string
     QStringList Items;  // set members or list strings
+
+    bool operator==(const TFormValue&) const = default;
 };
 
 // Converts a parsed value to the property's type; returns an error text when it does not fit.
@@ -35,9 +37,6 @@ ZEL_TOOLKIT_TESTS_EXPORT QString FormatValue(const QVariant& value, const QMetaP
 // Why FormatValue gives nothing for this value ("9 is no value of TZelGradDirection").
 ZEL_TOOLKIT_TESTS_EXPORT QString UnwritableReason(const QVariant& value,
                                                   const QMetaProperty& property);
-
-// Parses one value from its written form ("clBlue", "True", "-13", "'x'", "[fsBold]").
-ZEL_TOOLKIT_TESTS_EXPORT std::optional<TFormValue> ParseValueText(const QString& text);
 
 // The declared default of a property ("<name>.default" class info), if the class declares one.
 ZEL_TOOLKIT_TESTS_EXPORT std::optional<QString> DeclaredDefault(const QMetaObject* meta,

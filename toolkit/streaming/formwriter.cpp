@@ -1,5 +1,6 @@
 #include "formwriter.h"
 
+#include "formparser_p.h"
 #include "formvalues_p.h"
 #include <zel/control.h>
 #include <zel/events.h>

@@ -7,6 +7,7 @@
 #include <zel/form.h>
 #include <zel/formreader.h>
 #include <zel/formwriter.h>
+#include <zel/private/formparser_p.h>
 #include <zel/stdctrls.h>
 #include <zel/sysutils.h>
 
@@ -244,6 +245,51 @@ private slots:
         QCOMPARE(label->Owner(), &form);
         QCOMPARE(label->Parent(), &form);
         QCOMPARE(label->Caption(), QStringLiteral("x"));
+    }
+
+    // A value means the same in a description and on its own (a declared default): the two
+    // accept and refuse the same texts, and give the same values.
+    void valueTextsReadAsInADescription_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("number") << "-13" << true;
+        QTest::newRow("hexadecimal") << "$FFFFFFFA" << true;
+        QTest::newRow("identifier") << "clBlue" << true;
+        QTest::newRow("dotted identifier") << "a.b" << true;
+        QTest::newRow("string") << "'it''s'" << true;
+        QTest::newRow("string with codes") << "#9'x'#13" << true;
+        QTest::newRow("set") << "[fsBold, fsItalic]" << true;
+        QTest::newRow("empty set") << "[]" << true;
+        QTest::newRow("list") << "(\n  'a'\n  'b')" << true;
+        QTest::newRow("empty list") << "()" << true;
+        QTest::newRow("set without commas") << "[fsBold fsItalic]" << false;
+        QTest::newRow("set with a comma at the end") << "[fsBold,]" << false;
+        QTest::newRow("set with a comma first") << "[,fsBold]" << false;
+        QTest::newRow("set of numbers") << "[1]" << false;
+        QTest::newRow("set not closed") << "[fsBold" << false;
+        QTest::newRow("list of identifiers") << "(a)" << false;
+        QTest::newRow("two values") << "7 8" << false;
+        QTest::newRow("a closing bracket") << "]" << false;
+        QTest::newRow("string not closed") << "'x" << false;
+        QTest::newRow("nothing") << "" << false;
+    }
+
+    void valueTextsReadAsInADescription()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, accepted);
+        std::optional<TFormValue> inDescription;
+        try {
+            const auto tree = ParseForm("object A: TB\n  P = " + text + "\nend\n");
+            QCOMPARE(tree->Properties.size(), size_t(1));
+            inDescription = tree->Properties.front().Value;
+        } catch (const EParserError&) {}
+        const std::optional<TFormValue> alone = ParseValueText(text);
+        QCOMPARE(inDescription.has_value(), accepted);
+        QCOMPARE(alone.has_value(), accepted);
+        if (accepted)
+            QVERIFY(*alone == *inDescription);
     }
 
     void badDescriptionsNameFormLineAndFault_data()

@@ -1,0 +1,42 @@
+#pragma once
+// The grammar of stored form descriptions: a whole description parsed into a tree of objects
+// and property lines, and a single value parsed on its own (a declared default). Both go
+// through the same value parser, so a value means the same wherever it is written.
+
+#include "formvalues_p.h"
+#include <zel/private/zeltoolkit_tests_export_p.h>
+
+#include <QString>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace zel {
+
+struct TPropertyNode {
+    QString Name;  // dotted names reach into sub-objects
+    TFormValue Value;
+    int Line = 0;
+};
+
+struct TObjectNode {
+    QString Name;
+    QString ClassName;
+    int Line = 0;
+    std::vector<TPropertyNode> Properties;
+    std::vector<std::unique_ptr<TObjectNode>> Children;
+};
+
+// Deeper nesting than any window needs is refused before it can exhaust the stack of the
+// parser, the builder or the tree's destruction.
+inline constexpr int kMaxFormDepth = 64;
+
+// Parses a whole description; text that does not follow the grammar raises EParserError.
+ZEL_TOOLKIT_TESTS_EXPORT std::unique_ptr<TObjectNode> ParseForm(const QString& text);
+
+// Parses one value from its written form ("clBlue", "True", "-13", "'x'", "[fsBold]",
+// "('a' 'b')"); nothing but that value may follow. Empty when the text is no value.
+ZEL_TOOLKIT_TESTS_EXPORT std::optional<TFormValue> ParseValueText(const QString& text);
+
+}  // namespace zel
