@@ -91,9 +91,10 @@ public:
     const char* ClassName() const override { return "EWriteError"; }
 };
 
-// Input as an error message quotes it: control characters written by code as the stored forms
-// write them (#0, #9), and a text longer than a message line can hold cut after its first
-// characters with "...". A message built from it is one short line whatever the input was.
+// Input as an error message quotes it: control, format and separator characters written by code
+// as the stored forms write them (#0, #9, #8238 for a right-to-left override), and a text longer
+// than a message line can hold cut after its first characters with "...". A message built from
+// it is one short line that reads in its own order, whatever the input was.
 ZEL_PAINTING_EXPORT QString InputForMessage(QStringView text);
 
 }  // namespace zel

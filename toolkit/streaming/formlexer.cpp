@@ -2,6 +2,18 @@
 
 namespace zel {
 
+bool IsFormLineEnd(QChar c)
+{
+    switch (c.unicode()) {
+    case u'\n':
+    case u'\r':
+    case 0x0085:
+    case 0x2028:
+    case 0x2029: return true;
+    default: return false;
+    }
+}
+
 TFormLexer::TFormLexer(const QString& text) : FText(text) {}
 
 const TFormToken& TFormLexer::Peek()
@@ -24,13 +36,11 @@ TFormToken TFormLexer::Next()
 
 TFormToken TFormLexer::Scan()
 {
-    while (FPos < FText.size()) {
-        const QChar c = FText[FPos];
-        if (c == u'\n')
+    while (FPos < FText.size() && FText[FPos].isSpace()) {
+        const QChar c = FText[FPos++];
+        // CR LF is one line end: the LF counts it.
+        if (IsFormLineEnd(c) && !(c == u'\r' && FPos < FText.size() && FText[FPos] == u'\n'))
             ++FLine;
-        if (!c.isSpace())
-            break;
-        ++FPos;
     }
     TFormToken token;
     token.Line = FLine;
@@ -113,7 +123,7 @@ TFormToken TFormLexer::ScanString()
         } else if (c == u'\'') {
             ++FPos;
             for (;;) {
-                if (FPos >= FText.size() || FText[FPos] == u'\n')
+                if (FPos >= FText.size() || IsFormLineEnd(FText[FPos]))
                     throw EParserError(FLine, QStringLiteral("unterminated string"));
                 if (FText[FPos] == u'\'') {
                     if (FPos + 1 < FText.size() && FText[FPos + 1] == u'\'') {

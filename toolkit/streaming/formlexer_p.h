@@ -16,6 +16,11 @@ struct ZEL_TOOLKIT_TESTS_EXPORT TFormToken {
     int Line = 0;
 };
 
+// Line ends as editors show them: LF, CR LF (one end), a CR alone, NEL and the Unicode line and
+// paragraph separators. Each ends a line for the line numbers of messages; none can stand inside
+// a quoted string, so the writer writes them by code.
+bool IsFormLineEnd(QChar c);
+
 class ZEL_TOOLKIT_TESTS_EXPORT TFormLexer {
 public:
     explicit TFormLexer(const QString& text);

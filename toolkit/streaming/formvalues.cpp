@@ -1,3 +1,4 @@
+#include "formlexer_p.h"
 #include "formvalues_p.h"
 #include <zel/component.h>
 #include <zel/events.h>
@@ -294,7 +295,7 @@ QString QuoteString(const QString& text)
     QString result;
     bool open = false;
     for (const QChar c : text) {
-        if (c.unicode() < 32) {
+        if (c.unicode() < 32 || IsFormLineEnd(c)) {
             if (open)
                 result += u'\'';
             open = false;

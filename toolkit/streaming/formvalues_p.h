@@ -53,7 +53,7 @@ ZEL_TOOLKIT_TESTS_EXPORT QString StoredTypeName(const char* cppName);
 // digits and underscores, all of them ASCII.
 ZEL_TOOLKIT_TESTS_EXPORT bool IsValidName(const QString& name);
 
-// Quotes a string: 'text' with '' for a quote and #n for control characters.
+// Quotes a string: 'text' with '' for a quote, and #n for control characters and line ends.
 ZEL_TOOLKIT_TESTS_EXPORT QString QuoteString(const QString& text);
 
 }  // namespace zel

@@ -347,6 +347,66 @@ private slots:
         QVERIFY(!form.Loading());
     }
 
+    // Every line end an editor shows as one counts one line, so the line a message names is the
+    // line the editor shows: the fault stands on line 4 in each.
+    void lineEndsCountAsEditorsShowThem_data()
+    {
+        QTest::addColumn<QString>("end");
+        QTest::addColumn<QString>("fault");
+        const QString unknown = QStringLiteral("unknown property Colour");
+        const QString unterminated = QStringLiteral("unterminated string");
+        for (const auto& [name, end] :
+             {std::pair{"LF", u"\n"}, std::pair{"CR LF", u"\r\n"}, std::pair{"CR", u"\r"},
+              std::pair{"NEL", u"\u0085"}, std::pair{"line separator", u"\u2028"},
+              std::pair{"paragraph separator", u"\u2029"}}) {
+            QTest::addRow("%s, unknown property", name) << QString::fromUtf16(end) << unknown;
+            QTest::addRow("%s, string left open", name) << QString::fromUtf16(end) << unterminated;
+        }
+    }
+
+    void lineEndsCountAsEditorsShowThem()
+    {
+        QFETCH(QString, end);
+        QFETCH(QString, fault);
+        const QString faultyLine = fault.startsWith(QLatin1String("unknown"))
+                                       ? QStringLiteral("    Colour = clRed")
+                                       : QStringLiteral("    Text = 'open");
+        const QString text = QStringList{"object SampleForm1: TSampleForm",
+                                         "  object Sample1: TSample",
+                                         "    Count = 1",
+                                         faultyLine,
+                                         "  end",
+                                         "end",
+                                         ""}
+                                 .join(end);
+        TSampleForm form(nullptr);
+        try {
+            ReadComponent(text, QStringLiteral("TENDS"), form);
+            QFAIL("the description was read");
+        } catch (const EReadError& error) {
+            QVERIFY2(error.Message().contains(QStringLiteral("line 4: ") + fault),
+                     qPrintable(error.Message()));
+        }
+    }
+
+    // A string with line ends other than LF in it is written by code and reads back the same.
+    void stringsWithLineEndsReadBack()
+    {
+        const QString caption = QStringLiteral("a\rb\u2028c\u2029d\u0085e\r\nf");
+        TSampleForm form(nullptr);
+        form.SetName(QStringLiteral("SampleForm1"));
+        auto* sample = new TSample(&form);
+        sample->SetName(QStringLiteral("Sample1"));
+        sample->SetText(caption);
+        const QString written = WriteComponent(form);
+        for (const QChar end : {u'\r', u'\u0085', u'\u2028', u'\u2029'})
+            QVERIFY2(!written.contains(end), qPrintable(written));
+        TSampleForm copy(nullptr);
+        ReadComponent(written, QStringLiteral("WRITTEN"), copy);
+        QVERIFY(copy.Sample1);
+        QCOMPARE(copy.Sample1->Text(), caption);
+    }
+
     // Damaged descriptions either read or raise EReadError; nothing else escapes and nothing
     // is left half-built (the sanitizer builds check the memory side).
     void damagedDescriptionsFailCleanly()
@@ -689,6 +749,28 @@ private slots:
         QTest::newRow("handler of the wrong shape")
             << "  object Sample1: TSample\n    OnPoke = WrongShape\n  end\n"
             << "line 3: property OnPoke: the form has no method 'WrongShape' that fits OnPoke";
+        const auto badName = [](const QString& name) {
+            return "  object Sample1: TSample\n    Name = '" + name + "'\n  end\n";
+        };
+        QTest::newRow("right-to-left override")
+            << badName(QStringLiteral("abc\u202Edef")) << "line 3: 'abc#8238def' is not a valid";
+        QTest::newRow("byte order mark")
+            << badName(QStringLiteral("\uFEFFab")) << "line 3: '#65279ab' is not a valid";
+        QTest::newRow("isolates and zero width")
+            << badName(QStringLiteral("a\u2066b\u2069c\u200Bd"))
+            << "line 3: 'a#8294b#8297c#8203d' is not a valid";
+        QTest::newRow("line separator")
+            << badName(QStringLiteral("a'#8232'b")) << "line 3: 'a#8232b' is not a valid";
+        QTest::newRow("C1 control")
+            << badName(QStringLiteral("a\u009B2Jb")) << "line 3: 'a#1552Jb' is not a valid";
+        QTest::newRow("tag character beyond the first plane")
+            << badName(QStringLiteral("a") + QString::fromUcs4(U"\U000E0041") + "b")
+            << "line 3: 'a#56128#56385b' is not a valid";
+        QTest::newRow("surrogate half alone")
+            << badName(QStringLiteral("a'#55357'b")) << "line 3: 'a#55357b' is not a valid";
+        QTest::newRow("long name of emoji")
+            << badName(QString::fromUcs4(U"\U0001F600").repeated(100))
+            << "line 3: '" + QString::fromUcs4(U"\U0001F600").repeated(40) + "...' is not a valid";
     }
 
     void errorTextsQuoteInputSafely()
@@ -702,8 +784,14 @@ private slots:
         } catch (const EReadError& error) {
             QVERIFY2(error.Message().contains(fault), qPrintable(error.Message()));
             QVERIFY2(error.Message().size() < 200, qPrintable(error.Message().left(300)));
-            for (const QChar c : error.Message())
-                QVERIFY(c.unicode() >= 32);
+            // Nothing that breaks the line, reorders it or steers a terminal; no half of a pair.
+            QVERIFY(QStringView(error.Message()).isValidUtf16());
+            for (const char32_t c : error.Message().toUcs4())
+                QVERIFY2(c >= 32 && c != 127 && QChar::category(c) != QChar::Other_Control
+                             && QChar::category(c) != QChar::Other_Format
+                             && QChar::category(c) != QChar::Separator_Line
+                             && QChar::category(c) != QChar::Separator_Paragraph,
+                         qPrintable(QString::number(uint(c))));
             QVERIFY(!error.Message().contains(QLatin1String("zel::")));
             QVERIFY(!error.Message().contains(u'<'));
             // The C string carries the whole message.
