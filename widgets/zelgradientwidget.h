@@ -6,57 +6,112 @@
 #include <zel/zelwidgets_export.h>
 
 #include <QColor>
-#include <QWidget>
+#include <QFrame>
 
-class ZEL_WIDGETS_EXPORT ZelGradientWidget : public QWidget {
+#include <memory>
+
+class ZelGradientWidgetPrivate;
+
+/**
+ * \class ZelGradientWidget zel/zelgradientwidget.h <ZelGradientWidget>
+ * \brief A widget that fills itself with a two-colour gradient in one of nine styles.
+ *
+ * The gradient runs from fromColor() to toColor() in bands, diagonal strips or concentric
+ * ellipses, as gradientStyle() says, and fills the widget's contents rectangle: a frame, the
+ * contents margins and a style sheet's border and padding stay around it, and a style sheet's
+ * background shows where the gradient leaves the corners free (the Ellipse style). It takes the
+ * room a layout gives it (an expanding size policy).
+ *
+ * The gradient is painted with the same painter and the same arithmetic as the gradient
+ * component of the Zel toolkit, so both show the same pixels at every device pixel ratio.
+ *
+ * \b layoutDirection: the styles name sides of the widget (the bands of UpDown run from the top,
+ * those of RightLeft from the left), and a right-to-left layout does not mirror them. Choose the
+ * mirrored style where a right-to-left layout should show the gradient the other way round.
+ *
+ * Screen readers get the role QAccessible::Graphic, the widget's accessibleName as its name, and
+ * the gradient in words as its description (accessibleDescription where one is set), for example
+ * "vertical bands from #0000ff to #000000".
+ */
+class ZEL_WIDGETS_EXPORT ZelGradientWidget : public QFrame {
     Q_OBJECT
-    Q_PROPERTY(QColor fromColor READ fromColor WRITE setFromColor NOTIFY fromColorChanged)
-    Q_PROPERTY(QColor toColor READ toColor WRITE setToColor NOTIFY toColorChanged)
+    /**
+     * \property ZelGradientWidget::fromColor
+     * \brief The colour the gradient starts from; blue unless set.
+     *
+     * Colours are painted opaque: their alpha is kept but not drawn.
+     */
+    Q_PROPERTY(QColor fromColor READ fromColor WRITE setFromColor RESET resetFromColor NOTIFY
+                   fromColorChanged)
+    /**
+     * \property ZelGradientWidget::toColor
+     * \brief The colour the gradient runs to; black unless set.
+     */
     Q_PROPERTY(
-        Style gradientStyle READ gradientStyle WRITE setGradientStyle NOTIFY gradientStyleChanged)
+        QColor toColor READ toColor WRITE setToColor RESET resetToColor NOTIFY toColorChanged)
+    /**
+     * \property ZelGradientWidget::gradientStyle
+     * \brief The look of the gradient; UpDown unless set.
+     *
+     * Named gradientStyle so that QWidget::style() keeps its meaning.
+     */
+    Q_PROPERTY(Style gradientStyle READ gradientStyle WRITE setGradientStyle RESET
+                   resetGradientStyle NOTIFY gradientStyleChanged)
 
 public:
-    // The nine looks, in the component's order: bands from the top, from the left, diagonal
-    // strips from the top-left and the top-right corner, the same four mirrored about the
-    // middle, and concentric ellipses (which leave the corners to the parent's background).
+    /**
+     * The nine looks, in the gradient component's order.
+     */
     enum Style {
-        UpDown,
-        RightLeft,
-        UpLeftDownRight,
-        UpRightDownLeft,
-        HorizontalMiddle,
-        VerticalMiddle,
-        Diagonal1Middle,
-        Diagonal2Middle,
-        Ellipse,
+        UpDown,            ///< horizontal bands from the top to the bottom
+        RightLeft,         ///< vertical bands from the left to the right
+        UpLeftDownRight,   ///< diagonal strips from the top-left corner to the bottom-right one
+        UpRightDownLeft,   ///< diagonal strips from the top-right corner to the bottom-left one
+        HorizontalMiddle,  ///< horizontal bands from the top and the bottom to the middle
+        VerticalMiddle,    ///< vertical bands from the left and the right to the middle
+        Diagonal1Middle,   ///< UpLeftDownRight mirrored about the middle
+        Diagonal2Middle,   ///< UpRightDownLeft mirrored about the middle
+        Ellipse,           ///< concentric ellipses, leaving the corners to the background
     };
     Q_ENUM(Style)
 
+    /** A blue-to-black UpDown gradient. */
     explicit ZelGradientWidget(QWidget* parent = nullptr);
     ~ZelGradientWidget() override;
 
-    // The colour the gradient starts from (blue unless set) and the one it runs to (black).
-    // Colours are painted opaque; their alpha is kept but not drawn.
-    QColor fromColor() const { return m_fromColor; }
-    void setFromColor(const QColor& color);
-    QColor toColor() const { return m_toColor; }
-    void setToColor(const QColor& color);
-    // Not style(): that stays QWidget's.
-    Style gradientStyle() const { return m_style; }
-    void setGradientStyle(Style style);
+    QColor fromColor() const;
+    QColor toColor() const;
+    Style gradientStyle() const;
 
+    /** 200 x 100 pixels of gradient, with the frame and contents margins around them. */
     QSize sizeHint() const override;
 
+public Q_SLOTS:
+    void setFromColor(const QColor& color);
+    /** Sets fromColor() back to blue. */
+    void resetFromColor();
+    void setToColor(const QColor& color);
+    /** Sets toColor() back to black. */
+    void resetToColor();
+    void setGradientStyle(ZelGradientWidget::Style style);
+    /** Sets gradientStyle() back to UpDown. */
+    void resetGradientStyle();
+
 Q_SIGNALS:
+    /** fromColor() has changed to \a color. */
     void fromColorChanged(const QColor& color);
+    /** toColor() has changed to \a color. */
     void toColorChanged(const QColor& color);
+    /** gradientStyle() has changed to \a style. */
     void gradientStyleChanged(ZelGradientWidget::Style style);
 
 protected:
+    /** Draws the frame, then the gradient in the contents rectangle. */
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QColor m_fromColor;
-    QColor m_toColor;
-    Style m_style = UpDown;
+    // The widget's state lives in its private class, so that it can grow without changing the
+    // widget's size (QObject's own d_ptr is Qt's, hence a pointer of our own).
+    const std::unique_ptr<ZelGradientWidgetPrivate> d;
+    Q_DECLARE_PRIVATE_D(d, ZelGradientWidget)
 };

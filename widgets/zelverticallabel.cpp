@@ -1,13 +1,16 @@
 #include "zelverticallabel.h"
 
+#include "accessiblewidgets_p.h"
 #include "qtvalues_p.h"
+#include "zelverticallabel_p.h"
 #include <zel/paintercanvas.h>
-#include <zel/zelverlblpainter.h>
 
 #include <QAccessible>
-#include <QAccessibleWidget>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QPainter>
+
+#include <variant>
 
 static_assert(int(ZelVerticalLabel::Down) == int(zel::drDown)
                   && int(ZelVerticalLabel::ShadowLeft) == int(zel::sdLeft)
@@ -16,48 +19,113 @@ static_assert(int(ZelVerticalLabel::Down) == int(zel::drDown)
 
 namespace {
 
-// A screen reader reads the label as static text: its text, unless it was given another name.
-class AccessibleVerticalLabel : public QAccessibleWidget {
+// Runs the painter without drawing anything: each text it would draw counts with its cell and
+// with its glyphs' ink, which can reach beyond the cell (an italic's overhang), so that the
+// union holds every pixel a paint can set. Glyph edges are smoothed, which can touch one pixel
+// more on every side.
+class PassBoundsCanvas : public zel::TPainterCanvas {
 public:
-    explicit AccessibleVerticalLabel(ZelVerticalLabel* label)
-        : QAccessibleWidget(label, QAccessible::StaticText)
-    {}
-
-    QString text(QAccessible::Text kind) const override
+    void Draw(const zel::TCanvasOperation& operation) override
     {
-        QString text = QAccessibleWidget::text(kind);
-        if (kind == QAccessible::Name && text.isEmpty())
-            text = static_cast<const ZelVerticalLabel*>(widget())->text();
-        return text;
+        const auto* pass = std::get_if<zel::TTextOut>(&operation);
+        if (!pass || pass->Text.isEmpty())
+            return;
+        const QFont font = Font().ToQFont();
+        const QRect cell(pass->X, pass->Y, TextWidth(pass->Text), TextHeight(pass->Text));
+        const QRect glyphs = QFontMetrics(font)
+                                 .tightBoundingRect(pass->Text)
+                                 .adjusted(-1, -1, 1, 1)
+                                 .translated(pass->X, pass->Y + zel::TTextMetrics(font).Ascent());
+        Bounds |= cell | glyphs;
     }
+
+    QRect Bounds;
 };
 
-QAccessibleInterface* AccessibleInterfaceFor(const QString& className, QObject* object)
+zel::TFontValue fontValueOf(const QWidget& widget)
 {
-    if (className == QLatin1String("ZelVerticalLabel") && object && object->isWidgetType())
-        return new AccessibleVerticalLabel(static_cast<ZelVerticalLabel*>(object));
-    return nullptr;
+    return zel::FontValueOf(widget.font(), widget.palette().color(widget.foregroundRole()));
+}
+
+// Stores a new value of a property that changes where the passes fall, and with it the size
+// hint: the layout is asked again, the label repainted and the property's signal emitted. The
+// value already held changes nothing.
+template <typename T, typename Signal>
+void assignLook(ZelVerticalLabel& label, T& member, const T& value, Signal signal)
+{
+    if (member == value)
+        return;
+    member = value;
+    label.updateGeometry();
+    label.update();
+    Q_EMIT(label.*signal)(value);
+}
+
+// Where the painter's origin goes in the contents rectangle: far enough right and down that no
+// pass begins outside it.
+QPoint passOrigin(const QRect& bounds)
+{
+    return {std::max(0, -bounds.left()), std::max(0, -bounds.top())};
 }
 
 }  // namespace
 
+zel::TZelVertLabelLook ZelVerticalLabelPrivate::look() const
+{
+    zel::TZelVertLabelLook look;
+    look.Caption = text;
+    look.Direction = zel::TZelDirection(direction);
+    look.Squeeze = zel::Int16Of(squeeze);
+    look.Shadow = shadow;
+    look.ShadowOffset = zel::Int16Of(shadowOffset);
+    look.ShadowColor = zel::ColorOf(shadowColor);
+    look.Effect = zel::TZel3DEffect(effect);
+    look.ShadowDirection = zel::TZelShadowDirection(shadowDirection);
+    look.Transparent = true;
+    return look;
+}
+
+QRect ZelVerticalLabelPrivate::passBounds(const zel::TFontValue& font) const
+{
+    // Measured without a device: the font's logical pixels, the same at every pixel ratio.
+    PassBoundsCanvas canvas;
+    canvas.Font() = font;
+    const zel::TZelVertLabelExtent extent =
+        zel::ZelVertLabelExtent(canvas, text, zel::TZelDirection(direction));
+    canvas.Bounds = QRect(0, 0, extent.Width, extent.Height);
+    zel::PaintZelVertLabel(canvas, font, look());
+    return canvas.Bounds;
+}
+
 ZelVerticalLabel::ZelVerticalLabel(QWidget* parent) : ZelVerticalLabel(QString(), parent) {}
 
 ZelVerticalLabel::ZelVerticalLabel(const QString& text, QWidget* parent)
-    : QWidget(parent), m_text(text), m_shadowColor(zel::ColorToQColor(zel::clGray))
+    : QFrame(parent), d(std::make_unique<ZelVerticalLabelPrivate>())
 {
+    d->text = text;
     setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
-    static const bool accessible = (QAccessible::installFactory(AccessibleInterfaceFor), true);
-    Q_UNUSED(accessible);
+    zel::InstallAccessibleWidgets();
 }
 
 ZelVerticalLabel::~ZelVerticalLabel() = default;
 
+QString ZelVerticalLabel::text() const { return d->text; }
+ZelVerticalLabel::Direction ZelVerticalLabel::direction() const { return d->direction; }
+int ZelVerticalLabel::squeeze() const { return d->squeeze; }
+bool ZelVerticalLabel::hasShadow() const { return d->shadow; }
+int ZelVerticalLabel::shadowOffset() const { return d->shadowOffset; }
+QColor ZelVerticalLabel::shadowColor() const { return d->shadowColor; }
+ZelVerticalLabel::ShadowDirection ZelVerticalLabel::shadowDirection() const
+{
+    return d->shadowDirection;
+}
+ZelVerticalLabel::Effect ZelVerticalLabel::effect() const { return d->effect; }
+
 void ZelVerticalLabel::setText(const QString& text)
 {
-    if (m_text == text)
+    if (d->text == text)
         return;
-    m_text = text;
+    d->text = text;
     updateGeometry();
     update();
     QAccessibleEvent event(this, QAccessible::NameChanged);
@@ -65,103 +133,91 @@ void ZelVerticalLabel::setText(const QString& text)
     Q_EMIT textChanged(text);
 }
 
+void ZelVerticalLabel::resetText() { setText(QString()); }
+
 void ZelVerticalLabel::setDirection(Direction direction)
 {
-    if (m_direction == direction)
-        return;
-    m_direction = direction;
-    updateGeometry();
-    update();
-    Q_EMIT directionChanged(direction);
+    assignLook(*this, d->direction, direction, &ZelVerticalLabel::directionChanged);
 }
 
 void ZelVerticalLabel::setSqueeze(int pixels)
 {
-    if (m_squeeze == pixels)
-        return;
-    m_squeeze = pixels;
-    update();
-    Q_EMIT squeezeChanged(pixels);
+    assignLook(*this, d->squeeze, pixels, &ZelVerticalLabel::squeezeChanged);
 }
 
 void ZelVerticalLabel::setShadow(bool on)
 {
-    if (m_shadow == on)
-        return;
-    m_shadow = on;
-    update();
-    Q_EMIT shadowChanged(on);
+    assignLook(*this, d->shadow, on, &ZelVerticalLabel::shadowChanged);
 }
 
 void ZelVerticalLabel::setShadowOffset(int pixels)
 {
-    if (m_shadowOffset == pixels)
-        return;
-    m_shadowOffset = pixels;
-    update();
-    Q_EMIT shadowOffsetChanged(pixels);
+    assignLook(*this, d->shadowOffset, pixels, &ZelVerticalLabel::shadowOffsetChanged);
 }
 
 void ZelVerticalLabel::setShadowColor(const QColor& color)
 {
-    if (m_shadowColor == color)
-        return;
-    m_shadowColor = color;
-    update();
-    Q_EMIT shadowColorChanged(color);
+    assignLook(*this, d->shadowColor, color, &ZelVerticalLabel::shadowColorChanged);
 }
 
 void ZelVerticalLabel::setShadowDirection(ShadowDirection direction)
 {
-    if (m_shadowDirection == direction)
-        return;
-    m_shadowDirection = direction;
-    update();
-    Q_EMIT shadowDirectionChanged(direction);
+    assignLook(*this, d->shadowDirection, direction, &ZelVerticalLabel::shadowDirectionChanged);
 }
 
 void ZelVerticalLabel::setEffect(Effect effect)
 {
-    if (m_effect == effect)
-        return;
-    m_effect = effect;
-    update();
-    Q_EMIT effectChanged(effect);
+    assignLook(*this, d->effect, effect, &ZelVerticalLabel::effectChanged);
 }
+
+void ZelVerticalLabel::resetDirection()
+{
+    setDirection(ZelVerticalLabelPrivate::kDefaultDirection);
+}
+void ZelVerticalLabel::resetSqueeze() { setSqueeze(ZelVerticalLabelPrivate::kDefaultSqueeze); }
+void ZelVerticalLabel::resetShadow() { setShadow(ZelVerticalLabelPrivate::kDefaultShadow); }
+void ZelVerticalLabel::resetShadowOffset()
+{
+    setShadowOffset(ZelVerticalLabelPrivate::kDefaultShadowOffset);
+}
+void ZelVerticalLabel::resetShadowColor()
+{
+    setShadowColor(ZelVerticalLabelPrivate::defaultShadowColor());
+}
+void ZelVerticalLabel::resetShadowDirection()
+{
+    setShadowDirection(ZelVerticalLabelPrivate::kDefaultShadowDirection);
+}
+void ZelVerticalLabel::resetEffect() { setEffect(ZelVerticalLabelPrivate::kDefaultEffect); }
 
 QSize ZelVerticalLabel::sizeHint() const
 {
-    // Measured without a device: the font's logical pixels, the same at every pixel ratio.
-    zel::TPainterCanvas canvas;
-    canvas.Font() = zel::FontValueOf(font(), palette().color(foregroundRole()));
-    const zel::TZelVertLabelExtent extent =
-        zel::ZelVertLabelExtent(canvas, m_text, zel::TZelDirection(m_direction));
-    return {extent.Width, extent.Height};
+    const QRect bounds = d->passBounds(fontValueOf(*this));
+    const QPoint origin = passOrigin(bounds);
+    const QSize passes(origin.x() + bounds.right() + 1, origin.y() + bounds.bottom() + 1);
+    // QFrame keeps its frame, and a style sheet its border and padding, in the contents margins.
+    return passes.grownBy(contentsMargins());
 }
 
 QSize ZelVerticalLabel::minimumSizeHint() const { return sizeHint(); }
 
 void ZelVerticalLabel::paintEvent(QPaintEvent*)
 {
-    zel::TZelVertLabelLook look;
-    look.Caption = m_text;
-    look.Direction = zel::TZelDirection(m_direction);
-    look.Squeeze = zel::Int16Of(m_squeeze);
-    look.Shadow = m_shadow;
-    look.ShadowOffset = zel::Int16Of(m_shadowOffset);
-    look.ShadowColor = zel::ColorOf(m_shadowColor);
-    look.Effect = zel::TZel3DEffect(m_effect);
-    look.ShadowDirection = zel::TZelShadowDirection(m_shadowDirection);
-    look.Transparent = true;
     QPainter painter(this);
+    drawFrame(&painter);
+    const QRect contents = contentsRect();
+    if (contents.isEmpty())
+        return;
+    const zel::TFontValue font = fontValueOf(*this);
+    painter.setClipRect(contents);
+    painter.translate(contents.topLeft() + passOrigin(d->passBounds(font)));
     zel::TPainterCanvas canvas(&painter);
-    zel::PaintZelVertLabel(canvas, zel::FontValueOf(font(), palette().color(foregroundRole())),
-                           look);
+    zel::PaintZelVertLabel(canvas, font, d->look());
 }
 
 void ZelVerticalLabel::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::FontChange)
         updateGeometry();
-    QWidget::changeEvent(event);
+    QFrame::changeEvent(event);
 }

@@ -2,90 +2,192 @@
 // ZelVerticalLabel: a Qt widget that shows its text as a column of upright characters reading
 // down or up, or as one row reading forward or backward, with an optional drop shadow and a
 // raised or lowered look. It is the vertical label component for ordinary Qt applications: the
-// same painter draws it, and its size hint is the size the component gives itself.
+// same painter draws it, and its size hint is the size the component gives itself, grown where a
+// shadow or a look reaches beyond it.
 
 #include <zel/zelwidgets_export.h>
 
 #include <QColor>
+#include <QFrame>
 #include <QString>
-#include <QWidget>
 
-class ZEL_WIDGETS_EXPORT ZelVerticalLabel : public QWidget {
+#include <memory>
+
+class ZelVerticalLabelPrivate;
+
+/**
+ * \class ZelVerticalLabel zel/zelverticallabel.h <ZelVerticalLabel>
+ * \brief A label that shows its text as a column of upright characters or as one row, with a
+ * drop shadow and a raised or lowered look.
+ *
+ * The text is drawn in the palette's foreground colour (QWidget::foregroundRole()) over whatever
+ * lies behind the widget; autoFillBackground or a style sheet's background gives it a background
+ * of its own. A frame, the contents margins and a style sheet's border and padding stay around
+ * the text.
+ *
+ * The label is painted with the same painter as the vertical label component of the Zel toolkit.
+ * Its size hint is the size that component gives itself in the widget's font (a column as wide as
+ * "W" and as high as its lines, a row as its text, each with some slack), grown so that every
+ * pass (the shadow, the raised or lowered copies and the text) lies inside the widget at any
+ * shadowOffset() and shadowDirection(). Where a pass would begin left of or above the widget, all
+ * passes move right or down together; the label then shows the component's picture moved by as
+ * much.
+ *
+ * \b layoutDirection: direction() and shadowDirection() name the reading order and the side of
+ * the shadow as they are drawn, and a right-to-left layout does not mirror them. Choose Backward
+ * or ShadowLeft where a right-to-left layout should show them the other way round.
+ *
+ * Screen readers get the role QAccessible::StaticText and the widget's accessibleName as its
+ * name, or its text where no name is set.
+ */
+class ZEL_WIDGETS_EXPORT ZelVerticalLabel : public QFrame {
     Q_OBJECT
-    Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
-    Q_PROPERTY(Direction direction READ direction WRITE setDirection NOTIFY directionChanged)
-    Q_PROPERTY(int squeeze READ squeeze WRITE setSqueeze NOTIFY squeezeChanged)
-    Q_PROPERTY(bool shadow READ hasShadow WRITE setShadow NOTIFY shadowChanged)
-    Q_PROPERTY(int shadowOffset READ shadowOffset WRITE setShadowOffset NOTIFY shadowOffsetChanged)
-    Q_PROPERTY(QColor shadowColor READ shadowColor WRITE setShadowColor NOTIFY shadowColorChanged)
-    Q_PROPERTY(ShadowDirection shadowDirection READ shadowDirection WRITE setShadowDirection NOTIFY
-                   shadowDirectionChanged)
-    Q_PROPERTY(Effect effect READ effect WRITE setEffect NOTIFY effectChanged)
+    /**
+     * \property ZelVerticalLabel::text
+     * \brief The text shown; empty unless set. Every character is drawn as it is: no mnemonics,
+     * no rich text.
+     */
+    Q_PROPERTY(QString text READ text WRITE setText RESET resetText NOTIFY textChanged)
+    /**
+     * \property ZelVerticalLabel::direction
+     * \brief How the text reads; Forward unless set.
+     */
+    Q_PROPERTY(Direction direction READ direction WRITE setDirection RESET resetDirection NOTIFY
+                   directionChanged)
+    /**
+     * \property ZelVerticalLabel::squeeze
+     * \brief Pixels by which each line of a column is pulled up against the one before; 2 unless
+     * set. Rows are not squeezed.
+     */
+    Q_PROPERTY(int squeeze READ squeeze WRITE setSqueeze RESET resetSqueeze NOTIFY squeezeChanged)
+    /**
+     * \property ZelVerticalLabel::shadow
+     * \brief Whether a copy of the text in shadowColor() is drawn behind it; false unless set.
+     */
+    Q_PROPERTY(bool shadow READ hasShadow WRITE setShadow RESET resetShadow NOTIFY shadowChanged)
+    /**
+     * \property ZelVerticalLabel::shadowOffset
+     * \brief Pixels by which the shadow is displaced downward and sideways towards
+     * shadowDirection(); 3 unless set.
+     */
+    Q_PROPERTY(int shadowOffset READ shadowOffset WRITE setShadowOffset RESET resetShadowOffset
+                   NOTIFY shadowOffsetChanged)
+    /**
+     * \property ZelVerticalLabel::shadowColor
+     * \brief The colour of the shadow; grey (#808080) unless set.
+     */
+    Q_PROPERTY(QColor shadowColor READ shadowColor WRITE setShadowColor RESET resetShadowColor
+                   NOTIFY shadowColorChanged)
+    /**
+     * \property ZelVerticalLabel::shadowDirection
+     * \brief The side towards which the shadow and the raised or lowered copies are displaced;
+     * ShadowRight unless set.
+     */
+    Q_PROPERTY(ShadowDirection shadowDirection READ shadowDirection WRITE setShadowDirection RESET
+                   resetShadowDirection NOTIFY shadowDirectionChanged)
+    /**
+     * \property ZelVerticalLabel::effect
+     * \brief A raised or lowered look; NoEffect unless set.
+     */
+    Q_PROPERTY(Effect effect READ effect WRITE setEffect RESET resetEffect NOTIFY effectChanged)
 
 public:
-    // Forward and Backward draw one row; Down a column read downward, Up one read upward (the
-    // last character on top).
-    enum Direction { Forward, Backward, Up, Down };
+    /** How the text reads. */
+    enum Direction {
+        Forward,   ///< one row, left to right
+        Backward,  ///< one row with the characters in reverse order
+        Up,        ///< a column read upward: the last character on top
+        Down,      ///< a column read downward: the first character on top
+    };
     Q_ENUM(Direction)
-    // The side towards which the shadow and the raised or lowered copies are displaced.
-    enum ShadowDirection { ShadowRight, ShadowLeft };
+    /** The side towards which the shadow and the raised or lowered copies are displaced. */
+    enum ShadowDirection {
+        ShadowRight,  ///< to the right (and the shadow downward)
+        ShadowLeft,   ///< to the left (and the shadow downward)
+    };
     Q_ENUM(ShadowDirection)
-    // Raised and Lowered add a dark and a light copy of the text one pixel to either side.
-    enum Effect { NoEffect, Raised, Lowered };
+    /** The look of the text. */
+    enum Effect {
+        NoEffect,  ///< the text alone
+        Raised,    ///< a black copy a pixel down and towards shadowDirection(), a white one a
+                   ///< pixel up and away from it
+        Lowered,   ///< the same copies the other way round: the white one down and towards it
+    };
     Q_ENUM(Effect)
 
+    /** An empty label. */
     explicit ZelVerticalLabel(QWidget* parent = nullptr);
+    /** A label showing \a text. */
     explicit ZelVerticalLabel(const QString& text, QWidget* parent = nullptr);
     ~ZelVerticalLabel() override;
 
-    QString text() const { return m_text; }
-    void setText(const QString& text);
-    Direction direction() const { return m_direction; }
-    void setDirection(Direction direction);
-    // Pixels by which each line of a column is pulled up against the one before (2 unless set).
-    int squeeze() const { return m_squeeze; }
-    void setSqueeze(int pixels);
-    bool hasShadow() const { return m_shadow; }
-    void setShadow(bool on);
-    // Shadow displacement: downward, and sideways towards shadowDirection (3 unless set).
-    int shadowOffset() const { return m_shadowOffset; }
-    void setShadowOffset(int pixels);
-    QColor shadowColor() const { return m_shadowColor; }
-    void setShadowColor(const QColor& color);
-    ShadowDirection shadowDirection() const { return m_shadowDirection; }
-    void setShadowDirection(ShadowDirection direction);
-    Effect effect() const { return m_effect; }
-    void setEffect(Effect effect);
+    QString text() const;
+    Direction direction() const;
+    int squeeze() const;
+    bool hasShadow() const;
+    int shadowOffset() const;
+    QColor shadowColor() const;
+    ShadowDirection shadowDirection() const;
+    Effect effect() const;
 
-    // The size the text takes in the widget's font, as the component sizes itself: a column as
-    // wide as "W" and as high as its lines, a row as its text, each with some slack. Squeeze and
-    // offsets do not enter it. The minimum size is the same.
+    /** The size that holds every pass of the text, with the frame and contents margins. */
     QSize sizeHint() const override;
+    /** The same as sizeHint(): less would cut the text. */
     QSize minimumSizeHint() const override;
 
+public Q_SLOTS:
+    void setText(const QString& text);
+    /** Clears the text. */
+    void resetText();
+    void setDirection(ZelVerticalLabel::Direction direction);
+    /** Sets direction() back to Forward. */
+    void resetDirection();
+    void setSqueeze(int pixels);
+    /** Sets squeeze() back to 2. */
+    void resetSqueeze();
+    void setShadow(bool on);
+    /** Turns the shadow off. */
+    void resetShadow();
+    void setShadowOffset(int pixels);
+    /** Sets shadowOffset() back to 3. */
+    void resetShadowOffset();
+    void setShadowColor(const QColor& color);
+    /** Sets shadowColor() back to grey. */
+    void resetShadowColor();
+    void setShadowDirection(ZelVerticalLabel::ShadowDirection direction);
+    /** Sets shadowDirection() back to ShadowRight. */
+    void resetShadowDirection();
+    void setEffect(ZelVerticalLabel::Effect effect);
+    /** Sets effect() back to NoEffect. */
+    void resetEffect();
+
 Q_SIGNALS:
+    /** text() has changed to \a text. */
     void textChanged(const QString& text);
+    /** direction() has changed to \a direction. */
     void directionChanged(ZelVerticalLabel::Direction direction);
+    /** squeeze() has changed to \a pixels. */
     void squeezeChanged(int pixels);
+    /** hasShadow() has changed to \a on. */
     void shadowChanged(bool on);
+    /** shadowOffset() has changed to \a pixels. */
     void shadowOffsetChanged(int pixels);
+    /** shadowColor() has changed to \a color. */
     void shadowColorChanged(const QColor& color);
+    /** shadowDirection() has changed to \a direction. */
     void shadowDirectionChanged(ZelVerticalLabel::ShadowDirection direction);
+    /** effect() has changed to \a effect. */
     void effectChanged(ZelVerticalLabel::Effect effect);
 
 protected:
-    // The text is drawn in the palette's foreground colour over whatever lies behind the widget;
-    // autoFillBackground gives it the palette's background.
+    /** Draws the frame, then the text's passes in the contents rectangle. */
     void paintEvent(QPaintEvent* event) override;
+    /** Asks the layout again when the font changes, which changes the size hint. */
     void changeEvent(QEvent* event) override;
 
 private:
-    QString m_text;
-    Direction m_direction = Forward;
-    int m_squeeze = 2;
-    bool m_shadow = false;
-    int m_shadowOffset = 3;
-    QColor m_shadowColor;
-    ShadowDirection m_shadowDirection = ShadowRight;
-    Effect m_effect = NoEffect;
+    // The widget's state lives in its private class, so that it can grow without changing the
+    // widget's size (QObject's own d_ptr is Qt's, hence a pointer of our own).
+    const std::unique_ptr<ZelVerticalLabelPrivate> d;
+    Q_DECLARE_PRIVATE_D(d, ZelVerticalLabel)
 };

@@ -6,6 +6,7 @@
 #include <zel/paintercanvas.h>
 #include <zel/zelgrad.h>
 #include <zel/zelgradientwidget.h>
+#include <zel/zelgradpainter.h>
 #include <zel/zelverticallabel.h>
 
 #include <QAccessible>
@@ -13,6 +14,7 @@
 #include <QMetaProperty>
 #include <QPainter>
 #include <QPointer>
+#include <QScreen>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -154,21 +156,24 @@ void AddLabelCases()
     down.Family = QStringLiteral("Bookman Old Style");
     down.PixelSize = 24;
     down.Bold = true;
-    QTest::newRow("demo column, down") << down;
+    QTest::newRow("demo column, down") << down << QSize(0, 0);
     LabelCase up = down;
     up.Direction = drUp;
-    QTest::newRow("demo column, up") << up;
-    QTest::newRow("row, raised") << LabelCase{
-        QStringLiteral("Raised & row"), drForward, false, 3, clGray, efRaised};
+    QTest::newRow("demo column, up") << up << QSize(0, 0);
+    QTest::newRow("row, raised")
+        << LabelCase{QStringLiteral("Raised & row"), drForward, false, 3, clGray, efRaised}
+        << QSize(0, 0);
+    // The shadow begins 4 - 1 pixels left of the component.
     QTest::newRow("row backward, lowered, shadow left")
-        << LabelCase{QStringLiteral("Lowered"), drBackward, true, 4, clBlue, efLowered, sdLeft};
+        << LabelCase{QStringLiteral("Lowered"), drBackward, true, 4, clBlue, efLowered, sdLeft}
+        << QSize(3, 0);
     LabelCase squeezed{QStringLiteral("Squeeze"), drDown};
     squeezed.Squeeze = 9;
     squeezed.Italic = true;
     squeezed.Family = QStringLiteral("Arial");
-    QTest::newRow("column, squeezed, italic") << squeezed;
-    QTest::newRow("empty column") << LabelCase{QString(), drDown};
-    QTest::newRow("empty row") << LabelCase{QString(), drForward};
+    QTest::newRow("column, squeezed, italic") << squeezed << QSize(0, 0);
+    QTest::newRow("empty column") << LabelCase{QString(), drDown} << QSize(0, 0);
+    QTest::newRow("empty row") << LabelCase{QString(), drForward} << QSize(0, 0);
 }
 
 // Counts the paints a widget gets.
@@ -200,6 +205,18 @@ private slots:
     void propertyChangesSignalOnceAndRepaint();
     void layoutsGiveTheLabelItsSize();
     void labelReadsAsItsText();
+    void gradientReadsAsItsStyleAndColours();
+    void styleSheetBackgroundAndBorderAreOnScreenAsInGrab_data();
+    void styleSheetBackgroundAndBorderAreOnScreenAsInGrab();
+    void frameAndMarginsSurroundTheContents_data();
+    void frameAndMarginsSurroundTheContents();
+    void noPassOfTheLabelIsCut_data();
+    void noPassOfTheLabelIsCut();
+    void settersAndResetsAreSlots_data();
+    void settersAndResetsAreSlots();
+    void resetGoesBackToTheDefault_data();
+    void resetGoesBackToTheDefault();
+    void stateLivesInThePrivateClass();
 };
 
 void TestWidgets::gradientPictureIsTheComponents_data()
@@ -229,10 +246,11 @@ void TestWidgets::gradientPictureIsTheComponents()
 void TestWidgets::labelPictureIsTheComponents_data()
 {
     QTest::addColumn<LabelCase>("look");
+    QTest::addColumn<QPoint>("shift");
     QTest::addColumn<qreal>("ratio");
-    const auto add = [](const char* name, const LabelCase& c) {
+    const auto add = [](const char* name, const LabelCase& c, QPoint shift = QPoint()) {
         for (qreal ratio : {1.0, 1.5, 2.0})
-            QTest::addRow("%s at %g", name, ratio) << c << ratio;
+            QTest::addRow("%s at %g", name, ratio) << c << shift << ratio;
     };
     LabelCase down{QStringLiteral("Zel GRAD"), drDown, true, 3, clRed};
     down.Family = QStringLiteral("Bookman Old Style");
@@ -240,8 +258,10 @@ void TestWidgets::labelPictureIsTheComponents_data()
     down.Bold = true;
     add("demo column", down);
     add("row, raised", {QStringLiteral("Raised & row"), drForward, false, 3, clGray, efRaised});
+    // The shadow 4 pixels to the left of the text's 1-pixel inset begins 3 pixels left of the
+    // component: the widget shows all of it, everything moved right by 3.
     add("row backward, lowered, shadow left",
-        {QStringLiteral("Lowered"), drBackward, true, 4, clBlue, efLowered, sdLeft});
+        {QStringLiteral("Lowered"), drBackward, true, 4, clBlue, efLowered, sdLeft}, QPoint(3, 0));
     LabelCase up{QStringLiteral("Upward"), drUp, true, 2, clWhite, efRaised};
     up.Squeeze = 6;
     add("column up, squeezed, raised", up);
@@ -250,11 +270,18 @@ void TestWidgets::labelPictureIsTheComponents_data()
 void TestWidgets::labelPictureIsTheComponents()
 {
     QFETCH(LabelCase, look);
+    QFETCH(QPoint, shift);
     QFETCH(qreal, ratio);
     auto widget = LabelWidget(look);
     auto label = LabelComponent(look);
-    QCOMPARE(widget->size(), QSize(label->Width(), label->Height()));
-    const QImage expected = ComponentPicture(*label, ratio);
+    QCOMPARE(widget->size(), QSize(label->Width() + shift.x(), label->Height() + shift.y()));
+    QImage expected = Backdrop(widget->size(), ratio);
+    {
+        QPainter painter(&expected);
+        painter.translate(shift);
+        TPainterCanvas canvas(&painter);
+        label->PaintWith(canvas);
+    }
     QVERIFY(expected != Backdrop(widget->size(), ratio));
     const QString difference = test::FirstDifference(WidgetPicture(*widget, ratio), expected);
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
@@ -313,15 +340,18 @@ void TestWidgets::shownWidgetsShowTheComponentsPictures()
 void TestWidgets::labelSizeHintIsTheComponentsExtent_data()
 {
     QTest::addColumn<LabelCase>("look");
+    QTest::addColumn<QSize>("growth");
     AddLabelCases();
 }
 
 void TestWidgets::labelSizeHintIsTheComponentsExtent()
 {
+    // The component's own extent, grown only where a pass reaches beyond it.
     QFETCH(LabelCase, look);
+    QFETCH(QSize, growth);
     auto widget = LabelWidget(look);
     auto label = LabelComponent(look);
-    QCOMPARE(widget->sizeHint(), QSize(label->Width(), label->Height()));
+    QCOMPARE(widget->sizeHint(), QSize(label->Width(), label->Height()) + growth);
     QCOMPARE(widget->minimumSizeHint(), widget->sizeHint());
 }
 
@@ -429,6 +459,292 @@ void TestWidgets::labelReadsAsItsText()
     QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Zel GRAD"));
     label.setText(QStringLiteral("Other"));
     QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Other"));
+    // A name given for screen readers goes before the text.
+    label.setAccessibleName(QStringLiteral("Heading"));
+    QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Heading"));
+}
+
+void TestWidgets::gradientReadsAsItsStyleAndColours()
+{
+    ZelGradientWidget gradient;
+    gradient.setAccessibleName(QStringLiteral("Preview"));
+    gradient.show();
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&gradient);
+    QVERIFY(accessible);
+    QCOMPARE(accessible->role(), QAccessible::Graphic);
+    QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Preview"));
+    QCOMPARE(accessible->text(QAccessible::Description),
+             QStringLiteral("horizontal bands from #0000ff to #000000"));
+    // Every change is read anew.
+    gradient.setGradientStyle(ZelGradientWidget::Ellipse);
+    gradient.setFromColor(QColor(0xff, 0xff, 0));
+    gradient.setToColor(QColor(0x12, 0x34, 0x56));
+    QCOMPARE(accessible->text(QAccessible::Description),
+             ZelGradientDescription(gdEllipse, clYellow, RGB(0x12, 0x34, 0x56)));
+    QVERIFY(accessible->text(QAccessible::Description).contains(QStringLiteral("#123456")));
+    // A description of the application's own goes before the words of the gradient.
+    gradient.setAccessibleDescription(QStringLiteral("The colours chosen"));
+    QCOMPARE(accessible->text(QAccessible::Description), QStringLiteral("The colours chosen"));
+}
+
+void TestWidgets::styleSheetBackgroundAndBorderAreOnScreenAsInGrab_data()
+{
+    QTest::addColumn<bool>("gradient");
+    QTest::newRow("gradient") << true;
+    QTest::newRow("label") << false;
+}
+
+void TestWidgets::styleSheetBackgroundAndBorderAreOnScreenAsInGrab()
+{
+    // A border of 4 and a padding of 2 pixels: the contents begin 6 pixels in.
+    QFETCH(bool, gradient);
+    const QRgb green = qRgb(0, 0xff, 0);
+    const QRgb red = qRgb(0xff, 0, 0);
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    LabelCase look{QStringLiteral("Zel GRAD"), drDown, true, 3, clBlue};
+    std::unique_ptr<QWidget> made;
+    if (gradient)
+        made = GradientWidget(gdEllipse, clYellow, clRed, QSize(1, 1));
+    else
+        made = LabelWidget(look);
+    QWidget* widget = made.release();
+    const QSize plainHint = widget->sizeHint();
+    widget->setStyleSheet(
+        QStringLiteral("background-color: #00ff00; border: 4px solid #ff0000; padding: 2px;"));
+    QCOMPARE(widget->sizeHint(), plainHint + QSize(12, 12));
+    layout->addWidget(widget);
+    window.resize(160, 320);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(widget->contentsRect(), widget->rect().adjusted(6, 6, -6, -6));
+
+    const QImage screen = window.screen()
+                              ->grabWindow(window.winId())
+                              .toImage()
+                              .convertToFormat(QImage::Format_RGB32)
+                              .copy(widget->geometry());
+    const QImage grabbed = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QString difference = test::FirstDifference(screen, grabbed);
+    QVERIFY2(difference.isEmpty(), qPrintable(QStringLiteral("screen and grab: ") + difference));
+
+    const int middle = widget->height() / 2;
+    for (int x : {0, 3, widget->width() - 4, widget->width() - 1})
+        QCOMPARE(screen.pixel(x, middle), red);
+    for (int x : {4, 5, widget->width() - 6, widget->width() - 5})
+        QCOMPARE(screen.pixel(x, middle), green);
+
+    // Inside the padding, the component's own picture over the style sheet's background.
+    const QRect contents = widget->contentsRect();
+    QImage expected(contents.size(), QImage::Format_RGB32);
+    expected.fill(green);
+    std::unique_ptr<TGraphicControl> component;
+    if (gradient)
+        component = GradientComponent(gdEllipse, clYellow, clRed, contents.size());
+    else
+        component = LabelComponent(look);
+    {
+        QPainter painter(&expected);
+        TPainterCanvas canvas(&painter);
+        component->PaintWith(canvas);
+    }
+    difference = test::FirstDifference(screen.copy(contents), expected);
+    QVERIFY2(difference.isEmpty(), qPrintable(QStringLiteral("contents: ") + difference));
+}
+
+void TestWidgets::frameAndMarginsSurroundTheContents_data()
+{
+    QTest::addColumn<bool>("gradient");
+    QTest::addColumn<bool>("box");
+    QTest::addColumn<QMargins>("margins");
+    for (bool gradient : {true, false}) {
+        const char* name = gradient ? "gradient" : "label";
+        QTest::addRow("%s in a 2-pixel box", name) << gradient << true << QMargins(2, 2, 2, 2);
+        QTest::addRow("%s with margins", name) << gradient << false << QMargins(1, 2, 3, 4);
+    }
+}
+
+void TestWidgets::frameAndMarginsSurroundTheContents()
+{
+    // The size hint grows by a frame or by contents margins, and inside them the widget shows
+    // what it shows without.
+    QFETCH(bool, gradient);
+    QFETCH(bool, box);
+    QFETCH(QMargins, margins);
+    LabelCase look{QStringLiteral("Zel"), drDown, true, 3, clRed};
+    const auto make = [&]() -> std::unique_ptr<QFrame> {
+        if (gradient)
+            return GradientWidget(gdDiag1Middle, clYellow, clRed, QSize(60, 40));
+        return LabelWidget(look);
+    };
+    const std::unique_ptr<QFrame> plain = make();
+    const std::unique_ptr<QFrame> framed = make();
+    if (box) {
+        framed->setFrameStyle(QFrame::Box | QFrame::Plain);
+        framed->setLineWidth(2);
+    } else {
+        framed->setContentsMargins(margins);
+    }
+    QCOMPARE(framed->sizeHint(), plain->sizeHint().grownBy(margins));
+    framed->resize(plain->size().grownBy(margins));
+    QCOMPARE(framed->contentsRect(), QRect(QPoint(margins.left(), margins.top()), plain->size()));
+    const QImage picture = WidgetPicture(*framed, 1);
+    const QString difference =
+        test::FirstDifference(picture.copy(framed->contentsRect()), WidgetPicture(*plain, 1));
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+}
+
+void TestWidgets::noPassOfTheLabelIsCut_data()
+{
+    QTest::addColumn<int>("direction");
+    QTest::addColumn<int>("shadowDirection");
+    QTest::addColumn<int>("effect");
+    QTest::addColumn<int>("offset");
+    const QMetaEnum directions = QMetaEnum::fromType<ZelVerticalLabel::Direction>();
+    const QMetaEnum sides = QMetaEnum::fromType<ZelVerticalLabel::ShadowDirection>();
+    const QMetaEnum effects = QMetaEnum::fromType<ZelVerticalLabel::Effect>();
+    for (int d = 0; d < directions.keyCount(); ++d)
+        for (int s = 0; s < sides.keyCount(); ++s)
+            for (int e = 0; e < effects.keyCount(); ++e)
+                for (int offset = -2; offset <= 20; ++offset)
+                    QTest::addRow("%s %s %s %d", directions.key(d), sides.key(s), effects.key(e),
+                                  offset)
+                        << directions.value(d) << sides.value(s) << effects.value(e) << offset;
+}
+
+void TestWidgets::noPassOfTheLabelIsCut()
+{
+    // Painted on a background of its own in room to spare, the label sets no pixel outside its
+    // size hint; at its size hint it shows every one of them.
+    QFETCH(int, direction);
+    QFETCH(int, shadowDirection);
+    QFETCH(int, effect);
+    QFETCH(int, offset);
+    const QRgb background = qRgb(0x30, 0xc0, 0x50);
+    const QColor shadow(0xff, 0, 0);
+    ZelVerticalLabel label(QStringLiteral("fjWy"));
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(18);
+    font.setItalic(true);
+    label.setFont(font);
+    label.setDirection(ZelVerticalLabel::Direction(direction));
+    label.setShadowDirection(ZelVerticalLabel::ShadowDirection(shadowDirection));
+    label.setEffect(ZelVerticalLabel::Effect(effect));
+    label.setShadow(true);
+    label.setShadowOffset(offset);
+    label.setShadowColor(shadow);
+    QPalette palette = label.palette();
+    palette.setColor(QPalette::Window, QColor(background));
+    palette.setColor(QPalette::WindowText, QColor(0x20, 0x20, 0x80));
+    label.setPalette(palette);
+    label.setAutoFillBackground(true);
+
+    const QSize hint = label.sizeHint();
+    label.resize(hint + QSize(40, 40));
+    const QImage roomy = label.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    bool shadowSeen = false;
+    for (int y = 0; y < roomy.height(); ++y)
+        for (int x = 0; x < roomy.width(); ++x) {
+            if (x >= hint.width() || y >= hint.height())
+                QVERIFY2(roomy.pixel(x, y) == background,
+                         qPrintable(QStringLiteral("(%1, %2) set outside %3 x %4")
+                                        .arg(x)
+                                        .arg(y)
+                                        .arg(hint.width())
+                                        .arg(hint.height())));
+            shadowSeen = shadowSeen || roomy.pixel(x, y) == shadow.rgb();
+        }
+    // At no offset the text hides its shadow, and at one pixel the raised or lowered copies do.
+    const bool hidden = offset == 0 || (effect != ZelVerticalLabel::NoEffect && qAbs(offset) == 1);
+    QVERIFY(shadowSeen || hidden);
+
+    label.resize(hint);
+    const QImage tight = label.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QString difference = test::FirstDifference(tight, roomy.copy(QRect(QPoint(), hint)));
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+}
+
+void TestWidgets::settersAndResetsAreSlots_data()
+{
+    QTest::addColumn<bool>("gradient");
+    QTest::addColumn<QByteArray>("slot");
+    for (const char* slot :
+         {"setFromColor(QColor)", "resetFromColor()", "setToColor(QColor)", "resetToColor()",
+          "setGradientStyle(ZelGradientWidget::Style)", "resetGradientStyle()"})
+        QTest::newRow(slot) << true << QByteArray(slot);
+    for (const char* slot :
+         {"setText(QString)", "resetText()", "setDirection(ZelVerticalLabel::Direction)",
+          "resetDirection()", "setSqueeze(int)", "resetSqueeze()", "setShadow(bool)",
+          "resetShadow()", "setShadowOffset(int)", "resetShadowOffset()", "setShadowColor(QColor)",
+          "resetShadowColor()", "setShadowDirection(ZelVerticalLabel::ShadowDirection)",
+          "resetShadowDirection()", "setEffect(ZelVerticalLabel::Effect)", "resetEffect()"})
+        QTest::newRow(slot) << false << QByteArray(slot);
+}
+
+void TestWidgets::settersAndResetsAreSlots()
+{
+    QFETCH(bool, gradient);
+    QFETCH(QByteArray, slot);
+    const QMetaObject& meta =
+        gradient ? ZelGradientWidget::staticMetaObject : ZelVerticalLabel::staticMetaObject;
+    const int index = meta.indexOfSlot(QMetaObject::normalizedSignature(slot));
+    QVERIFY2(index >= 0, slot.constData());
+    QCOMPARE(meta.method(index).access(), QMetaMethod::Public);
+}
+
+void TestWidgets::resetGoesBackToTheDefault_data()
+{
+    QTest::addColumn<bool>("gradient");
+    QTest::addColumn<QByteArray>("property");
+    QTest::addColumn<QVariant>("other");
+    QTest::newRow("fromColor") << true << QByteArray("fromColor") << QVariant(QColor(Qt::yellow));
+    QTest::newRow("toColor") << true << QByteArray("toColor") << QVariant(QColor(10, 20, 30));
+    QTest::newRow("gradientStyle")
+        << true << QByteArray("gradientStyle") << QVariant::fromValue(ZelGradientWidget::Ellipse);
+    QTest::newRow("text") << false << QByteArray("text") << QVariant(QStringLiteral("Zel"));
+    QTest::newRow("direction") << false << QByteArray("direction")
+                               << QVariant::fromValue(ZelVerticalLabel::Up);
+    QTest::newRow("squeeze") << false << QByteArray("squeeze") << QVariant(-4);
+    QTest::newRow("shadow") << false << QByteArray("shadow") << QVariant(true);
+    QTest::newRow("shadowOffset") << false << QByteArray("shadowOffset") << QVariant(7);
+    QTest::newRow("shadowColor") << false << QByteArray("shadowColor") << QVariant(QColor(Qt::red));
+    QTest::newRow("shadowDirection") << false << QByteArray("shadowDirection")
+                                     << QVariant::fromValue(ZelVerticalLabel::ShadowLeft);
+    QTest::newRow("effect") << false << QByteArray("effect")
+                            << QVariant::fromValue(ZelVerticalLabel::Lowered);
+}
+
+void TestWidgets::resetGoesBackToTheDefault()
+{
+    // Every property can be reset, to the value a new widget has, with its signal.
+    QFETCH(bool, gradient);
+    QFETCH(QByteArray, property);
+    QFETCH(QVariant, other);
+    const auto make = [&]() -> std::unique_ptr<QWidget> {
+        if (gradient)
+            return std::make_unique<ZelGradientWidget>();
+        return std::make_unique<ZelVerticalLabel>();
+    };
+    const std::unique_ptr<QWidget> fresh = make();
+    const std::unique_ptr<QWidget> widget = make();
+    const QMetaProperty meta =
+        widget->metaObject()->property(widget->metaObject()->indexOfProperty(property));
+    QVERIFY(meta.isResettable());
+    const QVariant initial = fresh->property(property);
+    QVERIFY(initial != other);
+    QVERIFY(widget->setProperty(property, other));
+    QSignalSpy spy(widget.get(), meta.notifySignal());
+    QVERIFY(meta.reset(widget.get()));
+    QCOMPARE(widget->property(property), initial);
+    QCOMPARE(spy.count(), 1);
+}
+
+void TestWidgets::stateLivesInThePrivateClass()
+{
+    // What a widget holds beyond its Qt base is one pointer: state added later changes neither
+    // the size nor the layout that applications were compiled against.
+    QCOMPARE(sizeof(ZelGradientWidget), sizeof(QFrame) + sizeof(void*));
+    QCOMPARE(sizeof(ZelVerticalLabel), sizeof(QFrame) + sizeof(void*));
 }
 
 QTEST_MAIN(TestWidgets)

@@ -1,0 +1,38 @@
+#pragma once
+// ZelVerticalLabel's state, the defaults its reset slots go back to, and where its passes fall.
+
+#include "zelverticallabel.h"
+#include <zel/graphics.h>
+#include <zel/zelverlblpainter.h>
+
+#include <QColor>
+#include <QRect>
+#include <QString>
+
+class ZelVerticalLabelPrivate {
+public:
+    static constexpr ZelVerticalLabel::Direction kDefaultDirection = ZelVerticalLabel::Forward;
+    static constexpr int kDefaultSqueeze = 2;
+    static constexpr bool kDefaultShadow = false;
+    static constexpr int kDefaultShadowOffset = 3;
+    static QColor defaultShadowColor() { return QColor(0x80, 0x80, 0x80); }
+    static constexpr ZelVerticalLabel::ShadowDirection kDefaultShadowDirection =
+        ZelVerticalLabel::ShadowRight;
+    static constexpr ZelVerticalLabel::Effect kDefaultEffect = ZelVerticalLabel::NoEffect;
+
+    // The painter's view of the label, transparent: the widget's background is Qt's business.
+    zel::TZelVertLabelLook look() const;
+    // Where the passes fall, for the painter drawing from (0, 0): the rectangle that holds the
+    // component's own extent and every pixel of every pass. It can begin left of or above the
+    // origin, where a pass is displaced that way.
+    QRect passBounds(const zel::TFontValue& font) const;
+
+    QString text;
+    ZelVerticalLabel::Direction direction = kDefaultDirection;
+    int squeeze = kDefaultSqueeze;
+    bool shadow = kDefaultShadow;
+    int shadowOffset = kDefaultShadowOffset;
+    QColor shadowColor = defaultShadowColor();
+    ZelVerticalLabel::ShadowDirection shadowDirection = kDefaultShadowDirection;
+    ZelVerticalLabel::Effect effect = kDefaultEffect;
+};
