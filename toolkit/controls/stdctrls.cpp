@@ -1,6 +1,7 @@
 #include "stdctrls.h"
 
 #include <QGroupBox>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextBlock>
@@ -122,6 +123,18 @@ constexpr std::array<ScrollBarPolicies, 4> kScrollBarPolicies{{
     {Qt::ScrollBarAlwaysOn, Qt::ScrollBarAlwaysOn},    // ssBoth
 }};
 
+// The memo's peer. Qt's text control fails on a paste from a clipboard that holds nothing (on X11
+// while no program owns the clipboard or the selection), whether by Ctrl+V, Shift+Insert or the
+// middle button; a paste without text leaves the text as it is.
+class MemoEdit : public QPlainTextEdit {
+protected:
+    void insertFromMimeData(const QMimeData* source) override
+    {
+        if (source && source->hasText())
+            QPlainTextEdit::insertFromMimeData(source);
+    }
+};
+
 // Every line of the document, a trailing empty one included. A block is a paragraph; a line
 // separator inside one (typed with Shift+Enter) breaks the line as well.
 QStringList AllLines(const QTextDocument& document)
@@ -147,7 +160,7 @@ QString CutLine(const QString& line, int length)
 TMemo::TMemo(TComponent* owner) : TWinControl(owner), FDocument(new QTextDocument(this))
 {
     FDocument->setDocumentLayout(new QPlainTextDocumentLayout(FDocument));
-    auto* edit = new QPlainTextEdit;
+    auto* edit = new MemoEdit;
     edit->setDocument(FDocument);
     AttachPeer(edit);
     connect(FDocument, &QTextDocument::contentsChanged, this, [this] { FLinesValid = false; });

@@ -17,6 +17,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QColorDialog>
 #include <QFontInfo>
 #include <QGroupBox>
@@ -91,6 +92,8 @@ enum class PanelGesture { TwoClicks, DoubleClick, ReleaseOutside, RightButton };
 
 enum class PageAction { MouseOnTab, Accelerator, SetIndex, SetActivePage };
 
+enum class PasteGesture { CtrlV, ShiftInsert, MiddleClick };
+
 }  // namespace
 
 // A root for stored forms, with a handler the descriptions bind by name.
@@ -106,6 +109,7 @@ public:
 Q_DECLARE_METATYPE(RadioAction)
 Q_DECLARE_METATYPE(PanelGesture)
 Q_DECLARE_METATYPE(PageAction)
+Q_DECLARE_METATYPE(PasteGesture)
 Q_DECLARE_METATYPE(std::optional<zel::TColor>)
 
 class TestControls : public QObject {
@@ -154,6 +158,8 @@ private Q_SLOTS:
     void memoTabKey();
     void memoScrollBars_data();
     void memoScrollBars();
+    void memoPastesOnlyText_data();
+    void memoPastesOnlyText();
 
     void groupBoxAlignsInsideFrame_data();
     void groupBoxAlignsInsideFrame();
@@ -946,6 +952,60 @@ void TestControls::memoScrollBars()
 
     QCOMPARE(edit->horizontalScrollBar()->isVisible(), horizontal);
     QCOMPARE(edit->verticalScrollBar()->isVisible(), vertical);
+}
+
+void TestControls::memoPastesOnlyText_data()
+{
+    QTest::addColumn<PasteGesture>("gesture");
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QString>("expectedText");
+
+    // A null clipboard text is an empty clipboard: on a fresh X server nobody owns it.
+    QTest::newRow("Ctrl+V, empty clipboard") << PasteGesture::CtrlV << QString() << "Name:";
+    QTest::newRow("Shift+Insert, empty clipboard")
+        << PasteGesture::ShiftInsert << QString() << "Name:";
+    QTest::newRow("middle click, empty selection")
+        << PasteGesture::MiddleClick << QString() << "Name:";
+    QTest::newRow("Ctrl+V, text") << PasteGesture::CtrlV << " Ann"
+                                  << "Name: Ann";
+    QTest::newRow("Shift+Insert, text") << PasteGesture::ShiftInsert << " Ann"
+                                        << "Name: Ann";
+}
+
+// A paste inserts the clipboard's text; with nothing in the clipboard it leaves the text alone
+// (Qt's own text control fails there on X11, which the run under a private X server shows).
+void TestControls::memoPastesOnlyText()
+{
+    QFETCH(PasteGesture, gesture);
+    QFETCH(QString, clipboard);
+    QFETCH(QString, expectedText);
+
+    Host host;
+    auto* memo = new TMemo(&host.Form);
+    memo->SetParent(&host.Form);
+    memo->SetBounds(0, 0, 200, 100);
+    memo->SetText("Name:");
+    QVERIFY(host.Show());
+    auto* edit = qobject_cast<QPlainTextEdit*>(PeerOf(memo));
+    edit->setFocus();
+    edit->moveCursor(QTextCursor::End);
+    QClipboard* system = QGuiApplication::clipboard();
+    for (QClipboard::Mode mode : {QClipboard::Clipboard, QClipboard::Selection})
+        system->clear(mode);
+    if (!clipboard.isNull())
+        system->setText(clipboard);
+
+    switch (gesture) {
+    case PasteGesture::CtrlV: QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier); break;
+    case PasteGesture::ShiftInsert: QTest::keyClick(edit, Qt::Key_Insert, Qt::ShiftModifier); break;
+    case PasteGesture::MiddleClick:
+        QTest::mouseClick(edit->viewport(), Qt::MiddleButton, {}, QPoint(150, 5));
+        break;
+    }
+    QCoreApplication::processEvents();
+
+    QCOMPARE(memo->Text(), expectedText);
+    system->clear();
 }
 
 // --- group box --------------------------------------------------------------------------------
