@@ -4,6 +4,9 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QPointer>
+#include <QResizeEvent>
+#include <QWindow>
 
 #include <utility>
 
@@ -24,11 +27,55 @@ TColor PlainColor(const QColor& rgb)
                static_cast<uint8_t>(rgb.blue()));
 }
 
+// Keeps a dialog at least as large as its layout needs. Qt's colour dialog fails when made
+// smaller (its colour fields divide by their width), and while a window manager holds a window
+// to the minimum size it is told of, a bare X server takes any size it is asked for. While its
+// window is smaller, the window's resizes and moves are kept from the dialog, so that its
+// widgets keep the room they had, and the window is asked to take the minimum size back.
+class MinimumSizeKeeper : public QObject {
+public:
+    explicit MinimumSizeKeeper(QWidget& dialog) : FDialog(&dialog)
+    {
+        dialog.setMinimumSize(dialog.minimumSizeHint());
+        dialog.winId();
+        FWindow = dialog.windowHandle();
+        FWindow->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::Resize && event->type() != QEvent::Move)
+            return false;
+        if (!FDialog || !FWindow)
+            return false;
+        // The window's geometry is already the new one when it announces it.
+        const QSize size = FWindow->size();
+        const QSize least = FDialog->minimumSize();
+        if (size.width() >= least.width() && size.height() >= least.height())
+            return false;
+        // Not from inside the window's own change, which is still going on.
+        QMetaObject::invokeMethod(
+            this,
+            [this, least] {
+                if (FWindow)
+                    FWindow->resize(FWindow->size().expandedTo(least));
+            },
+            Qt::QueuedConnection);
+        return true;
+    }
+
+private:
+    QPointer<QWidget> FDialog;
+    QPointer<QWindow> FWindow;
+};
+
 std::optional<TColor> AskSystemChooser(TColor initial, QWidget* parent)
 {
     QColorDialog dialog(ColorToQColor(initial), parent);
     dialog.setOption(QColorDialog::ShowAlphaChannel, false);
     dialog.setWindowModality(Qt::ApplicationModal);
+    const MinimumSizeKeeper keeper(dialog);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return PlainColor(dialog.selectedColor());

@@ -21,6 +21,7 @@
 #include <QColorDialog>
 #include <QFontInfo>
 #include <QGroupBox>
+#include <QHash>
 #include <QImage>
 #include <QMetaProperty>
 #include <QPainter>
@@ -178,6 +179,8 @@ private Q_SLOTS:
     void colorDialogCancelKeepsEarlierChoice();
     void colorDialogSystemChooser_data();
     void colorDialogSystemChooser();
+    void colorDialogKeepsItsMinimumSize_data();
+    void colorDialogKeepsItsMinimumSize();
 
     void newControlsHaveDeclaredDefaults_data();
     void newControlsHaveDeclaredDefaults();
@@ -1361,6 +1364,70 @@ void TestControls::colorDialogSystemChooser()
     QCOMPARE(shown, std::optional<QColor>(QColor(0, 0, 255)));
     QVERIFY(modal);
     QVERIFY(!alpha);
+}
+
+void TestControls::colorDialogKeepsItsMinimumSize_data()
+{
+    QTest::addColumn<bool>("narrower");
+    QTest::addColumn<bool>("lower");
+
+    QTest::newRow("narrower") << true << false;
+    QTest::newRow("lower") << false << true;
+    QTest::newRow("both") << true << true;
+}
+
+// The windowing system may make a dialog's window as small as it is asked to (a bare X server
+// does). Shrunk pixel by pixel to one pixel, the system's chooser never gives any of its widgets
+// less room than they had at its minimum size, takes that size back, and still answers.
+void TestControls::colorDialogKeepsItsMinimumSize()
+{
+    QFETCH(bool, narrower);
+    QFETCH(bool, lower);
+
+    QSize least;
+    QSize settled;
+    QString squeezed;
+    QTimer answer;
+    answer.setInterval(10);
+    connect(&answer, &QTimer::timeout, this, [&] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* dialog = qobject_cast<QColorDialog*>(widget);
+            if (!dialog || !dialog->isVisible() || !dialog->windowHandle())
+                continue;
+            answer.stop();
+            least = dialog->minimumSize();
+            QHash<QWidget*, QSize> room;
+            for (QWidget* part : dialog->findChildren<QWidget*>())
+                room.insert(part, part->size());
+            const QSize start = dialog->size();
+            for (int step = 1; step < std::max(start.width(), start.height()); ++step) {
+                dialog->windowHandle()->resize(std::max(1, start.width() - (narrower ? step : 0)),
+                                               std::max(1, start.height() - (lower ? step : 0)));
+                QCoreApplication::processEvents();
+                for (auto [part, size] : room.asKeyValueRange())
+                    if (squeezed.isEmpty()
+                        && (part->width() < size.width() || part->height() < size.height()))
+                        squeezed = QStringLiteral("%1 at step %2")
+                                       .arg(QLatin1String(part->metaObject()->className()))
+                                       .arg(step);
+            }
+            QTest::qWaitFor([&] {
+                return dialog->width() >= least.width() && dialog->height() >= least.height();
+            });
+            settled = dialog->size();
+            dialog->setCurrentColor(QColor(0x20, 0x40, 0x60));
+            dialog->accept();
+        }
+    });
+    answer.start();
+    TColorDialog dialog(nullptr);
+
+    QVERIFY(dialog.Execute());
+    QCOMPARE(dialog.Color(), RGB(0x20, 0x40, 0x60));
+    QVERIFY(least.width() > 100 && least.height() > 100);
+    QVERIFY2(squeezed.isEmpty(), qPrintable(squeezed));
+    QVERIFY2(settled.width() >= least.width() && settled.height() >= least.height(),
+             qPrintable(QStringLiteral("%1x%2").arg(settled.width()).arg(settled.height())));
 }
 
 // --- stored-form interface --------------------------------------------------------------------
