@@ -1385,6 +1385,7 @@ void TestControls::colorDialogKeepsItsMinimumSize()
     QFETCH(bool, lower);
 
     QSize least;
+    bool restored = false;
     QSize settled;
     QString squeezed;
     QTimer answer;
@@ -1411,7 +1412,7 @@ void TestControls::colorDialogKeepsItsMinimumSize()
                                        .arg(QLatin1String(part->metaObject()->className()))
                                        .arg(step);
             }
-            QTest::qWaitFor([&] {
+            restored = QTest::qWaitFor([&] {
                 return dialog->width() >= least.width() && dialog->height() >= least.height();
             });
             settled = dialog->size();
@@ -1426,7 +1427,7 @@ void TestControls::colorDialogKeepsItsMinimumSize()
     QCOMPARE(dialog.Color(), RGB(0x20, 0x40, 0x60));
     QVERIFY(least.width() > 100 && least.height() > 100);
     QVERIFY2(squeezed.isEmpty(), qPrintable(squeezed));
-    QVERIFY2(settled.width() >= least.width() && settled.height() >= least.height(),
+    QVERIFY2(restored,
              qPrintable(QStringLiteral("%1x%2").arg(settled.width()).arg(settled.height())));
 }
 
