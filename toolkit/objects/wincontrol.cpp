@@ -5,6 +5,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
 
 namespace zel {
@@ -38,7 +39,11 @@ void TWinControl::InsertControl(TControl* control) { FControls.emplace_back(cont
 
 void TWinControl::RemoveControl(TControl* control)
 {
-    std::erase_if(FControls, [control](const QPointer<TControl>& c) { return !c || c == control; });
+    // Children mostly go newest first (a failed read undoes itself in that order), so the
+    // search starts at the end: removing every child one by one stays linear.
+    const auto it = std::find(FControls.rbegin(), FControls.rend(), control);
+    if (it != FControls.rend())
+        FControls.erase(std::next(it).base());
 }
 
 void TWinControl::AlignControls()

@@ -7,6 +7,8 @@
 #include <zel/sysutils.h>
 #include <zel/wincontrol.h>
 
+#include <QCoreApplication>
+#include <QHash>
 #include <QMetaProperty>
 
 #include <array>
@@ -85,9 +87,45 @@ private:
     std::array<bool, 3> FFollowing{};
 };
 
+// The root's components by name in one case, so that each name the read checks or refers to
+// is found at once, however many components the root holds. Where names repeat (set in code),
+// the first component keeps the name, as TComponent::FindComponent finds it.
+class NameIndex {
+public:
+    explicit NameIndex(const TComponent& root)
+    {
+        for (TComponent* component : root.Components())
+            Add(*component);
+    }
+
+    TComponent* Find(const QString& name) const
+    {
+        return name.isEmpty() ? nullptr : FNames.value(name.toCaseFolded());
+    }
+
+    void Add(TComponent& component)
+    {
+        const QString key = component.Name().toCaseFolded();
+        if (!key.isEmpty() && !FNames.contains(key))
+            FNames.insert(key, &component);
+    }
+
+    void Renamed(TComponent& component, const QString& oldName)
+    {
+        if (!oldName.isEmpty() && Find(oldName) == &component)
+            FNames.remove(oldName.toCaseFolded());
+        Add(component);
+    }
+
+private:
+    QHash<QString, TComponent*> FNames;
+};
+
 class Builder {
 public:
-    Builder(const QString& formName, TComponent& root) : FFormName(formName), FRoot(root) {}
+    Builder(const QString& formName, TComponent& root)
+        : FFormName(formName), FRoot(root), FNames(root)
+    {}
 
     void Build(const TObjectNode& node)
     {
@@ -103,7 +141,10 @@ public:
             Fill(FRoot, node);
         } catch (...) {
             // Nothing half-built stays behind: what was created goes again, newest first, and
-            // the root gets back what the read changed.
+            // the root gets back what the read changed. Qt posts every new widget a request to
+            // be polished, and a widget destroyed with one pending searches the whole queue for
+            // it; delivered first, the peers of any number of controls go in linear time.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::PolishRequest);
             for (auto it = FCreated.rbegin(); it != FCreated.rend(); ++it)
                 delete it->data();
             ClearFields();
@@ -135,8 +176,10 @@ private:
         if (!IsValidName(name))
             Fail(line,
                  QStringLiteral("'%1' is not a valid component name").arg(InputForMessage(name)));
-        if (const TComponent* other = owner ? owner->FindComponent(name) : nullptr;
-            other && other != self)
+        const TComponent* other = owner == &FRoot ? FNames.Find(name)
+                                  : owner         ? owner->FindComponent(name)
+                                                  : nullptr;
+        if (other && other != self)
             Fail(line,
                  QStringLiteral("a component named %1 already exists").arg(InputForMessage(name)));
     }
@@ -194,6 +237,7 @@ private:
         FCreated.emplace_back(component);
         component->SetLoading(true);
         component->SetName(node.Name);
+        FNames.Add(*component);
         if (auto* control = qobject_cast<TControl*>(component)) {
             if (!parent)
                 Fail(node.Line, QStringLiteral("%1 cannot go inside %2: a %3 holds no controls")
@@ -255,12 +299,16 @@ private:
             Fail(property.Line,
                  QStringLiteral("property %1 is read-only").arg(InputForMessage(property.Name)));
         QVariant value;
-        if (const auto fault = ConvertValue(property.Value, meta, &FRoot, value))
+        const auto find = [this](const QString& name) { return FNames.Find(name); };
+        if (const auto fault = ConvertValue(property.Value, meta, &FRoot, value, find))
             Fail(property.Line,
                  QStringLiteral("property %1: %2").arg(InputForMessage(property.Name), *fault));
-        if (auto* component = qobject_cast<TComponent*>(target);
-            component && path.size() == 1 && path.last() == QLatin1String("Name"))
-            CheckName(value.toString(), component->Owner(), component, property.Line);
+        auto* renamed = path.size() == 1 && path.last() == QLatin1String("Name")
+                            ? qobject_cast<TComponent*>(target)
+                            : nullptr;
+        const QString oldName = renamed ? renamed->Name() : QString();
+        if (renamed)
+            CheckName(value.toString(), renamed->Owner(), renamed, property.Line);
         bool written = false;
         try {
             written = meta.write(target, value);
@@ -273,6 +321,8 @@ private:
         if (!written)
             Fail(property.Line, QStringLiteral("property %1 cannot take this value")
                                     .arg(InputForMessage(property.Name)));
+        if (renamed && renamed->Owner() == &FRoot)
+            FNames.Renamed(*renamed, oldName);
     }
 
     QMetaProperty FindProperty(QObject& object, const QString& name,
@@ -289,6 +339,7 @@ private:
 
     QString FFormName;
     TComponent& FRoot;
+    NameIndex FNames;
     std::vector<QPointer<TComponent>> FCreated;
     std::vector<QMetaProperty> FFields;
 };

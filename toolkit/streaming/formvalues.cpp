@@ -188,12 +188,15 @@ std::optional<QString> ConvertEnum(const TFormValue& value, const QMetaProperty&
 }
 
 std::optional<QString> ConvertReference(const TFormValue& value, const QMetaProperty& property,
-                                        QObject* root, QVariant& result)
+                                        QObject* root, const TComponentLookup& find,
+                                        QVariant& result)
 {
     if (value.ValueKind != TFormValue::Identifier)
         return Expected(QStringLiteral("a component's name"), value);
     auto* owner = qobject_cast<TComponent*>(root);
-    TComponent* target = owner ? owner->FindComponent(value.Text) : nullptr;
+    TComponent* target = find    ? find(value.Text)
+                         : owner ? owner->FindComponent(value.Text)
+                                 : nullptr;
     const QMetaObject* wanted = property.metaType().metaObject();
     if (!target)
         return QStringLiteral("no component named '%1'").arg(InputForMessage(value.Text));
@@ -207,7 +210,7 @@ std::optional<QString> ConvertReference(const TFormValue& value, const QMetaProp
 }  // namespace
 
 std::optional<QString> ConvertValue(const TFormValue& value, const QMetaProperty& property,
-                                    QObject* root, QVariant& result)
+                                    QObject* root, QVariant& result, const TComponentLookup& find)
 {
     const QMetaType type = property.metaType();
     if (IsEventType(type)) {
@@ -246,7 +249,7 @@ std::optional<QString> ConvertValue(const TFormValue& value, const QMetaProperty
     if (property.isEnumType())
         return ConvertEnum(value, property, result);
     if (type.flags().testFlag(QMetaType::PointerToQObject))
-        return ConvertReference(value, property, root, result);
+        return ConvertReference(value, property, root, find, result);
     switch (type.id()) {
     case QMetaType::Bool:
         if (value.ValueKind == TFormValue::Identifier

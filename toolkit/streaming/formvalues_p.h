@@ -9,9 +9,12 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
 #include <optional>
 
 namespace zel {
+
+class TComponent;
 
 struct ZEL_TOOLKIT_TESTS_EXPORT TFormValue {
     enum Kind { Integer, Identifier, String, Set, List };
@@ -23,11 +26,16 @@ struct ZEL_TOOLKIT_TESTS_EXPORT TFormValue {
     bool operator==(const TFormValue&) const = default;
 };
 
+// Finds one of the root's components by name, for a value that refers to one.
+using TComponentLookup = std::function<TComponent*(const QString& name)>;
+
 // Converts a parsed value to the property's type; returns an error text when it does not fit.
-// Events and component references are resolved against root.
+// Events are bound to root's methods; a component reference is found by find, or, without one,
+// among root's components.
 ZEL_TOOLKIT_TESTS_EXPORT std::optional<QString> ConvertValue(const TFormValue& value,
                                                              const QMetaProperty& property,
-                                                             QObject* root, QVariant& result);
+                                                             QObject* root, QVariant& result,
+                                                             const TComponentLookup& find = {});
 
 // The value as the writer writes it; empty when it cannot be written: a type stored forms do
 // not hold, an enumeration's number that names none of its values, a set with bits that no

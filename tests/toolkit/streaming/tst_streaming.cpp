@@ -509,6 +509,45 @@ private slots:
         QCOMPARE(form.Name(), QStringLiteral("Before"));
     }
 
+    // A name is taken once a component of the root has it, whether it was there before the read,
+    // came with its object line or with a Name line; a renamed component's old name is free.
+    void namesAreUniqueAcrossTheRead_data()
+    {
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<int>("line");  // 0: read
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("old name free after a rename")
+            << "  object Sample1: TSample\n    Name = 'Other'\n  end\n"
+               "  object SAMPLE1: TLabel\n  end\n"
+            << 0 << QString();
+        QTest::newRow("new name taken after a rename")
+            << "  object Sample1: TSample\n    Name = 'Other'\n  end\n"
+               "  object other: TLabel\n  end\n"
+            << 5 << "a component named other already exists";
+        QTest::newRow("name of a component there before")
+            << "  object KEPT: TLabel\n  end\n"
+            << 2 << "a component named KEPT already exists";
+        QTest::newRow("renamed to the name of a component there before")
+            << "  object Label1: TLabel\n    Name = 'kept'\n  end\n"
+            << 3 << "a component named kept already exists";
+    }
+
+    void namesAreUniqueAcrossTheRead()
+    {
+        QFETCH(QString, body);
+        QFETCH(int, line);
+        QFETCH(QString, fault);
+        TSampleForm form(nullptr);
+        (new TSample(&form))->SetName(QStringLiteral("Kept"));
+        try {
+            ReadComponent(Wrap(body), QStringLiteral("TNAMES"), form);
+            QVERIFY2(line == 0, "the description was read");
+        } catch (const EReadError& error) {
+            QCOMPARE(error.Message(),
+                     QStringLiteral("Error reading form TNAMES, line %1: %2").arg(line).arg(fault));
+        }
+    }
+
     void renamingToItsOwnNameInAnotherCaseIsAllowed()
     {
         TSampleForm form(nullptr);
