@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextBlock>
+#include <QTextBoundaryFinder>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -145,6 +146,24 @@ QStringList AllLines(const QTextDocument& document)
     return lines;
 }
 
+// The longest run without a line break opportunity that is wrapped at word boundaries. Qt looks
+// for the end of the word afresh at each line it breaks such a run into, which costs the square
+// of its length (a million characters take minutes); a text with a longer run is wrapped
+// anywhere instead.
+constexpr qsizetype kMaxUnbreakableRun = 10000;
+
+QTextOption::WrapMode WrapModeFor(const QString& text)
+{
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+    qsizetype previous = 0;
+    for (qsizetype at = breaks.toNextBoundary(); at >= 0; at = breaks.toNextBoundary()) {
+        if (at - previous > kMaxUnbreakableRun)
+            return QTextOption::WrapAnywhere;
+        previous = at;
+    }
+    return QTextOption::WrapAtWordBoundaryOrAnywhere;
+}
+
 QString CutLine(const QString& line, int length)
 {
     if (line.size() <= length)
@@ -200,9 +219,12 @@ void TMemo::SetText(const QString& value)
 {
     if (value == Text())
         return;
+    auto* edit = qobject_cast<QPlainTextEdit*>(Peer());
+    if (edit)
+        edit->setWordWrapMode(WrapModeFor(value));
     FDocument->setPlainText(value);
     // A new text is shown from its first line.
-    if (auto* edit = qobject_cast<QPlainTextEdit*>(Peer()))
+    if (edit)
         edit->moveCursor(QTextCursor::Start);
 }
 
