@@ -116,31 +116,46 @@ TFormToken TFormLexer::ScanString()
             while (FPos < FText.size() && FText[FPos].isDigit())
                 ++FPos;
             bool ok = false;
-            const uint code = FText.mid(start, FPos - start).toUInt(&ok);
+            const uint code = QStringView(FText).mid(start, FPos - start).toUInt(&ok);
             if (!ok || code > 0xFFFF)
                 throw EParserError(FLine, QStringLiteral("bad character code in a string"));
-            token.Text += QChar(static_cast<char16_t>(code));
+            const QChar character(static_cast<char16_t>(code));
+            Append(token, QStringView(&character, 1));
         } else if (c == u'\'') {
-            ++FPos;
-            for (;;) {
-                if (FPos >= FText.size() || IsFormLineEnd(FText[FPos]))
-                    throw EParserError(FLine, QStringLiteral("unterminated string"));
-                if (FText[FPos] == u'\'') {
-                    if (FPos + 1 < FText.size() && FText[FPos + 1] == u'\'') {
-                        token.Text += u'\'';
-                        FPos += 2;
-                        continue;
-                    }
-                    ++FPos;
-                    break;
-                }
-                token.Text += FText[FPos++];
-            }
+            ScanQuoted(token);
         } else {
             break;
         }
     }
     return token;
+}
+
+// The quoted part at FPos, from its opening quote to its closing one: each stretch between
+// quotes is added in one piece, a doubled quote as one quote.
+void TFormLexer::ScanQuoted(TFormToken& token)
+{
+    ++FPos;
+    for (;;) {
+        const qsizetype start = FPos;
+        while (FPos < FText.size() && FText[FPos] != u'\'' && !IsFormLineEnd(FText[FPos]))
+            ++FPos;
+        Append(token, QStringView(FText).mid(start, FPos - start));
+        if (FPos >= FText.size() || FText[FPos] != u'\'')
+            throw EParserError(FLine, QStringLiteral("unterminated string"));
+        ++FPos;
+        if (FPos >= FText.size() || FText[FPos] != u'\'')
+            return;
+        Append(token, u"'");
+        ++FPos;
+    }
+}
+
+void TFormLexer::Append(TFormToken& token, QStringView piece) const
+{
+    if (token.Text.size() + piece.size() > kMaxFormString)
+        throw EParserError(
+            token.Line, QStringLiteral("a string longer than %1 characters").arg(kMaxFormString));
+    token.Text += piece;
 }
 
 }  // namespace zel

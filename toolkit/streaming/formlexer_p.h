@@ -21,6 +21,9 @@ struct ZEL_TOOLKIT_TESTS_EXPORT TFormToken {
 // a quoted string, so the writer writes them by code.
 bool IsFormLineEnd(QChar c);
 
+// The longest string a description may hold, its parts joined ('a'#9'b' is three characters).
+inline constexpr qsizetype kMaxFormString = 2000000;
+
 class ZEL_TOOLKIT_TESTS_EXPORT TFormLexer {
 public:
     explicit TFormLexer(const QString& text);
@@ -31,6 +34,9 @@ public:
 private:
     TFormToken Scan();
     TFormToken ScanString();
+    void ScanQuoted(TFormToken& token);
+    // Adds a piece to a string token; a string that grows too long is an error at its line.
+    void Append(TFormToken& token, QStringView piece) const;
     TFormToken ScanNumber();
 
     QString FText;

@@ -90,6 +90,9 @@ private:
             Fail(start.Line, QStringLiteral("expected 'object'"));
         if (depth > kMaxFormDepth)
             Fail(start.Line, QStringLiteral("objects nested more than %1 deep").arg(kMaxFormDepth));
+        if (++FObjects > kMaxFormObjects)
+            Fail(start.Line,
+                 QStringLiteral("more than %1 objects in one form").arg(kMaxFormObjects));
         auto node = std::make_unique<TObjectNode>();
         node->Line = start.Line;
         const TFormToken first =
@@ -156,11 +159,15 @@ private:
                 return value;
             if (token.TokenKind != TFormToken::String)
                 Fail(token.Line, QStringLiteral("expected a string or ')'"));
+            if (value.Items.size() == kMaxFormListItems)
+                Fail(token.Line,
+                     QStringLiteral("more than %1 items in one list").arg(kMaxFormListItems));
             value.Items << token.Text;
         }
     }
 
     TFormLexer FLexer;
+    int FObjects = 0;
 };
 
 }  // namespace

@@ -28,6 +28,11 @@ struct TObjectNode {
     std::vector<std::unique_ptr<TObjectNode>> Children;
 };
 
+// What one description may hold. Reading time and memory grow with each, so a description
+// beyond them is refused at the line that passes the bound, before anything is built. The
+// length of one string is the lexer's to bound (kMaxFormString).
+inline constexpr int kMaxFormObjects = 50000;
+inline constexpr int kMaxFormListItems = 100000;
 // Deeper nesting than any window needs is refused before it can exhaust the stack of the
 // parser, the builder or the tree's destruction.
 inline constexpr int kMaxFormDepth = 64;

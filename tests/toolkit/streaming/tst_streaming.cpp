@@ -460,6 +460,64 @@ private slots:
         QVERIFY(form.Components().empty());
     }
 
+    // A description may hold so many objects, items in one list and characters in one string:
+    // one more is refused at the line that passes the bound, with nothing built.
+    void limitsAreRefusedAtTheirLine_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("line");  // 0: read
+        QTest::addColumn<QString>("fault");
+        const auto objects = [](int children) {
+            return "object SampleForm1: TSampleForm\n"
+                   + QStringLiteral("  object TSample\n  end\n").repeated(children) + "end\n";
+        };
+        const auto items = [](int count) {
+            return "object SampleForm1: TSampleForm\n  object Sample1: TSample\n    Items = (\n"
+                   + QStringLiteral("      'a'\n").repeated(count) + "    )\n  end\nend\n";
+        };
+        const auto text = [](const QString& value) {
+            return "object SampleForm1: TSampleForm\n  object Sample1: TSample\n    Text = " + value
+                   + "\n  end\nend\n";
+        };
+        const QString tooManyObjects = QStringLiteral("more than 50000 objects in one form");
+        QTest::newRow("as many objects as allowed") << objects(49999) << 0 << QString();
+        QTest::newRow("one object more") << objects(50000) << 100000 << tooManyObjects;
+        QTest::newRow("as many items as allowed") << items(100000) << 0 << QString();
+        QTest::newRow("one item more")
+            << items(100001) << 100004 << QStringLiteral("more than 100000 items in one list");
+        const QString longString = QStringLiteral("a string longer than 2000000 characters");
+        QTest::newRow("as long a string as allowed")
+            << text("'" + QString(1999999, u'x') + "'#9") << 0 << QString();
+        QTest::newRow("one character more")
+            << text("'" + QString(2000001, u'x') + "'") << 3 << longString;
+        QTest::newRow("one character more, by code")
+            << text("'" + QString(2000000, u'x') + "'#9") << 3 << longString;
+        QTest::newRow("one character more, a doubled quote")
+            << text("'" + QString(2000000, u'x') + "'''") << 3 << longString;
+    }
+
+    void limitsAreRefusedAtTheirLine()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, line);
+        QFETCH(QString, fault);
+        TSampleForm form(nullptr);
+        if (line == 0) {
+            ReadComponent(text, QStringLiteral("TLIMITS"), form);
+            QVERIFY(!form.Components().empty());
+            return;
+        }
+        try {
+            ReadComponent(text, QStringLiteral("TLIMITS"), form);
+            QFAIL("the description was read");
+        } catch (const EReadError& error) {
+            QCOMPARE(
+                error.Message(),
+                QStringLiteral("Error reading form TLIMITS, line %1: %2").arg(line).arg(fault));
+        }
+        QVERIFY(form.Components().empty());
+    }
+
     // Names are identifiers, unique among the owner's components in any case, whether an
     // object line or a Name line gives them.
     void badNamesAreRefused_data()
