@@ -1,6 +1,7 @@
 #include "application.h"
 
 #include "messagebox.h"
+#include "processlimits_p.h"
 #include <zel/classregistry.h>
 #include <zel/events.h>
 #include <zel/form.h>
@@ -109,6 +110,7 @@ std::unique_ptr<QApplication> OpenWindowingSystem(int& argc, char** argv)
     startup.Program = argc > 0 && argv
                           ? QFileInfo(QString::fromLocal8Bit(argv[0])).fileName().toLocal8Bit()
                           : QByteArray("program");
+    EnsureProcessLimits(startup.Program);
     gStartup = &startup;
     startup.Previous = qInstallMessageHandler(HoldStartupMessage);
     auto application = std::make_unique<QApplication>(argc, argv);

@@ -22,7 +22,9 @@ class ZEL_TOOLKIT_EXPORT TApplication : public TComponent {
     Q_OBJECT
 
 public:
-    // Creates the windowing system's application object unless one exists already.
+    // Creates the windowing system's application object unless one exists already. One that
+    // creates it is the program's own, and first makes sure that the process is allowed what
+    // the program needs (processlimits_p.h); where it is not, the process ends with a message.
     TApplication(int& argc, char** argv);
     ~TApplication() override;
 

@@ -2,6 +2,7 @@
 // canvas call it makes. See --help.
 
 #include "render.h"
+#include <zel/private/paintthreads_p.h>
 #include <zel/sysutils.h>
 
 #include <QApplication>
@@ -9,6 +10,7 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <new>
 
 namespace {
@@ -88,6 +90,13 @@ int main(int argc, char** argv)
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     int appArgc = 1;
+    // Painting on a large picture must never wait for a thread that could not start.
+    if (!zel::StartPaintingThreads()) {
+        std::fputs("zel-render: not enough memory for the painting threads (see ulimit -v)\n",
+                   stderr);
+        std::fflush(stderr);
+        std::_Exit(2);  // the threads' pool would wait for the thread that never started
+    }
     const QtMessageHandler previous = qInstallMessageHandler(QuietStartup);
     // The controls have widget peers, so the application is a widget application.
     QApplication app(appArgc, argv);
