@@ -14,6 +14,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <new>
 #include <utility>
 
 namespace zel {
@@ -38,6 +39,9 @@ QString MessageOf(const std::exception& error)
 {
     if (const auto* e = dynamic_cast<const Exception*>(&error))
         return e->Message();
+    // The library names the exception's class, which tells the user nothing.
+    if (dynamic_cast<const std::bad_alloc*>(&error))
+        return QStringLiteral("Not enough memory");
     return QString::fromLocal8Bit(error.what());
 }
 

@@ -15,6 +15,7 @@
 #include <QtTest>
 
 #include <cstring>
+#include <new>
 #include <stdexcept>
 
 namespace zel {
@@ -33,6 +34,8 @@ public:
             throw EPrinter(QStringLiteral("Printing in progress"));
         if (Kind == u"standard")
             throw std::runtime_error("vector too long");
+        if (Kind == u"memory")
+            throw std::bad_alloc();
         throw 42;
     }
 };
@@ -176,6 +179,9 @@ private slots:
                                               << "vector too long.";
         QTest::newRow("throw 42") << "int"
                                   << "An unexpected error occurred.";
+        // The library's own text for it ("std::bad_alloc") tells a user nothing.
+        QTest::newRow("out of memory") << "memory"
+                                       << "Not enough memory.";
     }
 
     void handlerFailureGoesToTheErrorBox()
