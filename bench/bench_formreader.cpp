@@ -35,8 +35,9 @@ QString Labels(int count, bool named)
 {
     QString body;
     for (int i = 0; i < count; ++i)
-        body += named ? QStringLiteral("  object Label%1: TLabel\n    Caption = 'x'\n  end\n").arg(i)
-                      : QStringLiteral("  object TLabel\n    Caption = 'x'\n  end\n");
+        body += named
+                    ? QStringLiteral("  object Label%1: TLabel\n    Caption = 'x'\n  end\n").arg(i)
+                    : QStringLiteral("  object TLabel\n    Caption = 'x'\n  end\n");
     return Described(body);
 }
 
@@ -128,8 +129,7 @@ void ReadFailing(benchmark::State& state, const QString& text)
         try {
             ReadComponent(broken, QStringLiteral("BENCH"), *form);
             state.SkipWithError("the description was read");
-        } catch (const EReadError&) {
-        }
+        } catch (const EReadError&) {}
         benchmark::DoNotOptimize(form.get());
         TearDown(state, form);
     }
@@ -164,7 +164,7 @@ public:
         for (const Run& run : runs)
             if (run.run_type == Run::RT_Iteration && !run.error_occurred)
                 FTimes[run.benchmark_name()].push_back(run.real_accumulated_time
-                                                        / double(run.iterations));
+                                                       / double(run.iterations));
     }
 
     void PrintRatios(const std::vector<Case>& cases) const
