@@ -1,5 +1,4 @@
 #include "accessiblewidgets_p.h"
-
 #include "qtvalues_p.h"
 #include "zelgradientwidget.h"
 #include "zelverticallabel.h"
