@@ -145,8 +145,8 @@ QAccessibleInterface* ControlInterfaceFactory(const QString&, QObject* object)
     auto* peer = qobject_cast<QWidget*>(object);
     if (!peer)
         return nullptr;
-    auto* control = qobject_cast<TControl*>(peer->property("zelControl").value<QObject*>());
-    if (!control || PeerOf(*control) != peer)
+    TControl* control = ControlOf(peer);
+    if (!control)
         return nullptr;
     const QAccessible::Role role = RoleOf(*control);
     return role == QAccessible::NoRole ? nullptr : new ControlInterface(peer, *control, role);

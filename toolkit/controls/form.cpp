@@ -2,6 +2,7 @@
 
 #include "accessibility_p.h"
 #include <zel/formreader.h>
+#include <zel/private/controlpeer_p.h>
 #include <zel/sysutils.h>
 
 #include <QApplication>
@@ -229,8 +230,7 @@ TControl* TForm::ActiveControl() const
 {
     for (QWidget* widget = Peer()->focusWidget(); widget && widget != Peer();
          widget = widget->parentWidget())
-        if (auto* control =
-                qobject_cast<TControl*>(widget->property("zelControl").value<QObject*>()))
+        if (TControl* control = ControlOf(widget))
             return control;
     return nullptr;
 }

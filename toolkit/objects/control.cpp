@@ -1,5 +1,6 @@
 #include "control.h"
 
+#include "controlpeer_p.h"
 #include "wincontrol.h"
 #include <zel/private/accessibility_p.h>
 #include <zel/sysutils.h>
@@ -35,7 +36,18 @@ TMouseButton ButtonOf(Qt::MouseButton button)
     }
 }
 
+// The dynamic property by which a peer knows the control it stands for.
+constexpr char kControlOfPeer[] = "zelControl";
+
 }  // namespace
+
+TControl* ControlOf(const QWidget* widget)
+{
+    if (!widget)
+        return nullptr;
+    auto* control = qobject_cast<TControl*>(widget->property(kControlOfPeer).value<QObject*>());
+    return control && control->FPeer == widget ? control : nullptr;
+}
 
 TShiftState ShiftStateOf(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons)
 {
@@ -75,7 +87,7 @@ void TControl::AttachPeer(QWidget* peer, bool topLevel)
     // A click belongs to the control it reaches, not also to the windows around it.
     peer->setAttribute(Qt::WA_NoMousePropagation);
     peer->installEventFilter(this);
-    peer->setProperty("zelControl", QVariant::fromValue(static_cast<QObject*>(this)));
+    peer->setProperty(kControlOfPeer, QVariant::fromValue(static_cast<QObject*>(this)));
     // A screen reader that asked about the widget before it was this control's learns again.
     InstallAccessibility();
     if (QAccessible::isActive())
@@ -296,8 +308,7 @@ TControl* TControl::ControlAt(const QPoint& globalPosition)
 {
     for (QWidget* widget = QApplication::widgetAt(globalPosition); widget;
          widget = widget->parentWidget())
-        if (auto* control =
-                qobject_cast<TControl*>(widget->property("zelControl").value<QObject*>()))
+        if (TControl* control = ControlOf(widget))
             return control;
     return nullptr;
 }

@@ -149,6 +149,7 @@ private:
     friend class TWinControl;
     friend class TForm;
     friend QWidget* PeerOf(const TControl& control);
+    friend TControl* ControlOf(const QWidget* widget);
     void PlacePeer();
     void RealignParent();
 

@@ -12,6 +12,8 @@ namespace zel {
 // The control's peer, nullptr while it has none.
 inline QWidget* PeerOf(const TControl& control) { return control.Peer(); }
 inline QWidget* PeerOf(const TControl* control) { return control ? PeerOf(*control) : nullptr; }
+// The control whose peer the widget is; nullptr for any other widget (a part of a peer, say).
+ZEL_TOOLKIT_EXPORT TControl* ControlOf(const QWidget* widget);
 
 // The widget that a windowed control's children live in.
 inline QWidget* ClientWidgetOf(const TWinControl& control) { return control.ClientWidget(); }

@@ -8,6 +8,7 @@
 #include <zel/application.h>
 #include <zel/controlcanvas.h>
 #include <zel/customlabel.h>
+#include <zel/extctrls.h>
 #include <zel/form.h>
 #include <zel/graphiccontrol.h>
 #include <zel/messagebox.h>
@@ -18,6 +19,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPointer>
+#include <QRadioButton>
 #include <QTimer>
 #include <QtTest>
 
@@ -662,6 +664,50 @@ private slots:
                                  "end target 10 20"}
                    : QStringList{"over enter 10 20", "over move 10 20", "end none 0 0"};
         QCOMPARE(log.Calls, expected);
+    }
+
+    void controlOfKnowsOnlyPeers_data()
+    {
+        QTest::addColumn<QString>("widget");
+        QTest::addColumn<QString>("control");  // empty: none
+        QTest::newRow("the form's window") << "window"
+                                           << "Form";
+        QTest::newRow("a label's peer") << "label peer"
+                                        << "Label";
+        QTest::newRow("a group box's peer") << "box peer"
+                                            << "Box";
+        QTest::newRow("the form's client area") << "client" << QString();
+        QTest::newRow("a radio button inside a group") << "radio button" << QString();
+        QTest::newRow("a widget of no control") << "stranger" << QString();
+        QTest::newRow("no widget") << "none" << QString();
+    }
+
+    // The control whose peer a widget is; the parts a control's peer is made of, and other
+    // widgets, belong to no control.
+    void controlOfKnowsOnlyPeers()
+    {
+        QFETCH(QString, widget);
+        QFETCH(QString, control);
+        TForm form(nullptr);
+        form.SetName("Form");
+        auto* label = new TLabel(&form);
+        label->SetName("Label");
+        label->SetParent(&form);
+        auto* box = new TRadioGroup(&form);
+        box->SetName("Box");
+        box->SetParent(&form);
+        box->SetItems({"one", "two"});
+        QWidget stranger;
+        const QHash<QString, QWidget*> widgets{{"window", PeerOf(form)},
+                                               {"label peer", PeerOf(label)},
+                                               {"box peer", PeerOf(box)},
+                                               {"client", ClientWidgetOf(form)},
+                                               {"radio button", box->Button(0)},
+                                               {"stranger", &stranger},
+                                               {"none", nullptr}};
+        QVERIFY(widgets.contains(widget));
+        TControl* found = ControlOf(widgets.value(widget));
+        QCOMPARE(found ? found->Name() : QString(), control);
     }
 
     void outerSizeIncludesTheFrame()
