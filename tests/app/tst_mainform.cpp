@@ -94,6 +94,29 @@ QScrollArea* ScrollAreaOf(TForm& form)
 
 enum class ScrollAttempt { PageDown, ArrowDown, Wheel, WheelLeft, TabToEveryControl };
 
+// The role a screen reader meets for each class a stored form can name, and the role the class
+// gives itself (NoRole where its peer, a Qt widget, describes itself).
+struct ClassRole {
+    const char* ClassName;
+    bool Control;
+    QAccessible::Role Own;
+    QAccessible::Role Reader;
+};
+constexpr ClassRole kClassRoles[] = {
+    {"TForm", true, QAccessible::Window, QAccessible::Window},
+    {"TLabel", true, QAccessible::StaticText, QAccessible::StaticText},
+    {"TButton", true, QAccessible::NoRole, QAccessible::Button},
+    {"TGroupBox", true, QAccessible::NoRole, QAccessible::Grouping},
+    {"TMemo", true, QAccessible::NoRole, QAccessible::EditableText},
+    {"TPanel", true, QAccessible::Button, QAccessible::Button},
+    {"TRadioGroup", true, QAccessible::NoRole, QAccessible::Grouping},
+    {"TTabbedNotebook", true, QAccessible::Grouping, QAccessible::Grouping},
+    {"TTabPage", true, QAccessible::PropertyPage, QAccessible::PropertyPage},
+    {"TColorDialog", false, QAccessible::NoRole, QAccessible::NoRole},
+    {"TZelGrad", true, QAccessible::Graphic, QAccessible::Graphic},
+    {"TZelVertLabel", true, QAccessible::StaticText, QAccessible::StaticText},
+};
+
 std::unique_ptr<TForm> OpenWindow(const QString& which)
 {
     if (which == QLatin1String("main window"))
@@ -406,6 +429,44 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QCOMPARE(chooser.Preselected, (QList<TColor>{clBlue, clBlack}));
         QCOMPARE(form.ZelGrad->ZelToColor(), clRed);
+    }
+
+    void everyRegisteredClassHasItsRole_data()
+    {
+        QTest::addColumn<QString>("className");
+        QStringList names = RegisteredComponentClasses();
+        names.sort();
+        for (const QString& name : names)
+            QTest::newRow(qPrintable(name)) << name;
+    }
+
+    // Each class the program registers, made as a stored form makes it and shown on a window,
+    // has the role its row gives, both its own and the one a screen reader meets.
+    void everyRegisteredClassHasItsRole()
+    {
+        QFETCH(QString, className);
+        const auto known =
+            std::find_if(std::begin(kClassRoles), std::end(kClassRoles), [&](const ClassRole& row) {
+                return className.compare(QLatin1String(row.ClassName), Qt::CaseInsensitive) == 0;
+            });
+        QVERIFY2(known != std::end(kClassRoles), qPrintable(className + " has no row"));
+        TForm host(nullptr);
+        TComponent* made = FindComponentClass(className)(&host);
+        auto* control = qobject_cast<TControl*>(made);
+        QCOMPARE(control != nullptr, known->Control);
+        if (!control)
+            return;
+        QCOMPARE(int(control->AccessibleRole()), int(known->Own));
+        auto* window = qobject_cast<TForm*>(control);
+        if (!window) {
+            control->SetParent(&host);
+            window = &host;
+        }
+        window->Show();
+        QVERIFY(QTest::qWaitForWindowExposed(PeerOf(*window)));
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(PeerOf(control));
+        QVERIFY(face && face->isValid());
+        QCOMPARE(int(face->role()), int(known->Reader));
     }
 
     // What a screen reader finds of every control of both windows, through QAccessible: its

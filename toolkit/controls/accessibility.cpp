@@ -1,9 +1,5 @@
 #include "accessibility_p.h"
 #include "customlabel.h"
-#include "extctrls.h"
-#include "form.h"
-#include "tabnotebook.h"
-#include <zel/graphiccontrol.h>
 #include <zel/private/controlpeer_p.h>
 
 #include <QAccessibleWidget>
@@ -18,24 +14,6 @@ namespace {
 
 // A label names a control it stands at most this far above or to the left of.
 constexpr int kNamingGap = 8;
-
-// The role of a control the toolkit describes itself; NoRole leaves the peer to Qt.
-QAccessible::Role RoleOf(const TControl& control)
-{
-    if (qobject_cast<const TForm*>(&control))
-        return QAccessible::Window;
-    if (qobject_cast<const TTabPage*>(&control))
-        return QAccessible::PropertyPage;
-    if (qobject_cast<const TTabbedNotebook*>(&control))
-        return QAccessible::Grouping;
-    if (qobject_cast<const TPanel*>(&control))
-        return QAccessible::Button;
-    if (qobject_cast<const TCustomLabel*>(&control))
-        return QAccessible::StaticText;
-    if (qobject_cast<const TGraphicControl*>(&control))
-        return QAccessible::Graphic;
-    return QAccessible::NoRole;
-}
 
 bool Overlap(int firstStart, int firstEnd, int secondStart, int secondEnd)
 {
@@ -57,9 +35,9 @@ int NamingDistance(const TControl& label, const TControl& control)
     return -1;
 }
 
-// The interface of a control the toolkit describes: role from the table above, name and
-// description from the control at the moment they are asked for. A panel adds the press
-// action; a label offers its caption as read-only text.
+// The interface of a control the toolkit describes: role, name and description from the control
+// at the moment they are asked for. A panel adds the press action; a label offers its caption as
+// read-only text.
 class ControlInterface : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     ControlInterface(QWidget* peer, TControl& control, QAccessible::Role role)
@@ -148,7 +126,7 @@ QAccessibleInterface* ControlInterfaceFactory(const QString&, QObject* object)
     TControl* control = ControlOf(peer);
     if (!control)
         return nullptr;
-    const QAccessible::Role role = RoleOf(*control);
+    const QAccessible::Role role = control->AccessibleRole();
     return role == QAccessible::NoRole ? nullptr : new ControlInterface(peer, *control, role);
 }
 
@@ -198,7 +176,8 @@ void NameQtPeers(const TWinControl& root)
 {
     for (TControl* child : root.Controls()) {
         QWidget* peer = PeerOf(*child);
-        if (peer && RoleOf(*child) == QAccessible::NoRole && child->AccessibleName().isEmpty())
+        if (peer && child->AccessibleRole() == QAccessible::NoRole
+            && child->AccessibleName().isEmpty())
             peer->setAccessibleName(AccessibleNameOf(*child));
         if (const auto* win = qobject_cast<const TWinControl*>(child))
             NameQtPeers(*win);

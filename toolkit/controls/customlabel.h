@@ -22,6 +22,8 @@ public:
     bool WordWrap() const { return FWordWrap; }
     void SetWordWrap(bool value);
 
+    QAccessible::Role AccessibleRole() const override { return QAccessible::StaticText; }
+
 protected:
     void PaintContent() override;
     void CaptionChanged() override;

@@ -39,6 +39,8 @@ public:
     static constexpr int kBevelWidth = 1;
     // Aligned children share the area inside the bevel.
     TRect AlignRect() const override;
+    // Every click raises OnClick: to a screen reader a panel is a button.
+    QAccessible::Role AccessibleRole() const override { return QAccessible::Button; }
 
 protected:
     void CaptionChanged() override;

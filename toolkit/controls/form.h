@@ -96,6 +96,7 @@ public:
 
     TRect AlignRect() const override;
     void SetBounds(int16_t left, int16_t top, int16_t width, int16_t height) override;
+    QAccessible::Role AccessibleRole() const override { return QAccessible::Window; }
 
 Q_SIGNALS:
     // The form was closed by Close (not a modal show's end, not a plain Hide).

@@ -52,6 +52,7 @@ public:
 
     // A screen reader names the notebook after its active page.
     QString AccessibleName() const override;
+    QAccessible::Role AccessibleRole() const override { return QAccessible::Grouping; }
 
     // The font of the tabs alone; the pages use Font.
     TFont* TabFont() const { return FTabFont; }
@@ -98,6 +99,7 @@ public:
     TTabbedNotebook* Notebook() const;
     // A page of a notebook always fills the notebook's page area.
     void SetBounds(int16_t left, int16_t top, int16_t width, int16_t height) override;
+    QAccessible::Role AccessibleRole() const override { return QAccessible::PropertyPage; }
 
 protected:
     void CaptionChanged() override;

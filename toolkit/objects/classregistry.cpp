@@ -38,4 +38,10 @@ TComponentFactory FindComponentClass(const QString& className)
     return Registry().value(className.toLower());
 }
 
+QStringList RegisteredComponentClasses()
+{
+    Q_ASSERT(OnGuiThread());
+    return Registry().keys();
+}
+
 }  // namespace zel

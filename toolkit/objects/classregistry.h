@@ -7,6 +7,7 @@
 #include <zel/zeltoolkit_export.h>
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -22,6 +23,8 @@ ZEL_TOOLKIT_EXPORT TComponentFactory ReplaceComponentClass(const QString& classN
                                                            TComponentFactory factory);
 // The factory for a class name, or an empty function when the class is unknown.
 ZEL_TOOLKIT_EXPORT TComponentFactory FindComponentClass(const QString& className);
+// Every registered name, in lower case as names are compared, in no particular order.
+ZEL_TOOLKIT_EXPORT QStringList RegisteredComponentClasses();
 
 template <typename T>
 void RegisterComponentClass()

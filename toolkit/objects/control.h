@@ -9,6 +9,7 @@
 #include <zel/graphics.h>
 #include <zel/zeltoolkit_export.h>
 
+#include <QAccessible>
 #include <QPointer>
 
 #include <cstdint>
@@ -94,6 +95,9 @@ public:
     // by default.
     virtual QString AccessibleName() const;
     virtual QString AccessibleDescription() const { return {}; }
+    // The role of a control the toolkit describes itself. NoRole, the default, leaves the
+    // description to the peer, a Qt widget that describes itself (a button, an edit, a frame).
+    virtual QAccessible::Role AccessibleRole() const { return QAccessible::NoRole; }
 
     // True while the control is visible and its parent window exists, so a repaint can happen.
     bool CanRepaint() const;

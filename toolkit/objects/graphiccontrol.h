@@ -26,6 +26,8 @@ public:
     // Called by the paint path when the parent window paints and the control is visible.
     void Paint();
 
+    QAccessible::Role AccessibleRole() const override { return QAccessible::Graphic; }
+
 protected:
     virtual void PaintContent() {}
 
