@@ -6,7 +6,9 @@
 #include <QPalette>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <array>
+#include <climits>
 
 namespace zel {
 
@@ -73,9 +75,11 @@ int DesignedLineHeight(const QString& family, int characterHeight)
         return 0;
     for (const DesignedFace& face : kDesignedFaces)
         if (family.compare(QLatin1String(face.Family), Qt::CaseInsensitive) == 0)
-            // Rounded to the nearest pixel, halves up.
-            return (2 * characterHeight * face.LineHeight + face.CharacterHeight)
-                   / (2 * face.CharacterHeight);
+            // Rounded to the nearest pixel, halves up; in 64 bits, so that no height overflows.
+            return static_cast<int>(std::min<qint64>(
+                (2 * qint64(characterHeight) * face.LineHeight + face.CharacterHeight)
+                    / (2 * face.CharacterHeight),
+                INT_MAX));
     return 0;
 }
 
@@ -183,13 +187,27 @@ void TFont::SetName(const QString& value) { SetAttribute(*this, FValue.Name, val
 void TFont::SetStyle(TFontStyles value) { SetAttribute(*this, FValue.Style, value); }
 void TFont::Assign(const TFontValue& value) { SetAttribute(*this, FValue, value); }
 
+namespace {
+
+// The largest pixel size Qt's font engines draw; beyond it they give up and measure every text
+// as a row of boxes.
+constexpr qint64 kMaxPixelSize = 0xFFFF;
+
+// A negative height is the character height in pixels; a positive one the whole cell, of which
+// the character takes about four fifths. Worked in 64 bits, so that every int has a size, from
+// 1 pixel to the largest one drawn.
+int PixelSizeOf(int height)
+{
+    const qint64 wide = height;
+    return static_cast<int>(std::clamp<qint64>(wide < 0 ? -wide : wide * 4 / 5, 1, kMaxPixelSize));
+}
+
+}  // namespace
+
 QFont TFontValue::ToQFont() const
 {
     QFont font(Name);
-    // A negative height is the character height in pixels; a positive one the whole cell, of
-    // which the character takes about four fifths.
-    const int pixels = Height < 0 ? -Height : qMax(1, Height * 4 / 5);
-    font.setPixelSize(qMax(1, pixels));
+    font.setPixelSize(PixelSizeOf(Height));
     font.setBold(Style.testFlag(fsBold));
     font.setItalic(Style.testFlag(fsItalic));
     font.setUnderline(Style.testFlag(fsUnderline));

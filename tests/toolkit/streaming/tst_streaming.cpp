@@ -7,6 +7,7 @@
 #include <zel/form.h>
 #include <zel/formreader.h>
 #include <zel/formwriter.h>
+#include <zel/graphics.h>
 #include <zel/private/formparser_p.h>
 #include <zel/stdctrls.h>
 #include <zel/sysutils.h>
@@ -15,6 +16,8 @@
 #include <QPointer>
 #include <QRandomGenerator>
 #include <QtTest>
+
+#include <climits>
 
 namespace zel {
 
@@ -458,6 +461,43 @@ private slots:
                      qPrintable(error.Message()));
         }
         QVERIFY(form.Components().empty());
+    }
+
+    // Any height a form can hold gives a font that can be drawn and measured, from 1 pixel to
+    // the largest size a font engine draws, however far the stored number goes; the stored
+    // number itself is kept and written back.
+    void fontHeightsOfAnySizeGiveAFont_data()
+    {
+        QTest::addColumn<int>("height");
+        QTest::addColumn<int>("pixels");
+        QTest::newRow("largest number") << INT_MAX << 0xFFFF;
+        QTest::newRow("smallest number") << INT_MIN << 0xFFFF;
+        QTest::newRow("largest character height drawn") << -0xFFFF << 0xFFFF;
+        QTest::newRow("one pixel more") << -0x10000 << 0xFFFF;
+        QTest::newRow("cell of 1000") << 1000 << 800;
+        QTest::newRow("character height 13") << -13 << 13;
+        QTest::newRow("no height") << 0 << 1;
+        QTest::newRow("cell of one pixel") << 1 << 1;
+    }
+
+    void fontHeightsOfAnySizeGiveAFont()
+    {
+        QFETCH(int, height);
+        QFETCH(int, pixels);
+        TSampleForm form(nullptr);
+        ReadComponent(Wrap(QStringLiteral("  object Sample1: TSample\n    Font.Name = 'Bookman Old "
+                                          "Style'\n    Font.Height = %1\n  end\n")
+                               .arg(height)),
+                      QStringLiteral("THEIGHTS"), form);
+        QVERIFY(form.Sample1);
+        QCOMPARE(form.Sample1->Font()->Height(), height);
+        const QFont font = form.Sample1->Font()->ToQFont();
+        QCOMPARE(font.pixelSize(), pixels);
+        // Measured in the named face's design where a substitute stands in for it.
+        const TTextMetrics metrics(font);
+        QVERIFY2(metrics.Height() >= pixels && metrics.Ascent() > 0,
+                 qPrintable(QStringLiteral("%1 %2").arg(metrics.Height()).arg(metrics.Ascent())));
+        QVERIFY(WriteComponent(form).contains(QStringLiteral("Font.Height = %1\n").arg(height)));
     }
 
     // A description may hold so many objects, items in one list and characters in one string:
