@@ -8,10 +8,12 @@ namespace zel {
 
 TForm1* Form1 = nullptr;
 
-TForm1::TForm1(TComponent* owner, const QString& formResource) : TForm(owner)
+TForm1::TForm1(TComponent* owner, const QString& formResource) : TForm1(owner, TNoDescription{})
 {
     ReadFormResource(formResource);
 }
+
+TForm1::TForm1(TComponent* owner, TNoDescription) : TForm(owner) {}
 
 void TForm1::rgbStyleClick(TObject*)
 {

@@ -59,6 +59,12 @@ public:
     Q_INVOKABLE void pnlToColorClick(zel::TObject* Sender);
     Q_INVOKABLE void Button1Click(zel::TObject* Sender);
     Q_INVOKABLE void Button2Click(zel::TObject* Sender);
+
+protected:
+    // Builds the window empty, reading no description, for a subclass that reads other
+    // descriptions into the same fields and handlers (the reader's fuzz tests).
+    struct TNoDescription {};
+    TForm1(zel::TComponent* owner, TNoDescription);
 };
 
 // The one main window, while the program runs.

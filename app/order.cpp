@@ -4,10 +4,12 @@
 
 namespace zel {
 
-TfrmOrder::TfrmOrder(TComponent* owner) : TForm(owner)
+TfrmOrder::TfrmOrder(TComponent* owner) : TfrmOrder(owner, TNoDescription{})
 {
     ReadFormResource(QStringLiteral("TFRMORDER"));
 }
+
+TfrmOrder::TfrmOrder(TComponent* owner, TNoDescription) : TForm(owner) {}
 
 void TfrmOrder::Button1Click(TObject*) { Close(); }
 

@@ -26,6 +26,12 @@ public:
     Q_INVOKABLE void Button1Click(zel::TObject* Sender);
     // "&Print": sends the memo's current lines to the printer as one document.
     Q_INVOKABLE void Button2Click(zel::TObject* Sender);
+
+protected:
+    // Builds the window empty, reading no description, for a subclass that reads other
+    // descriptions into the same fields and handlers (the reader's fuzz tests).
+    struct TNoDescription {};
+    TfrmOrder(zel::TComponent* owner, TNoDescription);
 };
 
 }  // namespace zel

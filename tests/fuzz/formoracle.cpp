@@ -23,19 +23,19 @@ std::unique_ptr<TComponent> MakeRoot(const QString& text)
                                            QRegularExpression::CaseInsensitiveOption);
     const QString className = header.match(text).captured(1);
     if (className.compare(QLatin1String("TfrmOrder"), Qt::CaseInsensitive) == 0)
-        return std::make_unique<TfrmOrder>(nullptr);
+        return std::make_unique<TEmptyOrder>(nullptr);
     if (className.compare(QLatin1String("TForm1"), Qt::CaseInsensitive) != 0)
         if (const TComponentFactory factory = FindComponentClass(className))
             return std::unique_ptr<TComponent>(factory(nullptr));
-    return std::make_unique<TForm1>(nullptr);
+    return std::make_unique<TEmptyForm1>(nullptr);
 }
 
 std::unique_ptr<TComponent> MakeLike(const TComponent& root)
 {
     if (qobject_cast<const TForm1*>(&root))
-        return std::make_unique<TForm1>(nullptr);
+        return std::make_unique<TEmptyForm1>(nullptr);
     if (qobject_cast<const TfrmOrder*>(&root))
-        return std::make_unique<TfrmOrder>(nullptr);
+        return std::make_unique<TEmptyOrder>(nullptr);
     return std::unique_ptr<TComponent>(FindComponentClass(BareClassName(root))(nullptr));
 }
 
