@@ -180,7 +180,7 @@ private Q_SLOTS:
     void longTextRunsOntoSecondPage();
     void closeDuringPrintFinishesDocumentFirst();
 
-    void noDefaultPrinterShowsBoxAndWindowStaysUsable();
+    void noPrintingServiceShowsBoxAndWindowStaysUsable();
     void nestedPressIsRefusedAndFirstDocumentPrinted();
     void pendingIoCodeStopsHandler_data();
     void pendingIoCodeStopsHandler();
@@ -579,7 +579,7 @@ void TestOrderForm::closeDuringPrintFinishesDocumentFirst()
     QCOMPARE(AllLines(ReadPages(FPdf)), lines);
 }
 
-void TestOrderForm::noDefaultPrinterShowsBoxAndWindowStaysUsable()
+void TestOrderForm::noPrintingServiceShowsBoxAndWindowStaysUsable()
 {
     if (!FServiceDir.isEmpty())
         QSKIP("runs without a printing service");
@@ -589,7 +589,8 @@ void TestOrderForm::noDefaultPrinterShowsBoxAndWindowStaysUsable()
     {
         test::CapturedBoxes boxes;
         Press(window->Button2);
-        QCOMPARE(boxes.Texts(), QStringList{QStringLiteral("Printer selected is not valid.")});
+        QCOMPARE(boxes.Texts(),
+                 QStringList{QStringLiteral("The printing service is not running.")});
         QCOMPARE(boxes.Boxes.first().Caption, FApplication->Title());
         QCOMPARE(boxes.Boxes.first().Icon, TMessageIcon::Stop);
     }

@@ -93,8 +93,16 @@ void TPrinter::BeginDoc()
     QString printerName;
     if (FOutputFileName.isEmpty()) {
         printerName = DefaultPrinterName();
-        if (printerName.isEmpty() || QueueClientProgram().isEmpty())
+        // A service that is not running has no printers either; it is told as it is told when
+        // it stops while a document is drawn.
+        if (printerName.isEmpty() && !SchedulerRunning())
+            throw EPrinter(
+                RefusalMessage(TServiceRefusal::NotRunning, printerName, FSubmitTimeoutMs));
+        if (printerName.isEmpty())
             throw NotValid();
+        if (QueueClientProgram().isEmpty())
+            throw EPrinter(
+                RefusalMessage(TServiceRefusal::ClientMissing, printerName, FSubmitTimeoutMs));
     }
     const QPageLayout layout = TargetLayout();
     std::unique_ptr<TPrintSpool> spool = CreateSpool();
@@ -202,11 +210,10 @@ void TPrinter::ReleaseDocument() noexcept
 
 void TPrinter::SubmitToPrinter(const QString& spoolPath)
 {
-    const QString program = QueueClientProgram();
     TServiceClient client;
     FClient = &client;
     const TClientRun run =
-        client.Run(program,
+        client.Run(QueueClientProgram(),
                    {QStringLiteral("-d"), FPrinterName, QStringLiteral("-t"), FDocumentTitle,
                     QStringLiteral("-o"), QStringLiteral("media=") + FLayout.pageSize().key(),
                     QStringLiteral("--"), spoolPath},
@@ -217,26 +224,17 @@ void TPrinter::SubmitToPrinter(const QString& spoolPath)
         return;
     }
     FAborted = true;
+    qCWarning(lcPrinting).noquote() << DescribeRun(run, FPrinterName, FSubmitTimeoutMs);
+    // Abort asked for it: the caller knows.
     if (run.Outcome == TClientRun::Cancelled)
         return;
-    if (run.Outcome == TClientRun::TimedOut)
-        qCWarning(lcPrinting).noquote()
-            << QStringLiteral("the printing service did not answer within %1 ms for %2; its "
-                              "client was ended")
-                   .arg(FSubmitTimeoutMs)
-                   .arg(FPrinterName);
-    else
-        qCWarning(lcPrinting).noquote()
-            << QStringLiteral("the printing service did not take the document for %1 (exit "
-                              "code %2): %3")
-                   .arg(FPrinterName)
-                   .arg(run.ExitCode)
-                   .arg(run.Output);
     TServiceRefusal refusal = ClassifyRefusal(run);
-    // The client says the same of a printer that is gone and of a service that is not there.
-    if (refusal == TServiceRefusal::PrinterGone && !SchedulerRunning(FSubmitTimeoutMs))
+    // The client says the same of a printer that is gone and of a service that is not there,
+    // and a service that goes away in the middle of a document leaves it with other words.
+    if ((refusal == TServiceRefusal::PrinterGone || refusal == TServiceRefusal::Other)
+        && !SchedulerRunning())
         refusal = TServiceRefusal::NotRunning;
-    throw EPrinter(RefusalMessage(refusal, FPrinterName, FSubmitTimeoutMs));
+    throw EPrinter(RefusalMessage(refusal, FPrinterName, FSubmitTimeoutMs, run.SystemError));
 }
 
 int TPrinter::PageWidth() const

@@ -70,17 +70,19 @@ public:
 
     // Starts a document and its first page. Raises EPrinter "Printing in progress" while a
     // document is running, and "Printer selected is not valid" when there is no default printer
-    // or the output file cannot be opened; a spool folder that cannot be made or written raises
-    // EInOutError naming it. In every case nothing is started.
+    // or the output file cannot be opened; when the printing service is not running, or its
+    // client is not installed, EPrinter says so. A spool folder that cannot be made or written
+    // raises EInOutError naming it. In every case nothing is started.
     void BeginDoc();
     // Ends the last page and hands the document to the printer or puts the file in place. When
     // the spool file could not be written whole it raises EInOutError with the code of the
     // failed operation (EPrinter where no code fits), and the document is abandoned.
     //
     // The printing service's client runs while events are dispatched, so windows repaint and
-    // handlers run meanwhile; the document counts as printing until the service has it. A
-    // refusal, or no answer within SubmitTimeout, raises EPrinter with a short message of our
-    // own (the service's own answer goes to the log).
+    // handlers run meanwhile; the document counts as printing until the service has it. Every
+    // end of the hand-off but success and Abort raises EPrinter with a short message of our own
+    // (a refusal, no answer within SubmitTimeout, a client that could not start or was ended by
+    // a signal, the program's end), and the log gets the client's own words.
     void EndDoc();
     // Abandons the running document: nothing of it is printed. Does nothing when not printing.
     // During the hand-off it stops the printing service's client, and EndDoc then returns.

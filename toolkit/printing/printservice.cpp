@@ -2,12 +2,16 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <QTimer>
 
 #include <array>
+#include <cerrno>
+#include <cstring>
+#include <system_error>
 
 namespace zel {
 
@@ -15,6 +19,9 @@ namespace {
 
 // A killed client is gone at once; this only bounds the wait for its exit status.
 constexpr int kReapMs = 5000;
+// The status client answers at once, from a service that runs or from none.
+constexpr int kStatusWaitMs = 5000;
+const char* const kQueueClient = "lp";
 
 struct AnswerPattern {
     const char* Text;
@@ -30,12 +37,73 @@ constexpr std::array<AnswerPattern, 6> kAnswerPatterns{{
     {"not running", TServiceRefusal::NotRunning},
 }};
 
+struct StartFailure {
+    int SystemError;
+    const char* Reason;
+};
+// Why the system could not start a client, in our words. Qt reports only the system's text, so
+// the error number is found by that text.
+constexpr std::array<StartFailure, 7> kStartFailures{{
+    {EMFILE, "too many files are open"},
+    {ENFILE, "too many files are open"},
+    {ENOMEM, "not enough memory"},
+    {EAGAIN, "too many programs are running"},
+    {EACCES, "it may not be run"},
+    {EPERM, "it may not be run"},
+    {ENOEXEC, "it is not a program"},
+}};
+
+struct RefusalText {
+    TServiceRefusal Refusal;
+    const char* Text;  // %1 the printer
+};
+constexpr std::array<RefusalText, 6> kRefusalTexts{{
+    {TServiceRefusal::NotAccepting, "The printer %1 is not accepting jobs"},
+    {TServiceRefusal::PrinterGone, "The printer %1 no longer exists"},
+    {TServiceRefusal::NotRunning, "The printing service is not running"},
+    {TServiceRefusal::ClientMissing, "The printing service's client lp is not installed"},
+    {TServiceRefusal::ClientStopped,
+     "Printing was stopped before the printing service confirmed the document"},
+    {TServiceRefusal::Interrupted, "Printing was interrupted: the program is ending"},
+}};
+
 QProcessEnvironment ClientEnvironment()
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
     environment.remove(QStringLiteral("LANGUAGE"));
     return environment;
+}
+
+QString SystemText(int systemError)
+{
+    return QString::fromStdString(std::generic_category().message(systemError));
+}
+
+int StartFailureError(const QString& errorText)
+{
+    for (const StartFailure& failure : kStartFailures)
+        if (errorText.endsWith(SystemText(failure.SystemError)))
+            return failure.SystemError;
+    return 0;
+}
+
+// Waits for the process while events are dispatched, until it ends, the time limit passes, or
+// the loop is ended from outside; true when the time limit ended it.
+bool AwaitDispatching(QProcess& process, QEventLoop& loop, int timeoutMs)
+{
+    QTimer limit;
+    limit.setSingleShot(true);
+    bool timedOut = false;
+    QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
+    QObject::connect(&limit, &QTimer::timeout, &loop, [&] {
+        timedOut = true;
+        loop.quit();
+    });
+    limit.start(timeoutMs);
+    // Once the program is ending (QCoreApplication::exit), a loop returns at once.
+    loop.exec();
+    return timedOut;
 }
 
 }  // namespace
@@ -47,55 +115,47 @@ TServiceClient::~TServiceClient() = default;
 TClientRun TServiceClient::Run(const QString& program, const QStringList& arguments, int timeoutMs)
 {
     TClientRun run;
+    FCancelled = false;
+    if (program.isEmpty() || !QFileInfo(program).isExecutable()) {
+        run.Outcome = TClientRun::Missing;
+        return run;
+    }
     QProcess process;
     process.setProcessEnvironment(ClientEnvironment());
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.setStandardInputFile(QProcess::nullDevice());
-
-    QEventLoop loop;
-    QTimer limit;
-    limit.setSingleShot(true);
-    bool timedOut = false;
-    QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
-    QObject::connect(&process, &QProcess::errorOccurred, &loop, [&](QProcess::ProcessError error) {
-        if (error == QProcess::FailedToStart)
-            loop.quit();
-    });
-    QObject::connect(&limit, &QTimer::timeout, &loop, [&] {
-        timedOut = true;
-        loop.quit();
-    });
-
-    FCancelled = false;
     process.start(program, arguments);
-    if (process.state() != QProcess::NotRunning) {
-        if (QCoreApplication::instance()) {
-            limit.start(timeoutMs);
-            FLoop = &loop;
-            loop.exec();
-            FLoop = nullptr;
-        } else {
-            timedOut = !process.waitForFinished(timeoutMs);
-        }
-    }
-
-    if (process.error() == QProcess::FailedToStart) {
+    if (!process.waitForStarted(kReapMs)) {
         run.Outcome = TClientRun::FailedToStart;
         run.Output = process.errorString();
+        run.SystemError = StartFailureError(run.Output);
         return run;
     }
+
+    bool timedOut = false;
+    if (QCoreApplication::instance()) {
+        QEventLoop loop;
+        FLoop = &loop;
+        timedOut = AwaitDispatching(process, loop, timeoutMs);
+        FLoop = nullptr;
+    } else {
+        timedOut = !process.waitForFinished(timeoutMs);
+    }
+
     if (process.state() != QProcess::NotRunning) {
-        // Out of time, cancelled, or the event loop was told to end: the client goes.
+        // The wait ended first: the client goes.
         process.kill();
         process.waitForFinished(kReapMs);
-        run.Outcome = timedOut ? TClientRun::TimedOut : TClientRun::Cancelled;
+        run.Outcome = FCancelled ? TClientRun::Cancelled
+                      : timedOut ? TClientRun::TimedOut
+                                 : TClientRun::Interrupted;
+    } else if (process.exitStatus() == QProcess::CrashExit) {
+        run.Outcome = FCancelled ? TClientRun::Cancelled : TClientRun::Killed;
+        run.ExitCode = process.exitCode();  // the signal
     } else {
-        run.Outcome = process.exitStatus() == QProcess::NormalExit ? TClientRun::Answered
-                                                                   : TClientRun::Cancelled;
+        run.Outcome = TClientRun::Answered;
         run.ExitCode = process.exitCode();
     }
-    if (FCancelled && run.Outcome != TClientRun::Answered)
-        run.Outcome = TClientRun::Cancelled;
     run.Output = QString::fromLocal8Bit(process.readAll()).trimmed();
     return run;
 }
@@ -109,44 +169,99 @@ void TServiceClient::Cancel()
 
 TServiceRefusal ClassifyRefusal(const TClientRun& run)
 {
-    if (run.Outcome == TClientRun::TimedOut)
-        return TServiceRefusal::TimedOut;
+    switch (run.Outcome) {
+    case TClientRun::Missing: return TServiceRefusal::ClientMissing;
+    case TClientRun::FailedToStart: return TServiceRefusal::ClientNotStarted;
+    case TClientRun::Killed: return TServiceRefusal::ClientStopped;
+    case TClientRun::TimedOut: return TServiceRefusal::TimedOut;
+    case TClientRun::Interrupted: return TServiceRefusal::Interrupted;
+    case TClientRun::Answered:
+    case TClientRun::Cancelled: break;
+    }
     for (const AnswerPattern& pattern : kAnswerPatterns)
         if (run.Output.contains(QLatin1String(pattern.Text), Qt::CaseInsensitive))
             return pattern.Refusal;
     return TServiceRefusal::Other;
 }
 
-QString RefusalMessage(TServiceRefusal refusal, const QString& printer, int timeoutMs)
+QString RefusalMessage(TServiceRefusal refusal, const QString& printer, int timeoutMs,
+                       int systemError)
 {
-    switch (refusal) {
-    case TServiceRefusal::NotAccepting:
-        return QStringLiteral("The printer %1 is not accepting jobs").arg(printer);
-    case TServiceRefusal::PrinterGone:
-        return QStringLiteral("The printer %1 no longer exists").arg(printer);
-    case TServiceRefusal::NotRunning: return QStringLiteral("The printing service is not running");
-    case TServiceRefusal::TimedOut: {
+    for (const RefusalText& text : kRefusalTexts)
+        if (text.Refusal == refusal)
+            return QString::fromLatin1(text.Text).replace(QLatin1String("%1"), printer);
+    if (refusal == TServiceRefusal::TimedOut) {
         const int seconds = (timeoutMs + 999) / 1000;
         return QStringLiteral("The printing service did not answer within %1 %2")
             .arg(seconds)
             .arg(seconds == 1 ? QStringLiteral("second") : QStringLiteral("seconds"));
     }
-    case TServiceRefusal::Other: break;
+    if (refusal == TServiceRefusal::ClientNotStarted) {
+        const QString message =
+            QStringLiteral("The printing service's client %1 could not be started")
+                .arg(QLatin1String(kQueueClient));
+        for (const StartFailure& failure : kStartFailures)
+            if (failure.SystemError == systemError)
+                return message + QStringLiteral(": ") + QLatin1String(failure.Reason);
+        return message;
     }
     return QStringLiteral("The printer %1 did not take the document").arg(printer);
 }
 
-QString QueueClientProgram() { return QStandardPaths::findExecutable(QStringLiteral("lp")); }
+QString DescribeRun(const TClientRun& run, const QString& printer, int timeoutMs)
+{
+    switch (run.Outcome) {
+    case TClientRun::Answered:
+        return QStringLiteral("the printing service did not take the document for %1 (exit code "
+                              "%2): %3")
+            .arg(printer)
+            .arg(run.ExitCode)
+            .arg(run.Output);
+    case TClientRun::Missing:
+        return QStringLiteral("the printing service's client %1 is not on the PATH")
+            .arg(QLatin1String(kQueueClient));
+    case TClientRun::FailedToStart:
+        return QStringLiteral("the printing service's client could not be started for %1: %2")
+            .arg(printer, run.Output);
+    case TClientRun::Killed:
+        return QStringLiteral("the printing service's client was ended by signal %1 (%2) while "
+                              "it handed the document to %3: %4")
+            .arg(run.ExitCode)
+            .arg(QString::fromLocal8Bit(strsignal(run.ExitCode)), printer, run.Output);
+    case TClientRun::TimedOut:
+        return QStringLiteral("the printing service did not answer within %1 ms for %2; its "
+                              "client was ended")
+            .arg(timeoutMs)
+            .arg(printer);
+    case TClientRun::Cancelled:
+        return QStringLiteral("the document for %1 was abandoned; its client was ended")
+            .arg(printer);
+    case TClientRun::Interrupted:
+        return QStringLiteral("the program is ending: the document for %1 was abandoned and its "
+                              "client ended")
+            .arg(printer);
+    }
+    return QString();
+}
 
-bool SchedulerRunning(int timeoutMs)
+QString QueueClientProgram() { return QStandardPaths::findExecutable(QLatin1String(kQueueClient)); }
+
+bool SchedulerRunning()
 {
     const QString status = QStandardPaths::findExecutable(QStringLiteral("lpstat"));
     if (status.isEmpty())
         return true;
-    TServiceClient client;
-    const TClientRun run = client.Run(status, {QStringLiteral("-r")}, timeoutMs);
-    return !(run.Outcome == TClientRun::Answered
-             && run.Output.contains(QLatin1String("not running")));
+    QProcess process;
+    process.setProcessEnvironment(ClientEnvironment());
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.start(status, {QStringLiteral("-r")});
+    if (!process.waitForFinished(kStatusWaitMs)) {
+        process.kill();
+        process.waitForFinished(kReapMs);
+        return true;
+    }
+    return !QString::fromLocal8Bit(process.readAll()).contains(QLatin1String("not running"));
 }
 
 }  // namespace zel

@@ -2,13 +2,11 @@
 // The printing service as the program meets it: its command-line client queues a finished
 // document at a printer. The client runs in a process of its own while the program dispatches
 // its events, so windows repaint and handlers run meanwhile; a time limit ends a client that
-// does not answer. The service's answers become short messages of our own; its own text goes to
-// the log.
+// does not answer. Every way a run can end but success becomes a short message of our own; the
+// service's own text goes to the log.
 
 #include <QString>
 #include <QStringList>
-
-#include <memory>
 
 class QEventLoop;
 
@@ -16,10 +14,20 @@ namespace zel {
 
 // What became of one run of a client program.
 struct TClientRun {
-    enum TOutcome { Answered, FailedToStart, TimedOut, Cancelled };
+    enum TOutcome {
+        Answered,       // it ended by itself, with ExitCode
+        Missing,        // there is no such program to run
+        FailedToStart,  // the system could not start it, for SystemError
+        Killed,         // a signal the program did not send ended it; ExitCode is the signal
+        TimedOut,       // it had not answered within the time limit, and was ended
+        Cancelled,      // Cancel was called meanwhile, and it was ended
+        Interrupted,    // the program is ending: its event loops ended the wait, and it was ended
+    };
     TOutcome Outcome = FailedToStart;
     int ExitCode = -1;
-    // Standard output and error together, as the client wrote them.
+    // The system's error number (errno) when the program could not be started; 0 when unknown.
+    int SystemError = 0;
+    // Standard output and error together, as the client wrote them; why it did not start.
     QString Output;
     bool Succeeded() const { return Outcome == Answered && ExitCode == 0; }
 };
@@ -32,10 +40,10 @@ public:
     TServiceClient(const TServiceClient&) = delete;
     TServiceClient& operator=(const TServiceClient&) = delete;
 
-    // Starts the program (a name found on PATH) and returns when it has ended, when the time
-    // limit has passed (the program is then ended) or when Cancel is called from an event
-    // handler meanwhile. The program gets the service's messages in English, so that its
-    // answer can be read.
+    // Starts the program (a path; empty when it was not found) and returns when it has ended,
+    // when the time limit has passed (the program is then ended), when Cancel is called from an
+    // event handler meanwhile, or when the program's event loops are told to end. The program
+    // gets the service's messages in English, so that its answer can be read.
     TClientRun Run(const QString& program, const QStringList& arguments, int timeoutMs);
     // Ends a running program; Run then returns Cancelled.
     void Cancel();
@@ -47,17 +55,33 @@ private:
 };
 
 // Why the service did not take a document.
-enum class TServiceRefusal { NotAccepting, PrinterGone, NotRunning, TimedOut, Other };
+enum class TServiceRefusal {
+    NotAccepting,
+    PrinterGone,
+    NotRunning,
+    TimedOut,
+    ClientMissing,
+    ClientNotStarted,
+    ClientStopped,
+    Interrupted,
+    Other,
+};
 
-// Reads a failed run of the queuing client. Its answer to a printer that is gone and to a
-// service that is not running is the same; SchedulerRunning tells them apart.
+// Reads a failed run of the queuing client (any outcome but Cancelled). Its answer to a printer
+// that is gone and to a service that is not running is the same; SchedulerRunning tells them
+// apart.
 TServiceRefusal ClassifyRefusal(const TClientRun& run);
-// The message the user sees, without the full stop the error box adds.
-QString RefusalMessage(TServiceRefusal refusal, const QString& printer, int timeoutMs);
+// The message the user sees, without the full stop the error box adds. systemError is the
+// reason a client could not be started (errno), 0 when unknown.
+QString RefusalMessage(TServiceRefusal refusal, const QString& printer, int timeoutMs,
+                       int systemError = 0);
+// What the log says of a failed run, with the client's own words.
+QString DescribeRun(const TClientRun& run, const QString& printer, int timeoutMs);
 
-// The printing service's own clients.
+// The printing service's queuing client; empty when it is not installed.
 QString QueueClientProgram();
-// True unless the service's status client says that the scheduler is not running.
-bool SchedulerRunning(int timeoutMs);
+// True unless the service's status client says that the scheduler is not running. It waits a
+// few seconds at most, without dispatching events.
+bool SchedulerRunning();
 
 }  // namespace zel

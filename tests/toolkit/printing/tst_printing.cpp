@@ -360,13 +360,19 @@ void TestPrinting::nestedOpeningAtPageBreakLeavesFirstDocument()
 void TestPrinting::invalidPrinterStartsNothing_data()
 {
     QTest::addColumn<QString>("target");
-    QTest::newRow("no default printer") << QString();
-    QTest::newRow("file in a missing folder") << QStringLiteral("missing/out.pdf");
+    QTest::addColumn<QString>("message");
+    // This process has never had a printing service: the words are those of a service that
+    // stops while a document is drawn.
+    QTest::newRow("no printing service")
+        << QString() << QStringLiteral("The printing service is not running");
+    QTest::newRow("file in a missing folder")
+        << QStringLiteral("missing/out.pdf") << QStringLiteral("Printer selected is not valid");
 }
 
 void TestPrinting::invalidPrinterStartsNothing()
 {
     QFETCH(QString, target);
+    QFETCH(QString, message);
     if (target.isEmpty())
         QVERIFY2(TPrinter::DefaultPrinterName().isEmpty(), "a printing service answered");
     Printer().SetOutputFileName(target.isEmpty() ? target : FDir->filePath(target));
@@ -376,7 +382,7 @@ void TestPrinting::invalidPrinterStartsNothing()
             channel.Rewrite();
             QFAIL("a document was started");
         } catch (const EPrinter& e) {
-            QCOMPARE(e.Message(), QStringLiteral("Printer selected is not valid"));
+            QCOMPARE(e.Message(), message);
         }
         QVERIFY(!channel.IsOpen());
         QVERIFY(!Printer().Printing());

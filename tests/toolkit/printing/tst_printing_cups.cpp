@@ -112,6 +112,8 @@ private Q_SLOTS:
     void unusableSpoolFolderIsNamed_data();
     void unusableSpoolFolderIsNamed();
 
+    void openingRefusedStartsNothing_data();
+    void openingRefusedStartsNothing();
     void refusalIsShortMessageOfOurOwn_data();
     void refusalIsShortMessageOfOurOwn();
     void handOffDispatchesEventsAndRefusesSecondDocument();
@@ -279,6 +281,52 @@ void TestPrintingService::unusableSpoolFolderIsNamed()
              QStringList{QStringLiteral("file")});
 }
 
+void TestPrintingService::openingRefusedStartsNothing_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("message");
+    // A service that is not running at all is tried in tst_printing, whose process never had
+    // one: the service's client library keeps its first connection.
+    QTest::newRow("no default printer")
+        << QStringLiteral("no default") << QStringLiteral("Printer selected is not valid");
+    QTest::newRow("client not installed")
+        << QStringLiteral("no client")
+        << QStringLiteral("The printing service's client lp is not installed");
+}
+
+void TestPrintingService::openingRefusedStartsNothing()
+{
+    QFETCH(QString, fault);
+    QFETCH(QString, message);
+    QTemporaryDir spoolFolder;
+    Printer().SetSpoolFolder(spoolFolder.path());
+    const int jobsBefore = JobCount(FQueue);
+    QString refusal;
+    {
+        const QByteArray pathBefore = qgetenv("PATH");
+        const auto restore = qScopeGuard([&] {
+            qputenv("PATH", pathBefore);
+            qunsetenv("PRINTER");
+        });
+        QTemporaryDir noClients;
+        if (fault == QLatin1String("no default"))
+            qputenv("PRINTER", "zelnowhere");
+        else
+            qputenv("PATH", QFile::encodeName(noClients.path()));
+        TPrinterText channel;
+        try {
+            channel.Rewrite();
+        } catch (const EPrinter& e) {
+            refusal = e.Message();
+        }
+        QVERIFY(!channel.IsOpen());
+    }
+    QCOMPARE(refusal, message);
+    QVERIFY(!Printer().Printing());
+    QCOMPARE(SpoolEntries(spoolFolder.path()), QStringList());
+    QCOMPARE(JobCount(FQueue), jobsBefore);
+}
+
 void TestPrintingService::refusalIsShortMessageOfOurOwn_data()
 {
     QTest::addColumn<QString>("fault");
@@ -301,6 +349,28 @@ void TestPrintingService::refusalIsShortMessageOfOurOwn_data()
         << QStringLiteral("other") << QStringLiteral("zelpdf")
         << QStringLiteral("The printer zelpdf did not take the document")
         << QStringLiteral("Document format is not supported");
+    // However the client ends, if it was not our doing it is told.
+    QTest::newRow("client killed")
+        << QStringLiteral("kill -KILL") << QStringLiteral("zelpdf")
+        << QStringLiteral("Printing was stopped before the printing service confirmed the document")
+        << QStringLiteral("ended by signal 9");
+    QTest::newRow("client terminated")
+        << QStringLiteral("kill -TERM") << QStringLiteral("zelpdf")
+        << QStringLiteral("Printing was stopped before the printing service confirmed the document")
+        << QStringLiteral("ended by signal 15");
+    QTest::newRow("client crashed")
+        << QStringLiteral("kill -SEGV") << QStringLiteral("zelpdf")
+        << QStringLiteral("Printing was stopped before the printing service confirmed the document")
+        << QStringLiteral("ended by signal 11");
+    QTest::newRow("client gone meanwhile")
+        << QStringLiteral("no client") << QStringLiteral("zelpdf")
+        << QStringLiteral("The printing service's client lp is not installed")
+        << QStringLiteral("client lp is not on the PATH");
+    QTest::newRow("client cannot start: too many open files")
+        << QStringLiteral("files") << QStringLiteral("zelpdf")
+        << QStringLiteral("The printing service's client lp could not be started: too many files "
+                          "are open")
+        << QStringLiteral("could not be started for zelpdf: Too many open files");
 }
 
 void TestPrintingService::refusalIsShortMessageOfOurOwn()
@@ -312,6 +382,13 @@ void TestPrintingService::refusalIsShortMessageOfOurOwn()
     QTemporaryDir spoolFolder;
     Printer().SetSpoolFolder(spoolFolder.path());
     const QByteArray serverBefore = qgetenv("CUPS_SERVER");
+    const QByteArray pathBefore = qgetenv("PATH");
+    const auto restoreEnvironment = [&] {
+        qputenv("PATH", pathBefore);
+        qputenv("CUPS_SERVER", serverBefore);
+        qunsetenv("PRINTER");
+    };
+    const auto restore = qScopeGuard(restoreEnvironment);
     QTemporaryDir deadServer;
     std::optional<test::StandInClient> standIn;
     if (fault == QLatin1String("reject")) {
@@ -326,6 +403,10 @@ void TestPrintingService::refusalIsShortMessageOfOurOwn()
         standIn.emplace("lp", QStringLiteral("echo \"lp: Document format is not supported.\" >&2\n"
                                              "exit 1"));
         QVERIFY(standIn->IsValid());
+    } else if (fault.startsWith(QLatin1String("kill"))) {
+        // The stand-in ends itself as another program might end it.
+        standIn.emplace("lp", fault + QStringLiteral(" $$\nsleep 5"));
+        QVERIFY(standIn->IsValid());
     }
     QCOMPARE(TPrinter::DefaultPrinterName(), printer);
     const int jobsBefore = JobCount(FQueue);
@@ -337,11 +418,19 @@ void TestPrintingService::refusalIsShortMessageOfOurOwn()
         QVERIFY(test::Administer("lpadmin", {QStringLiteral("-x"), printer}));
     else if (fault == QLatin1String("stop"))
         qputenv("CUPS_SERVER", QFile::encodeName(deadServer.filePath(QStringLiteral("cups.sock"))));
+    QTemporaryDir noClients;
+    if (fault == QLatin1String("no client"))
+        qputenv("PATH", QFile::encodeName(noClients.path()));
+    std::optional<test::FileTableFull> full;
+    if (fault == QLatin1String("files")) {
+        full.emplace();
+        QVERIFY(full->Active());
+    }
     // The service's own answer is kept for the log.
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(logged)));
     const QString refusal = RefusalOfPrinting({QStringLiteral("refused line")}, channel);
-    qputenv("CUPS_SERVER", serverBefore);
-    qunsetenv("PRINTER");
+    full.reset();
+    restoreEnvironment();
 
     QCOMPARE(refusal, message);
     // The error box adds the one full stop; no program is named.
