@@ -22,8 +22,10 @@ void TfrmOrder::Button2Click(TObject*)
     InOutCheck();
     const int count = memOrder->LineCount();
     for (int i = 0; i < count; ++i) {
-        // Line() hands out the current text, the user's edits included, cut to 255 characters.
-        printout.Write(memOrder->Line(i));
+        // The current text, the user's edits included, every character of the line: the memo's
+        // Line() would cut it to 255, and the channel continues a line that does not fit the
+        // page on the next printed line.
+        printout.Write(memOrder->Lines().value(i));
         printout.WriteLn();
         InOutCheck();
     }

@@ -174,7 +174,7 @@ private Q_SLOTS:
     void printsMemoLines_data();
     void printsMemoLines();
     void emptyMemoPrintsOneEmptyPage();
-    void lineOver255CharactersPrintsItsFirst255();
+    void lineOver255CharactersPrintsWhole();
     void titleLinesIndentedToSecondTabStop();
     void editsArePrintedAndReopeningRestoresText();
     void longTextRunsOntoSecondPage();
@@ -497,22 +497,26 @@ void TestOrderForm::emptyMemoPrintsOneEmptyPage()
     QCOMPARE(ReadPages(FPdf), QList<QStringList>() << QStringList());
 }
 
-void TestOrderForm::lineOver255CharactersPrintsItsFirst255()
+void TestOrderForm::lineOver255CharactersPrintsWhole()
 {
-    // Digits up to the cut, letters after it: any character past 255 would show.
+    // Digits up to 255, letters after: a cut there would show.
     QString longLine;
     while (longLine.size() < 255)
         longLine += QString::number(longLine.size() % 10);
     longLine += QString(45, QLatin1Char('X'));
     const auto window = NewWindow();
     window->memOrder->SetLines({QStringLiteral("before"), longLine, QStringLiteral("after")});
+    test::CapturedBoxes boxes;
     Press(window->Button2);
+    QCOMPARE(boxes.Texts(), QStringList());
     QStringList printed = AllLines(ReadPages(FPdf));
     QVERIFY(printed.size() >= 4);
     QCOMPARE(printed.takeFirst(), QStringLiteral("before"));
     QCOMPARE(printed.takeLast(), QStringLiteral("after"));
-    // The long line wraps at the printable width; its pieces together are the first 255.
-    QCOMPARE(printed.join(QString()), longLine.left(255));
+    // The long line continues on the next printed lines, at the printable width; its pieces
+    // together are the whole line.
+    QVERIFY(printed.size() >= 2);
+    QCOMPARE(printed.join(QString()), longLine);
 }
 
 void TestOrderForm::titleLinesIndentedToSecondTabStop()
