@@ -57,6 +57,10 @@ void TPrinterText::Rewrite()
 {
     if (FOpen)
         Close();
+    // With no font to draw with, Qt prints every character as a filled box and reports success:
+    // a printout of black bars.
+    if (!QFontMetrics(FPrinter.Canvas().Font().ToQFont()).inFont(QLatin1Char('x')))
+        throw EPrinter(QStringLiteral("No font is installed to print with"));
     FPrinter.SetTitle(QString());
     FPrinter.BeginDoc();
     FOpen = true;

@@ -40,7 +40,8 @@ public:
     TPrinterText& operator=(const TPrinterText&) = delete;
 
     // Starts a document with an empty name and its first page. Raises the printer's EPrinter
-    // when it cannot (printing in progress, no valid printer).
+    // when it cannot (printing in progress, no valid printer), and EPrinter "No font is
+    // installed to print with" when the printer's font has no letters to draw.
     void Rewrite();
     // Adds text to the pending line. A tab moves to the next tab stop; a line feed ends the line.
     void Write(const QString& text);

@@ -10,9 +10,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -127,6 +129,9 @@ private Q_SLOTS:
     void spoolOnFullDeviceFailsWithDiskFull();
     void spoolWriteFailureAbandonsDocument_data();
     void spoolWriteFailureAbandonsDocument();
+
+    void printsOnlyWithAFont_data();
+    void printsOnlyWithAFont();
 
     void inOutCheckRaisesCodeMessage_data();
     void inOutCheckRaisesCodeMessage();
@@ -503,6 +508,54 @@ void TestPrinting::spoolWriteFailureAbandonsDocument()
 
     PrintLines({QStringLiteral("next document")});
     QCOMPARE(ReadPages(FPdf), OnePage(QStringList(QStringLiteral("next document"))));
+}
+
+void TestPrinting::printsOnlyWithAFont_data()
+{
+    QTest::addColumn<bool>("fonts");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("boxes");
+    QTest::newRow("the system's fonts") << true << 0 << QString();
+    // Qt would draw every character as a filled box and report success.
+    QTest::newRow("an empty font configuration")
+        << false << 1 << QStringLiteral("box: No font is installed to print with.\n");
+}
+
+// The font configuration is read once per process, so each case prints from a program of its
+// own.
+void TestPrinting::printsOnlyWithAFont()
+{
+    QFETCH(bool, fonts);
+    QFETCH(int, exitCode);
+    QFETCH(QString, boxes);
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (!fonts) {
+        const QString config = FDir->filePath(QStringLiteral("fonts.conf"));
+        QFile file(config);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n"
+                   "<fontconfig></fontconfig>\n");
+        file.close();
+        environment.insert(QStringLiteral("FONTCONFIG_FILE"), config);
+    }
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(ZEL_PRINT_PROGRAM),
+                  {QStringLiteral("--pdf"), FPdf, QStringLiteral("Name: Pat Example")});
+    QVERIFY(program.waitForFinished(60000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    const QString errors = QString::fromLocal8Bit(program.readAllStandardError());
+    QCOMPARE(program.exitCode(), exitCode);
+    // Only the boxes' lines: Qt's own remarks on the fonts it lacks go to stderr too.
+    QString boxLines;
+    for (const QString& line : errors.split(u'\n'))
+        if (line.startsWith(QLatin1String("box: ")))
+            boxLines += line + u'\n';
+    QCOMPARE(boxLines, boxes);
+    if (fonts)
+        QCOMPARE(ReadPages(FPdf), OnePage({QStringLiteral("Name: Pat Example")}));
+    else
+        QVERIFY(!QFileInfo::exists(FPdf));
 }
 
 void TestPrinting::inOutCheckRaisesCodeMessage_data()
