@@ -18,8 +18,10 @@ math(EXPR _zel_version_number
      "(${PROJECT_VERSION_MAJOR} << 16) | (${PROJECT_VERSION_MINOR} << 8) | ${PROJECT_VERSION_PATCH}"
      OUTPUT_FORMAT HEXADECIMAL)
 configure_file("${CMAKE_CURRENT_LIST_DIR}/zelcomponents_version.h.in" "${ZEL_VERSION_HEADER}" @ONLY)
-install(FILES "${ZEL_VERSION_HEADER}" DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}/zel"
-        COMPONENT development)
+if(ZEL_INSTALL)
+  install(FILES "${ZEL_VERSION_HEADER}" DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}/zel"
+          COMPONENT development)
+endif()
 
 function(zel_library target)
   zel_headers(${target})
@@ -28,8 +30,10 @@ function(zel_library target)
 
   set(export_header "${ZEL_INCLUDE_DIR}/${target}/zel/zel${part}_export.h")
   generate_export_header(${target} BASE_NAME ${base} EXPORT_FILE_NAME "${export_header}")
-  install(FILES "${export_header}" DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}/zel"
-          COMPONENT development)
+  if(ZEL_INSTALL)
+    install(FILES "${export_header}" DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}/zel"
+            COMPONENT development)
+  endif()
   target_include_directories(${target} PUBLIC "$<BUILD_INTERFACE:${ZEL_INCLUDE_DIR}/version>")
 
   set_target_properties(${target} PROPERTIES

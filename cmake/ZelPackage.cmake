@@ -1,5 +1,6 @@
-# The installed CMake package: find_package(ZelComponents 1.0) gives zel::painting, zel::toolkit, zel::extended,
-# zel::gradient, zel::vertlabel and zel::widgets, with their headers under include/zel/.
+# The installed CMake package: find_package(ZelComponents 1.0) gives zel::painting, zel::toolkit,
+# zel::extended, zel::gradient, zel::vertlabel and zel::widgets (and, from a static build,
+# zel::designerplugin), with their headers under include/zel/.
 
 include(CMakePackageConfigHelpers)
 
@@ -13,12 +14,23 @@ foreach(library IN LISTS zel_libraries)
   set_target_properties(${library} PROPERTIES EXPORT_NAME ${export_name} INSTALL_RPATH "$ORIGIN")
 endforeach()
 
-install(TARGETS ${zel_libraries} EXPORT ZelComponentsTargets
-  ARCHIVE DESTINATION "${CMAKE_INSTALL_LIBDIR}"
-  LIBRARY DESTINATION "${CMAKE_INSTALL_LIBDIR}"
-  RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
-install(EXPORT ZelComponentsTargets NAMESPACE zel:: DESTINATION "${ZEL_INSTALL_CMAKEDIR}")
+if(NOT ZEL_INSTALL)
+  return()
+endif()
 
+# The shared objects go to the runtime, their link names and static libraries to development.
+install(TARGETS ${zel_libraries} EXPORT ZelComponentsTargets
+  ARCHIVE DESTINATION "${CMAKE_INSTALL_LIBDIR}" COMPONENT development
+  LIBRARY DESTINATION "${CMAKE_INSTALL_LIBDIR}" COMPONENT runtime NAMELINK_COMPONENT development
+  RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}" COMPONENT runtime)
+install(EXPORT ZelComponentsTargets NAMESPACE zel:: DESTINATION "${ZEL_INSTALL_CMAKEDIR}"
+        COMPONENT development)
+
+# The Qt modules the exported targets name; a static Designer plugin adds Qt's plugin interface.
+set(ZEL_PACKAGE_QT_COMPONENTS Core Gui Widgets PrintSupport)
+if(TARGET zel::designerplugin)
+  list(APPEND ZEL_PACKAGE_QT_COMPONENTS UiPlugin)
+endif()
 configure_package_config_file(cmake/ZelComponentsConfig.cmake.in
   "${PROJECT_BINARY_DIR}/ZelComponentsConfig.cmake"
   INSTALL_DESTINATION "${ZEL_INSTALL_CMAKEDIR}")
@@ -27,4 +39,23 @@ write_basic_package_version_file("${PROJECT_BINARY_DIR}/ZelComponentsConfigVersi
   COMPATIBILITY SameMajorVersion)
 install(FILES "${PROJECT_BINARY_DIR}/ZelComponentsConfig.cmake"
               "${PROJECT_BINARY_DIR}/ZelComponentsConfigVersion.cmake"
-        DESTINATION "${ZEL_INSTALL_CMAKEDIR}")
+        DESTINATION "${ZEL_INSTALL_CMAKEDIR}" COMPONENT development)
+
+# pkg-config's zelcomponents: the widgets. The file finds the prefix from its own folder, so that
+# an installation can move (a package unpacked elsewhere).
+set(ZEL_INSTALL_PKGCONFIGDIR "${CMAKE_INSTALL_LIBDIR}/pkgconfig")
+cmake_path(RELATIVE_PATH CMAKE_INSTALL_PREFIX BASE_DIRECTORY
+           "${CMAKE_INSTALL_PREFIX}/${ZEL_INSTALL_PKGCONFIGDIR}" OUTPUT_VARIABLE ZEL_PC_PREFIX_FROM_PCDIR)
+if(BUILD_SHARED_LIBS)
+  set(ZEL_PC_REQUIRES_PRIVATE "")
+  set(ZEL_PC_CFLAGS "")
+  set(ZEL_PC_LIBS_PRIVATE "")
+else()
+  # A static widgets library brings the painting core and Qt Gui along.
+  set(ZEL_PC_REQUIRES_PRIVATE "Qt6Gui")
+  set(ZEL_PC_CFLAGS " -DZEL_WIDGETS_STATIC_DEFINE")
+  set(ZEL_PC_LIBS_PRIVATE "-lzel_painting")
+endif()
+configure_file(cmake/zelcomponents.pc.in "${PROJECT_BINARY_DIR}/zelcomponents.pc" @ONLY)
+install(FILES "${PROJECT_BINARY_DIR}/zelcomponents.pc" DESTINATION "${ZEL_INSTALL_PKGCONFIGDIR}"
+        COMPONENT development)

@@ -1,18 +1,21 @@
-// The installed package as a Qt developer meets it: cmake --install into a fresh prefix, a
-// project outside this tree that finds it with find_package alone, built and run offscreen; the
-// picture it takes of both widgets in a vertical layout is the components' picture.
+// The installed package as a Qt developer meets it: cmake --install into a fresh prefix; the
+// examples and a C++17 project outside this tree find it with find_package alone, are built and
+// run offscreen; pkg-config finds the widgets; Designer loads the plugin from the prefix; and a
+// project that adds this tree as a subdirectory gets only the libraries.
 
 #include "picturediff.h"
 #include <zel/Zelverlbl.h>
 #include <zel/paintercanvas.h>
 #include <zel/zelgrad.h>
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -20,43 +23,78 @@ using namespace zel;
 
 namespace {
 
-// Runs a program to its end; its output on failure.
+const QString kCMake = QStringLiteral(ZEL_CMAKE);
+
+// Runs a program to its end, keeping what it writes to its standard output; all it wrote on
+// failure.
 bool Run(const QString& program, const QStringList& arguments, QString* output = nullptr,
-         const QString& folder = QString())
+         const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
 {
     QProcess process;
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    if (!folder.isEmpty())
-        process.setWorkingDirectory(folder);
+    process.setProcessEnvironment(environment);
     process.start(program, arguments);
     const bool done = process.waitForFinished(500'000);
-    const QString text = QString::fromLocal8Bit(process.readAll());
+    const QString text = QString::fromLocal8Bit(process.readAllStandardOutput());
     if (output)
         *output = text;
     const bool ok = done && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
     if (!ok)
-        qWarning().noquote() << program << arguments.join(u' ') << "failed:\n" << text.right(4000);
+        qWarning().noquote() << program << arguments.join(u' ') << "failed:\n"
+                             << text.right(4000)
+                             << QString::fromLocal8Bit(process.readAllStandardError()).right(4000);
     return ok;
 }
 
+// An inner project is configured with this build's compiler, generator and flags.
 QStringList ConfigureArguments(const QString& source, const QString& build, const QString& prefix)
 {
-    QStringList arguments{QStringLiteral("-S"),
-                          source,
-                          QStringLiteral("-B"),
-                          build,
-                          QStringLiteral("-G"),
-                          QStringLiteral(ZEL_GENERATOR),
-                          QStringLiteral("-DCMAKE_CXX_COMPILER=" ZEL_CXX),
-                          QStringLiteral("-DCMAKE_PREFIX_PATH=") + prefix};
-    const QString flags = QStringLiteral(ZEL_CONSUMER_FLAGS);
-    if (!flags.isEmpty())
-        arguments << QStringLiteral("-DCMAKE_CXX_FLAGS=") + flags
-                  << QStringLiteral("-DCMAKE_EXE_LINKER_FLAGS=") + flags;
-    return arguments;
+    return {QStringLiteral("-S"),
+            source,
+            QStringLiteral("-B"),
+            build,
+            QStringLiteral("-G"),
+            QStringLiteral(ZEL_GENERATOR),
+            QStringLiteral("-DCMAKE_CXX_COMPILER=" ZEL_CXX),
+            QStringLiteral("-DCMAKE_CXX_FLAGS=" ZEL_CONSUMER_CXX_FLAGS),
+            QStringLiteral("-DCMAKE_EXE_LINKER_FLAGS=" ZEL_CONSUMER_EXE_LINKER_FLAGS),
+            QStringLiteral("-DCMAKE_SHARED_LINKER_FLAGS=" ZEL_CONSUMER_SHARED_LINKER_FLAGS),
+            QStringLiteral("-DCMAKE_MODULE_LINKER_FLAGS=" ZEL_CONSUMER_SHARED_LINKER_FLAGS),
+            QStringLiteral("-DCMAKE_PREFIX_PATH=") + prefix};
 }
 
-const QString kCMake = QStringLiteral(ZEL_CMAKE);
+bool Build(const QString& build)
+{
+    return Run(kCMake, {QStringLiteral("--build"), build, QStringLiteral("--parallel"),
+                        QStringLiteral("4")});
+}
+
+// The value a CMake cache holds for a variable.
+QString CacheValue(const QString& build, const QString& variable)
+{
+    QFile cache(build + QStringLiteral("/CMakeCache.txt"));
+    if (!cache.open(QIODevice::ReadOnly | QIODevice::Text))
+        return QStringLiteral("(no cache)");
+    const QRegularExpression entry(QStringLiteral("^%1:[A-Z]+=(.*)$").arg(variable));
+    for (const QByteArray& line : cache.readAll().split('\n'))
+        if (const QRegularExpressionMatch match = entry.match(QString::fromUtf8(line));
+            match.hasMatch())
+            return match.captured(1);
+    return QStringLiteral("(not set)");
+}
+
+// The shared objects a program or library loads, as the dynamic loader finds them: name and path.
+QMap<QString, QString> LoadedLibraries(const QString& file)
+{
+    QString output;
+    QMap<QString, QString> libraries;
+    if (!Run(QStringLiteral("ldd"), {file}, &output))
+        return libraries;
+    const QRegularExpression line(QStringLiteral("^\\s*(\\S+) => (\\S+)"));
+    for (const QString& text : output.split(u'\n'))
+        if (const QRegularExpressionMatch match = line.match(text); match.hasMatch())
+            libraries.insert(match.captured(1), match.captured(2));
+    return libraries;
+}
 
 // The component painted over a plain background at the widget's size.
 QImage OnBackground(TGraphicControl& control, QSize size, QRgb background)
@@ -73,6 +111,12 @@ QImage OnBackground(TGraphicControl& control, QSize size, QRgb background)
     return image;
 }
 
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 }  // namespace
 
 class TestConsumer : public QObject {
@@ -81,28 +125,35 @@ class TestConsumer : public QObject {
 private slots:
     void initTestCase();
     void installsLibrariesHeadersPackageAndPlugin();
-    void consumerShowsTheComponentsPictures();
-    void consumerRunsAToolkitForm();
+    void innerProjectsGetTheOuterCompilerAndFlags();
+    void examplesBuildAndRun_data();
+    void examplesBuildAndRun();
+    void layoutExampleShowsTheComponentsPictures();
+    void cxx17ProjectBuildsAgainstThePackage();
+    void widgetsOnlyProgramLoadsNeitherToolkitNorPrintSupport();
+    void pkgConfigBuildsAWidgetsProgram();
+#if ZEL_SHARED_LIBS && ZEL_DESIGNER_PLUGIN
+    void designerLoadsThePluginFromThePrefix();
+#endif
     void versionTwoIsNotThisPackage();
-    void asASubprojectOnlyTheLibrariesAreBuiltAndInstalled();
+    void asASubprojectOnlyTheLibrariesAreBuilt();
 
 private:
+    QString ExampleBuild(const QString& name) const
+    {
+        return m_work.filePath(QStringLiteral("example-") + name);
+    }
+
     QTemporaryDir m_work;
     QString m_prefix;
-    QString m_consumer;
 };
 
 void TestConsumer::initTestCase()
 {
     QVERIFY(m_work.isValid());
     m_prefix = m_work.filePath(QStringLiteral("prefix"));
-    m_consumer = m_work.filePath(QStringLiteral("consumer"));
     QVERIFY(Run(kCMake, {QStringLiteral("--install"), QStringLiteral(ZEL_BUILD_DIR),
                          QStringLiteral("--prefix"), m_prefix}));
-    QVERIFY(Run(kCMake,
-                ConfigureArguments(QStringLiteral(ZEL_CONSUMER_PROJECT), m_consumer, m_prefix)));
-    QVERIFY(Run(kCMake, {QStringLiteral("--build"), m_consumer, QStringLiteral("--parallel"),
-                         QStringLiteral("4")}));
 }
 
 void TestConsumer::installsLibrariesHeadersPackageAndPlugin()
@@ -114,20 +165,24 @@ void TestConsumer::installsLibrariesHeadersPackageAndPlugin()
           QStringLiteral("sixbytereal.h"), QStringLiteral("extended.h"),
           QStringLiteral("zelgradpainter.h"), QStringLiteral("zelverlblpainter.h"),
           QStringLiteral("form.h"), QStringLiteral("zelgradientwidget.h"),
-          QStringLiteral("zelverticallabel.h")})
+          QStringLiteral("zelverticallabel.h"), QStringLiteral("zelcomponents_version.h"),
+          QStringLiteral("zelpainting_export.h"), QStringLiteral("zeltoolkit_export.h"),
+          QStringLiteral("zelgradient_export.h"), QStringLiteral("zelvertlabel_export.h"),
+          QStringLiteral("zelwidgets_export.h")})
         QVERIFY2(prefix.exists(QStringLiteral("include/zel/") + header), qPrintable(header));
     // Private headers stay behind.
-    QVERIFY(!prefix.exists(QStringLiteral("include/zel/controlpeer_p.h")));
-    QVERIFY(!prefix.exists(QStringLiteral("include/zel/exactsum_p.h")));
     for (const QString& header :
-         {QStringLiteral("rasteriser_p.h"), QStringLiteral("printspool_p.h"),
-          QStringLiteral("printservice_p.h"), QStringLiteral("formlexer_p.h")})
+         {QStringLiteral("controlpeer_p.h"), QStringLiteral("exactsum_p.h"),
+          QStringLiteral("rasteriser_p.h"), QStringLiteral("printspool_p.h"),
+          QStringLiteral("printservice_p.h"), QStringLiteral("formlexer_p.h"),
+          QStringLiteral("zelgradientwidget_p.h"), QStringLiteral("zeltoolkit_tests_export_p.h")})
         QVERIFY2(!prefix.exists(QStringLiteral("include/zel/") + header), qPrintable(header));
     QVERIFY(!prefix.exists(QStringLiteral("include/zel/private")));
-    const QStringList libraries =
-        QDir(prefix.filePath(lib)).entryList({QStringLiteral("libzel_*")});
+
     // The extended format is a part of the painting core; zel::extended is a name for it. A
     // shared library comes as the file of its full version, its SONAME and the name to link.
+    const QStringList libraries =
+        QDir(prefix.filePath(lib)).entryList({QStringLiteral("libzel_*")});
     const QStringList files = ZEL_SHARED_LIBS ? QStringList{QStringLiteral("libzel_%1.so.1.0.0"),
                                                             QStringLiteral("libzel_%1.so.1"),
                                                             QStringLiteral("libzel_%1.so")}
@@ -140,36 +195,116 @@ void TestConsumer::installsLibrariesHeadersPackageAndPlugin()
             expected << file.arg(QLatin1String(name));
         QCOMPARE(QSet<QString>(present.begin(), present.end()),
                  QSet<QString>(expected.begin(), expected.end()));
+        if (!ZEL_SHARED_LIBS)
+            continue;
+        QString dynamic;
+        QVERIFY(Run(QStringLiteral("readelf"),
+                    {QStringLiteral("-d"), prefix.filePath(lib + u'/' + expected.first())},
+                    &dynamic));
+        QVERIFY2(dynamic.contains(QStringLiteral("Library soname: [%1]").arg(expected.at(1))),
+                 name);
     }
+
+    const QString cmakeDir = lib + QStringLiteral("/cmake/ZelComponents/");
     for (const char* file : {"ZelComponentsConfig.cmake", "ZelComponentsConfigVersion.cmake",
                              "ZelComponentsTargets.cmake"})
-        QVERIFY2(prefix.exists(lib + QStringLiteral("/cmake/ZelComponents/") + QLatin1String(file)),
-                 file);
-    QFile targets(
-        prefix.filePath(lib + QStringLiteral("/cmake/ZelComponents/ZelComponentsTargets.cmake")));
-    QVERIFY(targets.open(QIODevice::ReadOnly));
-    const QByteArray exported = targets.readAll();
+        QVERIFY2(prefix.exists(cmakeDir + QLatin1String(file)), file);
+    const QByteArray exported =
+        ReadAll(prefix.filePath(cmakeDir + QStringLiteral("ZelComponentsTargets.cmake")));
     for (const char* target : {"zel::painting", "zel::toolkit", "zel::extended", "zel::gradient",
                                "zel::vertlabel", "zel::widgets"})
         QVERIFY2(exported.contains(QByteArray("add_library(") + target + ' '), target);
-    const QDir plugins(prefix.filePath(QStringLiteral(ZEL_INSTALL_QTPLUGINDIR "/designer")));
-    QCOMPARE(plugins.entryList({QStringLiteral("*.so")}).size(), 1);
-    // At the top level the demo comes too.
+    // Whoever includes the headers is told that they need C++20.
+    QVERIFY(exported.contains("INTERFACE_COMPILE_FEATURES \"cxx_std_20\""));
+    QVERIFY(prefix.exists(lib + QStringLiteral("/pkgconfig/zelcomponents.pc")));
+
+    if (ZEL_SHARED_LIBS && ZEL_DESIGNER_PLUGIN) {
+        const QDir plugins(prefix.filePath(QStringLiteral(ZEL_INSTALL_QTPLUGINDIR "/designer")));
+        QCOMPARE(plugins.entryList({QStringLiteral("*.so")}),
+                 QStringList{QStringLiteral("libzelwidgetsplugin.so")});
+    } else if (ZEL_DESIGNER_PLUGIN) {
+        QVERIFY(exported.contains("add_library(zel::designerplugin "));
+    }
+    // At the top level the demo and the renderer come too.
     QVERIFY(prefix.exists(QStringLiteral("bin/zeldemo")));
+    QVERIFY(prefix.exists(QStringLiteral("bin/zel-render")));
     QVERIFY(prefix.exists(QStringLiteral("share/applications/zeldemo.desktop")));
 }
 
-void TestConsumer::consumerShowsTheComponentsPictures()
+void TestConsumer::innerProjectsGetTheOuterCompilerAndFlags()
 {
-    const QString picture = m_work.filePath(QStringLiteral("widgets.png"));
-    const QString places = m_work.filePath(QStringLiteral("places.txt"));
-    QVERIFY(Run(QDir(m_consumer).filePath(QStringLiteral("widgets-in-layout")), {picture, places}));
-    const QImage window = QImage(picture).convertToFormat(QImage::Format_RGB32);
+    // Built with flags of its own (a sanitizer given in CMAKE_CXX_FLAGS and the linker flags,
+    // say), this build made libraries that only link with the same flags: the inner projects get
+    // this build's compiler and every one of its flags.
+    const QString build = ExampleBuild(QStringLiteral("flags"));
+    QVERIFY(Run(kCMake, ConfigureArguments(QStringLiteral(ZEL_EXAMPLES "/widgets-in-layout"), build,
+                                           m_prefix)));
+    QCOMPARE(CacheValue(build, QStringLiteral("CMAKE_CXX_COMPILER")), QStringLiteral(ZEL_CXX));
+    const struct {
+        const char* Variable;
+        QString Outer;
+    } flags[] = {{"CMAKE_CXX_FLAGS", QStringLiteral(ZEL_OUTER_CXX_FLAGS)},
+                 {"CMAKE_EXE_LINKER_FLAGS", QStringLiteral(ZEL_OUTER_EXE_LINKER_FLAGS)}};
+    for (const auto& [variable, outer] : flags) {
+        const QStringList inner =
+            CacheValue(build, QLatin1String(variable)).split(u' ', Qt::SkipEmptyParts);
+        for (const QString& flag : outer.split(u' ', Qt::SkipEmptyParts))
+            QVERIFY2(inner.contains(flag),
+                     qPrintable(QStringLiteral("%1 lacks %2: %3")
+                                    .arg(QLatin1String(variable), flag, inner.join(u' '))));
+    }
+}
+
+void TestConsumer::examplesBuildAndRun_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("prints");
+    const QString picture = m_work.filePath(QStringLiteral("%1.png"));
+    QTest::newRow("widgets-in-layout")
+        << QStringLiteral("widgets-in-layout")
+        << QStringList{picture.arg(QStringLiteral("widgets-in-layout")),
+                       m_work.filePath(QStringLiteral("places.txt"))}
+        << QString();
+    QTest::newRow("designer-form") << QStringLiteral("designer-form")
+                                   << QStringList{picture.arg(QStringLiteral("designer-form"))}
+                                   << QStringLiteral("^style Ellipse label (\\d+) (\\d+)\\n$");
+    QTest::newRow("toolkit-form") << QStringLiteral("toolkit-form")
+                                  << QStringList{QStringLiteral("--once")}
+                                  << QStringLiteral("label (\\d+) (\\d+)\\n");
+}
+
+void TestConsumer::examplesBuildAndRun()
+{
+    QFETCH(QString, name);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, prints);
+    const QString build = ExampleBuild(name);
+    QVERIFY(
+        Run(kCMake, ConfigureArguments(QStringLiteral(ZEL_EXAMPLES "/") + name, build, m_prefix)));
+    QVERIFY(Build(build));
+    QString output;
+    QVERIFY(Run(QDir(build).filePath(name), arguments, &output));
+    if (!prints.isEmpty()) {
+        const QRegularExpressionMatch match = QRegularExpression(prints).match(output);
+        QVERIFY2(match.hasMatch(), qPrintable(output));
+        // The label has its size: a column of lines, not the 65 x 17 of a new toolkit label.
+        QVERIFY2(match.captured(2).toInt() > 5 * 10, qPrintable(output));
+    }
+    for (const QString& argument : arguments)
+        if (argument.endsWith(QStringLiteral(".png")))
+            QVERIFY(!QImage(argument).isNull());
+}
+
+void TestConsumer::layoutExampleShowsTheComponentsPictures()
+{
+    // The picture widgets-in-layout took in examplesBuildAndRun.
+    const QImage window = QImage(m_work.filePath(QStringLiteral("widgets-in-layout.png")))
+                              .convertToFormat(QImage::Format_RGB32);
     QVERIFY(!window.isNull());
-    QFile file(places);
-    QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
     QHash<QString, QRect> geometry;
-    for (const QByteArray& line : file.readAll().split('\n')) {
+    for (const QByteArray& line :
+         ReadAll(m_work.filePath(QStringLiteral("places.txt"))).split('\n')) {
         const QList<QByteArray> f = line.split(' ');
         if (f.size() == 5)
             geometry.insert(QString::fromLatin1(f[0]),
@@ -182,7 +317,7 @@ void TestConsumer::consumerShowsTheComponentsPictures()
     QVERIFY(gradientPlace.top() > labelPlace.bottom());
     QVERIFY(gradientPlace.height() > 50);
 
-    // What the consumer sets: its window's colours, the label's font and looks.
+    // What the example sets: its window's colours, the label's font and looks.
     const QRgb background = qRgb(0xe0, 0xe8, 0xf0);
     TZelVertLabel label(nullptr);
     label.SetCaption(QStringLiteral("Zel GRAD"));
@@ -215,16 +350,142 @@ void TestConsumer::consumerShowsTheComponentsPictures()
     QCOMPARE(window.pixel(gradientPlace.right() + 2, gradientPlace.center().y()), background);
 }
 
-void TestConsumer::consumerRunsAToolkitForm()
+void TestConsumer::cxx17ProjectBuildsAgainstThePackage()
 {
+    // The project asks for C++17; the package's targets raise it to the C++20 the headers use,
+    // and every installed header compiles on its own.
+    const QString build = m_work.filePath(QStringLiteral("consumer"));
+    QVERIFY(Run(kCMake, ConfigureArguments(QStringLiteral(ZEL_CONSUMER_PROJECT), build, m_prefix)));
+    QVERIFY(Build(build));
     QString output;
-    QVERIFY(Run(QDir(m_consumer).filePath(QStringLiteral("components-in-form")), {}, &output));
-    // The label has painted and sized itself: a column of eight lines, no longer 65 x 17.
-    const QRegularExpressionMatch match =
-        QRegularExpression(QStringLiteral("label (\\d+) (\\d+)")).match(output);
-    QVERIFY2(match.hasMatch(), qPrintable(output));
-    QVERIFY(match.captured(2).toInt() > 8 * 10);
+    QVERIFY(Run(QDir(build).filePath(QStringLiteral("cxx17-consumer")), {}, &output));
+    QCOMPARE(output, QStringLiteral("__cplusplus 202002 version 1.0.0\n"));
 }
+
+void TestConsumer::widgetsOnlyProgramLoadsNeitherToolkitNorPrintSupport()
+{
+    // The program of widgets-in-layout, built in examplesBuildAndRun.
+    const QString program = QDir(ExampleBuild(QStringLiteral("widgets-in-layout")))
+                                .filePath(QStringLiteral("widgets-in-layout"));
+    const QMap<QString, QString> loaded = LoadedLibraries(program);
+    QVERIFY(loaded.contains(QStringLiteral("libQt6Widgets.so.6")));
+    for (auto it = loaded.begin(); it != loaded.end(); ++it) {
+        QVERIFY2(!it.key().startsWith(QStringLiteral("libzel_toolkit")), qPrintable(it.value()));
+        QVERIFY2(!it.key().startsWith(QStringLiteral("libQt6PrintSupport")),
+                 qPrintable(it.value()));
+    }
+    if (ZEL_SHARED_LIBS) {
+        // The installed widgets and painting core, and no other library of ours.
+        const QString libraries = QDir(m_prefix).filePath(QStringLiteral(ZEL_INSTALL_LIBDIR));
+        QStringList ours;
+        for (auto it = loaded.begin(); it != loaded.end(); ++it)
+            if (it.key().startsWith(QStringLiteral("libzel_"))) {
+                ours << it.key();
+                QCOMPARE(QFileInfo(it.value()).absolutePath(), libraries);
+            }
+        ours.sort();
+        QCOMPARE(ours, QStringList({QStringLiteral("libzel_painting.so.1"),
+                                    QStringLiteral("libzel_widgets.so.1")}));
+    }
+}
+
+void TestConsumer::pkgConfigBuildsAWidgetsProgram()
+{
+    // A program built by hand from pkg-config's flags alone.
+    const QString source = m_work.filePath(QStringLiteral("pc.cpp"));
+    QFile file(source);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Text));
+    file.write("#include <zel/zelgradientwidget.h>\n"
+               "#include <QApplication>\n"
+               "#include <cstdio>\n"
+               "int main(int argc, char** argv) {\n"
+               "    QApplication application(argc, argv);\n"
+               "    ZelGradientWidget gradient;\n"
+               "    gradient.setGradientStyle(ZelGradientWidget::Ellipse);\n"
+               "    std::printf(\"%d %s\\n\", int(gradient.gradientStyle()),\n"
+               "                qPrintable(gradient.fromColor().name()));\n"
+               "}\n");
+    file.close();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("PKG_CONFIG_PATH"),
+                       QDir(m_prefix).filePath(QStringLiteral(ZEL_INSTALL_LIBDIR "/pkgconfig")));
+    QString flags;
+    QVERIFY(
+        Run(QStringLiteral("pkg-config"),
+            {QStringLiteral("--cflags"), QStringLiteral("--libs"), QStringLiteral("zelcomponents")},
+            &flags, environment));
+    QVERIFY2(flags.contains(QStringLiteral("-lzel_widgets")), qPrintable(flags));
+    QString version;
+    QVERIFY(Run(QStringLiteral("pkg-config"),
+                {QStringLiteral("--modversion"), QStringLiteral("zelcomponents")}, &version,
+                environment));
+    QCOMPARE(version, QStringLiteral("1.0.0\n"));
+
+    const QString program = m_work.filePath(QStringLiteral("pc-program"));
+    QStringList arguments{QStringLiteral("-std=c++17"), QStringLiteral("-fPIC"), source,
+                          QStringLiteral("-o"), program};
+    arguments << QStringLiteral(ZEL_CONSUMER_CXX_FLAGS).split(u' ', Qt::SkipEmptyParts);
+    arguments << QStringLiteral(ZEL_CONSUMER_EXE_LINKER_FLAGS).split(u' ', Qt::SkipEmptyParts);
+    arguments << flags.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    if (ZEL_SHARED_LIBS)
+        arguments << QStringLiteral("-Wl,-rpath,")
+                         + QDir(m_prefix).filePath(QStringLiteral(ZEL_INSTALL_LIBDIR));
+    QVERIFY(Run(QStringLiteral(ZEL_CXX), arguments));
+    QString output;
+    QVERIFY(Run(program, {}, &output));
+    QCOMPARE(output, QStringLiteral("8 #0000ff\n"));
+}
+
+#if ZEL_SHARED_LIBS && ZEL_DESIGNER_PLUGIN
+void TestConsumer::designerLoadsThePluginFromThePrefix()
+{
+    // The installed plugin loads the installed widgets library, not a copy of its own ...
+    const QString plugins = QDir(m_prefix).filePath(QStringLiteral(ZEL_INSTALL_QTPLUGINDIR));
+    const QString plugin = plugins + QStringLiteral("/designer/libzelwidgetsplugin.so");
+    const QMap<QString, QString> loaded = LoadedLibraries(plugin);
+    QCOMPARE(QFileInfo(loaded.value(QStringLiteral("libzel_widgets.so.1"))).absolutePath(),
+             QDir(m_prefix).filePath(QStringLiteral(ZEL_INSTALL_LIBDIR)));
+
+    // ... and Qt Designer, the real program, loads it from the prefix's plugin folder.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_PLUGIN_PATH"), plugins);
+    environment.insert(QStringLiteral("QT_DEBUG_PLUGINS"), QStringLiteral("1"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    // The plugin of a sanitized build needs the sanitizers' runtimes, which Designer lacks.
+    QStringList preload;
+    for (const QString& runtime :
+         QStringLiteral(ZEL_SANITIZER_RUNTIMES).split(u' ', Qt::SkipEmptyParts)) {
+        QString path;
+        QVERIFY(
+            Run(QStringLiteral(ZEL_CXX), {QStringLiteral("-print-file-name=") + runtime}, &path));
+        preload << path.trimmed();
+    }
+    if (!preload.isEmpty()) {
+        environment.insert(QStringLiteral("LD_PRELOAD"), preload.join(u' '));
+        environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
+    }
+    QProcess designer;
+    designer.setProcessEnvironment(environment);
+    designer.setProcessChannelMode(QProcess::MergedChannels);
+    designer.start(QStringLiteral(ZEL_DESIGNER), {});
+    QVERIFY(designer.waitForStarted());
+    QByteArray log;
+    const QByteArray wanted = '"' + plugin.toLocal8Bit() + "\" loaded library";
+    QDeadlineTimer deadline(120'000);
+    while (!log.contains(wanted) && !deadline.hasExpired()) {
+        designer.waitForReadyRead(500);
+        log += designer.readAll();
+        if (designer.state() == QProcess::NotRunning)
+            break;
+    }
+    designer.kill();
+    designer.waitForFinished();
+    log += designer.readAll();
+    QVERIFY2(log.contains(wanted), log.right(3000).constData());
+    QVERIFY2(!log.contains("Cannot load library " + plugin.toLocal8Bit()),
+             log.right(3000).constData());
+}
+#endif
 
 void TestConsumer::versionTwoIsNotThisPackage()
 {
@@ -239,14 +500,14 @@ void TestConsumer::versionTwoIsNotThisPackage()
     QVERIFY(process.exitCode() != 0);
     const QString output = QString::fromLocal8Bit(process.readAll());
     QVERIFY2(output.contains(QStringLiteral("compatible with requested version \"2.0\""))
-                 && output.contains(QStringLiteral("version: 1.0")),
+                 && output.contains(QStringLiteral("version: 1.0.0")),
              qPrintable(output));
 }
 
-void TestConsumer::asASubprojectOnlyTheLibrariesAreBuiltAndInstalled()
+void TestConsumer::asASubprojectOnlyTheLibrariesAreBuilt()
 {
     // A project that adds this tree as a subdirectory: configured only, then its build graph and
-    // install scripts read.
+    // install scripts read; once as it comes, once asking for our installation.
     const QString source = m_work.filePath(QStringLiteral("outer"));
     QVERIFY(QDir().mkpath(source));
     QFile lists(source + QStringLiteral("/CMakeLists.txt"));
@@ -255,15 +516,16 @@ void TestConsumer::asASubprojectOnlyTheLibrariesAreBuiltAndInstalled()
                 "project(Outer LANGUAGES CXX)\n"
                 "add_subdirectory(\"" ZEL_SOURCE_TREE "\" zel)\n"
                 "add_executable(outer main.cpp)\n"
-                "target_link_libraries(outer PRIVATE zel::widgets)\n");
+                "target_link_libraries(outer PRIVATE zel::widgets)\n"
+                "install(TARGETS outer)\n");
     lists.close();
     QFile main(source + QStringLiteral("/main.cpp"));
     QVERIFY(main.open(QIODevice::WriteOnly | QIODevice::Text));
     main.write("#include <zel/zelgradientwidget.h>\nint main() { return 0; }\n");
     main.close();
+
     const QString build = m_work.filePath(QStringLiteral("outer-build"));
     QVERIFY(Run(kCMake, ConfigureArguments(source, build, m_prefix)));
-
     QString targets;
     QVERIFY(
         Run(kCMake,
@@ -277,14 +539,24 @@ void TestConsumer::asASubprojectOnlyTheLibrariesAreBuiltAndInstalled()
         names << line.section(u':', 0, 0).section(u'/', -1).trimmed();
     }
     QVERIFY(names.contains(QStringLiteral("zel_widgets")));
-    QVERIFY(names.contains(QStringLiteral("zelwidgetsplugin")));
     for (const char* absent : {"zeldemo", "zel-render", "tst_zelgrad", "tst_widgets"})
         QVERIFY2(!names.contains(QLatin1String(absent)), absent);
-    QString install;
-    QFile script(build + QStringLiteral("/zel/cmake_install.cmake"));
-    QVERIFY(script.open(QIODevice::ReadOnly));
-    install = QString::fromUtf8(script.readAll());
-    QVERIFY(install.contains(QStringLiteral("ZelComponentsTargets")));
+    // The libraries are static there, so the outer program carries what it uses.
+    QCOMPARE(CacheValue(build, QStringLiteral("BUILD_SHARED_LIBS")), QStringLiteral("(not set)"));
+    // Nothing of ours is installed with the outer project, unless it asks.
+    const QString script = build + QStringLiteral("/zel/cmake_install.cmake");
+    const QString outerScript = build + QStringLiteral("/cmake_install.cmake");
+    QVERIFY(ReadAll(outerScript).contains("outer"));
+    QVERIFY(!ReadAll(script).contains("file(INSTALL"));
+    QVERIFY(!ReadAll(build + QStringLiteral("/zel/widgets/cmake_install.cmake"))
+                 .contains("file(INSTALL"));
+
+    QStringList asking = ConfigureArguments(source, build, m_prefix);
+    asking << QStringLiteral("-DZEL_INSTALL=ON");
+    QVERIFY(Run(kCMake, asking));
+    QVERIFY(ReadAll(script).contains("ZelComponentsTargets"));
+    QVERIFY(ReadAll(build + QStringLiteral("/zel/widgets/cmake_install.cmake"))
+                .contains("file(INSTALL"));
     QVERIFY(!QFile::exists(build + QStringLiteral("/zel/app/cmake_install.cmake")));
     QVERIFY(!QFile::exists(build + QStringLiteral("/zel/tools/zel-render/cmake_install.cmake")));
 }

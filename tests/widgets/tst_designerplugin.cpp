@@ -1,5 +1,9 @@
-// The Designer plugin as Qt's form loader finds it: both widgets offered with their headers and
-// icons, and a form that uses both built with every property it sets.
+// The Designer plugin as Qt's form loader finds it: both widgets offered with their headers,
+// texts and icons, and a form that uses both built with every property it sets, of the very
+// classes the application links.
+
+#include <zel/zelgradientwidget.h>
+#include <zel/zelverticallabel.h>
 
 #include <QColor>
 #include <QDir>
@@ -13,7 +17,42 @@
 
 #include <memory>
 
+#ifndef ZEL_DESIGNER_PLUGIN_DIR
+Q_IMPORT_PLUGIN(ZelWidgetsPlugin)
+#endif
+
 namespace {
+
+// The plugin's collection: the module in the plugin folder, or the static plugin linked in.
+QDesignerCustomWidgetCollectionInterface* Collection(QPluginLoader& loader)
+{
+#ifdef ZEL_DESIGNER_PLUGIN_DIR
+    QDir folder(QStringLiteral(ZEL_DESIGNER_PLUGIN_DIR));
+    const QStringList plugins = folder.entryList({QStringLiteral("*.so")}, QDir::Files);
+    if (plugins.size() != 1)
+        return nullptr;
+    loader.setFileName(folder.filePath(plugins.first()));
+    if (!loader.load())
+        qWarning() << loader.errorString();
+    return qobject_cast<QDesignerCustomWidgetCollectionInterface*>(loader.instance());
+#else
+    Q_UNUSED(loader);
+    for (QObject* instance : QPluginLoader::staticInstances())
+        if (auto* collection = qobject_cast<QDesignerCustomWidgetCollectionInterface*>(instance))
+            return collection;
+    return nullptr;
+#endif
+}
+
+// Varied: not one colour all over.
+bool ShowsSomething(const QImage& image)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != image.pixel(0, 0))
+                return true;
+    return false;
+}
 
 // The key of an enumeration property's value, read through the meta-object.
 QByteArray EnumKey(const QObject& object, const char* name)
@@ -35,12 +74,8 @@ private slots:
 
 void TestDesignerPlugin::offersBothWidgets()
 {
-    QDir folder(QStringLiteral(ZEL_DESIGNER_PLUGIN_DIR));
-    const QStringList plugins = folder.entryList({QStringLiteral("*.so")}, QDir::Files);
-    QCOMPARE(plugins.size(), 1);
-    QPluginLoader loader(folder.filePath(plugins.first()));
-    QVERIFY2(loader.load(), qPrintable(loader.errorString()));
-    auto* collection = qobject_cast<QDesignerCustomWidgetCollectionInterface*>(loader.instance());
+    QPluginLoader loader;
+    QDesignerCustomWidgetCollectionInterface* collection = Collection(loader);
     QVERIFY(collection);
     QStringList names;
     for (QDesignerCustomWidgetInterface* widget : collection->customWidgets()) {
@@ -48,16 +83,19 @@ void TestDesignerPlugin::offersBothWidgets()
         QCOMPARE(widget->group(), QStringLiteral("Zel components"));
         QCOMPARE(widget->includeFile(), QStringLiteral("zel/%1.h").arg(widget->name().toLower()));
         QVERIFY(widget->domXml().contains(QStringLiteral("class=\"%1\"").arg(widget->name())));
+        QVERIFY(widget->domXml().contains(QStringLiteral("<extends>QFrame</extends>")));
         QVERIFY(!widget->isContainer());
-        const QPixmap icon = widget->icon().pixmap(22, 22);
-        QVERIFY(!icon.isNull());
-        // The icon shows something: not one colour all over.
-        const QImage image = icon.toImage();
-        bool varied = false;
-        for (int y = 0; y < image.height() && !varied; ++y)
-            for (int x = 0; x < image.width() && !varied; ++x)
-                varied = image.pixel(x, y) != image.pixel(0, 0);
-        QVERIFY2(varied, qPrintable(widget->name()));
+        // A tooltip names the widget; What's This says what it is for, at more length.
+        QVERIFY(!widget->toolTip().isEmpty());
+        QVERIFY(widget->whatsThis().size() > widget->toolTip().size());
+        // An icon drawn for each size Designer shows, not one scaled.
+        const QIcon icon = widget->icon();
+        for (int size : {16, 22, 32, 48}) {
+            QVERIFY2(icon.availableSizes().contains(QSize(size, size)),
+                     qPrintable(QStringLiteral("%1 at %2").arg(widget->name()).arg(size)));
+            QVERIFY2(ShowsSomething(icon.pixmap(size, size).toImage()),
+                     qPrintable(QStringLiteral("%1 at %2").arg(widget->name()).arg(size)));
+        }
         std::unique_ptr<QWidget> made(widget->createWidget(nullptr));
         QCOMPARE(made->metaObject()->className(), widget->name().toLatin1());
     }
@@ -70,7 +108,9 @@ void TestDesignerPlugin::loadsAFormUsingBoth()
 {
     QUiLoader loader;
     loader.clearPluginPaths();
+#ifdef ZEL_DESIGNER_PLUGIN_DIR
     loader.addPluginPath(QStringLiteral(ZEL_DESIGNER_PLUGIN_DIR));
+#endif
     QVERIFY(loader.availableWidgets().contains(QStringLiteral("ZelGradientWidget")));
     QVERIFY(loader.availableWidgets().contains(QStringLiteral("ZelVerticalLabel")));
 
@@ -79,9 +119,11 @@ void TestDesignerPlugin::loadsAFormUsingBoth()
     std::unique_ptr<QWidget> window(loader.load(&form));
     QVERIFY2(window, qPrintable(loader.errorString()));
 
-    QObject* label = window->findChild<QWidget*>(QStringLiteral("label"));
+    // The form's widgets are of the classes this program links: one copy of each class.
+    auto* label =
+        qobject_cast<ZelVerticalLabel*>(window->findChild<QWidget*>(QStringLiteral("label")));
     QVERIFY(label);
-    QCOMPARE(label->metaObject()->className(), "ZelVerticalLabel");
+    QCOMPARE(label->metaObject(), &ZelVerticalLabel::staticMetaObject);
     QCOMPARE(label->property("text").toString(), QStringLiteral("Zel GRAD"));
     QCOMPARE(EnumKey(*label, "direction"), QByteArray("Up"));
     QCOMPARE(label->property("squeeze").toInt(), 5);
@@ -91,9 +133,10 @@ void TestDesignerPlugin::loadsAFormUsingBoth()
     QCOMPARE(EnumKey(*label, "shadowDirection"), QByteArray("ShadowLeft"));
     QCOMPARE(EnumKey(*label, "effect"), QByteArray("Raised"));
 
-    QObject* gradient = window->findChild<QWidget*>(QStringLiteral("gradient"));
+    auto* gradient =
+        qobject_cast<ZelGradientWidget*>(window->findChild<QWidget*>(QStringLiteral("gradient")));
     QVERIFY(gradient);
-    QCOMPARE(gradient->metaObject()->className(), "ZelGradientWidget");
+    QCOMPARE(gradient->metaObject(), &ZelGradientWidget::staticMetaObject);
     QCOMPARE(gradient->property("fromColor").value<QColor>(), QColor(255, 255, 0));
     QCOMPARE(gradient->property("toColor").value<QColor>(), QColor(0, 0, 90));
     QCOMPARE(EnumKey(*gradient, "gradientStyle"), QByteArray("Diagonal1Middle"));
@@ -101,8 +144,7 @@ void TestDesignerPlugin::loadsAFormUsingBoth()
     // In the form's layout the label takes the height of its text.
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    auto* labelWidget = static_cast<QWidget*>(label);
-    QCOMPARE(labelWidget->height(), labelWidget->sizeHint().height());
+    QCOMPARE(label->height(), label->sizeHint().height());
 }
 
 QTEST_MAIN(TestDesignerPlugin)

@@ -6,23 +6,32 @@
 #include <QIcon>
 #include <QPixmap>
 
+#include <algorithm>
+#include <memory>
 #include <utility>
 
 namespace {
 
-constexpr int kIconSize = 22;
+// The sizes Designer shows icons at (the object inspector, the widget box's list and icon
+// modes), with twice the first two for screens at twice the pixel ratio; QIcon picks among them.
+constexpr int kIconSizes[] = {16, 22, 32, 44, 48, 64};
 
 // The widget itself, painted over a transparent square: filling it, or in its middle at its own
-// size where that is smaller.
-QIcon IconOf(QWidget& widget, bool ownSize)
+// size where that is smaller. The widget is made anew for each size, in the look of that size.
+QIcon IconOf(const std::function<std::unique_ptr<QWidget>(int size)>& make, bool ownSize)
 {
-    const QSize square(kIconSize, kIconSize);
-    widget.resize(ownSize ? widget.sizeHint().boundedTo(square) : square);
-    QPixmap pixmap(square);
-    pixmap.fill(Qt::transparent);
-    const QPoint offset((kIconSize - widget.width()) / 2, (kIconSize - widget.height()) / 2);
-    widget.render(&pixmap, offset, QRegion(), QWidget::DrawChildren);
-    return QIcon(pixmap);
+    QIcon icon;
+    for (int size : kIconSizes) {
+        const std::unique_ptr<QWidget> widget = make(size);
+        const QSize square(size, size);
+        widget->resize(ownSize ? widget->sizeHint().boundedTo(square) : square);
+        QPixmap pixmap(square);
+        pixmap.fill(Qt::transparent);
+        const QPoint offset((size - widget->width()) / 2, (size - widget->height()) / 2);
+        widget->render(&pixmap, offset, QRegion(), QWidget::DrawChildren);
+        icon.addPixmap(pixmap);
+    }
+    return icon;
 }
 
 QString DomXml(const QString& className, const QString& objectName, const QString& header,
@@ -34,7 +43,7 @@ QString DomXml(const QString& className, const QString& objectName, const QStrin
  <customwidgets>
   <customwidget>
    <class>%1</class>
-   <extends>QWidget</extends>
+   <extends>QFrame</extends>
    <header location="global">%3</header>
   </customwidget>
  </customwidgets>
@@ -49,6 +58,10 @@ ZelWidgetInterface::Description GradientDescription()
     return {QStringLiteral("ZelGradientWidget"),
             header,
             QStringLiteral("A two-colour gradient in one of nine styles"),
+            QStringLiteral("Fills its area with a gradient from one colour to another: bands from "
+                           "a side, diagonal strips from a corner, the same mirrored about the "
+                           "middle, or concentric ellipses. Use it as a backdrop or a preview of "
+                           "colours; it takes the room its layout gives it."),
             DomXml(QStringLiteral("ZelGradientWidget"), QStringLiteral("gradient"), header,
                    QStringLiteral(
                        "  <property name=\"geometry\">\n"
@@ -56,11 +69,15 @@ ZelWidgetInterface::Description GradientDescription()
                        "  </property>\n")),
             [](QWidget* parent) { return new ZelGradientWidget(parent); },
             [] {
-                ZelGradientWidget widget;
-                widget.setGradientStyle(ZelGradientWidget::Diagonal1Middle);
-                widget.setFromColor(Qt::yellow);
-                widget.setToColor(Qt::red);
-                return IconOf(widget, false);
+                return IconOf(
+                    [](int) {
+                        auto widget = std::make_unique<ZelGradientWidget>();
+                        widget->setGradientStyle(ZelGradientWidget::Diagonal1Middle);
+                        widget->setFromColor(Qt::yellow);
+                        widget->setToColor(Qt::red);
+                        return widget;
+                    },
+                    false);
             }};
 }
 
@@ -71,6 +88,10 @@ ZelWidgetInterface::Description LabelDescription()
             header,
             QStringLiteral("Text as a column of upright characters or as a row, with a shadow "
                            "and a raised or lowered look"),
+            QStringLiteral("Shows a short text as a column of upright characters reading down or "
+                           "up, or as one row reading forward or backward, with a drop shadow and "
+                           "a raised or lowered look: a caption along the side of a panel. Its "
+                           "size hint fits the text in its font, shadow included."),
             DomXml(QStringLiteral("ZelVerticalLabel"), QStringLiteral("verticalLabel"), header,
                    QStringLiteral("  <property name=\"text\">\n"
                                   "   <string>Label</string>\n"
@@ -80,16 +101,21 @@ ZelWidgetInterface::Description LabelDescription()
                                   "  </property>\n")),
             [](QWidget* parent) { return new ZelVerticalLabel(parent); },
             [] {
-                ZelVerticalLabel widget(QStringLiteral("Zl"));
-                widget.setDirection(ZelVerticalLabel::Down);
-                widget.setShadow(true);
-                widget.setShadowOffset(1);
-                widget.setShadowColor(Qt::red);
-                QFont font = widget.font();
-                font.setPixelSize(10);
-                font.setBold(true);
-                widget.setFont(font);
-                return IconOf(widget, true);
+                return IconOf(
+                    [](int size) {
+                        auto widget = std::make_unique<ZelVerticalLabel>(QStringLiteral("Zl"));
+                        widget->setDirection(ZelVerticalLabel::Down);
+                        widget->setShadow(true);
+                        widget->setShadowOffset(std::max(1, size / 22));
+                        widget->setShadowColor(Qt::red);
+                        QFont font = widget->font();
+                        // Two lines a square, squeezed by the label's default.
+                        font.setPixelSize(std::max(6, size * 10 / 22));
+                        font.setBold(true);
+                        widget->setFont(font);
+                        return widget;
+                    },
+                    true);
             }};
 }
 

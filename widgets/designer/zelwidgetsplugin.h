@@ -1,6 +1,7 @@
 #pragma once
 // The Qt Designer plugin: offers ZelGradientWidget and ZelVerticalLabel in the widget box, in a
-// group of their own, with their properties and an icon each that is the widget's own picture.
+// group of their own, with their properties, a tooltip and a What's This text, and an icon each
+// that is the widget's own picture at every size Designer shows.
 
 #include <QObject>
 #include <QtUiPlugin/QDesignerCustomWidgetCollectionInterface>
@@ -18,6 +19,7 @@ public:
         QString Name;    // the class
         QString Header;  // as uic includes it: <zel/...>
         QString ToolTip;
+        QString WhatsThis;
         QString DomXml;  // the widget as a new form gets it
         std::function<QWidget*(QWidget* parent)> Create;
         std::function<QIcon()> Icon;
@@ -28,7 +30,7 @@ public:
     QString name() const override { return m_description.Name; }
     QString group() const override;
     QString toolTip() const override { return m_description.ToolTip; }
-    QString whatsThis() const override { return m_description.ToolTip; }
+    QString whatsThis() const override { return m_description.WhatsThis; }
     QString includeFile() const override { return m_description.Header; }
     QIcon icon() const override;
     bool isContainer() const override { return false; }

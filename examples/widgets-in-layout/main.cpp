@@ -1,21 +1,23 @@
-// widgets-in-layout PICTURE LAYOUT: shows both widgets in a vertical layout, saves the window's
-// picture to PICTURE and the widgets' places to LAYOUT, one "name x y width height" a line.
+// widgets-in-layout: a window with a vertical label above a gradient in a QVBoxLayout; a spin box
+// drives the label's shadow offset through a slot. Given a file name, it saves the window's
+// picture there instead of waiting to be closed, and, given a second one, writes there where each
+// widget lies ("class x y width height", one a line).
 
 #include <zel/zelgradientwidget.h>
 #include <zel/zelverticallabel.h>
 
 #include <QApplication>
 #include <QFile>
+#include <QSpinBox>
 #include <QTextStream>
 #include <QVBoxLayout>
 
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
-    if (argc != 3)
-        return 2;
 
     QWidget window;
+    window.setWindowTitle(QStringLiteral("Zel widgets in a layout"));
     QPalette palette = window.palette();
     palette.setColor(QPalette::Window, QColor(0xe0, 0xe8, 0xf0));
     palette.setColor(QPalette::WindowText, QColor(0x20, 0x20, 0x80));
@@ -36,14 +38,25 @@ int main(int argc, char** argv)
     gradient->setFromColor(Qt::yellow);
     gradient->setToColor(Qt::red);
 
+    // Setters are slots: the offset follows the spin box, and the layout the label's new size.
+    auto* offset = new QSpinBox;
+    offset->setRange(0, 20);
+    offset->setValue(label->shadowOffset());
+    QObject::connect(offset, &QSpinBox::valueChanged, label, &ZelVerticalLabel::setShadowOffset);
+
     layout->addWidget(label);
     layout->addWidget(gradient);
-    window.resize(160, 360);
+    layout->addWidget(offset);
+    window.resize(160, 400);
     window.show();
-    QApplication::processEvents();
+    if (argc < 2)
+        return application.exec();
 
+    QApplication::processEvents();
     if (!window.grab().save(QString::fromLocal8Bit(argv[1])))
         return 1;
+    if (argc < 3)
+        return 0;
     QFile places(QString::fromLocal8Bit(argv[2]));
     if (!places.open(QIODevice::WriteOnly | QIODevice::Text))
         return 1;
