@@ -47,14 +47,14 @@ set(ZEL_INSTALL_PKGCONFIGDIR "${CMAKE_INSTALL_LIBDIR}/pkgconfig")
 cmake_path(RELATIVE_PATH CMAKE_INSTALL_PREFIX BASE_DIRECTORY
            "${CMAKE_INSTALL_PREFIX}/${ZEL_INSTALL_PKGCONFIGDIR}" OUTPUT_VARIABLE ZEL_PC_PREFIX_FROM_PCDIR)
 if(BUILD_SHARED_LIBS)
-  set(ZEL_PC_REQUIRES_PRIVATE "")
+  set(ZEL_PC_REQUIRES "")
   set(ZEL_PC_CFLAGS "")
-  set(ZEL_PC_LIBS_PRIVATE "")
+  set(ZEL_PC_LIBS "")
 else()
-  # A static widgets library brings the painting core and Qt Gui along.
-  set(ZEL_PC_REQUIRES_PRIVATE "Qt6Gui")
+  # A static widgets library needs the painting core and Qt Gui at every link.
+  set(ZEL_PC_REQUIRES " Qt6Gui")
   set(ZEL_PC_CFLAGS " -DZEL_WIDGETS_STATIC_DEFINE")
-  set(ZEL_PC_LIBS_PRIVATE "-lzel_painting")
+  set(ZEL_PC_LIBS " -lzel_painting")
 endif()
 configure_file(cmake/zelcomponents.pc.in "${PROJECT_BINARY_DIR}/zelcomponents.pc" @ONLY)
 install(FILES "${PROJECT_BINARY_DIR}/zelcomponents.pc" DESTINATION "${ZEL_INSTALL_PKGCONFIGDIR}"
