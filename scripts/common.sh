@@ -7,10 +7,11 @@ ZEL_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 ZEL_BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev qt6-tools-dev
                     fonts-urw-base35 fonts-liberation fonts-dejavu-core)
 # What the tests need beyond that: PDF text extraction, a private printing service, an X server
-# of their own for the end-to-end test, Qt's form loader (which needs Qt OpenGL's files), and
-# what a consumer of the installed package uses: Qt Designer and pkg-config.
+# of their own for the end-to-end test, Qt's form loader (which needs Qt OpenGL's files), what a
+# consumer of the installed package uses (Qt Designer, pkg-config), and Python for the check of
+# the libraries' symbols.
 ZEL_TEST_PACKAGES=(poppler-utils cups cups-client xvfb xdotool libqt6opengl6-dev designer-qt6
-                   pkgconf)
+                   pkgconf python3)
 
 zel_missing_packages() {
     local package

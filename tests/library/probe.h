@@ -1,0 +1,8 @@
+#pragma once
+// The probe library's public API: one function.
+
+namespace zel::probe {
+
+int PublicOfTheProbe();
+
+}  // namespace zel::probe
