@@ -1,13 +1,9 @@
 #pragma once
-// The threads Qt's raster painting works on. Qt splits a large fill or image conversion among the
-// threads of its global pool and waits until every part is done. Qt starts a pool thread when it
-// is first needed and lets an idle one end; a thread that cannot be started (no room for its stack
-// under a limit on the address space) never takes its part, and the painting waits for ever. So
-// the program starts the pool's threads once, before it paints, and keeps them: painting then
-// never needs a new thread.
+// What StartPaintingThreads (paintthreads.h) does, for any pool, so that tests can watch it on a
+// pool of their own.
 
+#include "paintthreads.h"
 #include <zel/private/zelpainting_tests_export_p.h>
-#include <zel/zelpainting_export.h>
 
 #include <chrono>
 
@@ -15,15 +11,8 @@ class QThreadPool;
 
 namespace zel {
 
-// Starts every thread Qt's global pool may use, keeps them for the life of the process and lets
-// the pool start no more. False when not every thread could be started: then painting may wait
-// for ever, and so may the pool's end, so the program can only end at once (std::_Exit).
-// Exported for the toolkit's application object and zel-render.
-ZEL_PAINTING_EXPORT bool StartPaintingThreads();
-
-// The same for any pool: its count threads are started and kept. False when not all of them
-// started within the wait; such a pool cannot be destroyed, since it waits for a thread that
-// never ran.
+// Starts the pool's count threads and keeps them. False when not all of them started within the
+// wait; such a pool cannot be destroyed, since it waits for a thread that never ran.
 ZEL_PAINTING_TESTS_EXPORT bool StartPoolThreads(QThreadPool& pool, int count,
                                                 std::chrono::milliseconds wait);
 

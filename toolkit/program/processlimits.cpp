@@ -1,5 +1,5 @@
 #include "processlimits_p.h"
-#include <zel/private/paintthreads_p.h>
+#include <zel/paintthreads.h>
 
 #include <array>
 #include <cstdio>

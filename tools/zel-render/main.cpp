@@ -2,7 +2,7 @@
 // canvas call it makes. See --help.
 
 #include "render.h"
-#include <zel/private/paintthreads_p.h>
+#include <zel/paintthreads.h>
 #include <zel/sysutils.h>
 
 #include <QApplication>
