@@ -61,6 +61,12 @@ struct ScriptedChooser {
     ~ScriptedChooser() { TColorDialog::SetChooser(Previous); }
 };
 
+// Clicks a radio button on its indicator, where a click selects it however long its text is.
+void ClickRadio(QRadioButton* button)
+{
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
+}
+
 TCountingZelGrad& Grad(TForm1& form) { return static_cast<TCountingZelGrad&>(*form.ZelGrad); }
 
 // The widget of a control that the keyboard focus goes to, found from Qt's side: the tabs of a
@@ -320,6 +326,53 @@ private slots:
     // Each window opens with the focus on the first control in its stored tab order that takes
     // it; Tab and Shift+Tab then visit exactly the controls that take the focus, in that order,
     // round and round. The main window's second page is hidden, so its controls are not visited.
+    void partsTakeTheStoredFont_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("main window") << "main window";
+        QTest::newRow("order form") << "order form";
+    }
+
+    // The widgets a control's peer is made of (the radio buttons of a group, the notebook's
+    // tabs and their scroll buttons, the frames and scroll bars of an edit) draw in the font the
+    // stored form gives the control; the tabs and what belongs to them in the notebook's TabFont.
+    void partsTakeTheStoredFont()
+    {
+        QFETCH(QString, window);
+        const std::unique_ptr<TForm> form = OpenWindow(window);
+        form->Show();
+        QVERIFY(QTest::qWaitForWindowExposed(PeerOf(*form)));
+        QStringList wrong;
+        int parts = 0;
+        for (TComponent* component : form->Components()) {
+            auto* control = qobject_cast<TControl*>(component);
+            if (!control || !PeerOf(control))
+                continue;
+            const auto* notebook = qobject_cast<TTabbedNotebook*>(control);
+            const QWidget* tabs = PeerOf(control)->findChild<QTabBar*>();
+            for (QWidget* part : PeerOf(control)->findChildren<QWidget*>()) {
+                // A part belongs to the nearest peer around it.
+                const QWidget* owner = part->parentWidget();
+                while (owner && !ControlOf(owner))
+                    owner = owner->parentWidget();
+                if (ControlOf(part) || owner != PeerOf(control))
+                    continue;
+                ++parts;
+                const bool tab = notebook && (part == tabs || tabs->isAncestorOf(part));
+                const QFont expected = (tab ? notebook->TabFont() : control->Font())->ToQFont();
+                const QFont shown = part->font();
+                if (shown.family() != expected.family() || shown.pixelSize() != expected.pixelSize()
+                    || shown.bold() != expected.bold() || shown.italic() != expected.italic())
+                    wrong << QStringLiteral("%1 in %2: %3 %4")
+                                 .arg(QLatin1String(part->metaObject()->className()),
+                                      control->Name(), shown.family())
+                                 .arg(shown.pixelSize());
+            }
+        }
+        QVERIFY(parts > 0);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
+    }
+
     void focusFollowsStoredTabOrder_data()
     {
         QTest::addColumn<QString>("window");
@@ -554,7 +607,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(PeerOf(form)));
         QAccessibleInterface* grad = QAccessible::queryAccessibleInterface(PeerOf(form.ZelGrad));
         QVERIFY(grad);
-        QTest::mouseClick(form.rgbStyle->Button(8), Qt::LeftButton);
+        ClickRadio(form.rgbStyle->Button(8));
         QCOMPARE(grad->text(QAccessible::Description),
                  QStringLiteral("gdEllipse from clBlue to clBlack"));
         QAccessibleInterface* panel =
@@ -693,12 +746,12 @@ private slots:
         form.Show();
         QVERIFY(QTest::qWaitForWindowExposed(PeerOf(form)));
         const int before = Grad(form).Requests;
-        QTest::mouseClick(form.rgbStyle->Button(6), Qt::LeftButton);
+        ClickRadio(form.rgbStyle->Button(6));
         QCOMPARE(form.rgbStyle->ItemIndex(), 6);
         QCOMPARE(form.ZelGrad->ZelGradDir(), gdDiag1Middle);
         QCOMPARE(Grad(form).Requests - before, 1);
         // The selected item again: no click, nothing changes.
-        QTest::mouseClick(form.rgbStyle->Button(6), Qt::LeftButton);
+        ClickRadio(form.rgbStyle->Button(6));
         QCOMPARE(Grad(form).Requests - before, 1);
     }
 
@@ -718,7 +771,7 @@ private slots:
         QCOMPARE(form.ZelGrad->ZelFromColor(), clYellow);
         QTRY_VERIFY(Grad(form).Paints > before);
         before = Grad(form).Paints;
-        QTest::mouseClick(form.rgbStyle->Button(8), Qt::LeftButton);
+        ClickRadio(form.rgbStyle->Button(8));
         QCOMPARE(form.ZelGrad->ZelGradDir(), gdEllipse);
         QTRY_VERIFY(Grad(form).Paints > before);
         const QImage image = PeerOf(form.ZelGrad)->grab().toImage();

@@ -225,6 +225,7 @@ void TRadioGroup::RebuildButtons()
         FGroup->addButton(button, i);
         button->show();
     }
+    ShowButtonsInFont();
     ArrangeButtons();
     ShowSelection();
 }
@@ -266,9 +267,21 @@ void TRadioGroup::BoundsChanged()
     ArrangeButtons();
 }
 
+void TRadioGroup::ShowButtonsInFont()
+{
+    // The frame's style sheet keeps Qt from handing the box's font down to the widgets inside
+    // it, so the buttons are given the group's font and text colour themselves.
+    const QFont font = Font()->ToQFont();
+    for (QAbstractButton* button : FGroup->buttons()) {
+        button->setFont(font);
+        ApplyTextColor(button, Font()->Color());
+    }
+}
+
 void TRadioGroup::FontChanged()
 {
     TCustomGroupBox::FontChanged();
+    ShowButtonsInFont();
     ArrangeButtons();
 }
 

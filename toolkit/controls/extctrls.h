@@ -100,6 +100,7 @@ protected:
 private:
     void UserSelected(int index);
     void RebuildButtons();
+    void ShowButtonsInFont();
     void ArrangeButtons();
     void ShowSelection();
     int ClampedIndex(int value) const;
