@@ -4,6 +4,7 @@
 
 #include "control.h"
 #include "wincontrol.h"
+#include <zel/private/zeltoolkit_tests_export_p.h>
 
 #include <QWidget>
 
@@ -13,7 +14,7 @@ namespace zel {
 inline QWidget* PeerOf(const TControl& control) { return control.Peer(); }
 inline QWidget* PeerOf(const TControl* control) { return control ? PeerOf(*control) : nullptr; }
 // The control whose peer the widget is; nullptr for any other widget (a part of a peer, say).
-ZEL_TOOLKIT_EXPORT TControl* ControlOf(const QWidget* widget);
+ZEL_TOOLKIT_TESTS_EXPORT TControl* ControlOf(const QWidget* widget);
 
 // The widget that a windowed control's children live in.
 inline QWidget* ClientWidgetOf(const TWinControl& control) { return control.ClientWidget(); }
