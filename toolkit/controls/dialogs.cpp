@@ -1,5 +1,6 @@
 #include "dialogs.h"
 
+#include "activation_p.h"
 #include <zel/graphics.h>
 
 #include <QApplication>
@@ -72,6 +73,7 @@ private:
 
 std::optional<TColor> AskSystemChooser(TColor initial, QWidget* parent)
 {
+    const TActivationReturn activation;
     QColorDialog dialog(ColorToQColor(initial), parent);
     dialog.setOption(QColorDialog::ShowAlphaChannel, false);
     dialog.setWindowModality(Qt::ApplicationModal);

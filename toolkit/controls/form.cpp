@@ -1,16 +1,15 @@
 #include "form.h"
 
 #include "accessibility_p.h"
+#include "activation_p.h"
 #include <zel/formreader.h>
 #include <zel/private/controlpeer_p.h>
 #include <zel/sysutils.h>
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QFile>
 #include <QGuiApplication>
-#include <QPointer>
 #include <QResizeEvent>
 #include <QScopeGuard>
 #include <QScopedValueRollback>
@@ -273,16 +272,13 @@ TModalResult TForm::ShowModal()
     FModal = true;
     FModalResult = mrNone;
     Peer()->setWindowModality(Qt::ApplicationModal);
-    // However the show ends, the form is hidden and no longer modal afterwards, and the window
-    // that was active before it is active again: without a window manager nothing else gives
-    // the activation back, and the keyboard would reach no window.
-    const QPointer<QWidget> before = QApplication::activeWindow();
-    const auto restore = qScopeGuard([this, before] {
+    // However the show ends, the form is hidden and no longer modal afterwards, and then the
+    // window that was active before it is active again.
+    const TActivationReturn activation;
+    const auto restore = qScopeGuard([this] {
         Hide();
         Peer()->setWindowModality(Qt::NonModal);
         FModal = false;
-        if (before && before->isVisible())
-            before->activateWindow();
     });
     // The loop runs until a modal result, the window's hiding or the program's end stops it. The
     // program ends through QCoreApplication::exit, which ends every event loop, and also one

@@ -1,5 +1,7 @@
 #include "messagebox.h"
 
+#include <zel/private/activation_p.h>
+
 #include <QApplication>
 #include <QMessageBox>
 
@@ -12,6 +14,7 @@ void ShowModalBox(const TMessageBox& box)
     const QMessageBox::Icon icon = box.Icon == TMessageIcon::Stop      ? QMessageBox::Critical
                                    : box.Icon == TMessageIcon::Warning ? QMessageBox::Warning
                                                                        : QMessageBox::Information;
+    const TActivationReturn activation;
     QMessageBox message(icon, box.Caption, box.Text, QMessageBox::Ok, QApplication::activeWindow());
     message.exec();
 }

@@ -8,6 +8,7 @@
 #include <zel/application.h>
 #include <zel/controlcanvas.h>
 #include <zel/customlabel.h>
+#include <zel/dialogs.h>
 #include <zel/extctrls.h>
 #include <zel/form.h>
 #include <zel/graphiccontrol.h>
@@ -16,6 +17,7 @@
 #include <zel/stdctrls.h>
 #include <zel/sysutils.h>
 
+#include <QDialog>
 #include <QImage>
 #include <QPainter>
 #include <QPointer>
@@ -616,6 +618,55 @@ private slots:
         // Tab is the owner's again.
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(owner.ActiveControl(), first);
+    }
+
+    void modalWindowsGiveTheActivationBack_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<bool>("confirm");
+        QTest::newRow("colour dialog confirmed") << "colour dialog" << true;
+        QTest::newRow("colour dialog cancelled") << "colour dialog" << false;
+        QTest::newRow("message box") << "message box" << true;
+    }
+
+    // A colour dialog and a message box, answered once they are active, leave the window that
+    // was active before them active again, with the keyboard focus where it was.
+    void modalWindowsGiveTheActivationBack()
+    {
+        QFETCH(QString, window);
+        QFETCH(bool, confirm);
+        TForm owner(nullptr);
+        auto* button = new TButton(&owner);
+        button->SetBounds(10, 10, 80, 25);
+        button->SetParent(&owner);
+        owner.Show();
+        QVERIFY(QTest::qWaitForWindowActive(PeerOf(owner)));
+        const TColorDialog::TChooser chooser = TColorDialog::SetChooser({});
+        const TMessagePresenter presenter = SetMessagePresenter({});
+        bool modalWasActive = false;
+        QTimer answer;
+        answer.setInterval(10);
+        connect(&answer, &QTimer::timeout, this, [&] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible())
+                return;
+            answer.stop();
+            modalWasActive = QTest::qWaitForWindowActive(dialog);
+            confirm ? dialog->accept() : dialog->reject();
+        });
+        answer.start();
+        if (window == QLatin1String("colour dialog")) {
+            TColorDialog colours(&owner);
+            QCOMPARE(colours.Execute(), confirm);
+        } else {
+            ShowMessageBox({QStringLiteral("Title"), QStringLiteral("Text."), TMessageIcon::Stop});
+        }
+        TColorDialog::SetChooser(chooser);
+        SetMessagePresenter(presenter);
+        QVERIFY(modalWasActive);
+        QVERIFY(QTest::qWaitForWindowActive(PeerOf(owner)));
+        QCOMPARE(QApplication::activeWindow(), PeerOf(owner));
+        QCOMPARE(owner.ActiveControl(), button);
     }
 
     void automaticDragDropsOnAnAcceptingControl_data()
