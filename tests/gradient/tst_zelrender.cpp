@@ -1,4 +1,5 @@
-// zel-render's gradient mode, run as a program: its trace, its pictures and its errors.
+// zel-render run as a program: the gradient mode's trace, pictures and errors, and the trace of
+// a label's caption.
 
 #include "recordingcanvas.h"
 #include <zel/paintercanvas.h>
@@ -70,6 +71,10 @@ private Q_SLOTS:
     void badArgumentsFailInOneLine_data();
     void badArgumentsFailInOneLine();
     void helpExplainsOptions();
+    void traceKeepsOneLineACall_data();
+    void traceKeepsOneLineACall();
+    void captionLimitCountsCharacters_data();
+    void captionLimitCountsCharacters();
 };
 
 void TestZelRender::traceIsEveryCanvasCall_data()
@@ -211,6 +216,73 @@ void TestZelRender::helpExplainsOptions()
     const QMetaEnum styles = QMetaEnum::fromType<TZelGradDirection>();
     for (int i = 0; i < styles.keyCount(); ++i)
         QVERIFY2(gradient.Out.contains(QLatin1String(styles.key(i))), styles.key(i));
+}
+
+// A caption's line breaks, terminal escapes and direction overrides are written by code in the
+// trace: each call stays one line, and nothing but text reaches the terminal.
+void TestZelRender::traceKeepsOneLineACall_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("line break") << "Zel\nGRAD"
+                                << "Zel\\u000AGRAD";
+    QTest::newRow("carriage return") << "a\rb"
+                                     << "a\\u000Db";
+    QTest::newRow("terminal escape") << "\x1b[2Jx\x1b]0;title\x07"
+                                     << "\\u001B[2Jx\\u001B]0;title\\u0007";
+    QTest::newRow("C1 control") << QStringLiteral("\u009B2J") << "\\u009B2J";
+    QTest::newRow("right-to-left override") << QStringLiteral("a\u202Eb") << "a\\u202Eb";
+    QTest::newRow("line separator") << QStringLiteral("a\u2028b") << "a\\u2028b";
+    QTest::newRow("tag character") << QString::fromUcs4(U"a\U000E0041") << "a\\U000E0041";
+    QTest::newRow("backslash") << "a\\u000Ab"
+                               << "a\\\\u000Ab";
+    QTest::newRow("plain text") << QString::fromUcs4(U"Zel GRAD \u00e9\U0001F600")
+                                << QString::fromUcs4(U"Zel GRAD \u00e9\U0001F600");
+}
+
+void TestZelRender::traceKeepsOneLineACall()
+{
+    QFETCH(QString, caption);
+    QFETCH(QString, written);
+    const Run run = RunRenderer({"label", "--caption", caption, "--shadow", "--trace"});
+    QCOMPARE(run.ExitCode, 0);
+    const QStringList lines = run.Out.split(u'\n', Qt::SkipEmptyParts);
+    // The shadow pass and the face pass.
+    QCOMPARE(lines.size(), 2);
+    for (const QString& line : lines) {
+        QVERIFY2(line.startsWith(QLatin1String("TextOut ")), qPrintable(line));
+        QVERIFY2(line.endsWith(u' ' + written), qPrintable(line));
+        for (const char32_t c : line.toUcs4())
+            QVERIFY2(QChar::category(c) != QChar::Other_Control
+                         && QChar::category(c) != QChar::Other_Format
+                         && QChar::category(c) != QChar::Separator_Line,
+                     qPrintable(QString::number(uint(c), 16)));
+    }
+}
+
+// The caption's limit counts characters: an emoji is one, though it takes two UTF-16 units.
+void TestZelRender::captionLimitCountsCharacters_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("exitCode");
+    QTest::newRow("255 emoji") << 255 << 0;
+    QTest::newRow("256 emoji") << 256 << 2;
+}
+
+void TestZelRender::captionLimitCountsCharacters()
+{
+    QFETCH(int, count);
+    QFETCH(int, exitCode);
+    const QString caption = QString::fromUcs4(U"\U0001F600").repeated(count);
+    const Run run = RunRenderer({"label", "--caption", caption, "--trace"});
+    QCOMPARE(run.ExitCode, exitCode);
+    if (exitCode == 0) {
+        QVERIFY2(run.Out.contains(caption), qPrintable(run.Err + run.Out.left(200)));
+        return;
+    }
+    QCOMPARE(run.Err.trimmed(),
+             QStringLiteral("zel-render: bad value for --caption: %1 characters (at most 255)")
+                 .arg(count));
 }
 
 QTEST_MAIN(TestZelRender)

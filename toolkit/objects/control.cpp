@@ -259,9 +259,26 @@ void TControl::SetCursor(TCursor value)
         FPeer->setCursor(CursorShapeOf(value));
 }
 
+namespace {
+
+// The first count characters of the text: a character beyond the first plane takes two UTF-16
+// units and counts once, and is never cut in half.
+QString FirstCharacters(const QString& text, qsizetype count)
+{
+    qsizetype end = 0;
+    for (qsizetype n = 0; n < count && end < text.size(); ++n)
+        end +=
+            text[end].isHighSurrogate() && end + 1 < text.size() && text[end + 1].isLowSurrogate()
+                ? 2
+                : 1;
+    return text.left(end);
+}
+
+}  // namespace
+
 void TControl::SetCaption(const QString& value)
 {
-    const QString caption = value.left(255);
+    const QString caption = FirstCharacters(value, kMaxCaption);
     if (FCaption == caption)
         return;
     FCaption = caption;

@@ -82,6 +82,8 @@ public:
     TDragMode DragMode() const { return FDragMode; }
     void SetDragMode(TDragMode value) { FDragMode = value; }
 
+    // The caption keeps its first kMaxCaption characters (an emoji is one).
+    static constexpr qsizetype kMaxCaption = 255;
     QString Caption() const { return FCaption; }
     void SetCaption(const QString& value);
 

@@ -61,6 +61,9 @@ constructor gives it, except the font, which is the demonstration's.
                            as a TColor in eight hex digits (low byte red); " solid 0x00BBGGRR"
                            is added when the brush fills the text cells first:
                              TextOut X Y 0x00BBGGRR TEXT
+                           In TEXT a backslash is written \\, and a control, format or
+                           separator character (a line break, an escape, a right-to-left
+                           override) as \u and four hex digits, \U and eight beyond them
   -o FILE.png              write the picture
   --help                   show this text
 
@@ -99,12 +102,14 @@ int16_t ParseInt16(const QString& text, const QString& option)
     return static_cast<int16_t>(ParseInt(text, option, INT16_MIN, INT16_MAX));
 }
 
+// Characters, not UTF-16 units: a character beyond the first plane (an emoji) counts once.
 QString ParseCaption(const QString& text, const QString& option)
 {
-    if (text.size() > kMaxCaption)
+    const qsizetype characters = QStringView(text).toUcs4().size();
+    if (characters > kMaxCaption)
         Fail(QStringLiteral("bad value for %1: %2 characters (at most %3)")
                  .arg(option)
-                 .arg(text.size())
+                 .arg(characters)
                  .arg(kMaxCaption));
     return text;
 }

@@ -140,10 +140,53 @@ TPainterCanvas& TracingCanvas::Target()
     return target;
 }
 
+namespace {
+
+// Characters a trace line shows by code: controls, format characters (bidirectional overrides,
+// zero-width ones) and separators would start another line, reorder the text or steer the
+// terminal the trace is read on.
+bool EscapedInTrace(char32_t c)
+{
+    switch (QChar::category(c)) {
+    case QChar::Other_Control:
+    case QChar::Other_Format:
+    case QChar::Other_Surrogate:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph: return true;
+    default: return false;
+    }
+}
+
+}  // namespace
+
+QString EscapeTraceText(QStringView text)
+{
+    QString result;
+    result.reserve(text.size());
+    for (qsizetype i = 0; i < text.size();) {
+        const bool pair =
+            text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
+        const char32_t c = pair ? QChar::surrogateToUcs4(text[i], text[i + 1]) : text[i].unicode();
+        const QStringView character = text.mid(i, pair ? 2 : 1);
+        i += character.size();
+        if (c == u'\\')
+            result += QLatin1String("\\\\");
+        else if (!EscapedInTrace(c))
+            result += character;
+        else if (c <= 0xFFFF)
+            result +=
+                QLatin1String("\\u") + QString::number(c, 16).toUpper().rightJustified(4, u'0');
+        else
+            result +=
+                QLatin1String("\\U") + QString::number(c, 16).toUpper().rightJustified(8, u'0');
+    }
+    return result;
+}
+
 void TracingCanvas::Print(const QString& line)
 {
     if (FTrace)
-        *FTrace << line << u'\n';
+        *FTrace << EscapeTraceText(line) << u'\n';
 }
 
 void TracingCanvas::Draw(const TCanvasOperation& operation)

@@ -82,8 +82,15 @@ void CheckOutput(const OutputOptions& options, QSize size);
 //   DrawPolygon X0 Y0 X1 Y1 ... 0x00BBGGRR
 //   DrawEllipse L T R B 0x00BBGGRR
 //   TextOut X Y 0x00BBGGRR TEXT        (font colour; " solid 0x00BBGGRR" added for a solid brush)
+// with TEXT as EscapeTraceText writes it, so that every call is one line and nothing in it
+// reaches the terminal as anything but text.
 // Text is measured by the target, or in the font alone when there is none; with neither target
 // nor stream the canvas only measures, as a first paint that learns a size needs.
+// A trace line's text with a backslash written \\ and every control, format and separator
+// character as \uXXXX (\UXXXXXXXX beyond the first plane): "a\u000Ab" for a caption with a line
+// break.
+QString EscapeTraceText(QStringView text);
+
 class TracingCanvas : public TCanvas {
 public:
     TracingCanvas(TPainterCanvas* target, QTextStream* trace);

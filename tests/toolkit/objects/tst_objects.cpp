@@ -251,19 +251,27 @@ private slots:
     void captionIsCutBeforeItIsCompared_data()
     {
         QTest::addColumn<QString>("caption");
-        QTest::newRow("short") << QStringLiteral("Zel GRAD");
-        QTest::newRow("255 characters") << QString(255, u'x');
-        QTest::newRow("300 characters") << QString(300, u'x');
+        QTest::addColumn<QString>("kept");
+        const QString emoji = QString::fromUcs4(U"\U0001F600");
+        QTest::newRow("short") << QStringLiteral("Zel GRAD") << QStringLiteral("Zel GRAD");
+        QTest::newRow("255 characters") << QString(255, u'x') << QString(255, u'x');
+        QTest::newRow("300 characters") << QString(300, u'x') << QString(255, u'x');
+        QTest::newRow("255 emoji") << emoji.repeated(255) << emoji.repeated(255);
+        QTest::newRow("300 emoji") << emoji.repeated(300) << emoji.repeated(255);
+        QTest::newRow("an emoji at the cut")
+            << QString(254, u'x') + emoji + emoji << QString(254, u'x') + emoji;
     }
 
-    // The caption keeps 255 characters; setting the same text again changes nothing.
+    // The caption keeps 255 characters, an emoji counting once and never cut in half; setting
+    // the same text again changes nothing.
     void captionIsCutBeforeItIsCompared()
     {
         QFETCH(QString, caption);
+        QFETCH(QString, kept);
         TTroubled control(nullptr);
         control.SetCaption(caption);
         control.SetCaption(caption);
-        QCOMPARE(control.Caption(), caption.left(255));
+        QCOMPARE(control.Caption(), kept);
         QCOMPARE(control.CaptionChanges, 1);
     }
 
