@@ -1,9 +1,16 @@
 // zel-render when its output cannot be produced: a trace or a picture that cannot be written,
-// a picture too large for memory. Each is one line naming the cause, and exit code 2.
+// a picture too large for memory. Each is one line naming the cause, and exit code 2; a picture
+// that was there before stays as it was.
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <csignal>
 
 #include <sys/resource.h>
 
@@ -18,9 +25,24 @@ struct Run {
 // not fit.
 constexpr rlim_t kMemoryLimit = rlim_t(1024) * 1024 * 1024;
 
-Run RunRenderer(const QStringList& arguments, const QString& stdoutFile, bool limitMemory)
+// The largest file a child run with a file size limit may write: the system refuses a write
+// beyond it as a full disk refuses one, after a short write. The signal that would end the
+// process is ignored, as it is for a full disk.
+constexpr rlim_t kFileSizeLimit = 1024;
+
+void LimitFileSize()
+{
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{kFileSizeLimit, kFileSizeLimit};
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+Run RunRenderer(const QStringList& arguments, const QString& stdoutFile, bool limitMemory,
+                bool limitFileSize = false)
 {
     QProcess process;
+    if (limitFileSize)
+        process.setChildProcessModifier(LimitFileSize);
     if (!stdoutFile.isEmpty())
         process.setStandardOutputFile(stdoutFile);
     if (limitMemory) {
@@ -98,6 +120,46 @@ private slots:
         QCOMPARE(run.ErrLines, QStringList{line});
         // A device written to stays the device it was.
         QVERIFY(!QFileInfo(QStringLiteral("/dev/full")).isFile());
+    }
+    // A picture that cannot be written whole leaves the one that was there before byte for
+    // byte, and no part of a new one beside it; the message gives the system's reason.
+    void unwrittenPictureLeavesTheOldOne_data()
+    {
+        QTest::addColumn<bool>("existing");
+        QTest::newRow("over an existing picture") << true;
+        QTest::newRow("a new picture") << false;
+    }
+
+    void unwrittenPictureLeavesTheOldOne()
+    {
+        QFETCH(bool, existing);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("picture.png"));
+        QByteArray before;
+        if (existing) {
+            QImage old(3, 2, QImage::Format_ARGB32);
+            old.fill(Qt::red);
+            QVERIFY(old.save(path));
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            before = file.readAll();
+        }
+        const Run run = RunRenderer({"gradient", "--style", "gdEllipse", "--from", "clYellow",
+                                     "--to", "clRed", "--size", "400x300", "-o", path},
+                                    "", false, true);
+        QCOMPARE(run.ExitCode, 2);
+        QCOMPARE(
+            run.ErrLines,
+            QStringList{QStringLiteral("zel-render: cannot write '%1': File too large").arg(path)});
+        const QStringList left =
+            QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+        QCOMPARE(left, existing ? QStringList{QStringLiteral("picture.png")} : QStringList{});
+        if (existing) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), before);
+        }
     }
 };
 

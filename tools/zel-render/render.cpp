@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QImageWriter>
 #include <QPainter>
+#include <QSaveFile>
 #include <QTextStream>
 
 #include <cerrno>
@@ -218,21 +219,23 @@ void FinishTrace(QTextStream& out)
     Fail(QStringLiteral("cannot write the trace to standard output: %1").arg(cause));
 }
 
-// Encodes the whole picture first, then writes it and checks the write, the flush and the
-// close: a file that fills a disk is an error, not a truncated picture.
-void WritePng(const QImage& image, const QString& fileName)
+QByteArray EncodePng(const QImage& image)
 {
     QByteArray png;
-    {
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
-        QImageWriter writer(&buffer, "PNG");
-        if (!writer.write(image))
-            Fail(QStringLiteral("cannot encode the picture as PNG: %1").arg(writer.errorString()));
-    }
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "PNG");
+    if (!writer.write(image))
+        Fail(QStringLiteral("cannot encode the picture as PNG: %1").arg(writer.errorString()));
+    return png;
+}
+
+// A device (/dev/stdout, a pipe) is written straight, and the write, the flush and the close
+// are checked.
+void WriteToDevice(const QByteArray& png, const QString& fileName)
+{
     QFile file(fileName);
-    const bool existed = file.exists();
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    if (!file.open(QIODevice::WriteOnly))
         Fail(QStringLiteral("cannot write '%1': %2").arg(fileName, file.errorString()));
     const bool written = file.write(png) == png.size() && file.flush();
     QString cause = file.errorString();
@@ -241,10 +244,40 @@ void WritePng(const QImage& image, const QString& fileName)
         return;
     if (file.error() != QFileDevice::NoError)
         cause = file.errorString();
-    // A picture file this run created and could not finish goes again; a device stays.
-    if (!existed && QFileInfo(fileName).isFile())
-        QFile::remove(fileName);
     Fail(QStringLiteral("cannot write '%1': %2").arg(fileName, cause));
+}
+
+// A picture file is written beside itself and takes its name only once it is complete, so that
+// a failure (a full disk) leaves an existing picture whole and no part of a new one. Where no
+// file can be made beside it (a folder that is not writable), the picture is written in place,
+// as QSaveFile falls back to. Unbuffered, each write says at once whether it got through.
+void WritePng(const QImage& image, const QString& fileName)
+{
+    const QByteArray png = EncodePng(image);
+    const QFileInfo target(fileName);
+    if (target.exists() && !target.isFile() && !target.isDir())
+        return WriteToDevice(png, fileName);
+    QSaveFile file(fileName);
+    file.setDirectWriteFallback(true);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        Fail(QStringLiteral("cannot write '%1': %2").arg(fileName, file.errorString()));
+    // A full disk or a file size limit first shows as a short write; only the write after it
+    // fails with the system's reason.
+    qsizetype done = 0;
+    while (done < png.size()) {
+        const qint64 written = file.write(png.constData() + done, png.size() - done);
+        if (written <= 0)
+            break;
+        done += written;
+    }
+    if (done < png.size()) {
+        const QString cause = file.errorString();
+        file.cancelWriting();
+        file.commit();
+        Fail(QStringLiteral("cannot write '%1': %2").arg(fileName, cause));
+    }
+    if (!file.commit())
+        Fail(QStringLiteral("cannot write '%1': %2").arg(fileName, file.errorString()));
 }
 
 }  // namespace
