@@ -2,11 +2,11 @@
 
 #include "printservice_p.h"
 #include "printspool_p.h"
+#include "spoolfolder_p.h"
 #include <zel/private/guithread_p.h>
 #include <zel/sysutils.h>
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QLoggingCategory>
@@ -70,13 +70,16 @@ QPageLayout TPrinter::TargetLayout() const
 
 QString TPrinter::SpoolFolder() const
 {
-    return FSpoolFolder.isEmpty() ? QDir::tempPath() : FSpoolFolder;
+    return FSpoolFolder.isEmpty() ? DefaultSpoolFolder() : FSpoolFolder;
 }
 
 std::unique_ptr<TPrintSpool> TPrinter::CreateSpool() const
 {
-    if (FOutputFileName.isEmpty())
+    if (FOutputFileName.isEmpty()) {
+        if (FSpoolFolder.isEmpty())
+            PrepareSpoolFolder(DefaultSpoolFolder());
         return TPrintSpool::CreateIn(SpoolFolder());
+    }
     // A file's document replaces it only once complete, so an existing file is never left
     // half overwritten. A file that cannot be opened is a printer that cannot be opened.
     std::unique_ptr<TPrintSpool> spool = TPrintSpool::Replacing(FOutputFileName);

@@ -43,7 +43,9 @@ public:
     // The default printer's name; empty when the system has none.
     static QString DefaultPrinterName();
     // The folder where documents for the printer are drawn before they are handed over; created
-    // when missing. Empty means the system's temporary folder.
+    // when missing. Empty means the program's own: a folder of the user's alone in the
+    // temporary folder ($TMPDIR, else /tmp), where the next start removes what a killed run
+    // left.
     void SetSpoolFolder(const QString& folder) { FSpoolFolder = folder; }
     QString SpoolFolder() const;
 

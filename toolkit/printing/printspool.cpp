@@ -1,4 +1,5 @@
 #include "printspool_p.h"
+#include "spoolfolder_p.h"
 #include <zel/sysutils.h>
 
 #include <QDir>
@@ -49,17 +50,6 @@ int LastSystemError(const QFileDevice& file, int savedErrno)
     return savedErrno;
 }
 
-[[noreturn]] void RaiseFolderError(const QString& folder, const char* what, int systemError)
-{
-    const QString native = QDir::toNativeSeparators(folder);
-    if (const int code = IoCodeForSystemError(systemError))
-        throw EInOutError(code,
-                          QStringLiteral("The spool folder %1 cannot be %2: %3")
-                              .arg(native, QLatin1String(what), EInOutError::MessageFor(code)));
-    throw EPrinter(
-        QStringLiteral("The spool folder %1 cannot be %2").arg(native, QLatin1String(what)));
-}
-
 }  // namespace
 
 int IoCodeForSystemError(int systemError)
@@ -77,15 +67,15 @@ std::unique_ptr<TPrintSpool> TPrintSpool::CreateIn(const QString& folder)
     if (error) {
         qCWarning(lcSpool).noquote() << "cannot create the spool folder" << folder << ":"
                                      << QString::fromStdString(error.message());
-        RaiseFolderError(folder, "created", error.value());
+        RaiseSpoolFolderError(folder, "created", error.value());
     }
-    auto file = std::make_unique<QTemporaryFile>(folder + QStringLiteral("/zel-print-XXXXXX.pdf"));
+    auto file = std::make_unique<QTemporaryFile>(SpoolFileTemplate(folder));
     errno = 0;
     if (!file->open()) {
         const int systemError = LastSystemError(*file, errno);
         qCWarning(lcSpool).noquote()
             << "cannot create a spool file in" << folder << ":" << file->errorString();
-        RaiseFolderError(folder, "written", systemError);
+        RaiseSpoolFolderError(folder, "written", systemError);
     }
     return std::unique_ptr<TPrintSpool>(new TPrintSpool(std::move(file), false));
 }

@@ -23,6 +23,8 @@
 #include <limits>
 #include <optional>
 
+#include <unistd.h>
+
 using namespace zel;
 
 // The printing service's client library keeps a little of every printer description it reads
@@ -72,6 +74,16 @@ QString RefusalOfPrinting(const QStringList& lines, TPrinterText& channel)
     return QString();
 }
 
+// The program's own spool folder in a temporary folder.
+QString SpoolFolderIn(const QString& temporary)
+{
+    return temporary + QStringLiteral("/zel-spool-") + QString::number(geteuid());
+}
+
+constexpr QFile::Permissions kOthersPermissions = QFile::ReadGroup | QFile::WriteGroup
+                                                  | QFile::ExeGroup | QFile::ReadOther
+                                                  | QFile::WriteOther | QFile::ExeOther;
+
 // A window that counts its paints.
 class PaintCounter : public QWidget {
 public:
@@ -111,6 +123,8 @@ private Q_SLOTS:
     void spoolWriteFailureMakesNoJob();
     void unusableSpoolFolderIsNamed_data();
     void unusableSpoolFolderIsNamed();
+    void defaultSpoolFolderIsTheUsersAlone_data();
+    void defaultSpoolFolderIsTheUsersAlone();
 
     void openingRefusedStartsNothing_data();
     void openingRefusedStartsNothing();
@@ -279,6 +293,78 @@ void TestPrintingService::unusableSpoolFolderIsNamed()
     QCOMPARE(JobCount(FQueue), jobsBefore);
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList{QStringLiteral("file")});
+}
+
+void TestPrintingService::defaultSpoolFolderIsTheUsersAlone_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("message");
+    // In a temporary folder of the test's own; %1 stands for the spool folder there.
+    QTest::newRow("made for the user alone") << QString() << 0 << QString();
+    QTest::newRow("opened to others before") << QStringLiteral("open folder") << 0 << QString();
+    QTest::newRow("temporary folder missing")
+        << QStringLiteral("no temporary folder") << 2
+        << QStringLiteral("The spool folder %1 cannot be created: File not found");
+    QTest::newRow("a file in its place")
+        << QStringLiteral("file") << 3
+        << QStringLiteral("The spool folder %1 cannot be created: Invalid filename");
+    // Another user could have put it there, leading anywhere.
+    QTest::newRow("a link in its place")
+        << QStringLiteral("link") << 5
+        << QStringLiteral("The spool folder %1 cannot be used: File access denied");
+}
+
+void TestPrintingService::defaultSpoolFolderIsTheUsersAlone()
+{
+    QFETCH(QString, before);
+    QFETCH(int, code);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    const QString temporary = before == QLatin1String("no temporary folder")
+                                  ? dir.filePath(QStringLiteral("missing"))
+                                  : dir.path();
+    const QString folder = SpoolFolderIn(temporary);
+    if (before == QLatin1String("open folder")) {
+        QVERIFY(QDir().mkdir(folder));
+        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                                  | QFile::ReadOther | QFile::ExeOther));
+    } else if (before == QLatin1String("file")) {
+        QFile file(folder);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    } else if (before == QLatin1String("link")) {
+        QVERIFY(QDir().mkdir(dir.filePath(QStringLiteral("elsewhere"))));
+        QVERIFY(QFile::link(dir.filePath(QStringLiteral("elsewhere")), folder));
+    }
+    const QByteArray temporaryBefore = qgetenv("TMPDIR");
+    const auto restore = qScopeGuard([&] { qputenv("TMPDIR", temporaryBefore); });
+    qputenv("TMPDIR", QFile::encodeName(temporary));
+    QCOMPARE(Printer().SpoolFolder(), folder);
+    const int jobsBefore = JobCount(FQueue);
+
+    int raised = 0;
+    QString raisedMessage;
+    try {
+        PrintLines({QStringLiteral("Name: Pat Example")});
+    } catch (const EInOutError& e) {
+        raised = e.ErrorCode();
+        raisedMessage = e.Message();
+    }
+    QCOMPARE(raised, code);
+    QCOMPARE(raisedMessage, message.arg(folder));
+    QVERIFY(!Printer().Printing());
+    if (code != 0) {
+        QCOMPARE(JobCount(FQueue), jobsBefore);
+        if (before == QLatin1String("link"))
+            QCOMPARE(SpoolEntries(dir.filePath(QStringLiteral("elsewhere"))), QStringList());
+        return;
+    }
+    QCOMPARE(JobCount(FQueue), jobsBefore + 1);
+    const QFileInfo made(folder);
+    QVERIFY(made.isDir() && !made.isSymLink());
+    QCOMPARE(made.permissions() & kOthersPermissions, QFile::Permissions());
+    // The document went, and its spool file with it.
+    QCOMPARE(SpoolEntries(folder), QStringList());
 }
 
 void TestPrintingService::openingRefusedStartsNothing_data()
