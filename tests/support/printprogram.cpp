@@ -23,6 +23,10 @@
 
 using namespace zel;
 
+// The printing service's client library keeps a little of every printer description it reads
+// until the process ends; that is not ours to free.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libcups.so\n"; }
+
 namespace {
 
 struct Job {

@@ -10,8 +10,12 @@
 
 #include <array>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <system_error>
+
+#include <sys/prctl.h>
+#include <unistd.h>
 
 namespace zel {
 
@@ -124,6 +128,14 @@ TClientRun TServiceClient::Run(const QString& program, const QStringList& argume
     process.setProcessEnvironment(ClientEnvironment());
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.setStandardInputFile(QProcess::nullDevice());
+    // A client must not outlive a program that was killed: it would still hand over a document
+    // that the program never saw taken.
+    const pid_t parent = getpid();
+    process.setChildProcessModifier([parent] {
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        if (getppid() != parent)
+            _exit(1);
+    });
     process.start(program, arguments);
     if (!process.waitForStarted(kReapMs)) {
         run.Outcome = TClientRun::FailedToStart;

@@ -2,10 +2,12 @@
 
 #include "messagebox.h"
 #include "processlimits_p.h"
+#include "terminationsignals_p.h"
 #include <zel/classregistry.h>
 #include <zel/events.h>
 #include <zel/form.h>
 #include <zel/private/guithread_p.h>
+#include <zel/private/spoolfolder_p.h>
 #include <zel/sysutils.h>
 
 #include <QApplication>
@@ -14,6 +16,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <new>
 #include <utility>
 
@@ -131,8 +134,13 @@ std::unique_ptr<QApplication> OpenWindowingSystem(int& argc, char** argv)
 
 TApplication::TApplication(int& argc, char** argv) : TComponent(nullptr)
 {
-    if (!QApplication::instance())
+    if (!QApplication::instance()) {
         FOwnQApplication = OpenWindowingSystem(argc, argv);
+        RemoveLeftoverSpoolFiles();
+        FTerminationSignals = std::make_unique<TTerminationSignals>();
+        connect(FTerminationSignals.get(), &TTerminationSignals::Requested, this,
+                &TApplication::EndOnRequest);
+    }
     QApplication::setQuitOnLastWindowClosed(false);
     FTitle = TitleFromPath(argc > 0 && argv ? QString::fromLocal8Bit(argv[0])
                                             : QCoreApplication::applicationFilePath());
@@ -175,18 +183,35 @@ int TApplication::Run()
     FMainForm->Show();
     if (!FTerminated)
         QApplication::exec();
-    return 0;
+    return FExitCode;
 }
 
 void TApplication::Terminate()
 {
     FTerminated = true;
-    QCoreApplication::exit(0);
+    QCoreApplication::exit(FExitCode);
+}
+
+void TApplication::EndOnRequest(int signal)
+{
+    std::fprintf(stderr, "%s: ending on signal %d (%s)\n", qPrintable(FTitle), signal,
+                 strsignal(signal));
+    std::fflush(stderr);
+    // As a shell reports a program that the signal ended.
+    FExitCode = 128 + signal;
+    Terminate();
 }
 
 void TApplication::ShowException(const std::exception& error)
 {
-    ShowMessageBox({FTitle, MessageOf(error) + u'.', TMessageIcon::Stop});
+    const QString text = MessageOf(error) + u'.';
+    // A box now would end with the event loops before anyone could read it.
+    if (FTerminated) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(FTitle), qPrintable(text));
+        std::fflush(stderr);
+        return;
+    }
+    ShowMessageBox({FTitle, text, TMessageIcon::Stop});
 }
 
 int TApplication::RunStartup(const std::function<int()>& steps)

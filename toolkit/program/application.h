@@ -18,13 +18,17 @@ class QApplication;
 
 namespace zel {
 
+class TTerminationSignals;
+
 class ZEL_TOOLKIT_EXPORT TApplication : public TComponent {
     Q_OBJECT
 
 public:
     // Creates the windowing system's application object unless one exists already. One that
-    // creates it is the program's own, and first makes sure that the process is allowed what
-    // the program needs (processlimits_p.h); where it is not, the process ends with a message.
+    // creates it is the program's own: it first makes sure that the process is allowed what the
+    // program needs (processlimits_p.h; where it is not, the process ends with a message),
+    // removes the spool files a killed run of the program left, and takes the termination
+    // signals (SIGTERM, SIGHUP, SIGINT), which end the program as Terminate does.
     TApplication(int& argc, char** argv);
     ~TApplication() override;
 
@@ -48,13 +52,17 @@ public:
     }
     TForm* MainForm() const { return FMainForm; }
 
-    // Shows the main form and dispatches events until Terminate; returns the exit code 0.
+    // Shows the main form and dispatches events until Terminate; returns the exit code: 0, or
+    // 128 and the signal's number when a termination signal ended the program.
     int Run();
+    // Ends every event loop, so that whatever runs returns: a document being handed to the
+    // printing service is abandoned.
     void Terminate();
     bool Terminated() const { return FTerminated; }
 
     // Shows an exception in the default error box: its message and a full stop, the title as
-    // caption, a stop icon and OK.
+    // caption, a stop icon and OK. Once the program is ending it opens no window: the message
+    // goes to stderr after the title.
     void ShowException(const std::exception& error);
     // Runs the start-up steps; an exception escaping them, of any type, is shown in the last-resort
     // box "Application Error" and gives exit code 1, otherwise the steps' result is returned.
@@ -63,11 +71,14 @@ public:
 private:
     void SetMainForm(TForm* form);
     void ShowLastResort(const QString& className, const QString& message);
+    void EndOnRequest(int signal);
 
     std::unique_ptr<QApplication> FOwnQApplication;
+    std::unique_ptr<TTerminationSignals> FTerminationSignals;
     QString FTitle;
     TForm* FMainForm = nullptr;
     bool FTerminated = false;
+    int FExitCode = 0;
 };
 
 // The application object, while one exists.

@@ -25,6 +25,8 @@
 #include <memory>
 #include <optional>
 
+#include <unistd.h>
+
 using namespace zel;
 using zel::test::FindTool;
 using zel::test::PageCount;
@@ -132,6 +134,7 @@ private Q_SLOTS:
 
     void printsOnlyWithAFont_data();
     void printsOnlyWithAFont();
+    void startRemovesSpoolFilesOfEndedRuns();
 
     void inOutCheckRaisesCodeMessage_data();
     void inOutCheckRaisesCodeMessage();
@@ -556,6 +559,41 @@ void TestPrinting::printsOnlyWithAFont()
         QCOMPARE(ReadPages(FPdf), OnePage({QStringLiteral("Name: Pat Example")}));
     else
         QVERIFY(!QFileInfo::exists(FPdf));
+}
+
+// A killed run leaves its spool file behind; the program's next start removes it, and leaves
+// the files of runs still going and anything that is not a spool file.
+void TestPrinting::startRemovesSpoolFilesOfEndedRuns()
+{
+    const QString folder =
+        FDir->filePath(QStringLiteral("zel-spool-") + QString::number(geteuid()));
+    QVERIFY(QDir().mkdir(folder));
+    QProcess ended;
+    ended.start(QStringLiteral("/bin/true"));
+    QVERIFY(ended.waitForFinished());
+    const auto spoolOf = [](qint64 pid) {
+        return QStringLiteral("zel-print-%1-a1B2c3.pdf").arg(pid);
+    };
+    const QStringList planted{spoolOf(ended.processId()),
+                              spoolOf(QCoreApplication::applicationPid()),
+                              QStringLiteral("notes.txt")};
+    for (const QString& name : planted) {
+        QFile file(folder + u'/' + name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("%PDF-1.4 a filled-in order");
+    }
+
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("TMPDIR"), FDir->path());
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(ZEL_PRINT_PROGRAM),
+                  {QStringLiteral("--pdf"), FPdf, QStringLiteral("next")});
+    QVERIFY(program.waitForFinished(60000));
+    QCOMPARE(program.exitCode(), 0);
+    QStringList kept = planted.mid(1);
+    kept.sort();
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name), kept);
 }
 
 void TestPrinting::inOutCheckRaisesCodeMessage_data()

@@ -13,6 +13,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -20,6 +21,7 @@
 #include <QWidget>
 #include <QtTest>
 
+#include <csignal>
 #include <limits>
 #include <optional>
 
@@ -84,6 +86,25 @@ constexpr QFile::Permissions kOthersPermissions = QFile::ReadGroup | QFile::Writ
                                                   | QFile::ExeGroup | QFile::ReadOther
                                                   | QFile::WriteOther | QFile::ExeOther;
 
+// True once the process is gone, or only waits to be reaped.
+bool ProcessEnded(const QString& pid)
+{
+    const QByteArray stat = test::ReadAll(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (stat.isEmpty())
+        return true;
+    const qsizetype state = stat.lastIndexOf(')') + 2;
+    return state < stat.size() && stat[state] == 'Z';
+}
+
+// Runs the program that prints as the order form does, with this temporary folder.
+void StartPrintProgram(QProcess& program, const QString& temporary, const QStringList& arguments)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("TMPDIR"), temporary);
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(ZEL_PRINT_PROGRAM), arguments);
+}
+
 // A window that counts its paints.
 class PaintCounter : public QWidget {
 public:
@@ -132,6 +153,8 @@ private Q_SLOTS:
     void refusalIsShortMessageOfOurOwn();
     void handOffDispatchesEventsAndRefusesSecondDocument();
     void silentServiceEndsAtTimeLimit();
+    void programEndedDuringHandOff_data();
+    void programEndedDuringHandOff();
 
 private:
     QString FJobFile;
@@ -602,6 +625,67 @@ void TestPrintingService::silentServiceEndsAtTimeLimit()
     const QString pid = silent.Note(QStringLiteral("pid"));
     QVERIFY(!pid.isEmpty());
     QVERIFY(!QFileInfo::exists(QStringLiteral("/proc/") + pid));
+}
+
+void TestPrintingService::programEndedDuringHandOff_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::addColumn<bool>("tidies");
+    QTest::newRow("SIGTERM: a logout") << int(SIGTERM) << true;
+    QTest::newRow("SIGHUP: its terminal gone") << int(SIGHUP) << true;
+    QTest::newRow("SIGINT: Ctrl+C") << int(SIGINT) << true;
+    // No program can tidy after this one; the next start does.
+    QTest::newRow("SIGKILL") << int(SIGKILL) << false;
+}
+
+void TestPrintingService::programEndedDuringHandOff()
+{
+    QFETCH(int, signal);
+    QFETCH(bool, tidies);
+    // The stand-in notes its process and the document it was given, and holds on to it.
+    test::StandInClient holding("lp", QStringLiteral("echo $$ > %1/pid\n"
+                                                     "for last; do :; done\n"
+                                                     "echo \"$last\" > %1/spool\n"
+                                                     "exec sleep 300"));
+    QVERIFY(holding.IsValid());
+    QTemporaryDir temporary;
+    const QString folder = SpoolFolderIn(temporary.path());
+    const int jobsBefore = JobCount(FQueue);
+    QProcess program;
+    StartPrintProgram(program, temporary.path(), {QStringLiteral("--lines"), QStringLiteral("3")});
+    QVERIFY(program.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(!holding.Note(QStringLiteral("spool")).isEmpty(), kJobWaitMs);
+    const QString spool = holding.Note(QStringLiteral("spool"));
+    const QString client = holding.Note(QStringLiteral("pid"));
+    // The filled-in document lies in the user's own folder, closed to others.
+    QCOMPARE(QFileInfo(spool).absolutePath(), folder);
+    QVERIFY(QFileInfo(spool).size() > 0);
+    QCOMPARE(QFileInfo(folder).permissions() & kOthersPermissions, QFile::Permissions());
+
+    QCOMPARE(kill(static_cast<pid_t>(program.processId()), signal), 0);
+    QVERIFY(program.waitForFinished(kJobWaitMs));
+    const QString errors = QString::fromLocal8Bit(program.readAllStandardError());
+    // Its client goes with it in every case.
+    QTRY_VERIFY_WITH_TIMEOUT(ProcessEnded(client), kJobWaitMs);
+    QCOMPARE(JobCount(FQueue), jobsBefore);
+    if (tidies) {
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 128 + signal);
+        QVERIFY2(errors.contains(QLatin1String("Printing was interrupted: the program is ending.")),
+                 qPrintable(errors));
+        QCOMPARE(SpoolEntries(folder), QStringList());
+        return;
+    }
+    QCOMPARE(program.exitStatus(), QProcess::CrashExit);
+    QVERIFY(QFileInfo::exists(spool));
+    // The next start of the program removes what the killed one left.
+    QProcess next;
+    StartPrintProgram(next, temporary.path(),
+                      {QStringLiteral("--pdf"), temporary.filePath(QStringLiteral("next.pdf")),
+                       QStringLiteral("next")});
+    QVERIFY(next.waitForFinished(kJobWaitMs));
+    QCOMPARE(next.exitCode(), 0);
+    QCOMPARE(SpoolEntries(folder), QStringList());
 }
 
 QTEST_MAIN(TestPrintingService)
