@@ -32,12 +32,4 @@ void FillRun(uint32_t* first, int64_t count, uint32_t pixel)
     std::memcpy(last, block.data(), sizeof block);
 }
 
-void RowBuffer::Reset(int64_t left, int64_t right)
-{
-    FLeft = left;
-    const size_t width = size_t(std::max<int64_t>(right - left, 0));
-    FPixels.resize(width);
-    FCovered.assign(width, 0);
-}
-
 }  // namespace zel::raster

@@ -68,13 +68,23 @@ private:
 // them any span has reached, from Left on.
 class RowBuffer {
 public:
-    void Reset(int64_t left, int64_t right);
+    void Reset(int64_t left, int64_t right)
+    {
+        FLeft = left;
+        const size_t width = size_t(std::max<int64_t>(right - left, 0));
+        FPixels.resize(width);
+        FCovered.assign(width, 0);
+    }
     void Fill(int64_t left, int64_t right, uint32_t pixel)
     {
-        for (int64_t x = left; x < right; ++x) {
-            FPixels[size_t(x - FLeft)] = pixel;
-            FCovered[size_t(x - FLeft)] = 1;
-        }
+        if (left >= right)
+            return;
+        // Each array on its own: a byte stored among the pixels could otherwise be taken for one
+        // that changes where the arrays are, and every store would wait for the next.
+        const size_t from = size_t(left - FLeft);
+        const size_t count = size_t(right - left);
+        std::fill_n(FPixels.data() + from, count, pixel);
+        std::memset(FCovered.data() + from, 1, count);
     }
     // The runs that spans reached, as [from, to) pairs.
     template <typename Run>
