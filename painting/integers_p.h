@@ -1,9 +1,10 @@
 #pragma once
 // Integer arithmetic that the rasteriser, the real canvas and the extended format share:
-// floor division, 128-bit integers and overflow-checked products and sums. This is the painting
-// core's one place that relies on compiler built-ins: 128-bit integers (`__int128` of GCC and
-// Clang), which the exact arithmetic cannot do without, and the checked operations
-// (`__builtin_mul_overflow`, `__builtin_add_overflow`), which have a portable path beside them.
+// floor division, 128-bit integers and overflow-checked products and sums. The painting core
+// relies on compiler built-ins here and in widestores_p.h only: 128-bit integers (`__int128` of
+// GCC and Clang), which the exact arithmetic cannot do without, and the checked operations
+// (`__builtin_mul_overflow`, `__builtin_add_overflow`), which have a portable path beside them;
+// widestores_p.h chooses wide stores at run time, with a plain path for every other compiler.
 
 #include <cstdint>
 #include <limits>

@@ -108,7 +108,7 @@ void TPainterCanvas::Paint(const TDrawPolygon& op)
         return;
     const QColor color = ColorToQColor(Brush().Color());
     if (Pen().Style() == psClear && Brush().Style() != bsClear && Gathers(color)) {
-        FShapes->AddPolygon(PointsOf(points), color.rgba());
+        FShapes->AddPolygonOf(points, color.rgba());
         return;
     }
     Flush();

@@ -1,6 +1,7 @@
+#include "edgewalk_p.h"
 #include "polygons_p.h"
 #include "rowoutput_p.h"
-#include <zel/private/integers_p.h>
+#include "strips_p.h"
 
 #include <algorithm>
 #include <optional>
@@ -9,76 +10,6 @@
 namespace zel::raster {
 
 namespace {
-
-using detail::CheckedAdd;
-using detail::CheckedMul;
-using detail::FloorDiv;
-using detail::Int128;
-
-// A polygon edge that is not horizontal, walked down row by row. Row y is sampled at y + 1/2,
-// which never meets a vertex; the edge covers the rows Top <= y < Bottom. On the current row,
-// First is the first pixel whose centre lies on or right of the crossing. With
-// N = 2D * (crossing - 1/2), D the edge's height, First = ceil(N / 2D), kept together with
-// Lag = First * 2D - N (0 <= Lag < 2D) so that moving down a row needs no division.
-class EdgeWalk {
-public:
-    EdgeWalk(Point a, Point b, int64_t startRow, int64_t endRow) : FFrom(startRow), FEnd(endRow)
-    {
-        if (a.Y > b.Y)
-            std::swap(a, b);
-        const int64_t height = int64_t(b.Y) - a.Y;
-        const int64_t dx = int64_t(b.X) - a.X;
-        FDen = 2 * height;
-        FStepFirst = FloorDiv(dx, height);
-        FStepLag = 2 * dx - FStepFirst * FDen;
-        // N = (2 a.X - 1) height + (2 (startRow - a.Y) + 1) dx, in 64 bits where it fits, which
-        // it does for every coordinate of 16 or even 28 bits; else in 128.
-        int64_t p = 0;
-        int64_t q = 0;
-        int64_t n = 0;
-        if (CheckedMul(2 * int64_t(a.X) - 1, height, &p)
-            && CheckedMul(2 * (startRow - a.Y) + 1, dx, &q) && CheckedAdd(p, q, &n)
-            && n != INT64_MIN) {
-            // First = ceil(N / 2D) = -floor(-N / 2D); Lag = (-N) mod 2D.
-            int64_t quotient = -n / FDen;
-            int64_t rest = -n % FDen;
-            if (rest < 0) {
-                rest += FDen;
-                --quotient;
-            }
-            FFirst = -quotient;
-            FLag = rest;
-            return;
-        }
-        const Int128 wide =
-            Int128(2 * int64_t(a.X) - 1) * height + Int128(2 * (startRow - a.Y) + 1) * dx;
-        FFirst = int64_t(-FloorDiv(-wide, Int128(FDen)));
-        FLag = static_cast<int64_t>(Int128(FFirst) * FDen - wide);
-    }
-
-    bool Covers(int64_t row) const { return FFrom <= row && row < FEnd; }
-    int64_t First() const { return FFirst; }
-    int64_t End() const { return FEnd; }
-    // From one row to the next First grows by StepFirst or by StepFirst + 1.
-    int64_t StepFirst() const { return FStepFirst; }
-    void Advance()
-    {
-        // Without a branch: which way the lag goes from row to row is close to random.
-        FLag -= FStepLag;
-        const int64_t borrow = FLag >> 63;  // -1 when the lag went below 0, else 0
-        FLag += borrow & FDen;
-        FFirst += FStepFirst - borrow;
-    }
-
-private:
-    int64_t FFrom;
-    int64_t FEnd;
-    int64_t FFirst = 0;
-    int64_t FLag = 0;
-    int64_t FDen = 0;
-    int64_t FStepFirst = 0;
-    int64_t FStepLag = 0;
-};
 
 // Where a polygon that is monotone in y starts: going round from its highest vertex, y never
 // decreases and then never increases again, so every row meets exactly one edge on each of the
@@ -277,8 +208,10 @@ private:
 
 }  // namespace
 
-void PaintPolygons(std::span<const ShapeList::Shape> shapes, std::span<const Point> points,
-                   const Area& area, RowSink& sink)
+namespace {
+
+void PaintGeneral(std::span<const ShapeList::Shape> shapes, std::span<const Point> points,
+                  const Area& area, RowSink& sink)
 {
     std::vector<PolygonWalk> walks;
     std::vector<uint32_t> pixels;
@@ -306,6 +239,29 @@ void PaintPolygons(std::span<const ShapeList::Shape> shapes, std::span<const Poi
             if (walks[i].Covers(y))
                 walks[i].Row(y, out, pixels[i], area);
     }
+}
+
+}  // namespace
+
+void PaintPolygons(std::span<const ShapeList::Shape> shapes, std::span<const Point> points,
+                   const Area& area, RowSink& sink, Scratch& scratch)
+{
+    // In drawing order: the polygons before a run of strips, the run, and so on.
+    size_t general = 0;
+    for (size_t i = 0; i < shapes.size();) {
+        const size_t strips = StripRunLength(shapes.subspan(i), points);
+        if (strips == 0) {
+            ++i;
+            continue;
+        }
+        if (general < i)
+            PaintGeneral(shapes.subspan(general, i - general), points, area, sink);
+        PaintStrips(shapes.subspan(i, strips), points, area, sink, scratch);
+        i += strips;
+        general = i;
+    }
+    if (general < shapes.size())
+        PaintGeneral(shapes.subspan(general), points, area, sink);
 }
 
 }  // namespace zel::raster

@@ -9,6 +9,11 @@ RowSink::~RowSink() = default;
 
 uint32_t* RowSink::Row(int64_t) { return nullptr; }
 
+ShapeList::ShapeList() : FScratch(std::make_unique<Scratch>()) {}
+ShapeList::~ShapeList() = default;
+ShapeList::ShapeList(ShapeList&&) noexcept = default;
+ShapeList& ShapeList::operator=(ShapeList&&) noexcept = default;
+
 void ShapeList::AddRectangle(int64_t left, int64_t top, int64_t right, int64_t bottom,
                              uint32_t pixel)
 {
@@ -51,7 +56,7 @@ void ShapeList::Paint(const Area& area, RowSink& sink) const
         const std::span<const Shape> run = all.subspan(from, to - from);
         switch (all[from].Type) {
         case Kind::Rectangle: PaintRectangles(run, area, sink); break;
-        case Kind::Polygon: PaintPolygons(run, FPoints, area, sink); break;
+        case Kind::Polygon: PaintPolygons(run, FPoints, area, sink, *FScratch); break;
         case Kind::Ellipse: PaintEllipses(run, area, sink); break;
         }
         from = to;

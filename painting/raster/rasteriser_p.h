@@ -12,10 +12,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <span>
 #include <vector>
 
 namespace zel::raster {
+
+struct Scratch;
 
 struct ZEL_PAINTING_TESTS_EXPORT Point {
     int32_t X = 0;
@@ -50,14 +53,28 @@ ZEL_PAINTING_TESTS_EXPORT void FillRun(uint32_t* first, int64_t count, uint32_t 
 // The shapes of one paint, in drawing order.
 class ZEL_PAINTING_TESTS_EXPORT ShapeList {
 public:
+    ShapeList();
+    ~ShapeList();
+    ShapeList(ShapeList&&) noexcept;
+    ShapeList& operator=(ShapeList&&) noexcept;
+
     // The pixels left <= x < right, top <= y < bottom.
     void AddRectangle(int64_t left, int64_t top, int64_t right, int64_t bottom, uint32_t pixel);
     void AddPolygon(std::span<const Point> points, uint32_t pixel);
+    // The same from points of any type with members X and Y, taken without a copy between.
+    template <typename P>
+    void AddPolygonOf(std::span<const P> points, uint32_t pixel)
+    {
+        FShapes.push_back({Kind::Polygon, pixel, 0, 0, 0, 0, FPoints.size(), points.size()});
+        for (const P& p : points)
+            FPoints.push_back({p.X, p.Y});
+    }
     // The ellipse inscribed in the box; a reversed box is taken the right way round.
     void AddEllipse(int64_t left, int64_t top, int64_t right, int64_t bottom, uint32_t pixel);
 
     bool Empty() const { return FShapes.empty(); }
     size_t Size() const { return FShapes.size(); }
+    // Forgets the shapes; the memory they and the paints took stays for the next ones.
     void Clear();
     // Gives every shape the pixel value map returns for its own.
     void MapPixels(const std::function<uint32_t(uint32_t)>& map);
@@ -81,6 +98,8 @@ public:
 private:
     std::vector<Shape> FShapes;
     std::vector<Point> FPoints;
+    // What the stages need while they paint, kept from paint to paint (scratch_p.h).
+    std::unique_ptr<Scratch> FScratch;
 };
 
 }  // namespace zel::raster

@@ -90,6 +90,37 @@ Shapes Strips(int width, int height, int count)
     return shapes;
 }
 
+// Strips from a seed, each starting at the last one's cut: on either side of a side edge that
+// may stand left of, inside or right of the area, of every width and height down to none. Now
+// and then a strip turns back, or a coordinate wraps at 16 bits as the painter's do, which ends
+// a run of strips and starts another.
+Shapes RandomStrips(quint32 seed, bool mirrored, bool broken)
+{
+    QRandomGenerator random(seed);
+    const int direction = mirrored ? -1 : 1;
+    const int side = mirrored ? random.bounded(40, 140) : random.bounded(-20, 50);
+    int top = random.bounded(0, 12);
+    int from = side + direction * random.bounded(0, 30);
+    const int count = random.bounded(20, 160);
+    Shapes shapes;
+    for (int i = 0; i < count; ++i) {
+        int bottom = top + random.bounded(0, 5);
+        int to = from + direction * random.bounded(0, 7);
+        if (broken && random.bounded(12) == 0) {
+            if (random.bounded(2) == 0)
+                to = from - direction * random.bounded(1, 5);
+            else
+                bottom = int(static_cast<int16_t>(bottom + 32768));
+        }
+        const std::vector<raster::Point> corners{{side, top}, {from, 0}, {to, 0}, {side, bottom}};
+        const uint32_t pixel = 0xFF000000u | random.bounded(0x1000000u);
+        shapes.push_back([=](raster::ShapeList& list) { list.AddPolygon(corners, pixel); });
+        top = bottom;
+        from = to;
+    }
+    return shapes;
+}
+
 // Bands side by side, as the vertical styles draw them, some empty.
 Shapes Columns(int width, int height, int count)
 {
@@ -129,6 +160,12 @@ void TestRasteriser::batchMatchesShapesOneAtATime_data()
     QTest::newRow("shrinking ellipses, flat") << ShrinkingEllipses(300, 7, 255) << true;
     QTest::newRow("strips") << Strips(100, 100, 90) << true;
     QTest::newRow("strips, thin") << Strips(100, 3, 255) << true;
+    for (quint32 seed = 1; seed <= 12; ++seed) {
+        QTest::addRow("strip runs %u", seed) << RandomStrips(seed, false, false) << true;
+        QTest::addRow("mirrored strip runs %u", seed) << RandomStrips(seed, true, false) << true;
+        QTest::addRow("broken strip runs %u", seed)
+            << RandomStrips(seed, seed % 2 == 0, true) << false;
+    }
     QTest::newRow("columns") << Columns(100, 100, 255) << true;
     QTest::newRow("wide columns") << Columns(100, 100, 3) << true;
 }
@@ -140,9 +177,9 @@ void TestRasteriser::batchMatchesShapesOneAtATime()
     raster::ShapeList batch;
     for (const auto& add : shapes)
         add(batch);
-    // The whole picture, and a part of it.
-    for (const raster::Area& area :
-         {raster::Area{-5, -5, 105, 105}, raster::Area{13, 21, 71, 64}}) {
+    // The whole picture, a part of it, and a row too narrow for a block of pixels.
+    for (const raster::Area& area : {raster::Area{-5, -5, 105, 105}, raster::Area{13, 21, 71, 64},
+                                     raster::Area{30, 0, 35, 100}}) {
         test::MemorySink single(area, true, kSentinel);
         for (const auto& add : shapes) {
             raster::ShapeList one;

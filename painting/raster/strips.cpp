@@ -1,0 +1,321 @@
+#include "edgewalk_p.h"
+#include "strips_p.h"
+#include <zel/private/widestores_p.h>
+
+#include <algorithm>
+#include <optional>
+
+namespace zel::raster {
+
+namespace {
+
+// A strip's corners: its side edge from (Side, Top) to (Side, Bottom), its top edge from
+// (From, 0) to (To, 0), the cut it shares with the strip before from (From, 0) to (Side, Top)
+// and its own cut from (To, 0) to (Side, Bottom): the points (Side, Top), (From, 0), (To, 0),
+// (Side, Bottom) in that order.
+struct Strip {
+    int32_t Side;
+    int32_t Top;
+    int32_t Bottom;
+    int32_t From;
+    int32_t To;
+};
+
+// Which side of its side edge a run of strips lies on: right of it, each cut right of the one
+// before (the styles from the top-left corner), or left of it (from the top-right corner).
+enum class Facing { Right, Left };
+
+// Coordinates of up to 16 bits keep every cut's walk in 32-bit integers.
+constexpr int32_t kLimit = 32767;
+// Columns beyond this cannot hold a pixel of such a run; the area is cut to them.
+constexpr int64_t kReach = 65536;
+
+std::optional<Strip> StripOf(const ShapeList::Shape& shape, std::span<const Point> points)
+{
+    if (shape.Count != 4)
+        return std::nullopt;
+    const std::span<const Point> p = points.subspan(shape.First, 4);
+    if (p[0].X != p[3].X || p[1].Y != 0 || p[2].Y != 0)
+        return std::nullopt;
+    const Strip strip{p[0].X, p[0].Y, p[3].Y, p[1].X, p[2].X};
+    for (const int32_t value : {strip.Side, strip.Top, strip.Bottom, strip.From, strip.To})
+        if (value < -kLimit || value > kLimit)
+            return std::nullopt;
+    if (strip.Top < 0 || strip.Top > strip.Bottom)
+        return std::nullopt;
+    return strip;
+}
+
+bool Faces(const Strip& strip, Facing facing)
+{
+    return facing == Facing::Right ? strip.Side <= strip.From && strip.From <= strip.To
+                                   : strip.To <= strip.From && strip.From <= strip.Side;
+}
+
+size_t RunLength(std::span<const ShapeList::Shape> shapes, std::span<const Point> points,
+                 Facing facing)
+{
+    std::optional<Strip> last;
+    size_t length = 0;
+    for (const ShapeList::Shape& shape : shapes) {
+        const std::optional<Strip> strip = StripOf(shape, points);
+        if (!strip || !Faces(*strip, facing))
+            break;
+        if (last
+            && (strip->Side != last->Side || strip->Top != last->Bottom || strip->From != last->To))
+            break;
+        last = strip;
+        ++length;
+    }
+    return length;
+}
+
+// As EdgeWalk::Advance, for the cuts from..end - 1 side by side, each cut's bound its first
+// pixel clamped to the side edge.
+template <bool Right>
+ZEL_INLINE_EVERYWHERE void
+AdvanceCuts(int32_t* ZEL_APART first, int32_t* ZEL_APART lag, const int32_t* ZEL_APART den,
+            const int32_t* ZEL_APART stepFirst, const int32_t* ZEL_APART stepLag,
+            int32_t* ZEL_APART bound, size_t from, size_t end, int32_t side)
+{
+    for (size_t j = from; j < end; ++j) {
+        const int32_t next = lag[j] - stepLag[j];
+        const int32_t borrow = next >> 31;  // -1 when the lag went below 0, else 0
+        lag[j] = next + (borrow & den[j]);
+        const int32_t moved = first[j] + stepFirst[j] - borrow;
+        first[j] = moved;
+        bound[j] = Right ? std::max(moved, side) : std::min(moved, side);
+    }
+}
+
+// The cuts of a run in their order from left to right along every row, each walked down the
+// rows while it can show on them; the strip between two neighbouring cuts has the pixel of the
+// right one of them. Where a cut stands on a row, clamped to the side edge, is its bound: the
+// first pixel of the strip right of it. Columns are counted from origin, where the rows the sink
+// lends begin.
+class Cuts {
+public:
+    Cuts(std::span<const ShapeList::Shape> run, std::span<const Point> points, Facing facing,
+         int32_t origin, Scratch& scratch)
+        : FFacing(facing), FCount(run.size() + 1), FS(scratch)
+    {
+        for (std::vector<int32_t>* v : {&FS.CutFirst, &FS.CutLag, &FS.CutDen, &FS.CutStepFirst,
+                                        &FS.CutStepLag, &FS.CutBound, &FS.CutTopX, &FS.CutSideY})
+            v->resize(FCount);
+        FS.CutPixel.resize(FCount);
+        // Cut k is the own cut of strip k (from 1), cut 0 the one the first strip starts at.
+        const size_t n = run.size();
+        for (size_t k = 0; k <= n; ++k) {
+            const Strip strip = *StripOf(run[k == 0 ? 0 : k - 1], points);
+            const size_t j = facing == Facing::Right ? k : n - k;
+            FS.CutTopX[j] = (k == 0 ? strip.From : strip.To) - origin;
+            FS.CutSideY[j] = k == 0 ? strip.Top : strip.Bottom;
+            FSide = strip.Side - origin;
+        }
+        for (size_t j = 1; j <= n; ++j)
+            FS.CutPixel[j] = run[facing == Facing::Right ? j - 1 : n - j].Pixel;
+    }
+
+    size_t Count() const { return FCount; }
+    int32_t Bound(size_t j) const { return FS.CutBound[j]; }
+    // Every cut's bound, and the pixel of the strip left of each.
+    const int32_t* Bounds() const { return FS.CutBound.data(); }
+    const uint32_t* Pixels() const { return FS.CutPixel.data(); }
+
+    // Starts cut j at row y.
+    void Start(size_t j, int64_t y)
+    {
+        const int32_t side = FS.CutSideY[j];
+        if (side == 0) {  // along the top edge: no row meets it, the side edge bounds the strip
+            Set(j, FSide, 0, 1, 0, 0);
+        } else {
+            const EdgeWalk edge({FS.CutTopX[j], 0}, {FSide, side}, y, side);
+            Set(j, int32_t(edge.First()), int32_t(edge.Lag()), int32_t(edge.Den()),
+                int32_t(edge.StepFirst()), int32_t(edge.StepLag()));
+        }
+        FS.CutBound[j] = Clamped(FS.CutFirst[j]);
+    }
+
+    // Moves cuts from..to (both included) down a row.
+    ZEL_INLINE_EVERYWHERE void Advance(size_t from, size_t to)
+    {
+        if (FFacing == Facing::Right)
+            Advance<true>(from, to + 1);
+        else
+            Advance<false>(from, to + 1);
+    }
+
+private:
+    template <bool Right>
+    ZEL_INLINE_EVERYWHERE void Advance(size_t from, size_t end)
+    {
+        AdvanceCuts<Right>(FS.CutFirst.data(), FS.CutLag.data(), FS.CutDen.data(),
+                           FS.CutStepFirst.data(), FS.CutStepLag.data(), FS.CutBound.data(), from,
+                           end, FSide);
+    }
+
+    void Set(size_t j, int32_t first, int32_t lag, int32_t den, int32_t stepFirst, int32_t stepLag)
+    {
+        FS.CutFirst[j] = first;
+        FS.CutLag[j] = lag;
+        FS.CutDen[j] = den;
+        FS.CutStepFirst[j] = stepFirst;
+        FS.CutStepLag[j] = stepLag;
+    }
+    int32_t Clamped(int32_t first) const
+    {
+        return FFacing == Facing::Right ? std::max(first, FSide) : std::min(first, FSide);
+    }
+
+    Facing FFacing;
+    size_t FCount;
+    int32_t FSide = 0;
+    Scratch& FS;
+};
+
+// Where a row's columns are counted from: the area's column Origin, which lies Lead pixels into
+// the memory of a row the sink lends.
+struct Columns {
+    int64_t Origin;
+    int64_t Lead;
+};
+
+// Row y of the strips between cuts lo and hi, left to right, within the columns left..right - 1.
+template <int Block>
+ZEL_INLINE_EVERYWHERE void PaintRow(const int32_t* bounds, const uint32_t* pixels, size_t lo,
+                                    size_t hi, int64_t y, int64_t left, int64_t right,
+                                    Columns columns, RowSink& sink)
+{
+    int64_t x = std::max<int64_t>(bounds[lo], left);
+    const int64_t end = std::min<int64_t>(bounds[hi], right);
+    if (x >= end)
+        return;
+    uint32_t* const memory = sink.Row(y);
+    uint32_t* const row = memory ? memory + columns.Lead : nullptr;
+    size_t j = lo + 1;
+    if (row) {
+        // Runs that end a block or more before the row does are stored in whole blocks from
+        // where the last one ended, at least one even for an empty run: the runs that follow
+        // write whatever a block reaches past its run again. Two at a time, while the second
+        // leaves room.
+        for (; j + 1 <= hi && bounds[j + 1] + Block <= end; j += 2) {
+            detail::StoreBlocks<Block>(row, x, bounds[j], pixels[j]);
+            detail::StoreBlocks<Block>(row, bounds[j], bounds[j + 1], pixels[j + 1]);
+            x = bounds[j + 1];
+        }
+        if (j <= hi && bounds[j] + Block <= end) {
+            detail::StoreBlocks<Block>(row, x, bounds[j], pixels[j]);
+            x = bounds[j++];
+        }
+    }
+    for (; j <= hi && x < end; ++j) {
+        const int64_t to = std::min<int64_t>(bounds[j], right);
+        if (to <= x)
+            continue;
+        if (row)
+            FillRun(row + x, to - x, pixels[j]);
+        else
+            sink.Fill(y, x + columns.Origin, to + columns.Origin, pixels[j]);
+        x = to;
+    }
+}
+
+// The last cut whose bound lies at or left of x on row y (0 when none does), or with right, the
+// first at or right of x (the last cut when none is); found by halving, each cut looked at
+// started at the row.
+size_t CutAt(Cuts& cuts, int64_t y, int64_t x, bool right)
+{
+    size_t lo = 0;
+    size_t hi = cuts.Count() - 1;
+    while (lo < hi) {
+        const size_t mid = right ? lo + (hi - lo) / 2 : lo + (hi - lo + 1) / 2;
+        cuts.Start(mid, y);
+        if (right ? cuts.Bound(mid) >= x : cuts.Bound(mid) <= x)
+            (right ? hi : lo) = mid;
+        else
+            (right ? lo : hi) = right ? mid + 1 : mid - 1;
+    }
+    return lo;
+}
+
+// The rows top..bottom - 1 of the run, each in one pass from left to right. Only the cuts that
+// can bound a visible strip are walked: from lo, the last whose bound lies at or left of the
+// area (or the first cut), to hi, the first whose bound lies at or right of it (or the last).
+// A cut that joins them is started at the row where it does.
+template <int Block>
+ZEL_INLINE_EVERYWHERE void PaintRows(Cuts& cuts, const Area& reach, Columns columns, RowSink& sink)
+{
+    const size_t last = cuts.Count() - 1;
+    const int64_t top = reach.Top;
+    size_t lo = CutAt(cuts, top, reach.Left, false);
+    size_t hi = std::max(lo, CutAt(cuts, top, reach.Right, true));
+    for (size_t j = lo; j <= hi; ++j)
+        cuts.Start(j, top);
+    for (int64_t y = top; y < reach.Bottom; ++y) {
+        if (y > top) {
+            cuts.Advance(lo, hi);
+            while (lo > 0 && cuts.Bound(lo) > reach.Left)
+                cuts.Start(--lo, y);
+            while (hi < last && cuts.Bound(hi) < reach.Right)
+                cuts.Start(++hi, y);
+            while (lo < hi && cuts.Bound(lo + 1) <= reach.Left)
+                ++lo;
+            while (hi > lo && cuts.Bound(hi - 1) >= reach.Right)
+                --hi;
+        }
+        PaintRow<Block>(cuts.Bounds(), cuts.Pixels(), lo, hi, y, reach.Left, reach.Right, columns,
+                        sink);
+    }
+}
+
+using RowsPainter = void (*)(Cuts&, const Area&, Columns, RowSink&);
+
+void PaintRowsPlain(Cuts& cuts, const Area& reach, Columns columns, RowSink& sink)
+{
+    PaintRows<4>(cuts, reach, columns, sink);
+}
+
+#if ZEL_HAS_WIDE_TARGET
+ZEL_WIDE_TARGET void PaintRowsWide(Cuts& cuts, const Area& reach, Columns columns, RowSink& sink)
+{
+    PaintRows<8>(cuts, reach, columns, sink);
+}
+#endif
+
+RowsPainter ChosenRowsPainter()
+{
+#if ZEL_HAS_WIDE_TARGET
+    if (detail::HasWideStores())
+        return PaintRowsWide;
+#endif
+    return PaintRowsPlain;
+}
+
+}  // namespace
+
+size_t StripRunLength(std::span<const ShapeList::Shape> shapes, std::span<const Point> points)
+{
+    const size_t length =
+        std::max(RunLength(shapes, points, Facing::Right), RunLength(shapes, points, Facing::Left));
+    return length >= 2 ? length : 0;
+}
+
+void PaintStrips(std::span<const ShapeList::Shape> run, std::span<const Point> points,
+                 const Area& area, RowSink& sink, Scratch& scratch)
+{
+    const Facing facing =
+        RunLength(run, points, Facing::Right) == run.size() ? Facing::Right : Facing::Left;
+    // Every strip lies at or below the top edge and above the last one's bottom.
+    const int64_t top = std::max<int64_t>(area.Top, 0);
+    const int64_t bottom = std::min<int64_t>(area.Bottom, StripOf(run.back(), points)->Bottom);
+    // Columns counted from the first that can show a strip.
+    const int64_t origin = std::max(area.Left, -kReach);
+    const Area reach{0, top, std::min(area.Right, kReach) - origin, bottom};
+    if (reach.Empty())
+        return;
+    Cuts cuts(run, points, facing, int32_t(origin), scratch);
+    static const RowsPainter paint = ChosenRowsPainter();
+    paint(cuts, reach, {origin, origin - area.Left}, sink);
+}
+
+}  // namespace zel::raster

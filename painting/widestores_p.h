@@ -1,0 +1,73 @@
+#pragma once
+// Rows written with wide stores where the processor has them, chosen at run time. Code that
+// writes rows is built twice: the plain version, for any processor, and with GCC or Clang on x86
+// a wide one marked ZEL_WIDE_TARGET (the target attribute, for AVX2), which is used when
+// HasWideStores() (__builtin_cpu_supports) says the processor runs it. A function both versions
+// build in is ZEL_INLINE_EVERYWHERE; arrays marked ZEL_APART overlap no other, so loops over them
+// can run many elements at a time; StoreBlocks writes pixels a block at a time (GCC's vector
+// types). With another compiler only the plain version exists, built from plain loops.
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+#if (defined(__GNUC__) || defined(__clang__)) && (defined(__x86_64__) || defined(__i386__))
+#define ZEL_HAS_WIDE_TARGET 1
+#define ZEL_WIDE_TARGET __attribute__((target("avx2")))
+#else
+#define ZEL_HAS_WIDE_TARGET 0
+#endif
+
+#if defined(__GNUC__) || defined(__clang__)
+#define ZEL_INLINE_EVERYWHERE __attribute__((always_inline)) inline
+#define ZEL_APART __restrict
+#else
+#define ZEL_INLINE_EVERYWHERE inline
+#define ZEL_APART
+#endif
+
+namespace zel::detail {
+
+// False also where the environment names ZEL_NO_WIDE_STORES, so that the plain version can be
+// run and tested on any machine (as QT_NO_CPU_FEATURE does for Qt's own).
+inline bool HasWideStores()
+{
+#if ZEL_HAS_WIDE_TARGET
+    static const bool has = std::getenv("ZEL_NO_WIDE_STORES") == nullptr
+                            && (__builtin_cpu_init(), __builtin_cpu_supports("avx2") != 0);
+    return has;
+#else
+    return false;
+#endif
+}
+
+// Sets Block pixels from at on to pixel.
+template <int Block>
+ZEL_INLINE_EVERYWHERE void StoreBlock(uint32_t* at, uint32_t pixel)
+{
+#if defined(__GNUC__) || defined(__clang__)
+    typedef uint32_t Pixels __attribute__((vector_size(Block * sizeof(uint32_t))));
+    const Pixels block = Pixels{} + pixel;
+    std::memcpy(at, &block, sizeof block);
+#else
+    for (int i = 0; i < Block; ++i)
+        at[i] = pixel;
+#endif
+}
+
+// Sets pixels from..to - 1 to pixel in whole blocks of Block, at least one: a run shorter than a
+// block has pixels written past to, as many as Block - 1. A longer run ends in a block that
+// overlaps the one before and ends at to; from two blocks on, the count of blocks between is
+// worked out.
+template <int Block>
+ZEL_INLINE_EVERYWHERE void StoreBlocks(uint32_t* row, int64_t from, int64_t to, uint32_t pixel)
+{
+    StoreBlock<Block>(row + from, pixel);
+    if (to - from <= Block)
+        return;
+    StoreBlock<Block>(row + (to - Block), pixel);
+    for (int64_t x = from + Block; x < to - Block; x += Block)
+        StoreBlock<Block>(row + x, pixel);
+}
+
+}  // namespace zel::detail
