@@ -3,15 +3,17 @@
 
 ZEL_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
-# What building and running the demo needs; qt6-tools-dev for the Qt Designer plugin.
+# What building and running the demo needs; qt6-tools-dev for the Qt Designer plugin,
+# qt6-declarative-dev and Qt Quick's QML module for the QML module Zel.Components.
 ZEL_BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev qt6-tools-dev
+                    qt6-declarative-dev qml6-module-qtquick
                     fonts-urw-base35 fonts-liberation fonts-dejavu-core)
 # What the tests need beyond that: PDF text extraction, a private printing service, an X server
 # of their own for the end-to-end test, Qt's form loader (which needs Qt OpenGL's files), what a
-# consumer of the installed package uses (Qt Designer, pkg-config), and Python for the check of
-# the libraries' symbols.
+# consumer of the installed package uses (Qt Designer, pkg-config), Python for the check of the
+# libraries' symbols, and the QML modules the Qt Quick tests import.
 ZEL_TEST_PACKAGES=(poppler-utils cups cups-client xvfb xdotool libqt6opengl6-dev designer-qt6
-                   pkgconf python3)
+                   pkgconf python3 qml6-module-qtquick-window qml6-module-qtquick-layouts)
 
 zel_missing_packages() {
     local package

@@ -1,0 +1,67 @@
+#include "quickvalues_p.h"
+#include "zelgradientitem_p.h"
+#include <zel/paintercanvas.h>
+#include <zel/zelgradpainter.h>
+
+#include <QAccessible>
+
+static_assert(int(ZelGradientItem::Ellipse) == int(zel::gdEllipse)
+                  && int(ZelGradientItem::Diagonal1Middle) == int(zel::gdDiag1Middle),
+              "the item's styles are the component's, in the same order");
+
+ZelGradientItem::ZelGradientItem(QQuickItem* parent)
+    : ZelPaintedItem(parent),
+      m_fromColor(zel::ColorToQColor(zel::clBlue)),
+      m_toColor(zel::ColorToQColor(zel::clBlack))
+{
+    setImplicitSize(200, 100);  // the widget's size hint
+    setAccessibleRole(QAccessible::Graphic);
+    describe();
+}
+
+ZelGradientItem::~ZelGradientItem() = default;
+
+void ZelGradientItem::setFromColor(const QColor& color)
+{
+    if (m_fromColor == color)
+        return;
+    m_fromColor = color;
+    repaint();
+    describe();
+    Q_EMIT fromColorChanged(color);
+}
+
+void ZelGradientItem::setToColor(const QColor& color)
+{
+    if (m_toColor == color)
+        return;
+    m_toColor = color;
+    repaint();
+    describe();
+    Q_EMIT toColorChanged(color);
+}
+
+void ZelGradientItem::setGradientStyle(Style style)
+{
+    if (m_style == style)
+        return;
+    m_style = style;
+    repaint();
+    describe();
+    Q_EMIT gradientStyleChanged(style);
+}
+
+void ZelGradientItem::paint(QPainter* painter, QSize size)
+{
+    zel::TPainterCanvas canvas(painter);
+    zel::PaintZelGradient(canvas, zel::quick::ColorOf(m_fromColor), zel::quick::ColorOf(m_toColor),
+                          zel::TZelGradDirection(m_style), zel::quick::Int16Of(size.width()),
+                          zel::quick::Int16Of(size.height()));
+}
+
+void ZelGradientItem::describe()
+{
+    setAccessibleDescription(zel::ZelGradientDescription(zel::TZelGradDirection(m_style),
+                                                         zel::quick::ColorOf(m_fromColor),
+                                                         zel::quick::ColorOf(m_toColor)));
+}

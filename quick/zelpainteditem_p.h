@@ -1,0 +1,50 @@
+#pragma once
+// ZelPaintedItem: the base of the Qt Quick items, which shows a picture one of the components'
+// painters made. The picture is painted into an image at the window's device pixel ratio and
+// handed to the scene graph as a texture, and painted again only when the item asks for it, its
+// size changes or it moves to a screen of another ratio.
+
+#include "accessibledefaults_p.h"
+
+#include <QAccessible>
+#include <QQuickItem>
+#include <QtQml/qqmlregistration.h>
+
+class QImage;
+class QPainter;
+
+class ZelPaintedItem : public QQuickItem {
+    Q_OBJECT
+    QML_ANONYMOUS
+
+public:
+    explicit ZelPaintedItem(QQuickItem* parent = nullptr);
+    ~ZelPaintedItem() override;
+
+protected:
+    // Paints the picture over (0, 0, width, height) in logical pixels, on a transparent image.
+    virtual void paint(QPainter* painter, QSize size) = 0;
+    // A new picture at the next frame.
+    void repaint();
+
+    // What a screen reader is told (Accessible.role, .name and .description in QML), unless QML
+    // gives the item values of its own, which stay.
+    void setAccessibleRole(QAccessible::Role role);
+    void setAccessibleName(const QString& name);
+    void setAccessibleDescription(const QString& description);
+
+    void componentComplete() override;
+
+    QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData* data) override;
+    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+    void itemChange(ItemChange change, const ItemChangeData& value) override;
+
+private:
+    QImage picture(QSize size, qreal ratio);
+
+    bool m_dirty = true;
+    // What the texture shows: the size in whole logical pixels, and the ratio.
+    QSize m_paintedSize;
+    qreal m_paintedRatio = 0;
+    ZelAccessibleDefaults m_accessible{this};
+};

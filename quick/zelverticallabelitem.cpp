@@ -1,0 +1,116 @@
+#include "labelpasses_p.h"
+#include "quickvalues_p.h"
+#include "zelverticallabelitem_p.h"
+#include <zel/paintercanvas.h>
+#include <zel/zelverlblpainter.h>
+
+#include <QAccessible>
+#include <QPainter>
+
+static_assert(int(ZelVerticalLabelItem::Down) == int(zel::drDown)
+                  && int(ZelVerticalLabelItem::ShadowLeft) == int(zel::sdLeft)
+                  && int(ZelVerticalLabelItem::Lowered) == int(zel::efLowered),
+              "the item's enumerations are the component's, in the same order");
+
+ZelVerticalLabelItem::ZelVerticalLabelItem(QQuickItem* parent)
+    : ZelPaintedItem(parent), m_color(Qt::black), m_shadowColor(zel::ColorToQColor(zel::clGray))
+{
+    setAccessibleRole(QAccessible::StaticText);
+    measure();
+}
+
+ZelVerticalLabelItem::~ZelVerticalLabelItem() = default;
+
+template <typename T, typename Signal>
+void ZelVerticalLabelItem::assign(T& member, const T& value, Signal signal, bool movesPasses)
+{
+    if (member == value)
+        return;
+    member = value;
+    if (movesPasses)
+        measure();
+    repaint();
+    Q_EMIT(this->*signal)(value);
+}
+
+void ZelVerticalLabelItem::setText(const QString& text)
+{
+    assign(m_text, text, &ZelVerticalLabelItem::textChanged);
+    setAccessibleName(m_text);
+}
+
+void ZelVerticalLabelItem::setFont(const QFont& font)
+{
+    assign(m_font, font, &ZelVerticalLabelItem::fontChanged);
+}
+
+void ZelVerticalLabelItem::setColor(const QColor& color)
+{
+    assign(m_color, color, &ZelVerticalLabelItem::colorChanged, false);
+}
+
+void ZelVerticalLabelItem::setDirection(Direction direction)
+{
+    assign(m_direction, direction, &ZelVerticalLabelItem::directionChanged);
+}
+
+void ZelVerticalLabelItem::setSqueeze(int pixels)
+{
+    assign(m_squeeze, pixels, &ZelVerticalLabelItem::squeezeChanged);
+}
+
+void ZelVerticalLabelItem::setShadow(bool on)
+{
+    assign(m_shadow, on, &ZelVerticalLabelItem::shadowChanged);
+}
+
+void ZelVerticalLabelItem::setShadowOffset(int pixels)
+{
+    assign(m_shadowOffset, pixels, &ZelVerticalLabelItem::shadowOffsetChanged);
+}
+
+void ZelVerticalLabelItem::setShadowColor(const QColor& color)
+{
+    assign(m_shadowColor, color, &ZelVerticalLabelItem::shadowColorChanged, false);
+}
+
+void ZelVerticalLabelItem::setShadowDirection(ShadowDirection direction)
+{
+    assign(m_shadowDirection, direction, &ZelVerticalLabelItem::shadowDirectionChanged);
+}
+
+void ZelVerticalLabelItem::setEffect(Effect effect)
+{
+    assign(m_effect, effect, &ZelVerticalLabelItem::effectChanged);
+}
+
+zel::TZelVertLabelLook ZelVerticalLabelItem::look() const
+{
+    zel::TZelVertLabelLook look;
+    look.Caption = m_text;
+    look.Direction = zel::TZelDirection(m_direction);
+    look.Squeeze = zel::quick::Int16Of(m_squeeze);
+    look.Shadow = m_shadow;
+    look.ShadowOffset = zel::quick::Int16Of(m_shadowOffset);
+    look.ShadowColor = zel::quick::ColorOf(m_shadowColor);
+    look.Effect = zel::TZel3DEffect(m_effect);
+    look.ShadowDirection = zel::TZelShadowDirection(m_shadowDirection);
+    look.Transparent = true;  // what lies behind the item shows between the glyphs
+    return look;
+}
+
+void ZelVerticalLabelItem::paint(QPainter* painter, QSize)
+{
+    painter->translate(m_passOrigin);
+    zel::TPainterCanvas canvas(painter);
+    zel::PaintZelVertLabel(canvas, zel::quick::FontValueOf(m_font, m_color), look());
+}
+
+void ZelVerticalLabelItem::measure()
+{
+    const QRect bounds =
+        zel::quick::LabelPassBounds(zel::quick::FontValueOf(m_font, m_color), look());
+    m_passOrigin = zel::quick::LabelPassOrigin(bounds);
+    const QSize size = zel::quick::LabelPassSize(bounds);
+    setImplicitSize(size.width(), size.height());
+}
