@@ -1,6 +1,7 @@
 # The installed CMake package: find_package(ZelComponents 1.0) gives zel::painting, zel::toolkit,
 # zel::extended, zel::gradient, zel::vertlabel and zel::widgets (and, from a static build,
-# zel::designerplugin), with their headers under include/zel/.
+# zel::designerplugin), with their headers under include/zel/; its component Quick, the folder of
+# the QML module Zel.Components.
 
 include(CMakePackageConfigHelpers)
 
@@ -31,9 +32,19 @@ set(ZEL_PACKAGE_QT_COMPONENTS Core Gui Widgets PrintSupport)
 if(TARGET zel::designerplugin)
   list(APPEND ZEL_PACKAGE_QT_COMPONENTS UiPlugin)
 endif()
+
+# The QML module is no CMake target (nothing links it): the package names its folder, for a
+# program to put on QML's import path.
+set(ZEL_PACKAGE_QUICK FALSE)
+set(zel_path_vars "")
+if(TARGET zelquickplugin)
+  set(ZEL_PACKAGE_QUICK TRUE)
+  list(APPEND zel_path_vars ZEL_INSTALL_QMLDIR)
+endif()
 configure_package_config_file(cmake/ZelComponentsConfig.cmake.in
   "${PROJECT_BINARY_DIR}/ZelComponentsConfig.cmake"
-  INSTALL_DESTINATION "${ZEL_INSTALL_CMAKEDIR}")
+  INSTALL_DESTINATION "${ZEL_INSTALL_CMAKEDIR}"
+  PATH_VARS ${zel_path_vars})
 # 1.x serves every request for 1.y with y <= x.
 write_basic_package_version_file("${PROJECT_BINARY_DIR}/ZelComponentsConfigVersion.cmake"
   COMPATIBILITY SameMajorVersion)

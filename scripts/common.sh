@@ -11,9 +11,11 @@ ZEL_BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-
 # What the tests need beyond that: PDF text extraction, a private printing service, an X server
 # of their own for the end-to-end test, Qt's form loader (which needs Qt OpenGL's files), what a
 # consumer of the installed package uses (Qt Designer, pkg-config), Python for the check of the
-# libraries' symbols, and the QML modules the Qt Quick tests import.
+# libraries' symbols, and the QML modules the Qt Quick tests and example import, with Qt's qml
+# viewer.
 ZEL_TEST_PACKAGES=(poppler-utils cups cups-client xvfb xdotool libqt6opengl6-dev designer-qt6
-                   pkgconf python3 qml6-module-qtquick-window qml6-module-qtquick-layouts)
+                   pkgconf python3 qml6-module-qtquick-window qml6-module-qtquick-layouts
+                   qml6-module-qtquick-controls qml6-module-qtquick-templates qml-qt6)
 
 zel_missing_packages() {
     local package

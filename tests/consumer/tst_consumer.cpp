@@ -117,6 +117,25 @@ QByteArray ReadAll(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// The environment for a program without the sanitizers that loads a plugin of this build: a
+// sanitized plugin needs the sanitizers' runtimes loaded first, and their leak check would judge
+// the whole program.
+QProcessEnvironment WithSanitizerRuntimes(QProcessEnvironment environment)
+{
+    QStringList preload;
+    for (const QString& runtime :
+         QStringLiteral(ZEL_SANITIZER_RUNTIMES).split(u' ', Qt::SkipEmptyParts)) {
+        QString path;
+        if (Run(QStringLiteral(ZEL_CXX), {QStringLiteral("-print-file-name=") + runtime}, &path))
+            preload << path.trimmed();
+    }
+    if (!preload.isEmpty()) {
+        environment.insert(QStringLiteral("LD_PRELOAD"), preload.join(u' '));
+        environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
+    }
+    return environment;
+}
+
 }  // namespace
 
 class TestConsumer : public QObject {
@@ -134,6 +153,9 @@ private slots:
     void pkgConfigBuildsAWidgetsProgram();
 #if ZEL_SHARED_LIBS && ZEL_DESIGNER_PLUGIN
     void designerLoadsThePluginFromThePrefix();
+#endif
+#ifdef ZEL_QUICK_MODULE
+    void quickExampleShowsTheItemsOfTheInstalledModule();
 #endif
     void versionTwoIsNotThisPackage();
     void asASubprojectOnlyTheLibrariesAreBuilt();
@@ -272,6 +294,13 @@ void TestConsumer::examplesBuildAndRun_data()
     QTest::newRow("toolkit-form") << QStringLiteral("toolkit-form")
                                   << QStringList{QStringLiteral("--once")}
                                   << QStringLiteral("label (\\d+) (\\d+)\\n");
+#ifdef ZEL_QUICK_MODULE
+    QTest::newRow("quick-window") << QStringLiteral("quick-window")
+                                  << QStringList{picture.arg(QStringLiteral("quick-window")),
+                                                 m_work.filePath(
+                                                     QStringLiteral("quick-places.txt"))}
+                                  << QString();
+#endif
 }
 
 void TestConsumer::examplesBuildAndRun()
@@ -283,8 +312,11 @@ void TestConsumer::examplesBuildAndRun()
     QVERIFY(
         Run(kCMake, ConfigureArguments(QStringLiteral(ZEL_EXAMPLES "/") + name, build, m_prefix)));
     QVERIFY(Build(build));
+    // Under the sanitizers the slow unwinding names the frames that lsan-system.supp matches.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("fast_unwind_on_malloc=0"));
     QString output;
-    QVERIFY(Run(QDir(build).filePath(name), arguments, &output));
+    QVERIFY(Run(QDir(build).filePath(name), arguments, &output, environment));
     if (!prints.isEmpty()) {
         const QRegularExpressionMatch match = QRegularExpression(prints).match(output);
         QVERIFY2(match.hasMatch(), qPrintable(output));
@@ -452,18 +484,7 @@ void TestConsumer::designerLoadsThePluginFromThePrefix()
     environment.insert(QStringLiteral("QT_DEBUG_PLUGINS"), QStringLiteral("1"));
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     // The plugin of a sanitized build needs the sanitizers' runtimes, which Designer lacks.
-    QStringList preload;
-    for (const QString& runtime :
-         QStringLiteral(ZEL_SANITIZER_RUNTIMES).split(u' ', Qt::SkipEmptyParts)) {
-        QString path;
-        QVERIFY(
-            Run(QStringLiteral(ZEL_CXX), {QStringLiteral("-print-file-name=") + runtime}, &path));
-        preload << path.trimmed();
-    }
-    if (!preload.isEmpty()) {
-        environment.insert(QStringLiteral("LD_PRELOAD"), preload.join(u' '));
-        environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
-    }
+    environment = WithSanitizerRuntimes(environment);
     QProcess designer;
     designer.setProcessEnvironment(environment);
     designer.setProcessChannelMode(QProcess::MergedChannels);
@@ -484,6 +505,80 @@ void TestConsumer::designerLoadsThePluginFromThePrefix()
     QVERIFY2(log.contains(wanted), log.right(3000).constData());
     QVERIFY2(!log.contains("Cannot load library " + plugin.toLocal8Bit()),
              log.right(3000).constData());
+}
+#endif
+
+#ifdef ZEL_QUICK_MODULE
+void TestConsumer::quickExampleShowsTheItemsOfTheInstalledModule()
+{
+    const QString qml = QDir(m_prefix).filePath(QStringLiteral(ZEL_INSTALL_QMLDIR));
+    const QString plugin = qml + QStringLiteral("/Zel/Components/libzelquickplugin.so");
+    for (const char* file : {"qmldir", "zelquickplugin.qmltypes"})
+        QVERIFY2(QFile::exists(qml + QStringLiteral("/Zel/Components/") + QLatin1String(file)),
+                 file);
+    // The plugin loads Qt Quick and the painting core, neither the toolkit nor Qt Widgets.
+    const QMap<QString, QString> loaded = LoadedLibraries(plugin);
+    QVERIFY(loaded.contains(QStringLiteral("libQt6Quick.so.6")));
+    QCOMPARE(loaded.contains(QStringLiteral("libzel_painting.so.1")), bool(ZEL_SHARED_LIBS));
+    for (const char* absent : {"libzel_toolkit.so.1", "libzel_widgets.so.1", "libQt6Widgets.so.6",
+                               "libQt6PrintSupport.so.6"})
+        QVERIFY2(!loaded.contains(QLatin1String(absent)), absent);
+
+    // The first frame quick-window saved in examplesBuildAndRun: the gradient as the component
+    // paints it, the label beside it as high as its column of lines.
+    const QImage window = QImage(m_work.filePath(QStringLiteral("quick-window.png")))
+                              .convertToFormat(QImage::Format_RGB32);
+    QVERIFY(!window.isNull());
+    QHash<QString, QRect> geometry;
+    for (const QByteArray& line :
+         ReadAll(m_work.filePath(QStringLiteral("quick-places.txt"))).split('\n')) {
+        const QList<QByteArray> f = line.split(' ');
+        if (f.size() == 5)
+            geometry.insert(QString::fromLatin1(f[0]),
+                            QRect(f[1].toInt(), f[2].toInt(), f[3].toInt(), f[4].toInt()));
+    }
+    const QRect gradientPlace = geometry.value(QStringLiteral("ZelGradient"));
+    QVERIFY(gradientPlace.width() > 50 && gradientPlace.height() > 50);
+    QVERIFY(geometry.value(QStringLiteral("ZelVerticalLabel")).height() > 8 * 10);
+    TZelGrad grad(nullptr);
+    grad.SetZelGradDir(gdDiag1Middle);
+    grad.SetZelFromColor(clYellow);
+    grad.SetZelToColor(clRed);
+    const QString difference = test::FirstDifference(
+        window.copy(gradientPlace), OnBackground(grad, gradientPlace.size(), qRgb(0, 0, 0)));
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+
+    // qmllint knows the items from the installed type information and finds nothing to say.
+    QString lint;
+    QVERIFY(Run(QStringLiteral(ZEL_QMLLINT),
+                {QStringLiteral("-I"), qml, QStringLiteral(ZEL_EXAMPLES "/quick-window/Main.qml")},
+                &lint));
+    QVERIFY2(lint.isEmpty(), qPrintable(lint));
+
+    // Qt's qml viewer finds the module with the prefix's QML folder on its import path.
+    const QString viewed = m_work.filePath(QStringLiteral("viewed.qml"));
+    QFile source(viewed);
+    QVERIFY(source.open(QIODevice::WriteOnly | QIODevice::Text));
+    source.write("import QtQuick\nimport Zel.Components\n"
+                 "Item {\n"
+                 "    ZelGradient { id: gradient; gradientStyle: ZelGradient.Ellipse }\n"
+                 "    ZelVerticalLabel { id: label; text: \"Zel\" }\n"
+                 "    Component.onCompleted: {\n"
+                 "        console.log(\"style\", gradient.gradientStyle, \"width\", label.width)\n"
+                 "        Qt.quit()\n"
+                 "    }\n"
+                 "}\n");
+    source.close();
+    QProcess viewer;
+    viewer.setProcessEnvironment(WithSanitizerRuntimes(QProcessEnvironment::systemEnvironment()));
+    viewer.setProcessChannelMode(QProcess::MergedChannels);
+    viewer.start(QStringLiteral(ZEL_QML_VIEWER), {QStringLiteral("-I"), qml, viewed});
+    QVERIFY(viewer.waitForFinished(120'000));
+    const QString output = QString::fromLocal8Bit(viewer.readAll());
+    QVERIFY2(viewer.exitStatus() == QProcess::NormalExit && viewer.exitCode() == 0,
+             qPrintable(output));
+    QVERIFY2(QRegularExpression(QStringLiteral("style 8 width [1-9]")).match(output).hasMatch(),
+             qPrintable(output));
 }
 #endif
 

@@ -1,0 +1,95 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Zel.Components
+
+// The label beside the gradient, and below the gradient what it shows.
+ApplicationWindow {
+    width: 360
+    height: 400
+    visible: true
+    title: "Zel components in Qt Quick"
+
+    RowLayout {
+        anchors.fill: parent
+        anchors.margins: 8
+        spacing: 8
+
+        // The label at the top, as high as its text; what is left below stays empty.
+        ColumnLayout {
+            ZelVerticalLabel {
+                objectName: "ZelVerticalLabel"
+                text: "Zel GRAD"
+                direction: ZelVerticalLabel.Down
+                shadow: shadow.checked
+                shadowColor: "red"
+                color: "#202080"
+                font.family: "DejaVu Sans"
+                font.pixelSize: 20
+                font.bold: true
+            }
+            Item {
+                Layout.fillHeight: true
+            }
+        }
+
+        ColumnLayout {
+            spacing: 8
+
+            ZelGradient {
+                objectName: "ZelGradient"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                gradientStyle: style.currentValue
+                fromColor: from.currentValue
+                toColor: to.currentValue
+                Accessible.name: "Gradient"
+            }
+
+            GridLayout {
+                columns: 2
+
+                Label { text: "Style" }
+                ComboBox {
+                    id: style
+                    Layout.fillWidth: true
+                    textRole: "text"
+                    valueRole: "value"
+                    currentIndex: 6
+                    model: [
+                        { text: "Bands from the top", value: ZelGradient.UpDown },
+                        { text: "Bands from the left", value: ZelGradient.RightLeft },
+                        { text: "Strips from the top left", value: ZelGradient.UpLeftDownRight },
+                        { text: "Strips from the top right", value: ZelGradient.UpRightDownLeft },
+                        { text: "Bands to the middle row", value: ZelGradient.HorizontalMiddle },
+                        { text: "Bands to the middle column", value: ZelGradient.VerticalMiddle },
+                        { text: "Strips to the rising diagonal", value: ZelGradient.Diagonal1Middle },
+                        { text: "Strips to the falling diagonal", value: ZelGradient.Diagonal2Middle },
+                        { text: "Ellipses", value: ZelGradient.Ellipse }
+                    ]
+                }
+
+                Label { text: "From" }
+                ComboBox {
+                    id: from
+                    Layout.fillWidth: true
+                    model: ["yellow", "blue", "white", "lime", "black"]
+                }
+
+                Label { text: "To" }
+                ComboBox {
+                    id: to
+                    Layout.fillWidth: true
+                    model: ["red", "black", "navy", "teal", "white"]
+                }
+
+                CheckBox {
+                    id: shadow
+                    Layout.columnSpan: 2
+                    text: "Shadow behind the label"
+                    checked: true
+                }
+            }
+        }
+    }
+}
