@@ -51,6 +51,8 @@ Q_SIGNALS:
 
 protected:
     void paint(QPainter* painter, QSize size) override;
+    // Every style but the ellipses fills the whole item.
+    bool isOpaque() const override { return m_style != Ellipse; }
 
 private:
     // What a screen reader says: the style and colours in words.

@@ -47,10 +47,14 @@ void ZelPaintedItem::componentComplete()
 QImage ZelPaintedItem::picture(QSize size, qreal ratio)
 {
     // The painters draw in logical pixels on an image of the device's, as on a widget's backing
-    // store, so the picture is the widget's at the same ratio.
-    QImage image((QSizeF(size) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    // store, so the picture is the widget's at the same ratio. Each picture is a new image: the
+    // texture may keep the last one's pixels, which painting them again would copy.
+    const bool opaque = isOpaque();
+    QImage image((QSizeF(size) * ratio).toSize(),
+                 opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(ratio);
-    image.fill(Qt::transparent);
+    if (!opaque)
+        image.fill(Qt::transparent);
     QPainter painter(&image);
     paint(&painter, size);
     painter.end();

@@ -22,8 +22,12 @@ public:
     ~ZelPaintedItem() override;
 
 protected:
-    // Paints the picture over (0, 0, width, height) in logical pixels, on a transparent image.
+    // Paints the picture over (0, 0, width, height) in logical pixels, on a transparent image,
+    // or on an image of undefined pixels when the item is opaque.
     virtual void paint(QPainter* painter, QSize size) = 0;
+    // Whether the picture sets every pixel, opaque: such an image is neither cleared first nor
+    // blended into the window.
+    virtual bool isOpaque() const { return false; }
     // A new picture at the next frame.
     void repaint();
 
