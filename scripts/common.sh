@@ -17,6 +17,12 @@ ZEL_TEST_PACKAGES=(poppler-utils cups cups-client xvfb xdotool libqt6opengl6-dev
                    pkgconf python3 qml6-module-qtquick-window qml6-module-qtquick-layouts
                    qml6-module-qtquick-controls qml6-module-qtquick-templates qml-qt6)
 
+# What the checks of the shipped libraries and packages need: the package builder's tools and
+# lintian, the desktop entry's and AppStream's validators, the ABI comparison, and Doxygen with
+# Qt's help generator for the documentation.
+ZEL_RELEASE_PACKAGES=(dpkg-dev file lintian desktop-file-utils appstream abigail-tools doxygen
+                      qt6-documentation-tools)
+
 zel_missing_packages() {
     local package
     for package in "$@"; do
@@ -57,4 +63,15 @@ zel_build() {
     local targets=()
     [ "$#" -gt 0 ] && targets=(--target "$@")
     cmake --build "$build" --parallel "$ZEL_JOBS" "${targets[@]}"
+}
+
+# The libraries, plugin, demo and renderer as they are shipped, in ZEL_RELEASE_DIR (default:
+# build-release): optimised with debug information (the ABI check reads it; the packages are
+# stripped), without the tests and their exports, for the prefix /usr, with no run paths.
+# Extra arguments go to CMake.
+ZEL_RELEASE_DIR=${ZEL_RELEASE_DIR:-$ZEL_ROOT/build-release}
+zel_release_build() {
+    zel_configure "$ZEL_RELEASE_DIR" -DZEL_BUILD_TESTS=OFF -DBUILD_SHARED_LIBS=ON \
+                  -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_SKIP_INSTALL_RPATH=ON "$@"
+    zel_build "$ZEL_RELEASE_DIR"
 }
