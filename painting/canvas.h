@@ -16,47 +16,57 @@
 
 namespace zel {
 
-// Fills every pixel with Left <= x < Right and Top <= y < Bottom with the brush.
+/// Fills every pixel with Left <= x < Right and Top <= y < Bottom with the brush.
 struct ZEL_PAINTING_EXPORT TFillRectangle {
-    TRect Rect;
+    TRect Rect;  ///< the pixels filled, half-open
 };
-// Fills the polygon's interior with the brush; the pen draws its outline unless psClear. The
-// points are the caller's: a canvas that keeps the operation keeps a copy of them.
+/// Fills the polygon's interior with the brush; the pen draws its outline unless psClear. The
+/// points are the caller's: a canvas that keeps the operation keeps a copy of them.
 struct ZEL_PAINTING_EXPORT TDrawPolygon {
-    std::span<const TPoint> Points;
+    std::span<const TPoint> Points;  ///< the corners in order; the last joins the first
 };
-// Fills the ellipse inscribed in the box with the brush; outline as for polygons.
+/// Fills the ellipse inscribed in the box with the brush; outline as for polygons.
 struct ZEL_PAINTING_EXPORT TDrawEllipse {
-    int Left = 0;
-    int Top = 0;
-    int Right = 0;
-    int Bottom = 0;
+    int Left = 0;    ///< the box's first column
+    int Top = 0;     ///< the box's first row
+    int Right = 0;   ///< the column after the box
+    int Bottom = 0;  ///< the row after the box
 };
-// Draws the text with the top-left corner of its first cell at (X, Y), in the font's colour. A
-// solid brush first fills the text's cell; no character is treated specially.
+/// Draws the text with the top-left corner of its first cell at (X, Y), in the font's colour. A
+/// solid brush first fills the text's cell; no character is treated specially.
 struct ZEL_PAINTING_EXPORT TTextOut {
-    int X = 0;
-    int Y = 0;
-    QString Text;
+    int X = 0;     ///< the left of the first cell
+    int Y = 0;     ///< the top of the cells
+    QString Text;  ///< drawn as it stands
 };
 
+/// One drawing operation, as a canvas carries it out.
 using TCanvasOperation = std::variant<TFillRectangle, TDrawPolygon, TDrawEllipse, TTextOut>;
 
+/// A drawing surface in integer pixels: the brush, pen and font in force, the operations the
+/// components draw with, and text measurement. Subclasses say what drawing is (TPainterCanvas
+/// paints with a QPainter).
 class ZEL_PAINTING_EXPORT TCanvas {
 public:
+    /// A white solid brush, a black solid pen, the default font.
     TCanvas();
     virtual ~TCanvas();
     TCanvas(const TCanvas&) = delete;
     TCanvas& operator=(const TCanvas&) = delete;
 
+    /// The brush the fills are drawn with, to read and change.
     TBrush& Brush() { return FBrush; }
+    /// The pen the outlines are drawn with, to read and change.
     TPen& Pen() { return FPen; }
+    /// The font text is drawn and measured in: the canvas's own copy.
     TFontValue& Font() { return FFont; }
 
-    // Carries out one drawing operation with the brush, pen and font in force.
+    /// Carries out one drawing operation with the brush, pen and font in force.
     virtual void Draw(const TCanvasOperation& operation) = 0;
 
-    // The operations above, one call each.
+    ///@{
+    /// The operations above, one call each (TFillRectangle, TDrawPolygon, TDrawEllipse,
+    /// TTextOut).
     void FillRectangle(const TRect& rect) { Draw(TFillRectangle{rect}); }
     void DrawPolygon(std::span<const TPoint> points) { Draw(TDrawPolygon{points}); }
     void DrawEllipse(int left, int top, int right, int bottom)
@@ -64,10 +74,14 @@ public:
         Draw(TDrawEllipse{left, top, right, bottom});
     }
     void TextOut(int x, int y, const QString& text) { Draw(TTextOut{x, y, text}); }
+    ///@}
 
-    // Extent of a text in the canvas font; 0 for what cannot be measured.
+    ///@{
+    /// Extent of a text in the canvas font; 0 for what cannot be measured. The height is the
+    /// font's full line, whatever the text.
     virtual int TextWidth(const QString& text) = 0;
     virtual int TextHeight(const QString& text) = 0;
+    ///@}
 
 private:
     TBrush FBrush;

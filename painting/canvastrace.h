@@ -14,10 +14,10 @@
 
 namespace zel {
 
-// A colour as the trace writes it: 0x and eight upper-case hex digits.
+/// A colour as the trace writes it: 0x and eight upper-case hex digits.
 ZEL_PAINTING_EXPORT QString ColorHex(TColor color);
 
-// The line of one operation drawn with the canvas's brush and font.
+/// The line of one operation drawn with the canvas's brush and font.
 ZEL_PAINTING_EXPORT QString TraceLine(TCanvas& canvas, const TCanvasOperation& operation);
 
 }  // namespace zel

@@ -22,27 +22,37 @@ class ShapeList;
 
 namespace zel {
 
+/// The canvas that paints: on whatever its QPainter paints, or, unbound, only measuring text
+/// (on the screen's metrics).
 class ZEL_PAINTING_EXPORT TPainterCanvas : public TCanvas {
 public:
+    /// An unbound canvas: it measures, and draws nothing.
     TPainterCanvas();
+    /// A canvas bound to the painter, which stays the caller's.
     explicit TPainterCanvas(QPainter* painter);
     ~TPainterCanvas() override;
 
-    // Binds the canvas to a painter (nullptr unbinds). The painter stays the caller's.
+    /// Binds the canvas to a painter (nullptr unbinds). The painter stays the caller's.
     void Bind(QPainter* painter);
+    /// True while bound to a painter.
     bool Bound() const { return FPainter != nullptr; }
-    // The painter, with every shape drawn so far on it: for drawing on it directly.
+    /// The painter, with every shape drawn so far on it: for drawing on it directly.
     QPainter* Painter();
-    // Draws the shapes gathered so far.
+    /// Draws the shapes gathered so far.
     void Flush();
 
+    /// Paints the operation on the painter's device; unbound, draws nothing.
     void Draw(const TCanvasOperation& operation) override;
+    ///@{
+    /// In the font's design where a substitute stands in (TTextMetrics), on the painter's device
+    /// or, unbound, on the screen.
     int TextWidth(const QString& text) override;
     int TextHeight(const QString& text) override;
+    ///@}
 
-    // Called with the canvas just before each operation it draws on its painter's device, with
-    // the brush, pen and font it draws with; not for operations drawn while it is unbound. What
-    // it throws leaves Draw, and the operation is not drawn.
+    /// Called with the canvas just before each operation it draws on its painter's device, with
+    /// the brush, pen and font it draws with; not for operations drawn while it is unbound. What
+    /// it throws leaves Draw, and the operation is not drawn.
     std::function<void(TPainterCanvas&)> OnChanging;
 
 private:
@@ -51,11 +61,11 @@ private:
     void Paint(const TDrawEllipse& op);
     void Paint(const TTextOut& op);
     void PrepareShape();
-    // Whether a shape in this colour joins the gathered ones.
+    /// Whether a shape in this colour joins the gathered ones.
     bool Gathers(const QColor& color);
 
     QPainter* FPainter = nullptr;
-    // The filled shapes gathered since the last flush.
+    /// The filled shapes gathered since the last flush.
     std::unique_ptr<raster::ShapeList> FShapes;
     bool FGathering = false;
 };

@@ -12,8 +12,8 @@
 namespace zel {
 Q_NAMESPACE_EXPORT(ZEL_PAINTING_EXPORT)
 
-// A colour: low byte red, then green, then blue; the high byte 0 for plain colours. Negative
-// values stand for entries of the system's colour scheme, resolved only where the library draws.
+/// A colour: low byte red, then green, then blue; the high byte 0 for plain colours. Negative
+/// values stand for entries of the system's colour scheme, resolved only where the library draws.
 enum TColor : int32_t {};
 
 constexpr TColor clBlack = TColor(0x000000);
@@ -32,7 +32,7 @@ constexpr TColor clBlue = TColor(0xFF0000);
 constexpr TColor clFuchsia = TColor(0xFF00FF);
 constexpr TColor clAqua = TColor(0xFFFF00);
 constexpr TColor clWhite = TColor(0xFFFFFF);
-// System colours: the negated index of the scheme entry.
+/// System colours: the negated index of the scheme entry.
 constexpr TColor clWindow = TColor(-6);
 constexpr TColor clWindowText = TColor(-9);
 constexpr TColor clBtnFace = TColor(-16);
@@ -46,7 +46,7 @@ constexpr TColor RGB(uint8_t r, uint8_t g, uint8_t b)
     return TColor(static_cast<int32_t>(r | (g << 8) | (b << 16)));
 }
 
-// Mouse cursor of a control: 0 the default, negative values the library's shapes.
+/// Mouse cursor of a control: 0 the default, negative values the library's shapes.
 enum TCursor : int16_t {};
 constexpr TCursor crDefault = TCursor(0);
 constexpr TCursor crArrow = TCursor(-2);
@@ -111,18 +111,19 @@ enum TModalResult : int16_t {
     mrNo = 7
 };
 
+/// A pixel position.
 struct ZEL_PAINTING_EXPORT TPoint {
-    int X = 0;
-    int Y = 0;
+    int X = 0;  ///< the column
+    int Y = 0;  ///< the row
     friend bool operator==(const TPoint&, const TPoint&) = default;
 };
 
-// Rectangles are half-open: the area ends before Right and before Bottom.
+/// Rectangles are half-open: the area ends before Right and before Bottom.
 struct ZEL_PAINTING_EXPORT TRect {
-    int Left = 0;
-    int Top = 0;
-    int Right = 0;
-    int Bottom = 0;
+    int Left = 0;    ///< the first column
+    int Top = 0;     ///< the first row
+    int Right = 0;   ///< the column after the last
+    int Bottom = 0;  ///< the row after the last
     friend bool operator==(const TRect&, const TRect&) = default;
 };
 

@@ -13,7 +13,7 @@
 class ZelGradientWidgetPrivate;
 
 /**
- * \class ZelGradientWidget zel/zelgradientwidget.h <ZelGradientWidget>
+ * \class ZelGradientWidget zelgradientwidget.h <zel/zelgradientwidget.h>
  * \brief A widget that fills itself with a two-colour gradient in one of nine styles.
  *
  * The gradient runs from fromColor() to toColor() in bands, diagonal strips or concentric
@@ -79,20 +79,26 @@ public:
     explicit ZelGradientWidget(QWidget* parent = nullptr);
     ~ZelGradientWidget() override;
 
+    /** The colour the gradient starts from (fromColor). */
     QColor fromColor() const;
+    /** The colour the gradient runs to (toColor). */
     QColor toColor() const;
+    /** The look of the gradient (gradientStyle). */
     Style gradientStyle() const;
 
     /** 200 x 100 pixels of gradient, with the frame and contents margins around them. */
     QSize sizeHint() const override;
 
 public Q_SLOTS:
+    /** Sets fromColor() and repaints; the colour already held changes nothing. */
     void setFromColor(const QColor& color);
     /** Sets fromColor() back to blue. */
     void resetFromColor();
+    /** Sets toColor() and repaints; the colour already held changes nothing. */
     void setToColor(const QColor& color);
     /** Sets toColor() back to black. */
     void resetToColor();
+    /** Sets gradientStyle() and repaints; the style already held changes nothing. */
     void setGradientStyle(ZelGradientWidget::Style style);
     /** Sets gradientStyle() back to UpDown. */
     void resetGradientStyle();

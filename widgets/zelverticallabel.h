@@ -16,7 +16,7 @@
 class ZelVerticalLabelPrivate;
 
 /**
- * \class ZelVerticalLabel zel/zelverticallabel.h <ZelVerticalLabel>
+ * \class ZelVerticalLabel zelverticallabel.h <zel/zelverticallabel.h>
  * \brief A label that shows its text as a column of upright characters or as one row, with a
  * drop shadow and a raised or lowered look.
  *
@@ -121,13 +121,21 @@ public:
     explicit ZelVerticalLabel(const QString& text, QWidget* parent = nullptr);
     ~ZelVerticalLabel() override;
 
+    /** The text shown (text). */
     QString text() const;
+    /** How the text reads (direction). */
     Direction direction() const;
+    /** Pixels each line of a column is pulled up (squeeze). */
     int squeeze() const;
+    /** Whether the shadow is drawn (shadow). */
     bool hasShadow() const;
+    /** The shadow's displacement in pixels (shadowOffset). */
     int shadowOffset() const;
+    /** The shadow's colour (shadowColor). */
     QColor shadowColor() const;
+    /** The side of the shadow and of the raised or lowered copies (shadowDirection). */
     ShadowDirection shadowDirection() const;
+    /** The raised or lowered look (effect). */
     Effect effect() const;
 
     /** The size that holds every pass of the text, with the frame and contents margins. */
@@ -136,27 +144,36 @@ public:
     QSize minimumSizeHint() const override;
 
 public Q_SLOTS:
+    /** Sets text(); the layout is asked again and screen readers told of the new name. */
     void setText(const QString& text);
     /** Clears the text. */
     void resetText();
+    /** Sets direction(). Like every setter of the label's look, it asks the layout again (the
+     *  size hint follows) and repaints; the value already held changes nothing. */
     void setDirection(ZelVerticalLabel::Direction direction);
     /** Sets direction() back to Forward. */
     void resetDirection();
+    /** Sets squeeze(). */
     void setSqueeze(int pixels);
     /** Sets squeeze() back to 2. */
     void resetSqueeze();
+    /** Turns the shadow on or off. */
     void setShadow(bool on);
     /** Turns the shadow off. */
     void resetShadow();
+    /** Sets shadowOffset(); a negative offset displaces the shadow up and the other way. */
     void setShadowOffset(int pixels);
     /** Sets shadowOffset() back to 3. */
     void resetShadowOffset();
+    /** Sets shadowColor(); its alpha is kept but not drawn. */
     void setShadowColor(const QColor& color);
     /** Sets shadowColor() back to grey. */
     void resetShadowColor();
+    /** Sets shadowDirection(). */
     void setShadowDirection(ZelVerticalLabel::ShadowDirection direction);
     /** Sets shadowDirection() back to ShadowRight. */
     void resetShadowDirection();
+    /** Sets effect(). */
     void setEffect(ZelVerticalLabel::Effect effect);
     /** Sets effect() back to NoEffect. */
     void resetEffect();

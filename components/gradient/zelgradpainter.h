@@ -13,12 +13,12 @@
 
 namespace zel {
 
-// The styles live in a namespace of their own, which carries their meta-object (the one of
-// `zel` is declared in types.h); the two using-declarations below bring them into `zel`.
+/// The styles live in a namespace of their own, which carries their meta-object (the one of
+/// `zel` is declared in types.h); the two using-declarations below bring them into `zel`.
 namespace zelgrad {
 Q_NAMESPACE_EXPORT(ZEL_PAINTING_EXPORT)
 
-// The nine looks of the gradient, in their stored order (the ordinal is what a form keeps).
+/// The nine looks of the gradient, in their stored order (the ordinal is what a form keeps).
 enum TZelGradDirection : uint8_t {
     gdUpDown,
     gdRightLeft,
@@ -37,13 +37,13 @@ Q_ENUM_NS(TZelGradDirection)
 using zelgrad::TZelGradDirection;
 using enum zelgrad::TZelGradDirection;
 
-// Paints the gradient of these colours in this style over (0, 0, width, height) of the canvas:
-// what a TZelGrad of that size paints. Every paint recomputes the whole run from the colours, the
-// style and the size.
+/// Paints the gradient of these colours in this style over (0, 0, width, height) of the canvas:
+/// what a TZelGrad of that size paints. Every paint recomputes the whole run from the colours, the
+/// style and the size.
 ZEL_PAINTING_EXPORT void PaintZelGradient(TCanvas& canvas, TColor fromColor, TColor toColor,
                                           TZelGradDirection style, int16_t width, int16_t height);
 
-// The gradient in words, as a screen reader says it: "vertical bands from #0000ff to #000000".
+/// The gradient in words, as a screen reader says it: "vertical bands from #0000ff to #000000".
 ZEL_PAINTING_EXPORT QString ZelGradientDescription(TZelGradDirection style, TColor fromColor,
                                                    TColor toColor);
 

@@ -13,17 +13,21 @@
 
 namespace zel {
 
-// The label's enumerations live in a namespace of their own: the meta-object of `zel` itself is
-// declared in types.h, and a namespace can carry only one.
+/// The label's enumerations live in a namespace of their own: the meta-object of `zel` itself is
+/// declared in types.h, and a namespace can carry only one.
 namespace zelverlbl {
 Q_NAMESPACE_EXPORT(ZEL_PAINTING_EXPORT)
 
+/// How the caption reads: one row forward or backward, a column read upward (the last character
+/// on top) or downward.
 enum TZelDirection : uint8_t { drForward, drBackward, drUp, drDown };
 Q_ENUM_NS(TZelDirection)
 
+/// The side towards which the shadow and the raised or lowered copies are displaced.
 enum TZelShadowDirection : uint8_t { sdRight, sdLeft };
 Q_ENUM_NS(TZelShadowDirection)
 
+/// The caption alone, or with a dark and a light copy a pixel to either side.
 enum TZel3DEffect : uint8_t { efNormal, efRaised, efLowered };
 Q_ENUM_NS(TZel3DEffect)
 
@@ -36,33 +40,33 @@ using enum zelverlbl::TZelDirection;
 using enum zelverlbl::TZelShadowDirection;
 using enum zelverlbl::TZel3DEffect;
 
-// What the label's painting reads: its own properties and what it uses of its base.
+/// What the label's painting reads: its own properties and what it uses of its base.
 struct ZEL_PAINTING_EXPORT TZelVertLabelLook {
-    QString Caption;
-    TZelDirection Direction = drForward;
-    int16_t Squeeze = 2;
-    bool Shadow = false;
-    int16_t ShadowOffset = 3;
-    TColor ShadowColor = clGray;
-    TZel3DEffect Effect = efNormal;
-    TZelShadowDirection ShadowDirection = sdRight;
-    bool Transparent = true;
-    TColor Color = clWindow;  // behind the first pass's character cells, unless transparent
+    QString Caption;                                ///< the text, every character drawn as is
+    TZelDirection Direction = drForward;            ///< how the caption reads
+    int16_t Squeeze = 2;                            ///< pixels a column's lines are pulled up
+    bool Shadow = false;                            ///< whether a shadow pass is drawn
+    int16_t ShadowOffset = 3;                       ///< the shadow's displacement down and sideways
+    TColor ShadowColor = clGray;                    ///< the shadow's colour
+    TZel3DEffect Effect = efNormal;                 ///< raised, lowered or neither
+    TZelShadowDirection ShadowDirection = sdRight;  ///< the side of the displacements
+    bool Transparent = true;                        ///< no cells filled behind the first pass
+    TColor Color = clWindow;  ///< behind the first pass's character cells, unless transparent
 };
 
-// The size a label gives itself.
+/// The size a label gives itself.
 struct ZEL_PAINTING_EXPORT TZelVertLabelExtent {
-    int Width = 0;
-    int Height = 0;
+    int Width = 0;   ///< in pixels
+    int Height = 0;  ///< in pixels
     friend bool operator==(const TZelVertLabelExtent&, const TZelVertLabelExtent&) = default;
 };
 
-// Draws the label's passes (shadow, dark, light, face) in the font on the canvas, from (0, 0):
-// what a TZelVertLabel paints, for every face of the component (the Qt widget too).
+/// Draws the label's passes (shadow, dark, light, face) in the font on the canvas, from (0, 0):
+/// what a TZelVertLabel paints, for every face of the component (the Qt widget too).
 ZEL_PAINTING_EXPORT void PaintZelVertLabel(TCanvas& canvas, const TFontValue& font,
                                            const TZelVertLabelLook& look);
-// The size the label gives itself, measured in the canvas's font: the column directions as wide
-// as "W" and as high as the caption's lines, the row directions as the caption; both with slack.
+/// The size the label gives itself, measured in the canvas's font: the column directions as wide
+/// as "W" and as high as the caption's lines, the row directions as the caption; both with slack.
 ZEL_PAINTING_EXPORT TZelVertLabelExtent ZelVertLabelExtent(TCanvas& canvas, const QString& caption,
                                                            TZelDirection direction);
 
