@@ -104,6 +104,8 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_CONTROL_EXTRA "${PROJECT_SOURCE_DIR}/packaging/runtime/triggers"
     "${PROJECT_SOURCE_DIR}/packaging/runtime/postinst" "${PROJECT_SOURCE_DIR}/packaging/runtime/postrm")
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+# The documentation is the same on every architecture.
+set(CPACK_DEBIAN_DOCS_PACKAGE_ARCHITECTURE all)
 # A package for each component this build installs, with its copyright file and changelog.
 get_cmake_property(CPACK_COMPONENTS_ALL COMPONENTS)
 if("Unspecified" IN_LIST CPACK_COMPONENTS_ALL)

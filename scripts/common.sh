@@ -65,13 +65,13 @@ zel_build() {
     cmake --build "$build" --parallel "$ZEL_JOBS" "${targets[@]}"
 }
 
-# The libraries, plugin, demo and renderer as they are shipped, in ZEL_RELEASE_DIR (default:
-# build-release): optimised with debug information (the ABI check reads it; the packages are
-# stripped), without the tests and their exports, for the prefix /usr, with no run paths.
-# Extra arguments go to CMake.
+# The libraries, plugin, demo, renderer and API documentation as they are shipped, in
+# ZEL_RELEASE_DIR (default: build-release): optimised with debug information (the ABI check reads
+# it; the packages are stripped), without the tests and their exports, for the prefix /usr, with
+# no run paths. Extra arguments go to CMake.
 ZEL_RELEASE_DIR=${ZEL_RELEASE_DIR:-$ZEL_ROOT/build-release}
 zel_release_build() {
     zel_configure "$ZEL_RELEASE_DIR" -DZEL_BUILD_TESTS=OFF -DBUILD_SHARED_LIBS=ON \
-                  -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_SKIP_INSTALL_RPATH=ON "$@"
+                  -DZEL_BUILD_DOCS=ON -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_SKIP_INSTALL_RPATH=ON "$@"
     zel_build "$ZEL_RELEASE_DIR"
 }
