@@ -243,8 +243,14 @@ void TMemo::SetReadOnly(bool value)
     if (FReadOnly == value)
         return;
     FReadOnly = value;
-    if (auto* edit = qobject_cast<QPlainTextEdit*>(Peer()))
-        edit->setReadOnly(value);
+    auto* edit = qobject_cast<QPlainTextEdit*>(Peer());
+    if (!edit)
+        return;
+    edit->setReadOnly(value);
+    // Read-only text that Tab reaches shows a caret, which the arrow keys move through it, as
+    // Qt's read-only text views do; otherwise its focus shows nowhere.
+    if (value)
+        edit->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 }
 
 void TMemo::SetScrollBars(TScrollStyle value)

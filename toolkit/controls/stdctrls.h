@@ -114,6 +114,7 @@ public:
     // Line index cut to its first kMaxLineLength characters; empty outside 0 .. LineCount() - 1.
     QString Line(int index) const;
 
+    // Read-only text cannot be changed by the user; it still shows a caret when it has the focus.
     bool ReadOnly() const { return FReadOnly; }
     void SetReadOnly(bool value);
     TScrollStyle ScrollBars() const { return FScrollBars; }

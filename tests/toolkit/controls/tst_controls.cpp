@@ -161,6 +161,8 @@ private Q_SLOTS:
     void memoScrollBars();
     void memoPastesOnlyText_data();
     void memoPastesOnlyText();
+    void memoShowsItsFocus_data();
+    void memoShowsItsFocus();
 
     void groupBoxAlignsInsideFrame_data();
     void groupBoxAlignsInsideFrame();
@@ -1009,6 +1011,46 @@ void TestControls::memoPastesOnlyText()
 
     QCOMPARE(memo->Text(), expectedText);
     system->clear();
+}
+
+void TestControls::memoShowsItsFocus_data()
+{
+    QTest::addColumn<bool>("readOnly");
+    QTest::addColumn<QString>("expectedText");
+
+    QTest::newRow("editable") << false << "Name:\nxStreet:";
+    QTest::newRow("read-only") << true << "Name:\nStreet:";
+}
+
+// A memo that Tab reaches shows where it is: a caret that the arrow keys move, in read-only text
+// as well, where typing changes nothing.
+void TestControls::memoShowsItsFocus()
+{
+    QFETCH(bool, readOnly);
+    QFETCH(QString, expectedText);
+
+    Host host;
+    auto* memo = new TMemo(&host.Form);
+    memo->SetParent(&host.Form);
+    memo->SetBounds(0, 0, 200, 100);
+    memo->SetText("Name:\nStreet:");
+    memo->SetReadOnly(readOnly);
+    QVERIFY(host.Show());
+    auto* edit = qobject_cast<QPlainTextEdit*>(PeerOf(memo));
+    QCOMPARE(QApplication::focusWidget(), edit);
+
+    QVERIFY(edit->textInteractionFlags().testFlag(Qt::TextSelectableByKeyboard));
+    QCOMPARE(edit->textCursor().blockNumber(), 0);
+    QTest::keyClick(edit, Qt::Key_Down);
+    QCOMPARE(edit->textCursor().blockNumber(), 1);
+    QTest::keyClick(edit, Qt::Key_Home);
+    QTest::keyClicks(edit, "x");
+    QCOMPARE(memo->Text(), expectedText);
+    // The caret is drawn: the focused text differs from the same text without the focus.
+    const QImage focused = edit->viewport()->grab().toImage();
+    edit->clearFocus();
+    QCoreApplication::processEvents();
+    QVERIFY(edit->viewport()->grab().toImage() != focused);
 }
 
 // --- group box --------------------------------------------------------------------------------
