@@ -2,8 +2,6 @@
 
 #include <zel/classregistry.h>
 
-#include <QMetaEnum>
-
 namespace zel {
 
 TZelGrad::TZelGrad(TComponent* owner) : TGraphicControl(owner)
@@ -22,6 +20,7 @@ void TZelGrad::SetZelFromColor(TColor value)
         return;
     FZelFromColor = value;
     RequestRepaint();
+    AccessibleDescriptionChanged();
 }
 
 void TZelGrad::SetZelToColor(TColor value)
@@ -30,6 +29,7 @@ void TZelGrad::SetZelToColor(TColor value)
         return;
     FZelToColor = value;
     RequestRepaint();
+    AccessibleDescriptionChanged();
 }
 
 void TZelGrad::SetZelGradDir(TZelGradDirection value)
@@ -38,6 +38,7 @@ void TZelGrad::SetZelGradDir(TZelGradDirection value)
         return;
     FZelGradDir = value;
     RequestRepaint();
+    AccessibleDescriptionChanged();
 }
 
 void TZelGrad::PaintContent()
@@ -45,25 +46,9 @@ void TZelGrad::PaintContent()
     PaintZelGradient(Canvas(), FZelFromColor, FZelToColor, FZelGradDir, Width(), Height());
 }
 
-namespace {
-
-QString ColorText(TColor color)
-{
-    const QString ident = ColorToIdent(color);
-    return !ident.isEmpty() ? ident
-                            : QStringLiteral("$%1")
-                                  .arg(static_cast<uint32_t>(color), 8, 16, QLatin1Char('0'))
-                                  .toUpper();
-}
-
-}  // namespace
-
 QString TZelGrad::AccessibleDescription() const
 {
-    const char* style = QMetaEnum::fromType<TZelGradDirection>().valueToKey(FZelGradDir);
-    return QStringLiteral("%1 from %2 to %3")
-        .arg(style ? QString::fromLatin1(style) : QString::number(FZelGradDir),
-             ColorText(FZelFromColor), ColorText(FZelToColor));
+    return ZelGradientDescription(FZelGradDir, FZelFromColor, FZelToColor);
 }
 
 void RegisterZelGrad()

@@ -54,7 +54,8 @@ public:
 
     static constexpr qsizetype kMaxAboutLength = 255;
 
-    // The style and the colours as the stored form names them: "gdUpDown from clBlue to clBlack".
+    // The gradient in words, as the Qt widget describes it too: "vertical bands from #0000ff to
+    // #000000".
     QString AccessibleDescription() const override;
 
 protected:

@@ -12,11 +12,14 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QDialog>
+#include <QMetaEnum>
 #include <QProcess>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QTabBar>
+#include <QTimer>
 #include <QtTest>
 
 #include <optional>
@@ -549,18 +552,18 @@ private slots:
         row("main window", "TabbedNotebook1", QAccessible::Grouping, "Demo");
         row("main window", "GroupBox1", QAccessible::Grouping, "Demo Area");
         row("main window", "ZelGrad", QAccessible::Graphic, "Demo Area",
-            "gdUpDown from clBlue to clBlack");
+            "horizontal bands from #0000ff to #000000");
         row("main window", "rgbStyle", QAccessible::Grouping, "Gradient Style");
         row("main window", "Button1", QAccessible::Button, "Exit Demo", "", true);
         row("main window", "GroupBox2", QAccessible::Grouping, "Colors");
         row("main window", "Label1", QAccessible::StaticText, "From:", "", false, "From:");
         row("main window", "Label2", QAccessible::StaticText, "To:", "", false, "To:");
-        row("main window", "pnlfrmColor", QAccessible::Button, "From:", "", true);
-        row("main window", "pnlToColor", QAccessible::Button, "To:", "", true);
-        row("main window", "memInfo", QAccessible::EditableText, "Ordering");
+        row("main window", "pnlfrmColor", QAccessible::Button, "From:", "#0000ff", true);
+        row("main window", "pnlToColor", QAccessible::Button, "To:", "#000000", true);
+        row("main window", "memInfo", QAccessible::EditableText, "Ordering information");
         row("main window", "Button2", QAccessible::Button, "Show Order.txt", "", true);
         row("order form", "frmOrder", QAccessible::Window, "Order.txt");
-        row("order form", "memOrder", QAccessible::EditableText, "Order.txt");
+        row("order form", "memOrder", QAccessible::EditableText, "Order form text");
         row("order form", "Button2", QAccessible::Button, "Print", "", true);
         row("order form", "Button1", QAccessible::Button, "Close", "", true);
     }
@@ -597,7 +600,8 @@ private slots:
     }
 
     // What a screen reader is told follows the controls: a new style or colour changes the
-    // gradient's description; the press action opens the panel's dialog once.
+    // gradient's description, a new colour the panel's; the press action opens the panel's
+    // dialog once.
     void screenReaderFollowsChanges()
     {
         ScriptedChooser chooser;
@@ -609,7 +613,7 @@ private slots:
         QVERIFY(grad);
         ClickRadio(form.rgbStyle->Button(8));
         QCOMPARE(grad->text(QAccessible::Description),
-                 QStringLiteral("gdEllipse from clBlue to clBlack"));
+                 QStringLiteral("concentric ellipses from #0000ff to #000000"));
         QAccessibleInterface* panel =
             QAccessible::queryAccessibleInterface(PeerOf(form.pnlfrmColor));
         QVERIFY(panel && panel->actionInterface());
@@ -618,7 +622,57 @@ private slots:
         QApplication::processEvents();
         QCOMPARE(chooser.Preselected.size(), 1);
         QCOMPARE(grad->text(QAccessible::Description),
-                 QStringLiteral("gdEllipse from $00563412 to clBlack"));
+                 QStringLiteral("concentric ellipses from #123456 to #000000"));
+        QCOMPARE(panel->text(QAccessible::Description), QStringLiteral("#123456"));
+    }
+
+    void screenReaderTellsTheDialogsApart_data()
+    {
+        QTest::addColumn<QString>("panel");  // empty: the error box
+        QTest::addColumn<int>("role");
+        QTest::addColumn<QString>("description");
+        QTest::newRow("start color") << "pnlfrmColor" << int(QAccessible::Dialog)
+                                     << "Chooses the start color of the gradient";
+        QTest::newRow("end color")
+            << "pnlToColor" << int(QAccessible::Dialog) << "Chooses the end color of the gradient";
+        QTest::newRow("error box") << "" << int(QAccessible::AlertMessage) << "";
+    }
+
+    // The system's colour chooser, opened from either panel, and the default error box, as a
+    // screen reader meets them: the two choosers say in their description which colour they
+    // choose.
+    void screenReaderTellsTheDialogsApart()
+    {
+        QFETCH(QString, panel);
+        QFETCH(int, role);
+        QFETCH(QString, description);
+        TForm1 form(nullptr);
+        form.Show();
+        QVERIFY(QTest::qWaitForWindowActive(PeerOf(form)));
+        const TMessagePresenter presenter = SetMessagePresenter({});
+        int seenRole = -1;
+        QString seenDescription;
+        QTimer look;
+        look.setInterval(10);
+        connect(&look, &QTimer::timeout, this, [&] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialog || !QTest::qWaitForWindowActive(dialog))
+                return;
+            look.stop();
+            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(dialog);
+            seenRole = face->role();
+            seenDescription = face->text(QAccessible::Description);
+            dialog->reject();
+        });
+        look.start();
+        if (panel.isEmpty())
+            ShowMessageBox({QStringLiteral("zeldemo"),
+                            QStringLiteral("Printer selected is not valid."), TMessageIcon::Stop});
+        else
+            qobject_cast<TPanel*>(form.FindComponent(panel))->Click();
+        SetMessagePresenter(presenter);
+        QCOMPARE(seenRole, role);
+        QCOMPARE(seenDescription, description);
     }
 
     // The program's command line, run as a person would run it: --help and --version answer

@@ -172,16 +172,47 @@ QString AccessibleNameOf(const TControl& control)
     return {};
 }
 
+namespace {
+
+// A Qt peer reads its caption itself; one without a caption is given its name.
+bool NamedByToolkit(const TControl& control)
+{
+    return control.AccessibleRole() == QAccessible::NoRole && control.Caption().isEmpty();
+}
+
+void Announce(const TControl& control, QAccessible::Event what)
+{
+    QWidget* peer = PeerOf(control);
+    if (!peer || !QAccessible::isActive())
+        return;
+    QAccessibleEvent event(peer, what);
+    QAccessible::updateAccessibility(&event);
+}
+
+}  // namespace
+
 void NameQtPeers(const TWinControl& root)
 {
     for (TControl* child : root.Controls()) {
-        QWidget* peer = PeerOf(*child);
-        if (peer && child->AccessibleRole() == QAccessible::NoRole
-            && child->AccessibleName().isEmpty())
+        if (QWidget* peer = PeerOf(*child); peer && NamedByToolkit(*child))
             peer->setAccessibleName(AccessibleNameOf(*child));
         if (const auto* win = qobject_cast<const TWinControl*>(child))
             NameQtPeers(*win);
     }
+}
+
+void AnnounceNameChange(const TControl& control)
+{
+    // Qt announces a name set on its widget itself.
+    if (QWidget* peer = PeerOf(control); peer && NamedByToolkit(control))
+        peer->setAccessibleName(AccessibleNameOf(control));
+    else
+        Announce(control, QAccessible::NameChanged);
+}
+
+void AnnounceDescriptionChange(const TControl& control)
+{
+    Announce(control, QAccessible::DescriptionChanged);
 }
 
 }  // namespace zel

@@ -1,10 +1,10 @@
 #pragma once
 // What screen readers learn of the toolkit's controls through QAccessible. Controls whose peers
 // are Qt's own widgets (buttons, group boxes, radio buttons, memos, the notebook's tabs) keep
-// Qt's interfaces; the toolkit describes the rest itself: forms, pages, the notebook, panels and
-// graphic controls (labels, the components), each with its role, its name and, where the
-// control gives one, its description. A panel offers the press action, a label its caption as
-// text.
+// Qt's interfaces; the toolkit describes the rest itself (those whose AccessibleRole is not
+// NoRole): forms, pages, the notebook, panels and graphic controls (labels, the components),
+// each with its role, its name and, where the control gives one, its description. A panel
+// offers the press action, a label its caption as text.
 
 #include <zel/control.h>
 
@@ -25,8 +25,12 @@ QString AccessibleNameOf(const TControl& control);
 // The label that names a control, if any.
 const TControl* NamingLabel(const TControl& control);
 
-// Gives the controls inside the root that keep Qt's interfaces and have no name of their own
-// (a memo) the name AccessibleNameOf finds for them.
+// Gives the controls inside the root that keep Qt's interfaces and have no caption (a memo) the
+// name AccessibleNameOf finds for them.
 void NameQtPeers(const TWinControl& root);
+
+// Tell a screen reader that the control's name or description changed.
+void AnnounceNameChange(const TControl& control);
+void AnnounceDescriptionChange(const TControl& control);
 
 }  // namespace zel

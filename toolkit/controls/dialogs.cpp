@@ -71,10 +71,11 @@ private:
     QPointer<QWindow> FWindow;
 };
 
-std::optional<TColor> AskSystemChooser(TColor initial, QWidget* parent)
+std::optional<TColor> AskSystemChooser(TColor initial, QWidget* parent, const QString& description)
 {
     const TActivationReturn activation;
     QColorDialog dialog(ColorToQColor(initial), parent);
+    dialog.setAccessibleDescription(description);
     dialog.setOption(QColorDialog::ShowAlphaChannel, false);
     dialog.setWindowModality(Qt::ApplicationModal);
     const MinimumSizeKeeper keeper(dialog);
@@ -92,7 +93,8 @@ bool TColorDialog::Execute()
     QWidget* parent = QApplication::activeWindow();
     const TChooser& chooser = ReplacedChooser();
     const std::optional<TColor> choice =
-        chooser ? chooser(FColor, parent) : AskSystemChooser(FColor, parent);
+        chooser ? chooser(FColor, parent)
+                : AskSystemChooser(FColor, parent, FAccessibleDescription);
     if (!choice)
         return false;
     // Stored as a plain RGB value (high byte 0), also when a chooser answers a system colour.

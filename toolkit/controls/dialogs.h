@@ -1,10 +1,14 @@
 #pragma once
 // TColorDialog: the system's colour chooser as a component. Execute opens it modally with Color
-// preselected; a confirmed choice is stored in Color, a cancelled one changes nothing.
+// preselected; a confirmed choice is stored in Color, a cancelled one changes nothing. The
+// chooser's title is the system's own; AccessibleDescription tells a screen reader what the
+// colour is for, so that two dialogs of one window can be told apart.
 
 #include <zel/component.h>
 #include <zel/types.h>
 #include <zel/zeltoolkit_export.h>
+
+#include <QString>
 
 #include <functional>
 #include <optional>
@@ -15,12 +19,16 @@ namespace zel {
 
 class ZEL_TOOLKIT_EXPORT TColorDialog : public TComponent {
     Q_OBJECT
+    Q_PROPERTY(
+        QString AccessibleDescription READ AccessibleDescription WRITE SetAccessibleDescription)
     Q_PROPERTY(zel::TColor Color READ Color WRITE SetColor)
     Q_CLASSINFO("Color.default", "clBlack")
 
 public:
     Q_INVOKABLE explicit TColorDialog(zel::TComponent* owner);
 
+    QString AccessibleDescription() const { return FAccessibleDescription; }
+    void SetAccessibleDescription(const QString& value) { FAccessibleDescription = value; }
     TColor Color() const { return FColor; }
     void SetColor(TColor value) { FColor = value; }
     // True when the user confirmed a colour.
@@ -32,6 +40,7 @@ public:
     static TChooser SetChooser(TChooser chooser);
 
 private:
+    QString FAccessibleDescription;
     TColor FColor = clBlack;
 };
 

@@ -94,10 +94,13 @@ void TPanel::CaptionChanged()
         frame->SetText(Caption());
 }
 
+QString TPanel::AccessibleDescription() const { return ColorToHexName(Color()); }
+
 void TPanel::ColorChanged()
 {
     TWinControl::ColorChanged();
     ApplyBackgroundColor(Peer(), Color());
+    AccessibleDescriptionChanged();
 }
 
 void TPanel::FontChanged()

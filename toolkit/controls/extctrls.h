@@ -39,8 +39,10 @@ public:
     static constexpr int kBevelWidth = 1;
     // Aligned children share the area inside the bevel.
     TRect AlignRect() const override;
-    // Every click raises OnClick: to a screen reader a panel is a button.
+    // Every click raises OnClick: to a screen reader a panel is a button, described by the colour
+    // it shows ("#0000ff").
     QAccessible::Role AccessibleRole() const override { return QAccessible::Button; }
+    QString AccessibleDescription() const override;
 
 protected:
     void CaptionChanged() override;

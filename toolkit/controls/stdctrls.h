@@ -79,6 +79,7 @@ public:
 // split at line breaks; an empty last line does not count.
 class ZEL_TOOLKIT_EXPORT TMemo : public TWinControl {
     Q_OBJECT
+    Q_PROPERTY(QString AccessibleName READ AccessibleName WRITE SetAccessibleName)
     Q_PROPERTY(zel::TAlign Align READ Align WRITE SetAlign)
     Q_CLASSINFO("Align.default", "alNone")
     Q_PROPERTY(zel::TFont* Font READ Font WRITE SetFont)

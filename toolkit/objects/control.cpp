@@ -287,6 +287,8 @@ void TControl::SetCaption(const QString& value)
 
 QString TControl::AccessibleName() const
 {
+    if (!FAccessibleName.isEmpty())
+        return FAccessibleName;
     // '&' marks the next character as the accelerator; "&&" stands for one '&'.
     QString name;
     for (qsizetype i = 0; i < FCaption.size(); ++i) {
@@ -296,6 +298,16 @@ QString TControl::AccessibleName() const
     }
     return name;
 }
+
+void TControl::SetAccessibleName(const QString& value)
+{
+    if (FAccessibleName == value)
+        return;
+    FAccessibleName = value;
+    AnnounceNameChange(*this);
+}
+
+void TControl::AccessibleDescriptionChanged() { AnnounceDescriptionChange(*this); }
 
 void TControl::SetOpaque(bool value)
 {

@@ -91,11 +91,14 @@ public:
     bool Opaque() const { return FOpaque; }
     void SetOpaque(bool value);
 
-    // What a screen reader is told of the control. The name is by default the caption without
-    // its accelerator mark ("&Exit Demo" reads "Exit Demo"); the toolkit falls back on the label
-    // that names the control, then on the caption around it (accessibility_p.h). No description
-    // by default.
+    // What a screen reader is told of the control. The name is the one given to the control,
+    // else the caption without its accelerator mark ("&Exit Demo" reads "Exit Demo"); the toolkit
+    // falls back on the label that names the control, then on the caption around it
+    // (accessibility_p.h). A control that publishes AccessibleName lets its stored form name it
+    // for those who cannot see it, without changing what the screen shows. No description by
+    // default.
     virtual QString AccessibleName() const;
+    void SetAccessibleName(const QString& value);
     virtual QString AccessibleDescription() const { return {}; }
     // The role of a control the toolkit describes itself. NoRole, the default, leaves the
     // description to the peer, a Qt widget that describes itself (a button, an edit, a frame).
@@ -147,6 +150,8 @@ protected:
     virtual void ColorChanged() {}
     virtual void BoundsChanged() {}
     virtual void VisibleChanged() {}
+    // Tells a screen reader that AccessibleDescription has a new value.
+    void AccessibleDescriptionChanged();
     // Follows the parent's font and colour where the Parent flags say so.
     void FollowParent();
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -179,6 +184,7 @@ private:
     TCursor FDragCursor = crDrag;
     TDragMode FDragMode = dmManual;
     QString FCaption;
+    QString FAccessibleName;
     bool FOpaque = false;
     bool FTopLevel = false;
     bool FDragging = false;
