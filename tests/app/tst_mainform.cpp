@@ -22,6 +22,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
+#include <functional>
 #include <optional>
 
 using namespace zel;
@@ -119,12 +121,55 @@ constexpr ClassRole kClassRoles[] = {
     {"TMemo", true, QAccessible::NoRole, QAccessible::EditableText},
     {"TPanel", true, QAccessible::Button, QAccessible::Button},
     {"TRadioGroup", true, QAccessible::NoRole, QAccessible::Grouping},
-    {"TTabbedNotebook", true, QAccessible::Grouping, QAccessible::Grouping},
-    {"TTabPage", true, QAccessible::PropertyPage, QAccessible::PropertyPage},
+    {"TTabbedNotebook", true, QAccessible::Client, QAccessible::Client},
+    {"TTabPage", true, QAccessible::PageTab, QAccessible::PageTab},
     {"TColorDialog", false, QAccessible::NoRole, QAccessible::NoRole},
     {"TZelGrad", true, QAccessible::Graphic, QAccessible::Graphic},
     {"TZelVertLabel", true, QAccessible::StaticText, QAccessible::StaticText},
 };
+
+// One object a screen reader meets, for messages.
+QString Described(QAccessibleInterface* face)
+{
+    return QStringLiteral("%1 '%2'").arg(
+        QString::fromLatin1(QMetaEnum::fromType<QAccessible::Role>().valueToKey(face->role())),
+        face->text(QAccessible::Name));
+}
+
+// Every object a screen reader meets below an interface, walking the children as a reader does;
+// a child that does not name its parent back, or that its parent cannot find, goes to broken.
+void CollectTree(QAccessibleInterface* face, QList<QAccessibleInterface*>& tree,
+                 QStringList& broken)
+{
+    tree << face;
+    for (int i = 0; i < face->childCount(); ++i) {
+        QAccessibleInterface* child = face->child(i);
+        if (!child) {
+            broken << QStringLiteral("no child %1 of %2").arg(i).arg(Described(face));
+            continue;
+        }
+        if (child->parent() != face || face->indexOfChild(child) != i)
+            broken << QStringLiteral("%1 and its parent %2 disagree")
+                          .arg(Described(child), Described(face));
+        CollectTree(child, tree, broken);
+    }
+}
+
+QList<QAccessibleInterface*> TreeOf(QWidget* window, QStringList& broken)
+{
+    QList<QAccessibleInterface*> tree;
+    if (QAccessibleInterface* face = QAccessible::queryAccessibleInterface(window))
+        CollectTree(face, tree, broken);
+    return tree;
+}
+
+QList<QAccessibleInterface*> Matching(const QList<QAccessibleInterface*>& tree,
+                                      const std::function<bool(QAccessibleInterface*)>& test)
+{
+    QList<QAccessibleInterface*> found;
+    std::copy_if(tree.begin(), tree.end(), std::back_inserter(found), test);
+    return found;
+}
 
 std::unique_ptr<TForm> OpenWindow(const QString& which)
 {
@@ -549,7 +594,7 @@ private slots:
             "Zel GRAD");
         row("main window", "ZelVertLabel2", QAccessible::StaticText, "Zel GRAD", "", false,
             "Zel GRAD");
-        row("main window", "TabbedNotebook1", QAccessible::Grouping, "Demo");
+        row("main window", "TabbedNotebook1", QAccessible::Client, "");
         row("main window", "GroupBox1", QAccessible::Grouping, "Demo Area");
         row("main window", "ZelGrad", QAccessible::Graphic, "Demo Area",
             "horizontal bands from #0000ff to #000000");
@@ -626,6 +671,88 @@ private slots:
         QCOMPARE(panel->text(QAccessible::Description), QStringLiteral("#123456"));
     }
 
+    void screenReaderMeetsTheWindowAsItShows_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<int>("page");       // the notebook's page, -1 for a window without one
+        QTest::addColumn<QString>("focus");  // the control given the focus, empty: the first
+        QTest::addColumn<int>("focusedRole");
+        QTest::addColumn<QString>("focusedName");
+        QTest::newRow("main window, Demo page")
+            << "main window" << 0 << "" << int(QAccessible::PageTabList) << "";
+        QTest::newRow("main window, Ordering page, its text focused")
+            << "main window" << 1 << "memInfo" << int(QAccessible::EditableText)
+            << "Ordering information";
+        QTest::newRow("order form")
+            << "order form" << -1 << "" << int(QAccessible::EditableText) << "Order form text";
+    }
+
+    // The tree a screen reader walks: each child names its parent back; only the object with
+    // the keyboard focus says it is focused; nothing that could take the focus is hidden; the
+    // layers of the window around its controls are fillers without a name, and no unnamed
+    // window stands inside it; a notebook is one tab list whose tabs are its pages, each named
+    // once, the active one selected and alone holding controls.
+    void screenReaderMeetsTheWindowAsItShows()
+    {
+        QFETCH(QString, window);
+        QFETCH(int, page);
+        QFETCH(QString, focus);
+        QFETCH(int, focusedRole);
+        QFETCH(QString, focusedName);
+        const std::unique_ptr<TForm> form = OpenWindow(window);
+        auto* notebook = qobject_cast<TTabbedNotebook*>(form->FindComponent("TabbedNotebook1"));
+        if (notebook)
+            notebook->SetPageIndex(page);
+        form->Show();
+        QVERIFY(QTest::qWaitForWindowActive(PeerOf(*form)));
+        if (!focus.isEmpty())
+            PeerOf(qobject_cast<TControl*>(form->FindComponent(focus)))->setFocus();
+        QApplication::processEvents();
+
+        QStringList broken;
+        const QList<QAccessibleInterface*> tree = TreeOf(PeerOf(*form), broken);
+        QVERIFY2(broken.isEmpty(), qPrintable(broken.join(QStringLiteral("; "))));
+        const auto focused = Matching(tree, [](auto* f) { return f->state().focused; });
+        QCOMPARE(focused.size(), 1);
+        QCOMPARE(focused.front()->object(), QApplication::focusWidget());
+        QCOMPARE(int(focused.front()->role()), focusedRole);
+        QCOMPARE(focused.front()->text(QAccessible::Name), focusedName);
+        const auto hidden =
+            Matching(tree, [](auto* f) { return f->state().focusable && f->state().invisible; });
+        QVERIFY2(hidden.isEmpty(), qPrintable(hidden.isEmpty() ? "" : Described(hidden.front())));
+        const auto windows =
+            Matching(tree, [](auto* f) { return f->role() == QAccessible::Window; });
+        QCOMPARE(windows, QList<QAccessibleInterface*>{tree.front()});
+        // The scroll area, its viewport and the client area between the window and its controls.
+        QAccessibleInterface* layer = tree.front();
+        for (int depth = 0; depth < 3; ++depth) {
+            QCOMPARE(layer->childCount(), 1);
+            layer = layer->child(0);
+            QCOMPARE(int(layer->role()), int(QAccessible::Client));
+            QCOMPARE(layer->text(QAccessible::Name), QString());
+            QVERIFY(!layer->state().focusable);
+        }
+
+        const auto lists =
+            Matching(tree, [](auto* f) { return f->role() == QAccessible::PageTabList; });
+        QCOMPARE(lists.size(), notebook ? 1 : 0);
+        if (!notebook)
+            return;
+        QStringList tabs;
+        for (int i = 0; i < lists.front()->childCount(); ++i) {
+            QAccessibleInterface* tab = lists.front()->child(i);
+            QCOMPARE(int(tab->role()), int(QAccessible::PageTab));
+            QCOMPARE(tab->state().selected, i == page);
+            QCOMPARE(tab->childCount() > 0, i == page);
+            tabs << tab->text(QAccessible::Name);
+        }
+        QCOMPARE(tabs, (QStringList{"Demo", "Ordering"}));
+        for (const QString& name : tabs)
+            QCOMPARE(
+                Matching(tree, [&](auto* f) { return f->text(QAccessible::Name) == name; }).size(),
+                1);
+    }
+
     void screenReaderTellsTheDialogsApart_data()
     {
         QTest::addColumn<QString>("panel");  // empty: the error box
@@ -640,7 +767,7 @@ private slots:
 
     // The system's colour chooser, opened from either panel, and the default error box, as a
     // screen reader meets them: the two choosers say in their description which colour they
-    // choose.
+    // choose; one object is focused; every object a button says it controls has a name.
     void screenReaderTellsTheDialogsApart()
     {
         QFETCH(QString, panel);
@@ -652,6 +779,8 @@ private slots:
         const TMessagePresenter presenter = SetMessagePresenter({});
         int seenRole = -1;
         QString seenDescription;
+        qsizetype focused = -1;
+        QStringList unnamed;
         QTimer look;
         look.setInterval(10);
         connect(&look, &QTimer::timeout, this, [&] {
@@ -659,9 +788,16 @@ private slots:
             if (!dialog || !QTest::qWaitForWindowActive(dialog))
                 return;
             look.stop();
-            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(dialog);
-            seenRole = face->role();
-            seenDescription = face->text(QAccessible::Description);
+            QStringList broken;
+            const QList<QAccessibleInterface*> tree = TreeOf(dialog, broken);
+            seenRole = tree.front()->role();
+            seenDescription = tree.front()->text(QAccessible::Description);
+            focused = Matching(tree, [](auto* f) { return f->state().focused; }).size();
+            for (QAccessibleInterface* face : tree)
+                for (const auto& [target, relation] : face->relations())
+                    if (face->role() == QAccessible::Button
+                        && target->text(QAccessible::Name).isEmpty())
+                        unnamed << Described(face) + " -> " + Described(target);
             dialog->reject();
         });
         look.start();
@@ -673,6 +809,8 @@ private slots:
         SetMessagePresenter(presenter);
         QCOMPARE(seenRole, role);
         QCOMPARE(seenDescription, description);
+        QCOMPARE(focused, 1);
+        QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral("; "))));
     }
 
     // The program's command line, run as a person would run it: --help and --version answer

@@ -1,9 +1,14 @@
 #include "accessibility_p.h"
 #include "customlabel.h"
+#include "tabnotebook.h"
 #include <zel/private/controlpeer_p.h>
 
+#include <QAbstractScrollArea>
 #include <QAccessibleWidget>
+#include <QApplication>
+#include <QDialogButtonBox>
 #include <QPointer>
+#include <QTabBar>
 
 #include <cstdlib>
 #include <limits>
@@ -118,16 +123,206 @@ private:
     QPointer<TControl> FControl;
 };
 
+// --- the notebook -----------------------------------------------------------------------------
+// A reader meets a notebook as one tab list, its tab bar, whose tabs are the pages; the active
+// page holds its controls, the others none. The notebook's frame, its pages' own places and the
+// tab bar's scroll buttons are left out.
+
+QTabBar* TabBarOf(const TTabbedNotebook* notebook)
+{
+    QWidget* peer = PeerOf(notebook);
+    return peer ? peer->findChild<QTabBar*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+QAccessibleInterface* InterfaceOfWidget(QWidget* widget)
+{
+    return widget ? QAccessible::queryAccessibleInterface(widget) : nullptr;
+}
+
+// The notebook itself: a layer around its tab list, without a name of its own.
+class NotebookInterface : public ControlInterface {
+public:
+    NotebookInterface(QWidget* peer, TTabbedNotebook& notebook)
+        : ControlInterface(peer, notebook, notebook.AccessibleRole()), FNotebook(&notebook)
+    {}
+
+    QString text(QAccessible::Text which) const override
+    {
+        return which == QAccessible::Name ? QString() : ControlInterface::text(which);
+    }
+
+    int childCount() const override { return TabBarOf(FNotebook) ? 1 : 0; }
+    QAccessibleInterface* child(int index) const override
+    {
+        return index == 0 ? InterfaceOfWidget(TabBarOf(FNotebook)) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return child && child->object() == TabBarOf(FNotebook) ? 0 : -1;
+    }
+
+private:
+    QPointer<TTabbedNotebook> FNotebook;
+};
+
+// The tab bar of a notebook: the tab list, whose children are the pages.
+class TabListInterface : public QAccessibleWidget {
+public:
+    TabListInterface(QTabBar* tabBar, TTabbedNotebook& notebook)
+        : QAccessibleWidget(tabBar, QAccessible::PageTabList), FNotebook(&notebook)
+    {}
+
+    int childCount() const override { return FNotebook ? FNotebook->PageCount() : 0; }
+    QAccessibleInterface* child(int index) const override
+    {
+        return FNotebook ? InterfaceOfWidget(PeerOf(FNotebook->Page(index))) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        for (int i = 0; child && FNotebook && i < FNotebook->PageCount(); ++i)
+            if (child->object() == PeerOf(FNotebook->Page(i)))
+                return i;
+        return -1;
+    }
+
+private:
+    QPointer<TTabbedNotebook> FNotebook;
+};
+
+// A page: a tab of the tab list, selected while active, where it holds the page's controls. A
+// press activates it, as a click on its tab does.
+class PageInterface : public ControlInterface {
+public:
+    PageInterface(QWidget* peer, TTabPage& page)
+        : ControlInterface(peer, page, page.AccessibleRole()), FPage(&page)
+    {}
+
+    QAccessibleInterface* parent() const override
+    {
+        QTabBar* tabBar = FPage ? TabBarOf(FPage->Notebook()) : nullptr;
+        return tabBar ? InterfaceOfWidget(tabBar) : ControlInterface::parent();
+    }
+    int childCount() const override { return Active() ? ControlInterface::childCount() : 0; }
+    QAccessibleInterface* child(int index) const override
+    {
+        return Active() ? ControlInterface::child(index) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return Active() ? ControlInterface::indexOfChild(child) : -1;
+    }
+
+    // Where its tab is, shown while the tab bar is, whichever page is active.
+    QRect rect() const override
+    {
+        QTabBar* tabBar = FPage ? TabBarOf(FPage->Notebook()) : nullptr;
+        const int index = Index();
+        if (!tabBar || index < 0)
+            return ControlInterface::rect();
+        const QRect tab = tabBar->tabRect(index);
+        return {tabBar->mapToGlobal(tab.topLeft()), tab.size()};
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = ControlInterface::state();
+        const QTabBar* tabBar = FPage ? TabBarOf(FPage->Notebook()) : nullptr;
+        state.invisible = !tabBar || !tabBar->isVisible();
+        state.offscreen = state.invisible;
+        state.selectable = true;
+        state.selected = Active();
+        return state;
+    }
+
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& name) override
+    {
+        if (name == pressAction() && FPage && FPage->Notebook())
+            FPage->Notebook()->SetPageIndex(Index());
+    }
+
+private:
+    int Index() const
+    {
+        const TTabbedNotebook* notebook = FPage ? FPage->Notebook() : nullptr;
+        for (int i = 0; notebook && i < notebook->PageCount(); ++i)
+            if (notebook->Page(i) == FPage)
+                return i;
+        return -1;
+    }
+    bool Active() const
+    {
+        return FPage && FPage->Notebook() && FPage->Notebook()->PageIndex() == Index();
+    }
+
+    QPointer<TTabPage> FPage;
+};
+
+// --- parts that hand the focus on ------------------------------------------------------------
+// The area inside an edit takes the focus only to pass it to the edit, and the row of a box's
+// buttons to pass it to a button, so Qt reports them focused together with it: they report it
+// no more. The row of buttons, which its buttons name as what they control, is named after its
+// window ("Select Color").
+
+bool IsInnerArea(const QWidget& widget)
+{
+    const auto* area = qobject_cast<const QAbstractScrollArea*>(widget.parentWidget());
+    return area && area->viewport() == &widget && ControlOf(area);
+}
+
+class FocusPassingInterface : public QAccessibleWidget {
+public:
+    FocusPassingInterface(QWidget* widget, QAccessible::Role role) : QAccessibleWidget(widget, role)
+    {}
+
+    QString text(QAccessible::Text which) const override
+    {
+        QString text = QAccessibleWidget::text(which);
+        if (which == QAccessible::Name && text.isEmpty() && role() == QAccessible::Grouping)
+            text = widget()->window()->windowTitle();
+        return text;
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.focused = QApplication::focusWidget() == widget();
+        state.focusable = false;
+        return state;
+    }
+};
+
+QAccessibleInterface* InterfaceOfControl(QWidget* peer, TControl& control)
+{
+    const QAccessible::Role role = control.AccessibleRole();
+    if (role == QAccessible::NoRole)
+        return nullptr;
+    // The notebook's tree is its own.
+    if (auto* notebook = qobject_cast<TTabbedNotebook*>(&control))
+        return new NotebookInterface(peer, *notebook);
+    if (auto* page = qobject_cast<TTabPage*>(&control))
+        return new PageInterface(peer, *page);
+    return new ControlInterface(peer, control, role);
+}
+
+QAccessibleInterface* InterfaceOfPart(QWidget* widget)
+{
+    if (auto* tabBar = qobject_cast<QTabBar*>(widget))
+        if (auto* notebook = qobject_cast<TTabbedNotebook*>(ControlOf(widget->parentWidget())))
+            return new TabListInterface(tabBar, *notebook);
+    if (qobject_cast<QDialogButtonBox*>(widget))
+        return new FocusPassingInterface(widget, QAccessible::Grouping);
+    if (IsInnerArea(*widget))
+        return new FocusPassingInterface(widget, QAccessible::Client);
+    return nullptr;
+}
+
 QAccessibleInterface* ControlInterfaceFactory(const QString&, QObject* object)
 {
-    auto* peer = qobject_cast<QWidget*>(object);
-    if (!peer)
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (!widget)
         return nullptr;
-    TControl* control = ControlOf(peer);
-    if (!control)
-        return nullptr;
-    const QAccessible::Role role = control->AccessibleRole();
-    return role == QAccessible::NoRole ? nullptr : new ControlInterface(peer, *control, role);
+    if (TControl* control = ControlOf(widget))
+        return InterfaceOfControl(widget, *control);
+    return InterfaceOfPart(widget);
 }
 
 }  // namespace
@@ -213,6 +408,15 @@ void AnnounceNameChange(const TControl& control)
 void AnnounceDescriptionChange(const TControl& control)
 {
     Announce(control, QAccessible::DescriptionChanged);
+}
+
+void AnnounceStateChange(const TControl& control, QAccessible::State changed)
+{
+    QWidget* peer = PeerOf(control);
+    if (!peer || !QAccessible::isActive())
+        return;
+    QAccessibleStateChangeEvent event(peer, changed);
+    QAccessible::updateAccessibility(&event);
 }
 
 }  // namespace zel

@@ -1,5 +1,6 @@
 #include "tabnotebook.h"
 
+#include "accessibility_p.h"
 #include "stdctrls.h"
 
 #include <QFrame>
@@ -94,12 +95,6 @@ void TTabbedNotebook::SetActivePage(const QString& caption)
     });
     if (found != FPages.end())
         SetPageIndex(static_cast<int>(found - FPages.begin()));
-}
-
-QString TTabbedNotebook::AccessibleName() const
-{
-    const TTabPage* page = Page(FPageIndex);
-    return page ? page->AccessibleName() : QString();
 }
 
 void TTabbedNotebook::SetTabFont(TFont* value)
@@ -198,8 +193,16 @@ void TTabbedNotebook::LayoutChrome()
 
 void TTabbedNotebook::ShowActivePage()
 {
-    for (int i = 0; i < PageCount(); ++i)
-        FPages[static_cast<size_t>(i)]->SetVisible(i == FPageIndex);
+    QAccessible::State selection;
+    selection.selected = true;
+    for (int i = 0; i < PageCount(); ++i) {
+        TTabPage& page = *FPages[static_cast<size_t>(i)];
+        const bool changed = page.Visible() != (i == FPageIndex);
+        page.SetVisible(i == FPageIndex);
+        // To a screen reader the page is a tab, selected while active.
+        if (changed)
+            AnnounceStateChange(page, selection);
+    }
     if (FTabBar && Page(FPageIndex) && FTabBar->currentIndex() != FPageIndex) {
         const QScopedValueRollback syncing(FSyncingTabs, true);
         FTabBar->setCurrentIndex(FPageIndex);

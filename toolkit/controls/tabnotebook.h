@@ -50,9 +50,9 @@ public:
     QString ActivePage() const;
     void SetActivePage(const QString& caption);
 
-    // A screen reader names the notebook after its active page.
-    QString AccessibleName() const override;
-    QAccessible::Role AccessibleRole() const override { return QAccessible::Grouping; }
+    // To a screen reader the notebook is a layer around its tab list (accessibility_p.h): its
+    // pages are the tabs, each named by its caption.
+    QAccessible::Role AccessibleRole() const override { return QAccessible::Client; }
 
     // The font of the tabs alone; the pages use Font.
     TFont* TabFont() const { return FTabFont; }
@@ -99,7 +99,7 @@ public:
     TTabbedNotebook* Notebook() const;
     // A page of a notebook always fills the notebook's page area.
     void SetBounds(int16_t left, int16_t top, int16_t width, int16_t height) override;
-    QAccessible::Role AccessibleRole() const override { return QAccessible::PropertyPage; }
+    QAccessible::Role AccessibleRole() const override { return QAccessible::PageTab; }
 
 protected:
     void CaptionChanged() override;
