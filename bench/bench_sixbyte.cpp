@@ -24,64 +24,68 @@ constexpr int kCount = 510;
 constexpr std::array<int32_t, 3> kFrom{255, 16, 128};
 constexpr std::array<int32_t, 3> kTo{0, 200, 129};
 
-void CountSteps(benchmark::State& state)
+// The two ways of computing a band: the painter's running values, and SixByteReal's operators.
+struct Running {
+    using Value = SixByteRunning;
+    using Step = zel::detail::SixByteStep;
+    static Value Delta(int32_t from, int32_t to)
+    {
+        return Value::Of(SixByteReal::Quotient(from - to, kCount));
+    }
+    static Step StepOf(float step) { return zel::detail::StepOf(step); }
+    static Value FromInt(int32_t value) { return Value::FromInt(value); }
+    static int32_t Round(const Value& x) { return x.RoundHalfEven(); }
+    static int32_t TruncPlusOne(const Value& x) { return x.TruncOfSumWith(1); }
+};
+
+struct Packed {
+    using Value = SixByteReal;
+    using Step = float;
+    static Value Delta(int32_t from, int32_t to)
+    {
+        return SixByteReal::Quotient(from - to, kCount);
+    }
+    static Step StepOf(float step) { return step; }
+    static Value FromInt(int32_t value) { return SixByteReal::FromInt(value); }
+    static int32_t Round(const Value& x) { return zel::RoundHalfEven(x); }
+    static int32_t TruncPlusOne(const Value& x)
+    {
+        return zel::TruncTowardZero(x.ToExtended() + Extended::FromInt(1));
+    }
+};
+
+template <typename Way>
+void Band(benchmark::State& state)
 {
+    std::array<typename Way::Value, 3> delta;
+    for (int c = 0; c < 3; ++c)
+        delta[c] = Way::Delta(kFrom[c], kTo[c]);
+    const typename Way::Step step = Way::StepOf(zel::SingleQuotient(32767, kCount));
+
+    for (auto _ : state) {
+        std::array<typename Way::Value, 3> channel;
+        for (int c = 0; c < 3; ++c)
+            channel[c] = Way::FromInt(kFrom[c]);
+        typename Way::Value pos;
+        for (int i = 0; i < kSteps; ++i) {
+            for (int c = 0; c < 3; ++c) {
+                channel[c] = channel[c] - delta[c];
+                benchmark::DoNotOptimize(Way::Round(channel[c]));
+            }
+            pos = pos + step;
+            benchmark::DoNotOptimize(Way::TruncPlusOne(pos));
+        }
+        benchmark::DoNotOptimize(channel);
+        benchmark::DoNotOptimize(pos);
+    }
     state.counters["step"] = benchmark::Counter(
         kSteps, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
-void BM_GradientBand(benchmark::State& state)
-{
-    std::array<SixByteRunning, 3> delta;
-    for (int c = 0; c < 3; ++c)
-        delta[c] = SixByteRunning::Of(SixByteReal::Quotient(kFrom[c] - kTo[c], kCount));
-    const auto step = zel::detail::StepOf(zel::SingleQuotient(32767, kCount));
-
-    for (auto _ : state) {
-        std::array<SixByteRunning, 3> channel;
-        for (int c = 0; c < 3; ++c)
-            channel[c] = SixByteRunning::FromInt(kFrom[c]);
-        SixByteRunning pos;
-        for (int i = 0; i < kSteps; ++i) {
-            for (int c = 0; c < 3; ++c) {
-                channel[c] = channel[c] - delta[c];
-                benchmark::DoNotOptimize(channel[c].RoundHalfEven());
-            }
-            pos = pos + step;
-            benchmark::DoNotOptimize(pos.TruncOfSumWith(1));
-        }
-        benchmark::DoNotOptimize(channel);
-        benchmark::DoNotOptimize(pos);
-    }
-    CountSteps(state);
-}
+void BM_GradientBand(benchmark::State& state) { Band<Running>(state); }
 BENCHMARK(BM_GradientBand);
 
-void BM_GradientBandPacked(benchmark::State& state)
-{
-    std::array<SixByteReal, 3> delta;
-    for (int c = 0; c < 3; ++c)
-        delta[c] = SixByteReal::Quotient(kFrom[c] - kTo[c], kCount);
-    const float step = zel::SingleQuotient(32767, kCount);
-
-    for (auto _ : state) {
-        std::array<SixByteReal, 3> channel;
-        for (int c = 0; c < 3; ++c)
-            channel[c] = SixByteReal::FromInt(kFrom[c]);
-        SixByteReal pos;
-        for (int i = 0; i < kSteps; ++i) {
-            for (int c = 0; c < 3; ++c) {
-                channel[c] = channel[c] - delta[c];
-                benchmark::DoNotOptimize(zel::RoundHalfEven(channel[c]));
-            }
-            pos = pos + step;
-            benchmark::DoNotOptimize(zel::TruncTowardZero(pos.ToExtended() + Extended::FromInt(1)));
-        }
-        benchmark::DoNotOptimize(channel);
-        benchmark::DoNotOptimize(pos);
-    }
-    CountSteps(state);
-}
+void BM_GradientBandPacked(benchmark::State& state) { Band<Packed>(state); }
 BENCHMARK(BM_GradientBandPacked);
 
 }  // namespace

@@ -2,10 +2,11 @@
 // Rows written with wide stores where the processor has them, chosen at run time. Code that
 // writes rows is built twice: the plain version, for any processor, and with GCC or Clang on x86
 // a wide one marked ZEL_WIDE_TARGET (the target attribute, for AVX2), which is used when
-// HasWideStores() (__builtin_cpu_supports) says the processor runs it. A function both versions
-// build in is ZEL_INLINE_EVERYWHERE; arrays marked ZEL_APART overlap no other, so loops over them
-// can run many elements at a time; StoreBlocks writes pixels a block at a time (GCC's vector
-// types). With another compiler only the plain version exists, built from plain loops.
+// HasWideStores() (__builtin_cpu_supports) says the processor runs it; ChosenVersion picks one.
+// A function both versions build in is ZEL_INLINE_EVERYWHERE; arrays marked ZEL_APART overlap no
+// other, so loops over them can run many elements at a time; StoreBlocks writes pixels a block at a
+// time (GCC's vector types). With another compiler only the plain version exists, built from plain
+// loops.
 
 #include <cstdint>
 #include <cstdlib>
@@ -16,6 +17,7 @@
 #define ZEL_WIDE_TARGET __attribute__((target("avx2")))
 #else
 #define ZEL_HAS_WIDE_TARGET 0
+#define ZEL_WIDE_TARGET
 #endif
 
 #if defined(__GNUC__) || defined(__clang__)
@@ -39,6 +41,13 @@ inline bool HasWideStores()
 #else
     return false;
 #endif
+}
+
+// The wide version of a function where the processor runs it, else the plain one.
+template <typename Function>
+Function ChosenVersion(Function plain, Function wide)
+{
+    return HasWideStores() ? wide : plain;
 }
 
 // Sets Block pixels from at on to pixel.

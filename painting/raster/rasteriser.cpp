@@ -57,7 +57,7 @@ void ShapeList::Paint(const Area& area, RowSink& sink) const
         switch (all[from].Type) {
         case Kind::Rectangle: PaintRectangles(run, area, sink); break;
         case Kind::Polygon: PaintPolygons(run, FPoints, area, sink, *FScratch); break;
-        case Kind::Ellipse: PaintEllipses(run, area, sink); break;
+        case Kind::Ellipse: PaintEllipses(run, area, sink, *FScratch); break;
         }
         from = to;
     }

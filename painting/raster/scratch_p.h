@@ -4,23 +4,33 @@
 // where needed and never handed back, so that once the sizes have been seen a paint allocates
 // nothing. Nothing in it outlives the paint it serves: no shape, colour or row is kept.
 
+#include "ellipsewalk_p.h"
+#include "rowoutput_p.h"
+
 #include <cstdint>
 #include <vector>
 
 namespace zel::raster {
 
 struct Scratch {
-    // A run of strips: its cuts, their ends and their walks down the rows side by side, and the
-    // pixel of the strip left of each (strips.cpp).
-    std::vector<int32_t> CutTopX;
-    std::vector<int32_t> CutSideY;
-    std::vector<int32_t> CutFirst;
-    std::vector<int32_t> CutLag;
-    std::vector<int32_t> CutDen;
-    std::vector<int32_t> CutStepFirst;
-    std::vector<int32_t> CutStepLag;
+    // A run of strips: its cuts' ends (the column on the top edge, the row on the side edge),
+    // their walks down the rows side by side, as EdgeWalk keeps one, their bounds, and the pixel
+    // of the strip left of each (strips.cpp).
+    std::vector<int32_t> CutTopX, CutSideY;
+    std::vector<int32_t> CutFirst, CutLag, CutDen, CutStepFirst, CutStepLag;
     std::vector<int32_t> CutBound;
     std::vector<uint32_t> CutPixel;
+
+    // Ellipses: their walks, the half widths each keeps for the rows below its centre, a row's
+    // spans, and rows whose spans share no pixel (ellipses.cpp).
+    std::vector<EllipseWalk> EllipseWalks;
+    std::vector<uint64_t> HalfWidths;
+    std::vector<Span> EllipseSpans;
+    RowBuffer Overlaps;
+
+    // The runs of a row, their bounds and pixels (runs_p.h).
+    std::vector<int32_t> RunBound;
+    std::vector<uint32_t> RunPixel;
 };
 
 }  // namespace zel::raster

@@ -1,4 +1,5 @@
 #include "edgewalk_p.h"
+#include "runs_p.h"
 #include "strips_p.h"
 #include <zel/private/widestores_p.h>
 
@@ -173,53 +174,6 @@ private:
     Scratch& FS;
 };
 
-// Where a row's columns are counted from: the area's column Origin, which lies Lead pixels into
-// the memory of a row the sink lends.
-struct Columns {
-    int64_t Origin;
-    int64_t Lead;
-};
-
-// Row y of the strips between cuts lo and hi, left to right, within the columns left..right - 1.
-template <int Block>
-ZEL_INLINE_EVERYWHERE void PaintRow(const int32_t* bounds, const uint32_t* pixels, size_t lo,
-                                    size_t hi, int64_t y, int64_t left, int64_t right,
-                                    Columns columns, RowSink& sink)
-{
-    int64_t x = std::max<int64_t>(bounds[lo], left);
-    const int64_t end = std::min<int64_t>(bounds[hi], right);
-    if (x >= end)
-        return;
-    uint32_t* const memory = sink.Row(y);
-    uint32_t* const row = memory ? memory + columns.Lead : nullptr;
-    size_t j = lo + 1;
-    if (row) {
-        // Runs that end a block or more before the row does are stored in whole blocks from
-        // where the last one ended, at least one even for an empty run: the runs that follow
-        // write whatever a block reaches past its run again. Two at a time, while the second
-        // leaves room.
-        for (; j + 1 <= hi && bounds[j + 1] + Block <= end; j += 2) {
-            detail::StoreBlocks<Block>(row, x, bounds[j], pixels[j]);
-            detail::StoreBlocks<Block>(row, bounds[j], bounds[j + 1], pixels[j + 1]);
-            x = bounds[j + 1];
-        }
-        if (j <= hi && bounds[j] + Block <= end) {
-            detail::StoreBlocks<Block>(row, x, bounds[j], pixels[j]);
-            x = bounds[j++];
-        }
-    }
-    for (; j <= hi && x < end; ++j) {
-        const int64_t to = std::min<int64_t>(bounds[j], right);
-        if (to <= x)
-            continue;
-        if (row)
-            FillRun(row + x, to - x, pixels[j]);
-        else
-            sink.Fill(y, x + columns.Origin, to + columns.Origin, pixels[j]);
-        x = to;
-    }
-}
-
 // The last cut whose bound lies at or left of x on row y (0 when none does), or with right, the
 // first at or right of x (the last cut when none is); found by halving, each cut looked at
 // started at the row.
@@ -243,7 +197,8 @@ size_t CutAt(Cuts& cuts, int64_t y, int64_t x, bool right)
 // area (or the first cut), to hi, the first whose bound lies at or right of it (or the last).
 // A cut that joins them is started at the row where it does.
 template <int Block>
-ZEL_INLINE_EVERYWHERE void PaintRows(Cuts& cuts, const Area& reach, Columns columns, RowSink& sink)
+ZEL_INLINE_EVERYWHERE void PaintRows(Cuts& cuts, const Area& reach, RowColumns columns,
+                                     RowSink& sink)
 {
     const size_t last = cuts.Count() - 1;
     const int64_t top = reach.Top;
@@ -263,32 +218,21 @@ ZEL_INLINE_EVERYWHERE void PaintRows(Cuts& cuts, const Area& reach, Columns colu
             while (hi > lo && cuts.Bound(hi - 1) >= reach.Right)
                 --hi;
         }
-        PaintRow<Block>(cuts.Bounds(), cuts.Pixels(), lo, hi, y, reach.Left, reach.Right, columns,
-                        sink);
+        WriteRuns<Block>(cuts.Bounds(), cuts.Pixels(), lo, hi, y, reach.Left, reach.Right, columns,
+                         sink);
     }
 }
 
-using RowsPainter = void (*)(Cuts&, const Area&, Columns, RowSink&);
+using RowsPainter = void (*)(Cuts&, const Area&, RowColumns, RowSink&);
 
-void PaintRowsPlain(Cuts& cuts, const Area& reach, Columns columns, RowSink& sink)
+void PaintRowsPlain(Cuts& cuts, const Area& reach, RowColumns columns, RowSink& sink)
 {
     PaintRows<4>(cuts, reach, columns, sink);
 }
 
-#if ZEL_HAS_WIDE_TARGET
-ZEL_WIDE_TARGET void PaintRowsWide(Cuts& cuts, const Area& reach, Columns columns, RowSink& sink)
+ZEL_WIDE_TARGET void PaintRowsWide(Cuts& cuts, const Area& reach, RowColumns columns, RowSink& sink)
 {
     PaintRows<8>(cuts, reach, columns, sink);
-}
-#endif
-
-RowsPainter ChosenRowsPainter()
-{
-#if ZEL_HAS_WIDE_TARGET
-    if (detail::HasWideStores())
-        return PaintRowsWide;
-#endif
-    return PaintRowsPlain;
 }
 
 }  // namespace
@@ -314,7 +258,7 @@ void PaintStrips(std::span<const ShapeList::Shape> run, std::span<const Point> p
     if (reach.Empty())
         return;
     Cuts cuts(run, points, facing, int32_t(origin), scratch);
-    static const RowsPainter paint = ChosenRowsPainter();
+    static const RowsPainter paint = detail::ChosenVersion(PaintRowsPlain, PaintRowsWide);
     paint(cuts, reach, {origin, origin - area.Left}, sink);
 }
 
