@@ -10,6 +10,7 @@ TZelGrad::TZelGrad(TComponent* owner) : TGraphicControl(owner)
     FZelToColor = clBlack;
     FZelGradDir = gdUpDown;
     SetAlign(alClient);
+    CoverageChanged();
 }
 
 TZelGrad::~TZelGrad() = default;
@@ -37,8 +38,19 @@ void TZelGrad::SetZelGradDir(TZelGradDirection value)
     if (FZelGradDir == value)
         return;
     FZelGradDir = value;
+    CoverageChanged();
     RequestRepaint();
     AccessibleDescriptionChanged();
+}
+
+bool TZelGrad::CoversArea() const
+{
+    // The bands reach twice the extent and the strips four times it, plus a step: from 8192
+    // pixels on a side a coordinate can wrap and leave pixels unpainted. The ellipses, the last
+    // of the nine styles, leave the corners to the parent; a style beyond them paints nothing.
+    constexpr int16_t kLargestCovered = 8191;
+    return FZelGradDir < gdEllipse && Width() > 0 && Height() > 0 && Width() <= kLargestCovered
+           && Height() <= kLargestCovered;
 }
 
 void TZelGrad::PaintContent()

@@ -60,6 +60,8 @@ public:
 
 protected:
     void PaintContent() override;
+    // Every style but the ellipses paints every pixel, as long as no coordinate wraps at 16 bits.
+    bool CoversArea() const override;
 
 private:
     // The end colour comes before the start colour here, unlike in the published order.

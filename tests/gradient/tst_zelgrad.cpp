@@ -11,6 +11,7 @@
 #include <zel/wincontrol.h>
 #include <zel/zelgrad.h>
 
+#include <QBackingStore>
 #include <QCryptographicHash>
 #include <QFile>
 #include <QHash>
@@ -195,14 +196,53 @@ protected:
 // A parent window standing on the screen.
 class HostWindow : public TWinControl {
 public:
-    HostWindow() : TWinControl(nullptr)
+    explicit HostWindow(QSize size = {200, 100}) : TWinControl(nullptr)
     {
         AttachPeer(new QWidget);  // the control owns its peer
-        SetBounds(0, 0, 200, 100);
-        Peer()->resize(200, 100);
+        SetBounds(0, 0, int16_t(size.width()), int16_t(size.height()));
+        Peer()->resize(size);
         Peer()->show();
     }
 };
+
+// A gradient whose parent always paints beneath it first, as before the control knew that its
+// styles cover it.
+class ErasedGrad : public TZelGrad {
+public:
+    using TZelGrad::TZelGrad;
+
+protected:
+    bool CoversArea() const override { return false; }
+};
+
+// What a window of a colour of its own shows once the gradient, which painted another look
+// before, has been repainted in this style: the window's pixels as they stand, in device pixels.
+QImage ScreenAfterRestyling(TZelGrad& grad, TZelGradDirection style, QSize size, TColor from,
+                            TColor to)
+{
+    constexpr int margin = 3;
+    HostWindow host(size + QSize(2 * margin, 2 * margin));
+    QPalette palette = PeerOf(host)->palette();
+    palette.setColor(QPalette::Window, QColor(0x12, 0x34, 0x56));
+    PeerOf(host)->setPalette(palette);
+    grad.SetAlign(alNone);
+    grad.SetParent(&host);
+    grad.SetBounds(margin, margin, int16_t(size.width()), int16_t(size.height()));
+    grad.SetZelFromColor(clYellow);
+    grad.SetZelToColor(clRed);
+    grad.SetZelGradDir(style == gdEllipse ? gdDiag1Middle : gdEllipse);
+    if (!QTest::qWaitForWindowExposed(PeerOf(host)))
+        return {};
+    PeerOf(grad)->repaint();
+    grad.SetZelFromColor(from);
+    grad.SetZelToColor(to);
+    grad.SetZelGradDir(style);
+    PeerOf(grad)->repaint();
+    const auto* store = dynamic_cast<QImage*>(PeerOf(host)->backingStore()->paintDevice());
+    const QImage screen = store ? store->copy() : QImage();
+    grad.SetParent(nullptr);
+    return screen;
+}
 
 // The picture Qt's own fills give of a logical image through a painter that scales by ratio and
 // moves by (dx, dy) logical pixels: each run of equal pixels in a row is one non-antialiased
@@ -355,6 +395,8 @@ private Q_SLOTS:
     void pathsAgreeWithEarlierPictures();
     void everyPixelWrittenOnce_data();
     void everyPixelWrittenOnce();
+    void screenSameWithoutErase_data();
+    void screenSameWithoutErase();
     void descriptionInWords_data();
     void descriptionInWords();
 };
@@ -937,6 +979,46 @@ void TestZelGrad::everyPixelWrittenOnce()
         QVERIFY(std::equal(sink.Pixels.begin() + y * size.width(),
                            sink.Pixels.begin() + (y + 1) * size.width(),
                            reinterpret_cast<const uint32_t*>(image.constScanLine(y))));
+}
+
+// Where a style covers the control, the window leaves out its background beneath it: the screen
+// shows the same pixels as with the background painted first, though the pixels beneath are what
+// another style left there.
+void TestZelGrad::screenSameWithoutErase_data()
+{
+    QTest::addColumn<TZelGradDirection>("style");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<TColor>("to");
+    QTest::addColumn<bool>("covers");
+    const QMetaEnum styles = QMetaEnum::fromType<TZelGradDirection>();
+    for (int i = 0; i < styles.keyCount(); ++i) {
+        const auto style = TZelGradDirection(styles.value(i));
+        for (const QSize& size : {QSize(61, 37), QSize(343, 118), QSize(8191, 2), QSize(2, 8192)})
+            QTest::addRow("%s %dx%d", styles.key(i), size.width(), size.height())
+                << style << size << RGB(0, 0, 90)
+                << (style != gdEllipse && size.width() <= 8191 && size.height() <= 8191);
+    }
+    // Strips that reach beyond 16 bits before they reach the far corner: some pixels are never
+    // painted, and the window's background must show there.
+    QTest::newRow("gdUpLeftDownRight 20000x3")
+        << gdUpLeftDownRight << QSize(20000, 3) << RGB(0, 0, 90) << false;
+}
+
+void TestZelGrad::screenSameWithoutErase()
+{
+    QFETCH(TZelGradDirection, style);
+    QFETCH(QSize, size);
+    QFETCH(TColor, to);
+    QFETCH(bool, covers);
+    TZelGrad grad(nullptr);
+    const QImage screen = ScreenAfterRestyling(grad, style, size, clLime, to);
+    ErasedGrad erased(nullptr);
+    const QImage expected = ScreenAfterRestyling(erased, style, size, clLime, to);
+    QVERIFY(!screen.isNull());
+    QCOMPARE(screen, expected);
+    // The background is left out where the style covers the control, and only there.
+    QCOMPARE(PeerOf(grad)->testAttribute(Qt::WA_OpaquePaintEvent), covers);
+    QVERIFY(!PeerOf(erased)->testAttribute(Qt::WA_OpaquePaintEvent));
 }
 
 // What a screen reader says of a gradient: the style in words and both colours as #rrggbb, in

@@ -33,6 +33,7 @@ private:
 TGraphicControl::TGraphicControl(TComponent* owner) : TControl(owner), FCanvas(*this)
 {
     AttachPeer(new GraphicPeer(*this));
+    CoverageChanged();
 }
 
 TGraphicControl::~TGraphicControl() = default;
@@ -61,6 +62,19 @@ void TGraphicControl::Paint()
         }
     }
     FCanvas.EndPaint();
+}
+
+void TGraphicControl::CoverageChanged()
+{
+    // Qt paints the parent beneath a child unless the child paints all of itself.
+    if (QWidget* peer = Peer())
+        peer->setAttribute(Qt::WA_OpaquePaintEvent, Opaque() || CoversArea());
+}
+
+void TGraphicControl::BoundsChanged()
+{
+    TControl::BoundsChanged();
+    CoverageChanged();
 }
 
 void TGraphicControl::PaintWith(TCanvas& canvas)

@@ -31,6 +31,15 @@ public:
 protected:
     virtual void PaintContent() {}
 
+    // Whether every paint writes every pixel of the control with an opaque colour, so that
+    // nothing beneath it need be painted first: the parent's background is then left out under
+    // it, as under an Opaque control. False unless a subclass knows better; a subclass whose
+    // answer changes (with its look, or its size, which the control follows itself) calls
+    // CoverageChanged.
+    virtual bool CoversArea() const { return false; }
+    void CoverageChanged();
+    void BoundsChanged() override;
+
 private:
     TControlCanvas FCanvas;
     TCanvas* FCanvasOverride = nullptr;
