@@ -579,6 +579,27 @@ void TestConsumer::quickExampleShowsTheItemsOfTheInstalledModule()
              qPrintable(output));
     QVERIFY2(QRegularExpression(QStringLiteral("style 8 width [1-9]")).match(output).hasMatch(),
              qPrintable(output));
+
+    // Packaged apart, the module may be missing: then the package is found all the same, and
+    // only a request for its component Quick fails.
+    const QString moved = m_work.filePath(QStringLiteral("Components-moved"));
+    QVERIFY(QDir().rename(qml + QStringLiteral("/Zel/Components"), moved));
+    const bool widgetsFound =
+        Run(kCMake,
+            ConfigureArguments(QStringLiteral(ZEL_EXAMPLES "/widgets-in-layout"),
+                               m_work.filePath(QStringLiteral("without-qml-widgets")), m_prefix));
+    QProcess quick;
+    quick.setProcessChannelMode(QProcess::MergedChannels);
+    quick.start(kCMake,
+                ConfigureArguments(QStringLiteral(ZEL_EXAMPLES "/quick-window"),
+                                   m_work.filePath(QStringLiteral("without-qml-quick")), m_prefix));
+    const bool quickDone = quick.waitForFinished(120'000);
+    const QString quickOutput = QString::fromLocal8Bit(quick.readAll());
+    QVERIFY(QDir().rename(moved, qml + QStringLiteral("/Zel/Components")));
+    QVERIFY(widgetsFound);
+    QVERIFY(quickDone && quick.exitCode() != 0);
+    QVERIFY2(quickOutput.contains(QStringLiteral("(component Quick) is not installed")),
+             qPrintable(quickOutput.right(1000)));
 }
 #endif
 
