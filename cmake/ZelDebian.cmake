@@ -69,9 +69,10 @@ zel_debian_component(tools SECTION graphics DEPENDS runtime
 zel_debian_component(docs SECTION doc
   SUMMARY "Zel components: API documentation"
   DESCRIPTION "The API documentation of the Zel widgets and painting core as HTML and\nas a Qt help file for Qt Creator and Qt Assistant.")
-zel_debian_component(qml SECTION libs DEPENDS runtime
+# The module imports QtQuick, which no library of it names: its package is declared by hand.
+zel_debian_component(qml SECTION libs DEPENDS runtime EXTRA_DEPENDS qml6-module-qtquick
   SUMMARY "Zel components: QML module Zel.Components"
-  DESCRIPTION "The Zel gradient and vertical label as Qt Quick items.")
+  DESCRIPTION "The Zel gradient and vertical label as Qt Quick items, ZelGradient and\nZelVerticalLabel, for QML applications (import Zel.Components), drawn by\nthe widgets' painters.")
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME zelcomponents)

@@ -18,10 +18,12 @@ ZEL_TEST_PACKAGES=(poppler-utils cups cups-client xvfb xdotool libqt6opengl6-dev
                    qml6-module-qtquick-controls qml6-module-qtquick-templates qml-qt6)
 
 # What the checks of the shipped libraries and packages need: the package builder's tools and
-# lintian, the desktop entry's and AppStream's validators, the ABI comparison, and Doxygen with
-# Qt's help generator for the documentation.
+# lintian, the desktop entry's and AppStream's validators, the ABI comparison, Doxygen with Qt's
+# help generator for the documentation, and the QML modules the Qt Quick example imports.
 ZEL_RELEASE_PACKAGES=(dpkg-dev file lintian desktop-file-utils appstream abigail-tools doxygen
-                      qt6-documentation-tools)
+                      qt6-documentation-tools qml6-module-qtquick-window
+                      qml6-module-qtquick-layouts qml6-module-qtquick-controls
+                      qml6-module-qtquick-templates)
 
 zel_missing_packages() {
     local package
