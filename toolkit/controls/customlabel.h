@@ -62,6 +62,9 @@ class ZEL_TOOLKIT_EXPORT TLabel : public TCustomLabel {
 
 public:
     Q_INVOKABLE explicit TLabel(zel::TComponent* owner);
+
+    // A plain label names the control beside it that has no name of its own.
+    bool NamesNeighbour() const override { return true; }
 };
 
 }  // namespace zel

@@ -1,8 +1,8 @@
 #include "form.h"
 
-#include "accessibility_p.h"
 #include "activation_p.h"
 #include <zel/formreader.h>
+#include <zel/private/accessibility_p.h>
 #include <zel/private/controlpeer_p.h>
 #include <zel/sysutils.h>
 

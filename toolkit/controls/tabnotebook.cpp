@@ -1,7 +1,8 @@
 #include "tabnotebook.h"
 
-#include "accessibility_p.h"
+#include "notebookaccessibility_p.h"
 #include "stdctrls.h"
+#include <zel/private/accessibility_p.h>
 
 #include <QFrame>
 #include <QScopedValueRollback>
@@ -37,6 +38,7 @@ protected:
 
 TTabbedNotebook::TTabbedNotebook(TComponent* owner) : TWinControl(owner), FTabFont(new TFont(this))
 {
+    InstallNotebookAccessibility();
     auto* peer = new QWidget;
     auto* frame = new QFrame(peer);
     frame->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
@@ -225,7 +227,11 @@ void TTabbedNotebook::ApplyTabFont()
 
 // ---------------------------------------------------------------------------------------------
 
-TTabPage::TTabPage(TComponent* owner) : TWinControl(owner) { AttachPeer(new QWidget); }
+TTabPage::TTabPage(TComponent* owner) : TWinControl(owner)
+{
+    InstallNotebookAccessibility();
+    AttachPeer(new QWidget);
+}
 
 TTabPage::~TTabPage()
 {

@@ -50,8 +50,8 @@ public:
     QString ActivePage() const;
     void SetActivePage(const QString& caption);
 
-    // To a screen reader the notebook is a layer around its tab list (accessibility_p.h): its
-    // pages are the tabs, each named by its caption.
+    // To a screen reader the notebook is a layer around its tab list (notebookaccessibility_p.h):
+    // its pages are the tabs, each named by its caption.
     QAccessible::Role AccessibleRole() const override { return QAccessible::Client; }
 
     // The font of the tabs alone; the pages use Font.

@@ -1,8 +1,8 @@
 #include "control.h"
 
+#include "accessibility_p.h"
 #include "controlpeer_p.h"
 #include "wincontrol.h"
-#include <zel/private/accessibility_p.h>
 #include <zel/sysutils.h>
 
 #include <QAccessible>

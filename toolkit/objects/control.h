@@ -103,6 +103,9 @@ public:
     // The role of a control the toolkit describes itself. NoRole, the default, leaves the
     // description to the peer, a Qt widget that describes itself (a button, an edit, a frame).
     virtual QAccessible::Role AccessibleRole() const { return QAccessible::NoRole; }
+    // True for a control that names its neighbour to a screen reader: a plain label just above
+    // or just to the left of a control that has no name of its own.
+    virtual bool NamesNeighbour() const { return false; }
 
     // True while the control is visible and its parent window exists, so a repaint can happen.
     bool CanRepaint() const;
