@@ -10,6 +10,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include <algorithm>
 #include <variant>
 
 static_assert(int(ZelVerticalLabel::Down) == int(zel::drDown)
