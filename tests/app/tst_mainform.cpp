@@ -781,6 +781,7 @@ private slots:
         QString seenDescription;
         qsizetype focused = -1;
         QStringList unnamed;
+        bool settled = false;
         QTimer look;
         look.setInterval(10);
         connect(&look, &QTimer::timeout, this, [&] {
@@ -788,6 +789,10 @@ private slots:
             if (!dialog || !QTest::qWaitForWindowActive(dialog))
                 return;
             look.stop();
+            // A reader looks once the dialog has settled: the window is active before its focus
+            // widget is, and in between nothing in it reports the focus.
+            settled = QTest::qWaitFor(
+                [dialog] { return dialog->isAncestorOf(QApplication::focusWidget()); });
             QStringList broken;
             const QList<QAccessibleInterface*> tree = TreeOf(dialog, broken);
             seenRole = tree.front()->role();
@@ -807,6 +812,7 @@ private slots:
         else
             qobject_cast<TPanel*>(form.FindComponent(panel))->Click();
         SetMessagePresenter(presenter);
+        QVERIFY2(settled, "the focus never reached the dialog");
         QCOMPARE(seenRole, role);
         QCOMPARE(seenDescription, description);
         QCOMPARE(focused, 1);

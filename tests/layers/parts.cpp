@@ -25,7 +25,9 @@ QList<Part> MapOfParts()
         {QStringLiteral("controls"),
          {QStringLiteral("toolkit/controls/")},
          {"streaming", "objects", "painting"}},
-        {QStringLiteral("printing"), {QStringLiteral("toolkit/printing/")}, {"objects", "painting"}},
+        {QStringLiteral("printing"),
+         {QStringLiteral("toolkit/printing/")},
+         {"objects", "painting"}},
         // The program's start-up clears what an ended run left in the print spool.
         {QStringLiteral("program"),
          {QStringLiteral("toolkit/program/")},
@@ -49,8 +51,8 @@ QString PartOf(const QList<Part>& parts, const QString& relativePath)
     for (const Part& part : parts)
         for (const QString& place : part.Places) {
             const bool prefix = place.endsWith(u'/') || place.endsWith(u'*');
-            const bool match = prefix ? relativePath.startsWith(QStringView(place).chopped(
-                                            place.endsWith(u'*') ? 1 : 0))
+            const bool match = prefix ? relativePath.startsWith(
+                                   QStringView(place).chopped(place.endsWith(u'*') ? 1 : 0))
                                       : relativePath == place;
             if (match && place.size() > longest) {
                 best = part.Name;
@@ -104,7 +106,8 @@ QString Resolve(const QDir& top, const Sources& sources, const QString& from, bo
 
 QList<Crossing> CrossingsIn(const QDir& top, const QList<Part>& parts)
 {
-    static const QRegularExpression include(QStringLiteral(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])"));
+    static const QRegularExpression include(
+        QStringLiteral(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])"));
     const Sources sources = SourcesIn(top, parts);
     QList<Crossing> crossings;
     for (const QString& from : sources.Paths) {

@@ -24,8 +24,8 @@ QList<Part> MapOfParts();
 
 // One include of a file of one part that names a header of another part.
 struct Crossing {
-    QString From;      // the including file, relative to the top
-    QString To;        // the included file, relative to the top
+    QString From;  // the including file, relative to the top
+    QString To;    // the included file, relative to the top
     QString FromPart;
     QString ToPart;
     int Line = 0;

@@ -40,7 +40,8 @@ private Q_SLOTS:
         QStringList below;
         for (const Part& part : MapOfParts()) {
             for (const QString& used : part.Uses)
-                QVERIFY2(below.contains(used), qPrintable(part.Name + QStringLiteral(" uses ") + used));
+                QVERIFY2(below.contains(used),
+                         qPrintable(part.Name + QStringLiteral(" uses ") + used));
             below << part.Name;
         }
     }
@@ -48,11 +49,14 @@ private Q_SLOTS:
     // A new folder of the toolkit is a part of the map before it holds code.
     void everyToolkitFolderIsAPart()
     {
-        const QDir toolkit(QString::fromLocal8Bit(qgetenv("ZEL_SOURCE_DIR")) + QStringLiteral("/toolkit"));
+        const QDir toolkit(QString::fromLocal8Bit(qgetenv("ZEL_SOURCE_DIR"))
+                           + QStringLiteral("/toolkit"));
         QVERIFY(toolkit.exists());
         const QList<Part> parts = MapOfParts();
         for (const QString& folder : toolkit.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-            QVERIFY2(!PartOf(parts, QStringLiteral("toolkit/") + folder + QStringLiteral("/x.cpp")).isEmpty(), qPrintable(folder));
+            QVERIFY2(!PartOf(parts, QStringLiteral("toolkit/") + folder + QStringLiteral("/x.cpp"))
+                          .isEmpty(),
+                     qPrintable(folder));
     }
 
     void includesKeepToTheMap()
@@ -61,8 +65,9 @@ private Q_SLOTS:
         const QList<Part> parts = MapOfParts();
         const QList<Crossing> crossings = CrossingsIn(top, parts);
         // The toolkit's parts do reach each other: the check has something to check.
-        QVERIFY(std::any_of(crossings.begin(), crossings.end(),
-                            [](const Crossing& c) { return c.FromPart == QLatin1String("controls"); }));
+        QVERIFY(std::any_of(crossings.begin(), crossings.end(), [](const Crossing& c) {
+            return c.FromPart == QLatin1String("controls");
+        }));
         const QList<Crossing> forbidden = Forbidden(parts, crossings);
         QVERIFY2(forbidden.isEmpty(), qPrintable(Describe(forbidden)));
     }

@@ -1,5 +1,4 @@
 #include "notebookaccessibility_p.h"
-
 #include "tabnotebook.h"
 #include <zel/private/accessibility_p.h>
 #include <zel/private/controlpeer_p.h>
