@@ -6,7 +6,10 @@
 // same pixels, the least any fill can cost.
 
 #include "shownwindow.h"
+#include <zel/graphics.h>
 #include <zel/paintercanvas.h>
+#include <zel/paintthreads.h>
+#include <zel/private/rasteriser_p.h>
 #include <zel/zelgrad.h>
 
 #include <QApplication>
@@ -152,6 +155,61 @@ void PainterArithmetic(benchmark::State& state, TZelGradDirection style)
         grad.PaintWith(canvas);
 }
 
+// The shapes a paint of the style gathers, as the real canvas gathers them on an image.
+class ShapeCanvas : public TCanvas {
+public:
+    raster::ShapeList Shapes;
+
+    void Draw(const TCanvasOperation& operation) override
+    {
+        const uint32_t pixel = ColorToQColor(Brush().Color()).rgba();
+        if (const auto* fill = std::get_if<TFillRectangle>(&operation))
+            Shapes.AddRectangle(fill->Rect.Left, fill->Rect.Top, fill->Rect.Right,
+                                fill->Rect.Bottom, pixel);
+        else if (const auto* polygon = std::get_if<TDrawPolygon>(&operation))
+            Shapes.AddPolygonOf(polygon->Points, pixel);
+        else if (const auto* ellipse = std::get_if<TDrawEllipse>(&operation))
+            Shapes.AddEllipse(ellipse->Left, ellipse->Top, ellipse->Right, ellipse->Bottom, pixel);
+    }
+    int TextWidth(const QString&) override { return 0; }
+    int TextHeight(const QString&) override { return 0; }
+};
+
+// The rows of a 32-bit image, lent to the rasteriser.
+class ImageRows : public raster::RowSink {
+public:
+    explicit ImageRows(QImage& image) : FImage(image) {}
+    uint32_t* Row(int64_t y) override
+    {
+        return reinterpret_cast<uint32_t*>(FImage.scanLine(int(y)));
+    }
+    void Fill(int64_t, int64_t, int64_t, uint32_t) override {}
+    void Copy(int64_t, int64_t, const uint32_t*, int64_t) override {}
+
+private:
+    QImage& FImage;
+};
+
+// The rasteriser alone writing the style's shapes into the image, its rows shared among threads.
+void PaintThreads(benchmark::State& state, ImageSize size, TZelGradDirection style, int threads)
+{
+    QImage& image = ImageOf(size);
+    TZelGrad grad(nullptr);
+    grad.SetBounds(0, 0, int16_t(size.Width), int16_t(size.Height));
+    grad.SetZelGradDir(style);
+    ShapeCanvas canvas;
+    grad.PaintWith(canvas);
+    // One row pointer for all, taken before the threads write: scanLine() detaches.
+    image.bits();
+    ImageRows rows(image);
+    const raster::Area area{0, 0, size.Width, size.Height};
+    for (auto _ : state) {
+        canvas.Shapes.Paint(area, rows, threads);
+        benchmark::DoNotOptimize(image.constBits());
+        benchmark::ClobberMemory();
+    }
+}
+
 // A plain widget filled with one of Qt's linear gradients in the gradient's constructor colours.
 class GradientWidget : public QWidget {
 public:
@@ -232,6 +290,15 @@ void RegisterAll()
             ->Unit(benchmark::kMicrosecond)
             ->UseRealTime();
     }
+    for (int i = 0; i < styles.keyCount(); ++i)
+        for (const int threads : {1, 2, 4})
+            benchmark::RegisterBenchmark(("threads/" + StyleName(TZelGradDirection(styles.value(i)))
+                                          + "/3840x2160/" + std::to_string(threads))
+                                             .c_str(),
+                                         PaintThreads, kSizes[2],
+                                         TZelGradDirection(styles.value(i)), threads)
+                ->Unit(benchmark::kMicrosecond)
+                ->UseRealTime();
     for (int i = 0; i < styles.keyCount(); ++i) {
         const auto style = TZelGradDirection(styles.value(i));
         benchmark::RegisterBenchmark(("arithmetic/" + StyleName(style)).c_str(), PainterArithmetic,
@@ -375,6 +442,10 @@ int main(int argc, char** argv)
     int appArgc = 1;
     // The control has a widget peer, which needs a widget application.
     QApplication app(appArgc, argv);
+    // As the programs do: Qt's painting threads kept, and large paints shared among them where
+    // the cores allow (none when pinned to one).
+    if (!StartPaintingThreads())
+        return 1;
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -5,6 +5,7 @@
 #include <QThreadPool>
 
 #include <algorithm>
+#include <atomic>
 #include <memory>
 
 namespace zel {
@@ -46,11 +47,23 @@ bool StartPoolThreads(QThreadPool& pool, int count, std::chrono::milliseconds wa
     return allArrived;
 }
 
+namespace {
+
+std::atomic<int> gKeptThreads{0};
+
+}  // namespace
+
 bool StartPaintingThreads()
 {
-    static const bool started =
-        StartPoolThreads(*QThreadPool::globalInstance(), PaintingThreadCount(), kStartWait);
+    static const bool started = [] {
+        const int count = PaintingThreadCount();
+        const bool all = StartPoolThreads(*QThreadPool::globalInstance(), count, kStartWait);
+        gKeptThreads = all ? count : 0;
+        return all;
+    }();
     return started;
 }
+
+int KeptPaintingThreads() { return gKeptThreads; }
 
 }  // namespace zel

@@ -16,4 +16,9 @@ namespace zel {
 ZEL_PAINTING_TESTS_EXPORT bool StartPoolThreads(QThreadPool& pool, int count,
                                                 std::chrono::milliseconds wait);
 
+// How many threads of Qt's global pool StartPaintingThreads started and keeps: 0 before it was
+// called and when not all of them started. Only then may painting hand work to that pool without
+// the pool starting a thread that might never run.
+ZEL_PAINTING_TESTS_EXPORT int KeptPaintingThreads();
+
 }  // namespace zel

@@ -1,9 +1,11 @@
 #include "integers_p.h"
+#include "paintthreads_p.h"
 #include "pixeltarget_p.h"
 
 #include <QImage>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QThread>
 
 #include <algorithm>
 #include <cmath>
@@ -260,6 +262,25 @@ raster::Area VisibleArea(QPainter& painter)
             bound(std::ceil(visible.right())) + 1, bound(std::ceil(visible.bottom())) + 1};
 }
 
+// A paint of this many device pixels or more is shared among threads.
+constexpr int64_t kSharedFrom = 1'000'000;
+constexpr int kMostThreads = 4;
+
+// How many threads a paint written straight into the pixels is shared among, the calling thread
+// among them: as many as the processor has cores for and Qt's pool keeps threads for, up to four,
+// once the paint is large enough to repay them; else the calling thread alone. Workers come only
+// from a pool whose threads were all started and kept (paintthreads.h), so that a paint never
+// waits for a thread that could not start.
+int ThreadsFor(const DirectPixels& direct)
+{
+    const int64_t pixels = (direct.Area.Right - direct.Area.Left)
+                           * (direct.Area.Bottom - direct.Area.Top) * direct.Scale * direct.Scale;
+    if (pixels < kSharedFrom)
+        return 1;
+    return std::clamp(std::min(QThread::idealThreadCount(), KeptPaintingThreads() + 1), 1,
+                      kMostThreads);
+}
+
 }  // namespace
 
 bool WritesDirectly(QPainter& painter, const QColor& color)
@@ -280,7 +301,7 @@ void PaintShapes(QPainter& painter, raster::ShapeList& shapes)
     for (const QRect& device : direct->Visible) {
         const DirectPixels limited = LimitedTo(*direct, device);
         DirectSink sink(limited);
-        shapes.Paint(limited.Area, sink);
+        shapes.Paint(limited.Area, sink, ThreadsFor(limited));
     }
 }
 

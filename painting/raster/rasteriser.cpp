@@ -1,3 +1,4 @@
+#include "bands_p.h"
 #include "ellipses_p.h"
 #include "polygons_p.h"
 #include "rasteriser_p.h"
@@ -9,7 +10,7 @@ RowSink::~RowSink() = default;
 
 uint32_t* RowSink::Row(int64_t) { return nullptr; }
 
-ShapeList::ShapeList() : FScratch(std::make_unique<Scratch>()) {}
+ShapeList::ShapeList() { FScratch.push_back(std::make_unique<Scratch>()); }
 ShapeList::~ShapeList() = default;
 ShapeList::ShapeList(ShapeList&&) noexcept = default;
 ShapeList& ShapeList::operator=(ShapeList&&) noexcept = default;
@@ -43,10 +44,22 @@ void ShapeList::MapPixels(const std::function<uint32_t(uint32_t)>& map)
         shape.Pixel = map(shape.Pixel);
 }
 
-void ShapeList::Paint(const Area& area, RowSink& sink) const
+void ShapeList::Paint(const Area& area, RowSink& sink) const { Paint(area, sink, 1); }
+
+void ShapeList::Paint(const Area& area, RowSink& sink, int threads) const
 {
     if (area.Empty())
         return;
+    // Each thread's scratch memory is made here, on the calling thread, before any starts.
+    while (FScratch.size() < size_t(std::max(threads, 1)))
+        FScratch.push_back(std::make_unique<Scratch>());
+    PaintInBands(area, threads, [this, &sink](const Area& band, int i) {
+        PaintRuns(band, sink, *FScratch[size_t(i)]);
+    });
+}
+
+void ShapeList::PaintRuns(const Area& area, RowSink& sink, Scratch& scratch) const
+{
     // Shapes of one kind in a row are painted together; a change of kind ends such a run.
     const std::span<const Shape> all(FShapes);
     for (size_t from = 0; from < all.size();) {
@@ -56,8 +69,8 @@ void ShapeList::Paint(const Area& area, RowSink& sink) const
         const std::span<const Shape> run = all.subspan(from, to - from);
         switch (all[from].Type) {
         case Kind::Rectangle: PaintRectangles(run, area, sink); break;
-        case Kind::Polygon: PaintPolygons(run, FPoints, area, sink, *FScratch); break;
-        case Kind::Ellipse: PaintEllipses(run, area, sink, *FScratch); break;
+        case Kind::Polygon: PaintPolygons(run, FPoints, area, sink, scratch); break;
+        case Kind::Ellipse: PaintEllipses(run, area, sink, scratch); break;
         }
         from = to;
     }

@@ -81,6 +81,10 @@ public:
 
     // Paints every shape, clipped to the area, in drawing order.
     void Paint(const Area& area, RowSink& sink) const;
+    // The same shared among up to threads threads (bands_p.h), each painting rows of its own: the
+    // sink is called from all of them at once, for rows apart, as a sink that lends its rows'
+    // memory allows.
+    void Paint(const Area& area, RowSink& sink, int threads) const;
 
     enum class Kind : uint8_t { Rectangle, Polygon, Ellipse };
     struct Shape {
@@ -98,8 +102,10 @@ public:
 private:
     std::vector<Shape> FShapes;
     std::vector<Point> FPoints;
-    // What the stages need while they paint, kept from paint to paint (scratch_p.h).
-    std::unique_ptr<Scratch> FScratch;
+    // What the stages need while they paint, kept from paint to paint (scratch_p.h): one for
+    // each thread a paint was shared among, the calling thread's first.
+    mutable std::vector<std::unique_ptr<Scratch>> FScratch;
+    void PaintRuns(const Area& area, RowSink& sink, Scratch& scratch) const;
 };
 
 }  // namespace zel::raster

@@ -6,6 +6,7 @@
 #include "recordingcanvas.h"
 #include <zel/classregistry.h>
 #include <zel/paintercanvas.h>
+#include <zel/paintthreads.h>
 #include <zel/private/controlpeer_p.h>
 #include <zel/private/rasteriser_p.h>
 #include <zel/wincontrol.h>
@@ -395,6 +396,8 @@ private Q_SLOTS:
     void pathsAgreeWithEarlierPictures();
     void everyPixelWrittenOnce_data();
     void everyPixelWrittenOnce();
+    void largePaintSharedAmongThreads_data();
+    void largePaintSharedAmongThreads();
     void screenSameWithoutErase_data();
     void screenSameWithoutErase();
     void descriptionInWords_data();
@@ -1019,6 +1022,32 @@ void TestZelGrad::screenSameWithoutErase()
     // The background is left out where the style covers the control, and only there.
     QCOMPARE(PeerOf(grad)->testAttribute(Qt::WA_OpaquePaintEvent), covers);
     QVERIFY(!PeerOf(erased)->testAttribute(Qt::WA_OpaquePaintEvent));
+}
+
+void TestZelGrad::largePaintSharedAmongThreads_data()
+{
+    QTest::addColumn<TZelGradDirection>("style");
+    const QMetaEnum styles = QMetaEnum::fromType<TZelGradDirection>();
+    for (int i = 0; i < styles.keyCount(); ++i)
+        QTest::newRow(styles.key(i)) << TZelGradDirection(styles.value(i));
+}
+
+void TestZelGrad::largePaintSharedAmongThreads()
+{
+    // With Qt's painting threads kept, a paint of more than a million pixels is shared among
+    // them where the machine has the cores: the picture is the one the rasteriser paints alone.
+    QFETCH(TZelGradDirection, style);
+    QVERIFY(StartPaintingThreads());
+    const QSize size(1300, 900);
+    const auto grad = MakeGrad(clYellow, RGB(0, 0, 90), style, size.width(), size.height());
+    test::MemorySink alone({0, 0, size.width(), size.height()}, true, kSentinel);
+    ShapesOf(Record(*grad)).Paint(alone.Area, alone, 1);
+    QImage image = Blank(size.width(), size.height());
+    PaintInto(image, *grad, 0, 0);
+    for (int y = 0; y < size.height(); ++y)
+        QVERIFY(std::equal(alone.Pixels.begin() + y * size.width(),
+                           alone.Pixels.begin() + (y + 1) * size.width(),
+                           reinterpret_cast<const uint32_t*>(image.constScanLine(y))));
 }
 
 // What a screen reader says of a gradient: the style in words and both colours as #rrggbb, in

@@ -6,7 +6,9 @@
 #include <zel/private/rasteriser_p.h>
 
 #include <QRandomGenerator>
+#include <QSemaphore>
 #include <QTest>
+#include <QThreadPool>
 
 #include <algorithm>
 #include <functional>
@@ -144,6 +146,7 @@ class TestRasteriser : public QObject {
 private Q_SLOTS:
     void batchMatchesShapesOneAtATime_data();
     void batchMatchesShapesOneAtATime();
+    void paintWithoutFreeWorkers();
 };
 
 void TestRasteriser::batchMatchesShapesOneAtATime_data()
@@ -189,16 +192,47 @@ void TestRasteriser::batchMatchesShapesOneAtATime()
         if (area.Left < 0)
             QVERIFY(std::count(single.Pixels.begin(), single.Pixels.end(), kSentinel)
                     < int(single.Pixels.size()));
-        for (const bool lends : {true, false}) {
-            test::MemorySink sink(area, lends, kSentinel);
-            batch.Paint(area, sink);
-            QCOMPARE(sink.Outside, 0);
-            QVERIFY(sink.Pixels == single.Pixels);
-            // Shapes that do not overlap get every pixel written once.
-            if (disjoint && !lends)
-                QVERIFY(sink.MostWrites() <= 1);
-        }
+        // On the calling thread alone, and shared among threads, each with rows of its own.
+        for (const int threads : {1, 3})
+            for (const bool lends : {true, false}) {
+                test::MemorySink sink(area, lends, kSentinel);
+                batch.Paint(area, sink, threads);
+                QCOMPARE(sink.Outside, 0);
+                QVERIFY(sink.Pixels == single.Pixels);
+                // Shapes that do not overlap get every pixel written once.
+                if (disjoint && !lends)
+                    QVERIFY(sink.MostWrites() <= 1);
+            }
     }
+}
+
+void TestRasteriser::paintWithoutFreeWorkers()
+{
+    // Every thread of the pool is busy until the paint has ended: the calling thread paints every
+    // band itself, and the picture is the same.
+    const Shapes shapes = RandomShapes(7, 60, -1);
+    raster::ShapeList list;
+    for (const auto& add : shapes)
+        add(list);
+    const raster::Area area{-5, -5, 105, 105};
+    test::MemorySink alone(area, true, kSentinel);
+    list.Paint(area, alone);
+
+    QThreadPool& pool = *QThreadPool::globalInstance();
+    QSemaphore occupied;
+    QSemaphore release;
+    const int workers = pool.maxThreadCount();
+    for (int i = 0; i < workers; ++i)
+        pool.start([&] {
+            occupied.release();
+            release.acquire();
+        });
+    occupied.acquire(workers);
+    test::MemorySink shared(area, true, kSentinel);
+    list.Paint(area, shared, 4);
+    release.release(workers);
+    pool.waitForDone();
+    QVERIFY(shared.Pixels == alone.Pixels);
 }
 
 QTEST_MAIN(TestRasteriser)
