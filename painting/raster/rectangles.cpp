@@ -6,8 +6,32 @@
 
 namespace zel::raster {
 
+namespace {
+
+// Whether the rectangles are stacked as the horizontal bands are: all of one width, each from the
+// row the one before ended at, none upside down. Every row then belongs to one of them at most.
+bool Stacked(std::span<const ShapeList::Shape> shapes)
+{
+    for (size_t i = 0; i < shapes.size(); ++i) {
+        const ShapeList::Shape& s = shapes[i];
+        if (s.Bottom < s.Top || s.Left != shapes[0].Left || s.Right != shapes[0].Right
+            || (i > 0 && s.Top != shapes[i - 1].Bottom))
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 void PaintRectangles(std::span<const ShapeList::Shape> shapes, const Area& area, RowSink& sink)
 {
+    if (Stacked(shapes)) {
+        // Each rectangle's rows in turn, from the top down.
+        for (const ShapeList::Shape& s : shapes)
+            for (int64_t y = std::max(s.Top, area.Top); y < std::min(s.Bottom, area.Bottom); ++y)
+                RowOut(sink, area, y).Fill(s.Left, s.Right, s.Pixel);
+        return;
+    }
     // Between two consecutive tops or bottoms the same rectangles cover every row, so the row
     // is composed once and written into each of them. The rectangles in force are kept in
     // drawing order while the cuts are walked down.

@@ -123,6 +123,24 @@ Shapes RandomStrips(quint32 seed, bool mirrored, bool broken)
     return shapes;
 }
 
+// Bands one below the other, as the horizontal styles draw them, some empty; with wrapped, the
+// bottom of one wraps at 16 bits as the painter's can, which stacks the rest no more.
+Shapes Rows(int width, int height, int count, bool wrapped)
+{
+    Shapes shapes;
+    int top = 0;
+    for (int i = 1; i <= count; ++i) {
+        int bottom = height * i / count;
+        if (wrapped && i == count / 2)
+            bottom = int(static_cast<int16_t>(bottom + 32768));
+        const uint32_t pixel = 0xFF000000u | (uint32_t(i) * 15485863u);
+        shapes.push_back(
+            [=](raster::ShapeList& list) { list.AddRectangle(-3, top, width - 4, bottom, pixel); });
+        top = bottom;
+    }
+    return shapes;
+}
+
 // Bands side by side, as the vertical styles draw them, some empty.
 Shapes Columns(int width, int height, int count)
 {
@@ -170,6 +188,9 @@ void TestRasteriser::batchMatchesShapesOneAtATime_data()
             << RandomStrips(seed, seed % 2 == 0, true) << false;
     }
     QTest::newRow("columns") << Columns(100, 100, 255) << true;
+    QTest::newRow("rows") << Rows(100, 110, 255, false) << true;
+    QTest::newRow("wide rows") << Rows(100, 110, 4, false) << true;
+    QTest::newRow("rows, one bottom wrapped") << Rows(100, 110, 40, true) << true;
     QTest::newRow("wide columns") << Columns(100, 100, 3) << true;
 }
 
