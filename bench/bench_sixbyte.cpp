@@ -24,29 +24,39 @@ constexpr int kCount = 510;
 constexpr std::array<int32_t, 3> kFrom{255, 16, 128};
 constexpr std::array<int32_t, 3> kTo{0, 200, 129};
 
-// The two ways of computing a band: the painter's running values, and SixByteReal's operators.
+// The two ways of computing a band: the painter's running values, each step adding a constant
+// through an adder (sixbytereal_p.h), and SixByteReal's operators.
 struct Running {
     using Value = SixByteRunning;
-    using Step = zel::detail::SixByteStep;
-    static Value Delta(int32_t from, int32_t to)
+    using Step = zel::detail::SixByteAdder;
+    static Step Delta(int32_t from, int32_t to)
     {
-        return Value::Of(SixByteReal::Quotient(from - to, kCount));
+        return Step(Value::Of(SixByteReal::Quotient(from - to, kCount)), true);
     }
-    static Step StepOf(float step) { return zel::detail::StepOf(step); }
+    static Step StepOf(float step) { return Step(zel::detail::StepOf(step), false); }
     static Value FromInt(int32_t value) { return Value::FromInt(value); }
+    static Value Stepped(const Value& x, Step& step) { return step(x); }
     static int32_t Round(const Value& x) { return x.RoundHalfEven(); }
     static int32_t TruncPlusOne(const Value& x) { return x.TruncOfSumWith(1); }
 };
 
 struct Packed {
     using Value = SixByteReal;
-    using Step = float;
-    static Value Delta(int32_t from, int32_t to)
+    // A channel's delta is subtracted, the position's step added.
+    struct Step {
+        SixByteReal Delta;
+        float Position = 0;
+    };
+    static Step Delta(int32_t from, int32_t to)
     {
-        return SixByteReal::Quotient(from - to, kCount);
+        return {SixByteReal::Quotient(from - to, kCount), 0};
     }
-    static Step StepOf(float step) { return step; }
+    static Step StepOf(float step) { return {SixByteReal(), step}; }
     static Value FromInt(int32_t value) { return SixByteReal::FromInt(value); }
+    static Value Stepped(const Value& x, const Step& step)
+    {
+        return step.Position != 0 ? x + step.Position : x - step.Delta;
+    }
     static int32_t Round(const Value& x) { return zel::RoundHalfEven(x); }
     static int32_t TruncPlusOne(const Value& x)
     {
@@ -57,10 +67,10 @@ struct Packed {
 template <typename Way>
 void Band(benchmark::State& state)
 {
-    std::array<typename Way::Value, 3> delta;
+    std::array<typename Way::Step, 3> delta{};
     for (int c = 0; c < 3; ++c)
         delta[c] = Way::Delta(kFrom[c], kTo[c]);
-    const typename Way::Step step = Way::StepOf(zel::SingleQuotient(32767, kCount));
+    typename Way::Step step = Way::StepOf(zel::SingleQuotient(32767, kCount));
 
     for (auto _ : state) {
         std::array<typename Way::Value, 3> channel;
@@ -69,10 +79,10 @@ void Band(benchmark::State& state)
         typename Way::Value pos;
         for (int i = 0; i < kSteps; ++i) {
             for (int c = 0; c < 3; ++c) {
-                channel[c] = channel[c] - delta[c];
+                channel[c] = Way::Stepped(channel[c], delta[c]);
                 benchmark::DoNotOptimize(Way::Round(channel[c]));
             }
-            pos = pos + step;
+            pos = Way::Stepped(pos, step);
             benchmark::DoNotOptimize(Way::TruncPlusOne(pos));
         }
         benchmark::DoNotOptimize(channel);

@@ -1,5 +1,6 @@
 #include "sixbytereal.h"
 
+#include "sixbytereal_p.h"
 #include <zel/private/exactsum_p.h>
 #include <zel/private/extendedparts_p.h>
 #include <zel/sysutils.h>
@@ -102,6 +103,44 @@ SixByteReal operator-(SixByteReal a, float b) { return StoredSum(a, b, true); }
 SixByteReal operator+(SixByteReal a, int32_t b) { return StoredSum(a, b, false); }
 SixByteReal operator-(SixByteReal a, int32_t b) { return StoredSum(a, b, true); }
 SixByteReal operator-(int32_t a, SixByteReal b) { return StoredSum(a, b, true); }
+
+namespace detail {
+
+SixByteRunning SixByteAdder::Next(const SixByteRunning& x)
+{
+    const SixByteRunning sum =
+        FIsStep ? (FSubtract ? x - FStep : x + FStep) : (FSubtract ? x - FValue : x + FValue);
+    Remember(sum);
+    return sum;
+}
+
+// For the binade and sign of x, the addend in units of x's last place: x's magnitude M plus the
+// addend d (negated for a negative x) is M × 2^s + d at the addend's last place, s places below;
+// stored, that keeps M + floor(d / 2^s) and bit s - 1 of d, for as long as that stays in the
+// binade. Where the addend's last place lies above x's, nothing is dropped. Only for sums that
+// are exact in extended, in a binade of the normal range.
+void SixByteAdder::Remember(const SixByteRunning& x)
+{
+    const int32_t shift = x.FPower - FPower;
+    const int32_t biased = x.FPower + SixByteRunning::kPowerBias;
+    if (x.FSignificand == 0 || shift > SixByteRunning::kExactShift
+        || -shift > SixByteRunning::kExactShift || biased < 1 || biased > 254) {
+        FMemoPower = kNoBinade;
+        return;
+    }
+    FMemoPower = x.FPower;
+    FMemoNegative = x.FSignificand < 0;
+    const int64_t d = FMemoNegative ? -FSignificand : FSignificand;
+    if (shift >= 1) {
+        FMemoWhole = d >> shift;
+        FMemoRound = (d >> (shift - 1)) & 1;
+    } else {
+        FMemoWhole = d * (int64_t(1) << -shift);
+        FMemoRound = 0;
+    }
+}
+
+}  // namespace detail
 
 QDebug operator<<(QDebug debug, const SixByteReal& x)
 {

@@ -8,6 +8,7 @@
 #include "sixbytereal.h"
 
 #include <bit>
+#include <climits>
 #include <cstdint>
 #include <optional>
 
@@ -132,6 +133,8 @@ public:
     friend constexpr bool operator==(const SixByteRunning&, const SixByteRunning&) = default;
 
 private:
+    friend class SixByteAdder;
+
     // Between the power of the significand's last bit and the biased exponent byte.
     static constexpr int32_t kPowerBias = SixByteReal::kBias + 39;
     // A sum of two significands below 2^40 whose powers differ by up to this much fits in 63
@@ -201,6 +204,71 @@ private:
 
     int64_t FSignificand = 0;
     int32_t FPower = 0;
+};
+
+// One constant added to a running value again and again, as each step of a gradient run adds its
+// delta or its step: the same results as the operators above. The rounding of such a sum depends
+// only on the binade and the sign of the running value, so it is worked out once for each binade
+// the value comes into, and a step within it is one integer addition.
+class SixByteAdder {
+public:
+    SixByteAdder() = default;
+    // Adds the value, or subtracts it.
+    SixByteAdder(const SixByteRunning& value, bool subtract)
+        : FSignificand(subtract ? -value.FSignificand : value.FSignificand),
+          FPower(value.FPower),
+          FValue(value),
+          FSubtract(subtract),
+          FZero(value.FSignificand == 0)
+    {}
+    SixByteAdder(const SixByteStep& step, bool subtract)
+        : FSignificand(step.Finite ? (subtract ? -step.Significand : step.Significand) : 0),
+          FPower(step.Power),
+          FStep(step),
+          FIsStep(true),
+          FSubtract(subtract),
+          FZero(step.Finite && step.Significand == 0)
+    {}
+
+    SixByteRunning operator()(const SixByteRunning& x)
+    {
+        // Adding zero stores the value as it is, and every running value is one stored.
+        if (FZero)
+            return x;
+        const bool negative = x.FSignificand < 0;
+        if (x.FPower == FMemoPower && negative == FMemoNegative) {
+            // The magnitude grows by the addend's whole places here and by its rounding bit.
+            const auto magnitude = uint64_t(negative ? -x.FSignificand : x.FSignificand);
+            const uint64_t whole = magnitude + uint64_t(FMemoWhole);
+            const uint64_t kept = whole + uint64_t(FMemoRound);
+            if (whole - kTop < kTop && kept < 2 * kTop) {
+                const auto significand = int64_t(kept);
+                return SixByteRunning(negative ? -significand : significand, x.FPower);
+            }
+        }
+        return Next(x);
+    }
+
+private:
+    static constexpr uint64_t kTop = uint64_t(1) << 39;  // the hidden 1
+
+    // The sum by the operators, and what its binade makes of the next step.
+    SixByteRunning Next(const SixByteRunning& x);
+    void Remember(const SixByteRunning& x);
+
+    static constexpr int32_t kNoBinade = INT32_MIN;
+
+    int64_t FSignificand = 0;  // the addend, negated where it is subtracted
+    int32_t FPower = 0;
+    SixByteRunning FValue;
+    SixByteStep FStep;
+    bool FIsStep = false;
+    bool FSubtract = false;
+    bool FZero = false;
+    int32_t FMemoPower = kNoBinade;
+    bool FMemoNegative = false;
+    int64_t FMemoWhole = 0;
+    int64_t FMemoRound = 0;
 };
 
 }  // namespace zel::detail

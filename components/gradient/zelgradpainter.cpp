@@ -22,6 +22,7 @@ struct ShortRect {
 
 int16_t Low16(int32_t value) { return static_cast<int16_t>(value); }
 
+using detail::SixByteAdder;
 using detail::SixByteRunning;
 using detail::SixByteStep;
 
@@ -33,9 +34,14 @@ struct GradientRun {
     int16_t Height = 0;
     int16_t StepCount = 1;
     std::array<SixByteRunning, 3> Running;
-    std::array<SixByteRunning, 3> Delta;
-    SixByteStep StepY;
-    SixByteStep StepX;
+    // Running - delta toward the end colour, running + delta back.
+    std::array<SixByteAdder, 3> Toward;
+    std::array<SixByteAdder, 3> Back;
+    // + and - the position steps.
+    SixByteAdder AddY;
+    SixByteAdder SubY;
+    SixByteAdder AddX;
+    SixByteAdder SubX;
     SixByteRunning PosY;
     SixByteRunning PosX;
     SixByteRunning PosXBack;
@@ -63,7 +69,7 @@ TRect ToRect(const ShortRect& r) { return {r.Left, r.Top, r.Right, r.Bottom}; }
 // Rows are half-open: a band ends before Bottom, and the next one starts there.
 void HorizontalBand(GradientRun& run, TCanvas& canvas, int)
 {
-    run.PosY = run.PosY + run.StepY;
+    run.PosY = run.AddY(run.PosY);
     run.ShapeRect = {0, run.PrevBottom, run.Width, Low16(run.PosY.TruncTowardZero() + 1)};
     canvas.FillRectangle(ToRect(run.ShapeRect));
     run.PrevBottom = run.ShapeRect.Bottom;
@@ -71,7 +77,7 @@ void HorizontalBand(GradientRun& run, TCanvas& canvas, int)
 
 void VerticalBand(GradientRun& run, TCanvas& canvas, int)
 {
-    run.PosX = run.PosX + run.StepX;
+    run.PosX = run.AddX(run.PosX);
     run.ShapeRect = {run.PrevRight, 0, Low16(run.PosX.TruncOfSumWith(1)), run.Height};
     canvas.FillRectangle(ToRect(run.ShapeRect));
     run.PrevRight = run.ShapeRect.Right;
@@ -81,8 +87,8 @@ void VerticalBand(GradientRun& run, TCanvas& canvas, int)
 // point of the left edge.
 void StripFromTopLeft(GradientRun& run, TCanvas& canvas, int)
 {
-    run.PosX = run.PosX + run.StepX;
-    run.PosY = run.PosY + run.StepY;
+    run.PosX = run.AddX(run.PosX);
+    run.PosY = run.AddY(run.PosY);
     ShortRect& r = run.ShapeRect;
     r.Top = run.PrevBottom;
     r.Bottom = Low16(run.PosY.TruncTowardZero() + 1);
@@ -97,8 +103,8 @@ void StripFromTopLeft(GradientRun& run, TCanvas& canvas, int)
 // The mirror image: each cut joins a point of the top edge to a point of the right edge.
 void StripFromTopRight(GradientRun& run, TCanvas& canvas, int)
 {
-    run.PosXBack = run.PosXBack - run.StepX;
-    run.PosY = run.PosY + run.StepY;
+    run.PosXBack = run.SubX(run.PosXBack);
+    run.PosY = run.AddY(run.PosY);
     ShortRect& r = run.ShapeRect;
     r.Top = run.PrevBottom;
     r.Bottom = Low16(run.PosY.TruncTowardZero() + 1);
@@ -122,8 +128,8 @@ void ConcentricEllipse(GradientRun& run, TCanvas& canvas, int iteration)
         r = {0, 0, run.Width, run.Height};
     }
     canvas.DrawEllipse(r.Left, r.Top, r.Right, r.Bottom);
-    run.PosX = run.PosX - run.StepX;
-    run.PosY = run.PosY - run.StepY;
+    run.PosX = run.SubX(run.PosX);
+    run.PosY = run.SubY(run.PosY);
     // The differences are formed in extended precision, where they are exact, and not stored.
     r.Left = Low16(run.PosX.TruncOfDifferenceFrom(run.Width));
     r.Top = Low16(run.PosY.TruncOfDifferenceFrom(run.Height));
@@ -161,13 +167,22 @@ GradientRun SetUp(TColor from, TColor to, int16_t width, int16_t height, const S
         largest = std::max(largest, std::abs(start[c] - end[c]));
     run.StepCount = Low16(largest == 0 ? 1 : largest);
     for (size_t c = 0; c < 3; ++c) {
-        if (start[c] != end[c])
-            run.Delta[c] =
-                SixByteRunning::Of(SixByteReal::Quotient(start[c] - end[c], run.StepCount));
+        const SixByteRunning delta =
+            start[c] != end[c]
+                ? SixByteRunning::Of(SixByteReal::Quotient(start[c] - end[c], run.StepCount))
+                : SixByteRunning();
+        run.Toward[c] = SixByteAdder(delta, true);
+        run.Back[c] = SixByteAdder(delta, false);
         run.Running[c] = SixByteRunning::FromInt(start[c]);
     }
-    run.StepY = detail::StepOf(SingleQuotient(height, run.StepCount) * style.StepScale);
-    run.StepX = detail::StepOf(SingleQuotient(width, run.StepCount) * style.StepScale);
+    const SixByteStep stepY =
+        detail::StepOf(SingleQuotient(height, run.StepCount) * style.StepScale);
+    const SixByteStep stepX =
+        detail::StepOf(SingleQuotient(width, run.StepCount) * style.StepScale);
+    run.AddY = SixByteAdder(stepY, false);
+    run.SubY = SixByteAdder(stepY, true);
+    run.AddX = SixByteAdder(stepX, false);
+    run.SubX = SixByteAdder(stepX, true);
     run.PosXBack = SixByteRunning::FromInt(width);
     run.PrevLeft = width;
     run.StepCount = Low16(run.StepCount * style.CountScale);
@@ -179,7 +194,7 @@ void StepColour(GradientRun& run, bool turns)
 {
     const bool back = turns && !run.TowardEnd;
     for (size_t c = 0; c < 3; ++c)
-        run.Running[c] = back ? run.Running[c] + run.Delta[c] : run.Running[c] - run.Delta[c];
+        run.Running[c] = back ? run.Back[c](run.Running[c]) : run.Toward[c](run.Running[c]);
 }
 
 // Each channel keeps the low eight bits of its rounded value, so -1 paints 255 and 256 paints 0.

@@ -545,6 +545,8 @@ private slots:
     void sixByteSumsMatchReference();
     void runningValuesMatchOperators_data();
     void runningValuesMatchOperators();
+    void addersMatchOperators_data();
+    void addersMatchOperators();
 
     void truncAndRound_data();
     void truncAndRound();
@@ -1240,6 +1242,56 @@ void TestSixByteReal::runningValuesMatchOperators()
                  zel::TruncTowardZero(Extended::FromInt(n) - a.ToExtended()));
         // Taken apart and put together again, a value keeps its bytes; a zero becomes six zeros.
         QCOMPARE(ra.Packed(), a.IsZero() ? SixByteReal() : a);
+    }
+}
+
+// A constant added again and again, as the painter's steps do, with the rounding of each binade
+// worked out once: the same bits at every step as the operators give, as the value passes
+// through binades, through zero and to the ends of the range.
+void TestSixByteReal::addersMatchOperators_data()
+{
+    QTest::addColumn<OperandKind>("kind");
+    QTest::addColumn<quint64>("seed");
+    QTest::newRow("colour channels") << OperandKind::Channels << quint64(0xADD1);
+    QTest::newRow("positions") << OperandKind::Positions << quint64(0xADD2);
+    QTest::newRow("far apart") << OperandKind::FarApart << quint64(0xADD3);
+    QTest::newRow("ends of the range") << OperandKind::RangeEnds << quint64(0xADD4);
+    QTest::newRow("zeros") << OperandKind::Zeros << quint64(0xADD5);
+    QTest::newRow("any encoding") << OperandKind::AnyEncoding << quint64(0xADD6);
+}
+
+void TestSixByteReal::addersMatchOperators()
+{
+    QFETCH(OperandKind, kind);
+    QFETCH(quint64, seed);
+    std::mt19937_64 rng(seed);
+    for (int run = 0; run < 2000; ++run) {
+        const auto [start, addend] = RandomPair(rng, kind);
+        const bool subtract = (rng() & 1) != 0;
+        const bool step = (rng() & 1) != 0;
+        const float f = RandomFloat(rng);
+        zel::detail::SixByteAdder adder =
+            step ? zel::detail::SixByteAdder(zel::detail::StepOf(f), subtract)
+                 : zel::detail::SixByteAdder(SixByteRunning::Of(addend), subtract);
+        SixByteReal expected = start;
+        SixByteRunning value = SixByteRunning::Of(start);
+        for (int i = 0; i < 300; ++i) {
+            const QString what = QStringLiteral("%1 %2 %3, step %4")
+                                     .arg(Hex(start), subtract ? "-" : "+",
+                                          step ? QString::number(double(f), 'g', 9) : Hex(addend))
+                                     .arg(i);
+            const QString reference = Outcome([&] {
+                return step ? (subtract ? expected - f : expected + f)
+                            : (subtract ? expected - addend : expected + addend);
+            });
+            const QString got = Outcome([&] { return adder(value).Packed(); });
+            CHECK_SAME(got, reference, what);
+            if (reference == u"overflow")
+                break;
+            expected = subtract ? (step ? expected - f : expected - addend)
+                                : (step ? expected + f : expected + addend);
+            value = SixByteRunning::Of(expected);
+        }
     }
 }
 
