@@ -46,15 +46,22 @@ QPainter* TPainterCanvas::Painter()
     return FPainter;
 }
 
-bool TPainterCanvas::Gathers(const QColor& color)
+std::optional<uint32_t> TPainterCanvas::GatheredPixel()
 {
-    if (color.alpha() != 255)
-        return false;
+    const TColor brush = Brush().Color();
     // Whether the pixels can be written directly does not change while shapes are gathered:
-    // nothing else draws on the painter meanwhile.
+    // nothing else draws on the painter meanwhile. So once they are, a colour of its own (not
+    // a system colour, which the palette gives) is opaque and joins them as it stands.
+    if (brush >= 0 && FGathering && !FShapes->Empty())
+        return qRgb(RedOf(brush), GreenOf(brush), BlueOf(brush));
+    const QColor color = ColorToQColor(brush);
+    if (color.alpha() != 255)
+        return std::nullopt;
     if (FShapes->Empty())
         FGathering = WritesDirectly(*FPainter, color);
-    return FGathering;
+    if (!FGathering)
+        return std::nullopt;
+    return color.rgba();
 }
 
 void TPainterCanvas::Flush()
@@ -78,14 +85,13 @@ void TPainterCanvas::Paint(const TFillRectangle& op)
     const TRect& rect = op.Rect;
     if (!FPainter || rect.Right <= rect.Left || rect.Bottom <= rect.Top)
         return;
-    const QColor color = ColorToQColor(Brush().Color());
-    if (Gathers(color)) {
-        FShapes->AddRectangle(rect.Left, rect.Top, rect.Right, rect.Bottom, color.rgba());
+    if (const std::optional<uint32_t> pixel = GatheredPixel()) {
+        FShapes->AddRectangle(rect.Left, rect.Top, rect.Right, rect.Bottom, *pixel);
         return;
     }
     Flush();
     FPainter->fillRect(QRect(rect.Left, rect.Top, rect.Right - rect.Left, rect.Bottom - rect.Top),
-                       color);
+                       ColorToQColor(Brush().Color()));
 }
 
 void TPainterCanvas::PrepareShape()
@@ -106,9 +112,9 @@ void TPainterCanvas::Paint(const TDrawPolygon& op)
     const std::span<const TPoint> points = op.Points;
     if (!FPainter || points.empty())
         return;
-    const QColor color = ColorToQColor(Brush().Color());
-    if (Pen().Style() == psClear && Brush().Style() != bsClear && Gathers(color)) {
-        FShapes->AddPolygonOf(points, color.rgba());
+    const bool filledOnly = Pen().Style() == psClear && Brush().Style() != bsClear;
+    if (const std::optional<uint32_t> pixel = filledOnly ? GatheredPixel() : std::nullopt) {
+        FShapes->AddPolygonOf(points, *pixel);
         return;
     }
     Flush();
@@ -125,7 +131,7 @@ void TPainterCanvas::Paint(const TDrawPolygon& op)
     if (Brush().Style() == bsClear)
         return;
     raster::ShapeList one;
-    one.AddPolygon(PointsOf(points), color.rgba());
+    one.AddPolygon(PointsOf(points), ColorToQColor(Brush().Color()).rgba());
     PaintThroughPainter(*FPainter, one);
 }
 
@@ -134,9 +140,9 @@ void TPainterCanvas::Paint(const TDrawEllipse& op)
     const auto [left, top, right, bottom] = op;
     if (!FPainter)
         return;
-    const QColor color = ColorToQColor(Brush().Color());
-    if (Pen().Style() == psClear && Brush().Style() != bsClear && Gathers(color)) {
-        FShapes->AddEllipse(left, top, right, bottom, color.rgba());
+    const bool filledOnly = Pen().Style() == psClear && Brush().Style() != bsClear;
+    if (const std::optional<uint32_t> pixel = filledOnly ? GatheredPixel() : std::nullopt) {
+        FShapes->AddEllipse(left, top, right, bottom, *pixel);
         return;
     }
     Flush();
@@ -148,7 +154,7 @@ void TPainterCanvas::Paint(const TDrawEllipse& op)
     if (Brush().Style() == bsClear)
         return;
     raster::ShapeList one;
-    one.AddEllipse(left, top, right, bottom, color.rgba());
+    one.AddEllipse(left, top, right, bottom, ColorToQColor(Brush().Color()).rgba());
     PaintThroughPainter(*FPainter, one);
 }
 

@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QColor;
 class QPainter;
@@ -61,8 +62,8 @@ private:
     void Paint(const TDrawEllipse& op);
     void Paint(const TTextOut& op);
     void PrepareShape();
-    /// Whether a shape in this colour joins the gathered ones.
-    bool Gathers(const QColor& color);
+    /// The brush as a pixel of the gathered shapes, when a shape of it joins them.
+    std::optional<uint32_t> GatheredPixel();
 
     QPainter* FPainter = nullptr;
     /// The filled shapes gathered since the last flush.
