@@ -1,9 +1,10 @@
 // Paint time of every gradient style at the demo's size, 1920x1080 and 3840x2160, on an RGB32
-// image through the real canvas, beside Qt's own gradient fills, a solid fill and a memset of
-// the same image; and the repaint of a real control on a shown window at the demo's size and at
-// 1920x1080, beside a widget of the same size filled with Qt's linear gradients. All in one
-// run; ends with the tables of ratios against those references and against one memset of the
-// same pixels, the least any fill can cost.
+// image through the real canvas, beside Qt's own gradient fills (as Qt paints them, sharing large
+// fills among its threads, and on the calling thread alone), a solid fill and a memset of the same
+// image; the repaint of a real control on a shown window at the demo's size and at 1920x1080,
+// beside a widget of the same size filled with Qt's linear gradients; the painter's arithmetic
+// alone; and the rasteriser at 3840x2160 on 1, 2 and 4 threads. bench/gradient-tables runs it
+// three times and gradient_tables turns the runs into the tables of docs/benchmarks.md.
 
 #include "shownwindow.h"
 #include <zel/graphics.h>
@@ -23,15 +24,11 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
-#include <cstdio>
 #include <cstring>
 #include <map>
 #include <string>
-#include <vector>
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 namespace {
 
@@ -72,13 +69,14 @@ void PaintStyle(benchmark::State& state, ImageSize size, TZelGradDirection style
     TZelGrad grad(nullptr);
     grad.SetBounds(0, 0, int16_t(size.Width), int16_t(size.Height));
     grad.SetZelGradDir(style);
+    // One canvas for every paint, as a control keeps its own: the memory a paint needs stays.
+    TPainterCanvas canvas;
     for (auto _ : state) {
         QPainter painter(&image);
-        {
-            // The canvas writes what it gathered when it goes, before the painter ends.
-            TPainterCanvas canvas(&painter);
-            grad.PaintWith(canvas);
-        }
+        canvas.Bind(&painter);
+        grad.PaintWith(canvas);
+        // The canvas writes what it gathered before the painter ends.
+        canvas.Bind(nullptr);
         painter.end();
         benchmark::DoNotOptimize(image.constBits());
         benchmark::ClobberMemory();
@@ -113,13 +111,30 @@ QBrush BrushOf(Reference reference, const ImageSize& size)
     return QBrush(from);
 }
 
-void FillReference(benchmark::State& state, ImageSize size, Reference reference)
+// Qt shares a fill of many rows among the threads of its pool; a fill of up to 64 rows it paints
+// on the calling thread. So a fill in such bands is the same fill, with the same pixels, that
+// Qt's calling thread would paint alone.
+constexpr int kRowsOnCallingThread = 64;
+
+void FillArea(QPainter& painter, const QRect& area, const QBrush& brush, bool callingThread)
+{
+    if (!callingThread) {
+        painter.fillRect(area, brush);
+        return;
+    }
+    for (int y = area.top(); y <= area.bottom(); y += kRowsOnCallingThread)
+        painter.fillRect(QRect(area.left(), y, area.width(),
+                               std::min(kRowsOnCallingThread, area.bottom() + 1 - y)),
+                         brush);
+}
+
+void FillReference(benchmark::State& state, ImageSize size, Reference reference, bool callingThread)
 {
     QImage& image = ImageOf(size);
     const QBrush brush = BrushOf(reference, size);
     for (auto _ : state) {
         QPainter painter(&image);
-        painter.fillRect(image.rect(), brush);
+        FillArea(painter, image.rect(), brush, callingThread);
         painter.end();
         benchmark::DoNotOptimize(image.constBits());
         benchmark::ClobberMemory();
@@ -213,7 +228,8 @@ void PaintThreads(benchmark::State& state, ImageSize size, TZelGradDirection sty
 // A plain widget filled with one of Qt's linear gradients in the gradient's constructor colours.
 class GradientWidget : public QWidget {
 public:
-    GradientWidget(QWidget* parent, QBrush brush) : QWidget(parent), FBrush(std::move(brush))
+    GradientWidget(QWidget* parent, QBrush brush, bool callingThread)
+        : QWidget(parent), FBrush(std::move(brush)), FCallingThread(callingThread)
     {
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
@@ -222,11 +238,12 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
-        painter.fillRect(rect(), FBrush);
+        FillArea(painter, rect(), FBrush, FCallingThread);
     }
 
 private:
     QBrush FBrush;
+    bool FCallingThread;
 };
 
 // A repaint of a real control of the style on a shown window: its paint event, through the
@@ -243,11 +260,12 @@ void RepaintStyle(benchmark::State& state, ImageSize size, TZelGradDirection sty
         peer->repaint();
 }
 
-void RepaintReference(benchmark::State& state, ImageSize size, Reference reference)
+void RepaintReference(benchmark::State& state, ImageSize size, Reference reference,
+                      bool callingThread)
 {
     QWidget window;
     window.resize(size.Width, size.Height);
-    auto* widget = new GradientWidget(&window, BrushOf(reference, size));
+    auto* widget = new GradientWidget(&window, BrushOf(reference, size), callingThread);
     widget->resize(size.Width, size.Height);
     window.show();
     for (int i = 0; i < 100 && !window.windowHandle()->isExposed(); ++i)
@@ -282,10 +300,13 @@ void RegisterAll()
                 ->UseRealTime();
         }
         for (const auto& [reference, name] : kReferences)
-            benchmark::RegisterBenchmark((std::string("qt/") + name + "/" + size.Name).c_str(),
-                                         FillReference, size, reference)
-                ->Unit(benchmark::kMicrosecond)
-                ->UseRealTime();
+            for (const bool callingThread : {false, true})
+                benchmark::RegisterBenchmark(
+                    (std::string(callingThread ? "qtcalling/" : "qt/") + name + "/" + size.Name)
+                        .c_str(),
+                    FillReference, size, reference, callingThread)
+                    ->Unit(benchmark::kMicrosecond)
+                    ->UseRealTime();
         benchmark::RegisterBenchmark((std::string("memset/") + size.Name).c_str(), Memset, size)
             ->Unit(benchmark::kMicrosecond)
             ->UseRealTime();
@@ -317,121 +338,17 @@ void RegisterAll()
         for (const auto& [reference, name] : kReferences) {
             if (reference == Reference::Radial || reference == Reference::Solid)
                 continue;
-            benchmark::RegisterBenchmark(
-                (std::string("qtwidget/") + name + "/" + size.Name).c_str(), RepaintReference, size,
-                reference)
-                ->Unit(benchmark::kMicrosecond)
-                ->UseRealTime();
+            for (const bool callingThread : {false, true})
+                benchmark::RegisterBenchmark(
+                    (std::string(callingThread ? "qtwidgetcalling/" : "qtwidget/") + name + "/"
+                     + size.Name)
+                        .c_str(),
+                    RepaintReference, size, reference, callingThread)
+                    ->Unit(benchmark::kMicrosecond)
+                    ->UseRealTime();
         }
     }
 }
-
-// The console output, and the fastest time of each case for the ratio table.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    // Colours only on a terminal.
-    RatioReporter() : ConsoleReporter(isatty(fileno(stdout)) ? OO_Defaults : OO_Tabular) {}
-
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration || run.error_occurred)
-                continue;
-            FTimes[run.run_name.function_name].push_back(run.real_accumulated_time
-                                                         / double(run.iterations));
-        }
-    }
-
-    void PrintRatios() const
-    {
-        // The fill a user would pick instead, the most the style may take against it, and the
-        // most against one memset of the same pixels.
-        struct Target {
-            const char* Reference;
-            double Limit;
-            double MemsetLimit;
-            double WidgetLimit;
-        };
-        const std::map<std::string, Target> targets{
-            {"gdUpDown", {"linear-vertical", 1.1, 1.2, 1.5}},
-            {"gdHorizMiddle", {"linear-vertical", 1.1, 1.2, 1.5}},
-            {"gdRightLeft", {"linear-horizontal", 0.6, 1.2, 1.5}},
-            {"gdVertMiddle", {"linear-horizontal", 0.6, 1.2, 1.5}},
-            {"gdUpLeftDownRight", {"linear-diagonal", 1.0, 2.0, 1.5}},
-            {"gdUpRightDownLeft", {"linear-diagonal", 1.0, 2.0, 1.5}},
-            {"gdDiag1Middle", {"linear-diagonal", 1.0, 2.0, 1.5}},
-            {"gdDiag2Middle", {"linear-diagonal", 1.0, 2.0, 1.5}},
-            {"gdEllipse", {"linear-diagonal", 0, 2.0, 2.0}},
-        };
-        const QMetaEnum styles = QMetaEnum::fromType<TZelGradDirection>();
-        const auto limit = [](double value) {
-            return value > 0 ? QByteArray::number(value, 'f', 1) : QByteArray("-");
-        };
-        std::printf("\nOn an image (median of the repetitions of each case; the targets apply at "
-                    "the two large sizes).\n"
-                    "Qt may spread its gradient fills over worker threads; pinned to one core\n"
-                    "(taskset -c N) both sides use the same resources.\n");
-        std::printf("%-18s %-10s %9s  %-18s %9s %6s %6s %9s %7s %6s\n", "style", "size", "time us",
-                    "reference", "ref us", "ratio", "target", "memset us", "/memset", "target");
-        for (const ImageSize& size : kSizes) {
-            const double memset = Time(std::string("memset/") + size.Name);
-            for (int i = 0; i < styles.keyCount(); ++i) {
-                const std::string style = styles.key(i);
-                const Target& target = targets.at(style);
-                const double time = Time("gradient/" + style + "/" + size.Name);
-                const double reference =
-                    Time(std::string("qt/") + target.Reference + "/" + size.Name);
-                const bool large = size.Width >= 1920;
-                const bool over = large
-                                  && ((target.Limit > 0 && time / reference > target.Limit)
-                                      || time / memset > target.MemsetLimit);
-                std::printf("%-18s %-10s %9.1f  %-18s %9.1f %6.2f %6s %9.1f %7.2f %6s%s\n",
-                            style.c_str(), size.Name, time * 1e6, target.Reference, reference * 1e6,
-                            time / reference, limit(target.Limit).constData(), memset * 1e6,
-                            time / memset, limit(target.MemsetLimit).constData(),
-                            over ? "  over" : "");
-            }
-        }
-        std::printf(
-            "\nRepainting a control on a shown window (offscreen), beside a widget filled with "
-            "Qt's\n"
-            "linear gradient; the target applies at the demo's size. arith: the painter's own\n"
-            "six-byte arithmetic for one paint, drawing nothing.\n");
-        std::printf("%-18s %-10s %9s  %-18s %9s %6s %6s %9s %7s %9s\n", "style", "size", "time us",
-                    "reference", "ref us", "ratio", "target", "memset us", "/memset", "arith us");
-        for (const ImageSize& size : kScreenSizes) {
-            const double memset = Time(std::string("memset/") + size.Name);
-            for (int i = 0; i < styles.keyCount(); ++i) {
-                const std::string style = styles.key(i);
-                const Target& target = targets.at(style);
-                const double time = Time("widget/" + style + "/" + size.Name);
-                const double reference =
-                    Time(std::string("qtwidget/") + target.Reference + "/" + size.Name);
-                const bool over = size.Width < 1920 && time / reference > target.WidgetLimit;
-                std::printf("%-18s %-10s %9.1f  %-18s %9.1f %6.2f %6s %9.1f %7.2f %9.1f%s\n",
-                            style.c_str(), size.Name, time * 1e6, target.Reference, reference * 1e6,
-                            time / reference, limit(target.WidgetLimit).constData(), memset * 1e6,
-                            time / memset, Time("arithmetic/" + style) * 1e6, over ? "  over" : "");
-            }
-        }
-    }
-
-private:
-    // The median of the repetitions of a case.
-    double Time(const std::string& name) const
-    {
-        const auto it = FTimes.find(name);
-        if (it == FTimes.end())
-            return std::nan("");
-        std::vector<double> times = it->second;
-        std::sort(times.begin(), times.end());
-        const size_t n = times.size();
-        return n % 2 ? times[n / 2] : (times[n / 2 - 1] + times[n / 2]) / 2;
-    }
-
-    std::map<std::string, std::vector<double>> FTimes;
-};
 
 }  // namespace
 
@@ -450,9 +367,7 @@ int main(int argc, char** argv)
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     RegisterAll();
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatios();
+    benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;
 }
