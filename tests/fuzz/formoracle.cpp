@@ -7,6 +7,7 @@
 #include <zel/private/formvalues_p.h>
 #include <zel/sysutils.h>
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <memory>
@@ -66,16 +67,17 @@ std::optional<std::string> CheckReadBack(const TComponent& root)
     return std::nullopt;
 }
 
-}  // namespace
-
-void RegisterFormClasses()
+// What an event loop does between two inputs: the events the input's windows posted are
+// delivered, due timers (the font cache's clean-up among them) run, and objects given to
+// deleteLater go. Without it Qt's queue of posted events grows over a run, and every widget
+// destroyed searches all of it, so a worker would grow and slow down by the hour.
+void FinishInput()
 {
-    RegisterStandardClasses();
-    RegisterZelGrad();
-    RegisterZelVertLabel();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-std::optional<std::string> CheckForm(const QByteArray& input)
+std::optional<std::string> CheckOnce(const QByteArray& input)
 {
     const QString text = QString::fromUtf8(input);
     const std::unique_ptr<TComponent> root = MakeRoot(text);
@@ -101,6 +103,22 @@ std::optional<std::string> CheckForm(const QByteArray& input)
         return "an exception of unknown type escaped";
     }
     return CheckReadBack(*root);
+}
+
+}  // namespace
+
+void RegisterFormClasses()
+{
+    RegisterStandardClasses();
+    RegisterZelGrad();
+    RegisterZelVertLabel();
+}
+
+std::optional<std::string> CheckForm(const QByteArray& input)
+{
+    std::optional<std::string> broken = CheckOnce(input);
+    FinishInput();
+    return broken;
 }
 
 }  // namespace zel::fuzz

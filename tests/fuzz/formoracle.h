@@ -17,7 +17,8 @@ namespace zel::fuzz {
 // Registers the classes the program's forms use. Needs the application object.
 void RegisterFormClasses();
 
-// Checks the input (taken as UTF-8); the broken promise, if any, as a one-line text.
+// Checks the input (taken as UTF-8); the broken promise, if any, as a one-line text. Ends as an
+// event loop would between two inputs, so that nothing of one input stays for the next.
 std::optional<std::string> CheckForm(const QByteArray& input);
 
 }  // namespace zel::fuzz
