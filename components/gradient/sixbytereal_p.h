@@ -6,6 +6,7 @@
 // the ends of the range, overflow) is handed to those operators.
 
 #include "sixbytereal.h"
+#include <zel/private/zelpainting_tests_export_p.h>
 
 #include <bit>
 #include <climits>
@@ -36,7 +37,7 @@ constexpr SixByteStep StepOf(float value)
 
 // A six-byte real as Significand × 2^Power, the significand signed and its magnitude 0 (for
 // zero) or 40 bits wide, the hidden 1 in bit 39.
-class SixByteRunning {
+class ZEL_PAINTING_TESTS_EXPORT SixByteRunning {
 public:
     constexpr SixByteRunning() = default;  // zero
 
@@ -210,7 +211,7 @@ private:
 // delta or its step: the same results as the operators above. The rounding of such a sum depends
 // only on the binade and the sign of the running value, so it is worked out once for each binade
 // the value comes into, and a step within it is one integer addition.
-class SixByteAdder {
+class ZEL_PAINTING_TESTS_EXPORT SixByteAdder {
 public:
     SixByteAdder() = default;
     // Adds the value, or subtracts it.

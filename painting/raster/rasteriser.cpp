@@ -3,8 +3,34 @@
 #include "polygons_p.h"
 #include "rasteriser_p.h"
 #include "rectangles_p.h"
+#include "scratch_p.h"
+
+#include <algorithm>
 
 namespace zel::raster {
+
+namespace {
+
+// The shapes, a run of one kind at a time, into the area's rows.
+void PaintRuns(std::span<const ShapeList::Shape> all, std::span<const Point> points,
+               const Area& area, RowSink& sink, Scratch& scratch)
+{
+    // Shapes of one kind in a row are painted together; a change of kind ends such a run.
+    for (size_t from = 0; from < all.size();) {
+        size_t to = from + 1;
+        while (to < all.size() && all[to].Type == all[from].Type)
+            ++to;
+        const std::span<const ShapeList::Shape> run = all.subspan(from, to - from);
+        switch (all[from].Type) {
+        case ShapeList::Kind::Rectangle: PaintRectangles(run, area, sink); break;
+        case ShapeList::Kind::Polygon: PaintPolygons(run, points, area, sink, scratch); break;
+        case ShapeList::Kind::Ellipse: PaintEllipses(run, area, sink, scratch); break;
+        }
+        from = to;
+    }
+}
+
+}  // namespace
 
 RowSink::~RowSink() = default;
 
@@ -54,26 +80,8 @@ void ShapeList::Paint(const Area& area, RowSink& sink, int threads) const
     while (FScratch.size() < size_t(std::max(threads, 1)))
         FScratch.push_back(std::make_unique<Scratch>());
     PaintInBands(area, threads, [this, &sink](const Area& band, int i) {
-        PaintRuns(band, sink, *FScratch[size_t(i)]);
+        PaintRuns(FShapes, FPoints, band, sink, *FScratch[size_t(i)]);
     });
-}
-
-void ShapeList::PaintRuns(const Area& area, RowSink& sink, Scratch& scratch) const
-{
-    // Shapes of one kind in a row are painted together; a change of kind ends such a run.
-    const std::span<const Shape> all(FShapes);
-    for (size_t from = 0; from < all.size();) {
-        size_t to = from + 1;
-        while (to < all.size() && all[to].Type == all[from].Type)
-            ++to;
-        const std::span<const Shape> run = all.subspan(from, to - from);
-        switch (all[from].Type) {
-        case Kind::Rectangle: PaintRectangles(run, area, sink); break;
-        case Kind::Polygon: PaintPolygons(run, FPoints, area, sink, scratch); break;
-        case Kind::Ellipse: PaintEllipses(run, area, sink, scratch); break;
-        }
-        from = to;
-    }
 }
 
 }  // namespace zel::raster

@@ -105,7 +105,6 @@ private:
     // What the stages need while they paint, kept from paint to paint (scratch_p.h): one for
     // each thread a paint was shared among, the calling thread's first.
     mutable std::vector<std::unique_ptr<Scratch>> FScratch;
-    void PaintRuns(const Area& area, RowSink& sink, Scratch& scratch) const;
 };
 
 }  // namespace zel::raster
