@@ -500,6 +500,19 @@ int32_t RandomInt(std::mt19937_64& rng)
                           : RandomBetween(rng, -65534, 65534);
 }
 
+// One row for each kind of operands, each with a seed of its own.
+void AddOperandRows(quint64 seed)
+{
+    QTest::addColumn<OperandKind>("kind");
+    QTest::addColumn<quint64>("seed");
+    QTest::newRow("colour channels") << OperandKind::Channels << seed;
+    QTest::newRow("positions") << OperandKind::Positions << seed + 1;
+    QTest::newRow("far apart") << OperandKind::FarApart << seed + 2;
+    QTest::newRow("ends of the range") << OperandKind::RangeEnds << seed + 3;
+    QTest::newRow("zeros") << OperandKind::Zeros << seed + 4;
+    QTest::newRow("any encoding") << OperandKind::AnyEncoding << seed + 5;
+}
+
 }  // namespace
 
 Q_DECLARE_METATYPE(OperandKind)
@@ -1199,17 +1212,7 @@ void TestSixByteReal::sixByteSumsMatchReference()
 
 // The running values the painter keeps between steps against SixByteReal's own operators, which
 // pack and unpack at every step: the same bits, and the same overflows, for every operation.
-void TestSixByteReal::runningValuesMatchOperators_data()
-{
-    QTest::addColumn<OperandKind>("kind");
-    QTest::addColumn<quint64>("seed");
-    QTest::newRow("colour channels") << OperandKind::Channels << quint64(0xC0104E5);
-    QTest::newRow("positions") << OperandKind::Positions << quint64(0x9051710);
-    QTest::newRow("far apart") << OperandKind::FarApart << quint64(0xFA4A9A47);
-    QTest::newRow("ends of the range") << OperandKind::RangeEnds << quint64(0xE4D5);
-    QTest::newRow("zeros") << OperandKind::Zeros << quint64(0x2E405);
-    QTest::newRow("any encoding") << OperandKind::AnyEncoding << quint64(0xA4E);
-}
+void TestSixByteReal::runningValuesMatchOperators_data() { AddOperandRows(0xC0104E5); }
 
 void TestSixByteReal::runningValuesMatchOperators()
 {
@@ -1248,17 +1251,7 @@ void TestSixByteReal::runningValuesMatchOperators()
 // A constant added again and again, as the painter's steps do, with the rounding of each binade
 // worked out once: the same bits at every step as the operators give, as the value passes
 // through binades, through zero and to the ends of the range.
-void TestSixByteReal::addersMatchOperators_data()
-{
-    QTest::addColumn<OperandKind>("kind");
-    QTest::addColumn<quint64>("seed");
-    QTest::newRow("colour channels") << OperandKind::Channels << quint64(0xADD1);
-    QTest::newRow("positions") << OperandKind::Positions << quint64(0xADD2);
-    QTest::newRow("far apart") << OperandKind::FarApart << quint64(0xADD3);
-    QTest::newRow("ends of the range") << OperandKind::RangeEnds << quint64(0xADD4);
-    QTest::newRow("zeros") << OperandKind::Zeros << quint64(0xADD5);
-    QTest::newRow("any encoding") << OperandKind::AnyEncoding << quint64(0xADD6);
-}
+void TestSixByteReal::addersMatchOperators_data() { AddOperandRows(0xADD1); }
 
 void TestSixByteReal::addersMatchOperators()
 {
