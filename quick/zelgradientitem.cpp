@@ -1,6 +1,6 @@
-#include "quickvalues_p.h"
 #include "zelgradientitem_p.h"
 #include <zel/paintercanvas.h>
+#include <zel/qtvalues.h>
 #include <zel/zelgradpainter.h>
 
 #include <QAccessible>
@@ -54,14 +54,13 @@ void ZelGradientItem::setGradientStyle(Style style)
 void ZelGradientItem::paint(QPainter* painter, QSize size)
 {
     zel::TPainterCanvas canvas(painter);
-    zel::PaintZelGradient(canvas, zel::quick::ColorOf(m_fromColor), zel::quick::ColorOf(m_toColor),
-                          zel::TZelGradDirection(m_style), zel::quick::Int16Of(size.width()),
-                          zel::quick::Int16Of(size.height()));
+    zel::PaintZelGradient(canvas, zel::ColorOf(m_fromColor), zel::ColorOf(m_toColor),
+                          zel::TZelGradDirection(m_style), zel::Int16Of(size.width()),
+                          zel::Int16Of(size.height()));
 }
 
 void ZelGradientItem::describe()
 {
-    setAccessibleDescription(zel::ZelGradientDescription(zel::TZelGradDirection(m_style),
-                                                         zel::quick::ColorOf(m_fromColor),
-                                                         zel::quick::ColorOf(m_toColor)));
+    setAccessibleDescription(zel::ZelGradientDescription(
+        zel::TZelGradDirection(m_style), zel::ColorOf(m_fromColor), zel::ColorOf(m_toColor)));
 }

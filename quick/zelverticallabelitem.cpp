@@ -1,7 +1,7 @@
 #include "labelpasses_p.h"
-#include "quickvalues_p.h"
 #include "zelverticallabelitem_p.h"
 #include <zel/paintercanvas.h>
+#include <zel/qtvalues.h>
 #include <zel/zelverlblpainter.h>
 
 #include <QAccessible>
@@ -89,10 +89,10 @@ zel::TZelVertLabelLook ZelVerticalLabelItem::look() const
     zel::TZelVertLabelLook look;
     look.Caption = m_text;
     look.Direction = zel::TZelDirection(m_direction);
-    look.Squeeze = zel::quick::Int16Of(m_squeeze);
+    look.Squeeze = zel::Int16Of(m_squeeze);
     look.Shadow = m_shadow;
-    look.ShadowOffset = zel::quick::Int16Of(m_shadowOffset);
-    look.ShadowColor = zel::quick::ColorOf(m_shadowColor);
+    look.ShadowOffset = zel::Int16Of(m_shadowOffset);
+    look.ShadowColor = zel::ColorOf(m_shadowColor);
     look.Effect = zel::TZel3DEffect(m_effect);
     look.ShadowDirection = zel::TZelShadowDirection(m_shadowDirection);
     look.Transparent = true;  // what lies behind the item shows between the glyphs
@@ -103,13 +103,12 @@ void ZelVerticalLabelItem::paint(QPainter* painter, QSize)
 {
     painter->translate(m_passOrigin);
     zel::TPainterCanvas canvas(painter);
-    zel::PaintZelVertLabel(canvas, zel::quick::FontValueOf(m_font, m_color), look());
+    zel::PaintZelVertLabel(canvas, zel::FontValueOf(m_font, m_color), look());
 }
 
 void ZelVerticalLabelItem::measure()
 {
-    const QRect bounds =
-        zel::quick::LabelPassBounds(zel::quick::FontValueOf(m_font, m_color), look());
+    const QRect bounds = zel::quick::LabelPassBounds(zel::FontValueOf(m_font, m_color), look());
     m_passOrigin = zel::quick::LabelPassOrigin(bounds);
     const QSize size = zel::quick::LabelPassSize(bounds);
     setImplicitSize(size.width(), size.height());

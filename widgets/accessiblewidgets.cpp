@@ -1,7 +1,7 @@
 #include "accessiblewidgets_p.h"
-#include "qtvalues_p.h"
 #include "zelgradientwidget.h"
 #include "zelverticallabel.h"
+#include <zel/qtvalues.h>
 #include <zel/zelgradpainter.h>
 
 #include <QAccessible>

@@ -1,9 +1,9 @@
 #include "zelgradientwidget.h"
 
 #include "accessiblewidgets_p.h"
-#include "qtvalues_p.h"
 #include "zelgradientwidget_p.h"
 #include <zel/paintercanvas.h>
+#include <zel/qtvalues.h>
 #include <zel/zelgradpainter.h>
 
 #include <QAccessible>

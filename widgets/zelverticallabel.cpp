@@ -1,9 +1,9 @@
 #include "zelverticallabel.h"
 
 #include "accessiblewidgets_p.h"
-#include "qtvalues_p.h"
 #include "zelverticallabel_p.h"
 #include <zel/paintercanvas.h>
+#include <zel/qtvalues.h>
 
 #include <QAccessible>
 #include <QEvent>

@@ -1,10 +1,10 @@
-#include "quickvalues_p.h"
+#include "qtvalues.h"
 
 #include <QFontInfo>
 
 #include <algorithm>
 
-namespace zel::quick {
+namespace zel {
 
 TColor ColorOf(const QColor& color)
 {
@@ -31,4 +31,4 @@ TFontValue FontValueOf(const QFont& font, const QColor& textColor)
     return value;
 }
 
-}  // namespace zel::quick
+}  // namespace zel
