@@ -1,4 +1,3 @@
-#include "labelpasses_p.h"
 #include "zelverticallabelitem_p.h"
 #include <zel/paintercanvas.h>
 #include <zel/qtvalues.h>
@@ -108,8 +107,8 @@ void ZelVerticalLabelItem::paint(QPainter* painter, QSize)
 
 void ZelVerticalLabelItem::measure()
 {
-    const QRect bounds = zel::quick::LabelPassBounds(zel::FontValueOf(m_font, m_color), look());
-    m_passOrigin = zel::quick::LabelPassOrigin(bounds);
-    const QSize size = zel::quick::LabelPassSize(bounds);
-    setImplicitSize(size.width(), size.height());
+    const zel::TZelVertLabelRoom room =
+        zel::ZelVertLabelRoom(zel::FontValueOf(m_font, m_color), look());
+    m_passOrigin = room.Origin;
+    setImplicitSize(room.Size.width(), room.Size.height());
 }

@@ -7,11 +7,7 @@
 
 #include <QAccessible>
 #include <QEvent>
-#include <QFontMetrics>
 #include <QPainter>
-
-#include <algorithm>
-#include <variant>
 
 static_assert(int(ZelVerticalLabel::Down) == int(zel::drDown)
                   && int(ZelVerticalLabel::ShadowLeft) == int(zel::sdLeft)
@@ -19,29 +15,6 @@ static_assert(int(ZelVerticalLabel::Down) == int(zel::drDown)
               "the widget's enumerations are the component's, in the same order");
 
 namespace {
-
-// Runs the painter without drawing anything: each text it would draw counts with its cell and
-// with its glyphs' ink, which can reach beyond the cell (an italic's overhang), so that the
-// union holds every pixel a paint can set. Glyph edges are smoothed, which can touch one pixel
-// more on every side.
-class PassBoundsCanvas : public zel::TPainterCanvas {
-public:
-    void Draw(const zel::TCanvasOperation& operation) override
-    {
-        const auto* pass = std::get_if<zel::TTextOut>(&operation);
-        if (!pass || pass->Text.isEmpty())
-            return;
-        const QFont font = Font().ToQFont();
-        const QRect cell(pass->X, pass->Y, TextWidth(pass->Text), TextHeight(pass->Text));
-        const QRect glyphs = QFontMetrics(font)
-                                 .tightBoundingRect(pass->Text)
-                                 .adjusted(-1, -1, 1, 1)
-                                 .translated(pass->X, pass->Y + zel::TTextMetrics(font).Ascent());
-        Bounds |= cell | glyphs;
-    }
-
-    QRect Bounds;
-};
 
 zel::TFontValue fontValueOf(const QWidget& widget)
 {
@@ -62,13 +35,6 @@ void assignLook(ZelVerticalLabel& label, T& member, const T& value, Signal signa
     Q_EMIT(label.*signal)(value);
 }
 
-// Where the painter's origin goes in the contents rectangle: far enough right and down that no
-// pass begins outside it.
-QPoint passOrigin(const QRect& bounds)
-{
-    return {std::max(0, -bounds.left()), std::max(0, -bounds.top())};
-}
-
 }  // namespace
 
 zel::TZelVertLabelLook ZelVerticalLabelPrivate::look() const
@@ -84,18 +50,6 @@ zel::TZelVertLabelLook ZelVerticalLabelPrivate::look() const
     look.ShadowDirection = zel::TZelShadowDirection(shadowDirection);
     look.Transparent = true;
     return look;
-}
-
-QRect ZelVerticalLabelPrivate::passBounds(const zel::TFontValue& font) const
-{
-    // Measured without a device: the font's logical pixels, the same at every pixel ratio.
-    PassBoundsCanvas canvas;
-    canvas.Font() = font;
-    const zel::TZelVertLabelExtent extent =
-        zel::ZelVertLabelExtent(canvas, text, zel::TZelDirection(direction));
-    canvas.Bounds = QRect(0, 0, extent.Width, extent.Height);
-    zel::PaintZelVertLabel(canvas, font, look());
-    return canvas.Bounds;
 }
 
 ZelVerticalLabel::ZelVerticalLabel(QWidget* parent) : ZelVerticalLabel(QString(), parent) {}
@@ -193,11 +147,8 @@ void ZelVerticalLabel::resetEffect() { setEffect(ZelVerticalLabelPrivate::kDefau
 
 QSize ZelVerticalLabel::sizeHint() const
 {
-    const QRect bounds = d->passBounds(fontValueOf(*this));
-    const QPoint origin = passOrigin(bounds);
-    const QSize passes(origin.x() + bounds.right() + 1, origin.y() + bounds.bottom() + 1);
     // QFrame keeps its frame, and a style sheet its border and padding, in the contents margins.
-    return passes.grownBy(contentsMargins());
+    return zel::ZelVertLabelRoom(fontValueOf(*this), d->look()).Size.grownBy(contentsMargins());
 }
 
 QSize ZelVerticalLabel::minimumSizeHint() const { return sizeHint(); }
@@ -210,10 +161,12 @@ void ZelVerticalLabel::paintEvent(QPaintEvent*)
     if (contents.isEmpty())
         return;
     const zel::TFontValue font = fontValueOf(*this);
+    const zel::TZelVertLabelLook look = d->look();
     painter.setClipRect(contents);
-    painter.translate(contents.topLeft() + passOrigin(d->passBounds(font)));
+    // Far enough right and down in the contents that no pass begins outside them.
+    painter.translate(contents.topLeft() + zel::ZelVertLabelRoom(font, look).Origin);
     zel::TPainterCanvas canvas(&painter);
-    zel::PaintZelVertLabel(canvas, font, d->look());
+    zel::PaintZelVertLabel(canvas, font, look);
 }
 
 void ZelVerticalLabel::changeEvent(QEvent* event)

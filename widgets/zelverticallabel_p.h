@@ -1,12 +1,10 @@
 #pragma once
-// ZelVerticalLabel's state, the defaults its reset slots go back to, and where its passes fall.
+// ZelVerticalLabel's state, the defaults its reset slots go back to, and the painter's view of it.
 
 #include "zelverticallabel.h"
-#include <zel/graphics.h>
 #include <zel/zelverlblpainter.h>
 
 #include <QColor>
-#include <QRect>
 #include <QString>
 
 class ZelVerticalLabelPrivate {
@@ -22,10 +20,6 @@ public:
 
     // The painter's view of the label, transparent: the widget's background is Qt's business.
     zel::TZelVertLabelLook look() const;
-    // Where the passes fall, for the painter drawing from (0, 0): the rectangle that holds the
-    // component's own extent and every pixel of every pass. It can begin left of or above the
-    // origin, where a pass is displaced that way.
-    QRect passBounds(const zel::TFontValue& font) const;
 
     QString text;
     ZelVerticalLabel::Direction direction = kDefaultDirection;

@@ -1,10 +1,14 @@
 #include "zelverlblpainter.h"
 
 #include <zel/extended.h>
+#include <zel/paintercanvas.h>
 
+#include <QFontMetrics>
+#include <QRect>
 #include <QStringList>
 
 #include <algorithm>
+#include <variant>
 
 namespace zel {
 
@@ -74,6 +78,29 @@ void DrawPass(TCanvas& canvas, const TZelVertLabelLook& look, int16_t offset, co
     }
 }
 
+// Runs the painter without drawing anything: each text it would draw counts with its cell and
+// with its glyphs' ink, which can reach beyond the cell (an italic's overhang), so that the
+// union holds every pixel a paint can set. Glyph edges are smoothed, which can touch one pixel
+// more on every side.
+class PassBoundsCanvas : public TPainterCanvas {
+public:
+    void Draw(const TCanvasOperation& operation) override
+    {
+        const auto* pass = std::get_if<TTextOut>(&operation);
+        if (!pass || pass->Text.isEmpty())
+            return;
+        const QFont font = Font().ToQFont();
+        const QRect cell(pass->X, pass->Y, TextWidth(pass->Text), TextHeight(pass->Text));
+        const QRect glyphs = QFontMetrics(font)
+                                 .tightBoundingRect(pass->Text)
+                                 .adjusted(-1, -1, 1, 1)
+                                 .translated(pass->X, pass->Y + TTextMetrics(font).Ascent());
+        Bounds |= cell | glyphs;
+    }
+
+    QRect Bounds;
+};
+
 }  // namespace
 
 void PaintZelVertLabel(TCanvas& canvas, const TFontValue& font, const TZelVertLabelLook& look)
@@ -116,6 +143,20 @@ TZelVertLabelExtent ZelVertLabelExtent(TCanvas& canvas, const QString& caption,
                 ClampSize(lines * ClampSize(canvas.TextHeight(caption)) + kColumnHeightMargin)};
     }
     return {ScaledBy13(canvas.TextWidth(caption)), ScaledBy13(canvas.TextHeight(caption))};
+}
+
+TZelVertLabelRoom ZelVertLabelRoom(const TFontValue& font, const TZelVertLabelLook& look)
+{
+    // Measured without a device: the font's logical pixels, the same at every pixel ratio.
+    PassBoundsCanvas canvas;
+    canvas.Font() = font;
+    const TZelVertLabelExtent extent = ZelVertLabelExtent(canvas, look.Caption, look.Direction);
+    canvas.Bounds = QRect(0, 0, extent.Width, extent.Height);
+    PaintZelVertLabel(canvas, font, look);
+    // The bounds begin left of or above (0, 0) where a pass is displaced that way.
+    const QRect& bounds = canvas.Bounds;
+    const QPoint origin(std::max(0, -bounds.left()), std::max(0, -bounds.top()));
+    return {origin, QSize(origin.x() + bounds.right() + 1, origin.y() + bounds.bottom() + 1)};
 }
 
 }  // namespace zel

@@ -1,12 +1,15 @@
 #pragma once
-// The vertical label's painter: the looks a label can take, the passes it draws, and the size it
-// gives itself. Every face of the component (the control, the Qt widget) paints through it.
+// The vertical label's painter: the looks a label can take, the passes it draws, the size it
+// gives itself and the room its passes take. Every face of the component (the control, the Qt
+// widget, the Qt Quick item) paints through it.
 
 #include <zel/canvas.h>
 #include <zel/types.h>
 #include <zel/zelpainting_export.h>
 
 #include <QObject>
+#include <QPoint>
+#include <QSize>
 #include <QString>
 
 #include <cstdint>
@@ -61,6 +64,14 @@ struct ZEL_PAINTING_EXPORT TZelVertLabelExtent {
     friend bool operator==(const TZelVertLabelExtent&, const TZelVertLabelExtent&) = default;
 };
 
+/// Where the label's passes fall, as a face of the component that sizes itself to them places
+/// them: no pixel of any pass is cut, at any shadow offset and direction.
+struct ZEL_PAINTING_EXPORT TZelVertLabelRoom {
+    QPoint Origin;  ///< where the painter's (0, 0) goes so that no pass begins left of or above it
+    QSize Size;     ///< holds the label's own extent and every pass drawn from Origin
+    friend bool operator==(const TZelVertLabelRoom&, const TZelVertLabelRoom&) = default;
+};
+
 /// Draws the label's passes (shadow, dark, light, face) in the font on the canvas, from (0, 0):
 /// what a TZelVertLabel paints, for every face of the component (the Qt widget too).
 ZEL_PAINTING_EXPORT void PaintZelVertLabel(TCanvas& canvas, const TFontValue& font,
@@ -69,5 +80,10 @@ ZEL_PAINTING_EXPORT void PaintZelVertLabel(TCanvas& canvas, const TFontValue& fo
 /// as "W" and as high as the caption's lines, the row directions as the caption; both with slack.
 ZEL_PAINTING_EXPORT TZelVertLabelExtent ZelVertLabelExtent(TCanvas& canvas, const QString& caption,
                                                            TZelDirection direction);
+/// The room the label's passes take in the font, in the font's logical pixels (the same at every
+/// device pixel ratio): the label's extent, grown where a pass reaches beyond it (a shadow to the
+/// left, a negative offset, an italic's overhang, the smoothed edges of the glyphs).
+ZEL_PAINTING_EXPORT TZelVertLabelRoom ZelVertLabelRoom(const TFontValue& font,
+                                                       const TZelVertLabelLook& look);
 
 }  // namespace zel

@@ -174,7 +174,48 @@ RunResult RunRenderer(const QStringList& arguments)
 }
 #endif
 
+// A look with its shadow in red, the cells behind its first pass yellow unless transparent.
+TZelVertLabelLook ShadowedLook(const QString& caption, TZelDirection direction,
+                               TZelShadowDirection side, int offset, TZel3DEffect effect,
+                               bool transparent = true)
+{
+    return {.Caption = caption,
+            .Direction = direction,
+            .Shadow = true,
+            .ShadowOffset = int16_t(offset),
+            .ShadowColor = clRed,
+            .Effect = effect,
+            .ShadowDirection = side,
+            .Transparent = transparent,
+            .Color = clYellow};
+}
+
+// A row of upright capitals, whose ink lies inside their cells.
+TZelVertLabelLook ShiftedRow(TZelShadowDirection side, int offset, TZel3DEffect effect)
+{
+    return ShadowedLook(QStringLiteral("HIH"), drForward, side, offset, effect);
+}
+
+TFontValue PixelFontValue(const QString& name, int pixels, TFontStyles style = {})
+{
+    TFontValue font;
+    font.Name = name;
+    font.Height = -pixels;
+    font.Style = style;
+    font.Color = RGB(0x20, 0x20, 0x80);
+    return font;
+}
+
+TZelVertLabelExtent MeasuredExtent(const TFontValue& font, const TZelVertLabelLook& look)
+{
+    TPainterCanvas canvas;
+    canvas.Font() = font;
+    return ZelVertLabelExtent(canvas, look.Caption, look.Direction);
+}
+
 }  // namespace
+
+Q_DECLARE_METATYPE(zel::TZelVertLabelLook)
 
 class TstZelVertLabel : public QObject {
     Q_OBJECT
@@ -224,6 +265,10 @@ private Q_SLOTS:
     void alignedLabelStopsRepainting();
     void storedSizeWithTheMachinesFonts_data();
     void storedSizeWithTheMachinesFonts();
+    void passRoomOfShiftedRows_data();
+    void passRoomOfShiftedRows();
+    void passRoomHoldsEveryPass_data();
+    void passRoomHoldsEveryPass();
 
     // The real canvas the label relies on.
     void realCanvasFillsTextCell_data();
@@ -1026,6 +1071,120 @@ void TstZelVertLabel::storedSizeWithTheMachinesFonts()
     QVERIFY2(lowestInk / ratio < lastLineEnd, qPrintable(QString::number(lowestInk / ratio)));
 }
 
+void TstZelVertLabel::passRoomOfShiftedRows_data()
+{
+    QTest::addColumn<TZelVertLabelLook>("look");
+    QTest::addColumn<QPoint>("origin");
+    QTest::addColumn<QSize>("growth");
+
+    // Every pass of a row is drawn one pixel in from its displacement, and the upright "H" has
+    // its ink inside its cell: the room grows by exactly what a pass reaches left of or above the
+    // label. A small displacement right and down stays inside the label's slack.
+    const QPoint none;
+    const QSize same(0, 0);
+    QTest::newRow("no shadow to speak of") << ShiftedRow(sdRight, 0, efNormal) << none << same;
+    QTest::newRow("shadow right and down") << ShiftedRow(sdRight, 3, efNormal) << none << same;
+    QTest::newRow("raised, left") << ShiftedRow(sdLeft, 0, efRaised) << none << same;
+    QTest::newRow("lowered, right") << ShiftedRow(sdRight, 0, efLowered) << none << same;
+    QTest::newRow("shadow left") << ShiftedRow(sdLeft, 4, efNormal) << QPoint(3, 0) << QSize(3, 0);
+    QTest::newRow("shadow left, lowered")
+        << ShiftedRow(sdLeft, 4, efLowered) << QPoint(3, 0) << QSize(3, 0);
+    QTest::newRow("shadow up and left")
+        << ShiftedRow(sdRight, -4, efNormal) << QPoint(3, 3) << QSize(3, 3);
+    QTest::newRow("shadow up and right")
+        << ShiftedRow(sdLeft, -4, efNormal) << QPoint(0, 3) << QSize(0, 3);
+    // As far down: the shadow's cells end 20 + 1 + 24 pixels down, the label 31.
+    QTest::newRow("shadow far left and down")
+        << ShiftedRow(sdLeft, 20, efRaised) << QPoint(19, 0) << QSize(19, 14);
+}
+
+// The origin moves right and down by what the passes reach beyond (0, 0), and the room is the
+// label's extent grown by as much, whether or not the label fills its cells.
+void TstZelVertLabel::passRoomOfShiftedRows()
+{
+    QFETCH(TZelVertLabelLook, look);
+    QFETCH(QPoint, origin);
+    QFETCH(QSize, growth);
+    const TFontValue font = PixelFontValue(QStringLiteral("DejaVu Sans"), 20);
+    const TZelVertLabelExtent extent = MeasuredExtent(font, look);
+    for (const bool transparent : {true, false}) {
+        look.Transparent = transparent;
+        const TZelVertLabelRoom room = ZelVertLabelRoom(font, look);
+        QCOMPARE(room.Origin, origin);
+        QCOMPARE(room.Size, QSize(extent.Width, extent.Height) + growth);
+    }
+}
+
+void TstZelVertLabel::passRoomHoldsEveryPass_data()
+{
+    QTest::addColumn<TZelVertLabelLook>("look");
+    const QMetaEnum directions = QMetaEnum::fromType<TZelDirection>();
+    const QMetaEnum sides = QMetaEnum::fromType<TZelShadowDirection>();
+    const QMetaEnum effects = QMetaEnum::fromType<TZel3DEffect>();
+    for (int d = 0; d < directions.keyCount(); ++d)
+        for (int s = 0; s < sides.keyCount(); ++s)
+            for (int e = 0; e < effects.keyCount(); ++e)
+                for (const int offset : {-5, 0, 1, 3, 12})
+                    for (const bool transparent : {true, false})
+                        QTest::addRow("%s %s %s %d%s", directions.key(d), sides.key(s),
+                                      effects.key(e), offset, transparent ? "" : " opaque")
+                            << ShadowedLook(QStringLiteral("fjWy"),
+                                            TZelDirection(directions.value(d)),
+                                            TZelShadowDirection(sides.value(s)), offset,
+                                            TZel3DEffect(effects.value(e)), transparent);
+}
+
+// Painted from the origin in room to spare, no pass sets a pixel outside the room. An opaque
+// label fills the cells of its first pass, the shadow: where the room reaches beyond the
+// label's own extent, its passes reach the room's edge too, but for the pixel of a glyph's
+// smoothed edge and the pixel of its ink's rounding.
+void TstZelVertLabel::passRoomHoldsEveryPass()
+{
+    QFETCH(TZelVertLabelLook, look);
+    const TFontValue font = PixelFontValue(QStringLiteral("DejaVu Sans"), 18, fsItalic);
+    const TZelVertLabelRoom room = ZelVertLabelRoom(font, look);
+    const TZelVertLabelExtent extent = MeasuredExtent(font, look);
+    QVERIFY(room.Origin.x() >= 0 && room.Origin.y() >= 0);
+    QVERIFY(room.Size.width() >= room.Origin.x() + extent.Width);
+    QVERIFY(room.Size.height() >= room.Origin.y() + extent.Height);
+
+    constexpr int kSpare = 30;
+    const QRgb backdrop = qRgb(0x30, 0xc0, 0x50);
+    QImage image(room.Size + QSize(2 * kSpare, 2 * kSpare), QImage::Format_RGB32);
+    image.fill(backdrop);
+    {
+        QPainter painter(&image);
+        painter.translate(QPoint(kSpare, kSpare) + room.Origin);
+        TPainterCanvas canvas(&painter);
+        PaintZelVertLabel(canvas, font, look);
+    }
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != backdrop)
+                ink |= QRect(x - kSpare, y - kSpare, 1, 1);
+    QVERIFY(!ink.isEmpty());
+    const QRect held(QPoint(), room.Size);
+    QVERIFY2(held.contains(ink), qPrintable(QStringLiteral("ink %1,%2 %3x%4 outside %5x%6")
+                                                .arg(ink.x())
+                                                .arg(ink.y())
+                                                .arg(ink.width())
+                                                .arg(ink.height())
+                                                .arg(room.Size.width())
+                                                .arg(room.Size.height())));
+    if (look.Transparent)
+        return;
+    constexpr int kSlack = 2;
+    if (room.Origin.x() > 0)
+        QVERIFY(ink.left() < kSlack);
+    if (room.Origin.y() > 0)
+        QVERIFY(ink.top() < kSlack);
+    if (room.Size.width() > room.Origin.x() + extent.Width)
+        QVERIFY(ink.right() >= room.Size.width() - 1 - kSlack);
+    if (room.Size.height() > room.Origin.y() + extent.Height)
+        QVERIFY(ink.bottom() >= room.Size.height() - 1 - kSlack);
+}
+
 void TstZelVertLabel::realCanvasFillsTextCell_data()
 {
     QTest::addColumn<QString>("face");
@@ -1234,9 +1393,9 @@ void TstZelVertLabel::textAtEveryPixelRatio_data()
     }
 }
 
-// On a surface of another pixel ratio, as a scaled screen has, the label draws its passes at its
-// own logical size: the text covers the same part of the label, each pixel ratio x ratio device
-// pixels, with the shadow and the face both there.
+// On a surface of another pixel ratio, as a scaled screen has, the label draws its passes at
+// its own logical size: the text covers the same part of the label, each pixel ratio x ratio
+// device pixels, with the shadow and the face both there.
 void TstZelVertLabel::textAtEveryPixelRatio()
 {
     QFETCH(TZelDirection, direction);
