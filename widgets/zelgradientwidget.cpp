@@ -1,6 +1,7 @@
 #include "zelgradientwidget.h"
 
 #include "accessiblewidgets_p.h"
+#include "assignproperty_p.h"
 #include "zelgradientwidget_p.h"
 #include <zel/paintercanvas.h>
 #include <zel/qtvalues.h>
@@ -15,9 +16,11 @@ static_assert(int(ZelGradientWidget::Ellipse) == int(zel::gdEllipse)
 
 namespace {
 
-void announceDescription(ZelGradientWidget* widget)
+// Every property changes the picture and the words a screen reader has for it.
+void pictureChanged(ZelGradientWidget& widget)
 {
-    QAccessibleEvent event(widget, QAccessible::DescriptionChanged);
+    widget.update();
+    QAccessibleEvent event(&widget, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&event);
 }
 
@@ -40,12 +43,8 @@ ZelGradientWidget::Style ZelGradientWidget::gradientStyle() const { return d->st
 
 void ZelGradientWidget::setFromColor(const QColor& color)
 {
-    if (d->fromColor == color)
-        return;
-    d->fromColor = color;
-    update();
-    announceDescription(this);
-    Q_EMIT fromColorChanged(color);
+    zel::AssignProperty(*this, d->fromColor, color, &ZelGradientWidget::fromColorChanged,
+                        pictureChanged);
 }
 
 void ZelGradientWidget::resetFromColor()
@@ -55,24 +54,16 @@ void ZelGradientWidget::resetFromColor()
 
 void ZelGradientWidget::setToColor(const QColor& color)
 {
-    if (d->toColor == color)
-        return;
-    d->toColor = color;
-    update();
-    announceDescription(this);
-    Q_EMIT toColorChanged(color);
+    zel::AssignProperty(*this, d->toColor, color, &ZelGradientWidget::toColorChanged,
+                        pictureChanged);
 }
 
 void ZelGradientWidget::resetToColor() { setToColor(ZelGradientWidgetPrivate::defaultToColor()); }
 
 void ZelGradientWidget::setGradientStyle(Style style)
 {
-    if (d->style == style)
-        return;
-    d->style = style;
-    update();
-    announceDescription(this);
-    Q_EMIT gradientStyleChanged(style);
+    zel::AssignProperty(*this, d->style, style, &ZelGradientWidget::gradientStyleChanged,
+                        pictureChanged);
 }
 
 void ZelGradientWidget::resetGradientStyle()

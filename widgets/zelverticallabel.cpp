@@ -1,6 +1,7 @@
 #include "zelverticallabel.h"
 
 #include "accessiblewidgets_p.h"
+#include "assignproperty_p.h"
 #include "zelverticallabel_p.h"
 #include <zel/paintercanvas.h>
 #include <zel/qtvalues.h>
@@ -21,18 +22,12 @@ zel::TFontValue fontValueOf(const QWidget& widget)
     return zel::FontValueOf(widget.font(), widget.palette().color(widget.foregroundRole()));
 }
 
-// Stores a new value of a property that changes where the passes fall, and with it the size
-// hint: the layout is asked again, the label repainted and the property's signal emitted. The
-// value already held changes nothing.
-template <typename T, typename Signal>
-void assignLook(ZelVerticalLabel& label, T& member, const T& value, Signal signal)
+// Every property but the text changes where the passes fall, and with it the size hint: the
+// layout is asked again and the label repainted.
+void passesMoved(ZelVerticalLabel& label)
 {
-    if (member == value)
-        return;
-    member = value;
     label.updateGeometry();
     label.update();
-    Q_EMIT(label.*signal)(value);
 }
 
 }  // namespace
@@ -92,37 +87,41 @@ void ZelVerticalLabel::resetText() { setText(QString()); }
 
 void ZelVerticalLabel::setDirection(Direction direction)
 {
-    assignLook(*this, d->direction, direction, &ZelVerticalLabel::directionChanged);
+    zel::AssignProperty(*this, d->direction, direction, &ZelVerticalLabel::directionChanged,
+                        passesMoved);
 }
 
 void ZelVerticalLabel::setSqueeze(int pixels)
 {
-    assignLook(*this, d->squeeze, pixels, &ZelVerticalLabel::squeezeChanged);
+    zel::AssignProperty(*this, d->squeeze, pixels, &ZelVerticalLabel::squeezeChanged, passesMoved);
 }
 
 void ZelVerticalLabel::setShadow(bool on)
 {
-    assignLook(*this, d->shadow, on, &ZelVerticalLabel::shadowChanged);
+    zel::AssignProperty(*this, d->shadow, on, &ZelVerticalLabel::shadowChanged, passesMoved);
 }
 
 void ZelVerticalLabel::setShadowOffset(int pixels)
 {
-    assignLook(*this, d->shadowOffset, pixels, &ZelVerticalLabel::shadowOffsetChanged);
+    zel::AssignProperty(*this, d->shadowOffset, pixels, &ZelVerticalLabel::shadowOffsetChanged,
+                        passesMoved);
 }
 
 void ZelVerticalLabel::setShadowColor(const QColor& color)
 {
-    assignLook(*this, d->shadowColor, color, &ZelVerticalLabel::shadowColorChanged);
+    zel::AssignProperty(*this, d->shadowColor, color, &ZelVerticalLabel::shadowColorChanged,
+                        passesMoved);
 }
 
 void ZelVerticalLabel::setShadowDirection(ShadowDirection direction)
 {
-    assignLook(*this, d->shadowDirection, direction, &ZelVerticalLabel::shadowDirectionChanged);
+    zel::AssignProperty(*this, d->shadowDirection, direction,
+                        &ZelVerticalLabel::shadowDirectionChanged, passesMoved);
 }
 
 void ZelVerticalLabel::setEffect(Effect effect)
 {
-    assignLook(*this, d->effect, effect, &ZelVerticalLabel::effectChanged);
+    zel::AssignProperty(*this, d->effect, effect, &ZelVerticalLabel::effectChanged, passesMoved);
 }
 
 void ZelVerticalLabel::resetDirection()
