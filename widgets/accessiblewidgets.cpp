@@ -11,51 +11,55 @@ namespace zel {
 
 namespace {
 
-// The gradient is a picture: named by its accessibleName, described in words unless it was
-// given a description of its own.
-class AccessibleGradient : public QAccessibleWidget {
+// A component's widget as a screen reader meets it: a role, and for one kind of text the
+// component's own words unless the application gave the widget words of its own.
+class AccessibleComponent : public QAccessibleWidget {
 public:
-    explicit AccessibleGradient(ZelGradientWidget* gradient)
-        : QAccessibleWidget(gradient, QAccessible::Graphic)
+    using Words = QString (*)(const QWidget&);
+
+    AccessibleComponent(QWidget* widget, QAccessible::Role role, QAccessible::Text kind,
+                        Words words)
+        : QAccessibleWidget(widget, role), FKind(kind), FWords(words)
     {}
 
     QString text(QAccessible::Text kind) const override
     {
         QString text = QAccessibleWidget::text(kind);
-        if (kind == QAccessible::Description && text.isEmpty()) {
-            const auto* gradient = static_cast<const ZelGradientWidget*>(widget());
-            text = ZelGradientDescription(TZelGradDirection(gradient->gradientStyle()),
-                                          ColorOf(gradient->fromColor()),
-                                          ColorOf(gradient->toColor()));
-        }
+        if (kind == FKind && text.isEmpty())
+            text = FWords(*widget());
         return text;
     }
+
+private:
+    QAccessible::Text FKind;
+    Words FWords;
 };
 
-// The label is static text, named by its text unless it was given another name.
-class AccessibleVerticalLabel : public QAccessibleWidget {
-public:
-    explicit AccessibleVerticalLabel(ZelVerticalLabel* label)
-        : QAccessibleWidget(label, QAccessible::StaticText)
-    {}
+// The gradient is a picture, described in words of its style and colours.
+QString GradientWords(const QWidget& widget)
+{
+    const auto& gradient = static_cast<const ZelGradientWidget&>(widget);
+    return ZelGradientDescription(TZelGradDirection(gradient.gradientStyle()),
+                                  ColorOf(gradient.fromColor()), ColorOf(gradient.toColor()));
+}
 
-    QString text(QAccessible::Text kind) const override
-    {
-        QString text = QAccessibleWidget::text(kind);
-        if (kind == QAccessible::Name && text.isEmpty())
-            text = static_cast<const ZelVerticalLabel*>(widget())->text();
-        return text;
-    }
-};
+// The label is static text, named by its text.
+QString LabelWords(const QWidget& widget)
+{
+    return static_cast<const ZelVerticalLabel&>(widget).text();
+}
 
 QAccessibleInterface* AccessibleInterfaceFor(const QString& className, QObject* object)
 {
     if (!object || !object->isWidgetType())
         return nullptr;
+    auto* widget = static_cast<QWidget*>(object);
     if (className == QLatin1String("ZelGradientWidget"))
-        return new AccessibleGradient(static_cast<ZelGradientWidget*>(object));
+        return new AccessibleComponent(widget, QAccessible::Graphic, QAccessible::Description,
+                                       GradientWords);
     if (className == QLatin1String("ZelVerticalLabel"))
-        return new AccessibleVerticalLabel(static_cast<ZelVerticalLabel*>(object));
+        return new AccessibleComponent(widget, QAccessible::StaticText, QAccessible::Name,
+                                       LabelWords);
     return nullptr;
 }
 
