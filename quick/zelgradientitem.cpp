@@ -23,32 +23,17 @@ ZelGradientItem::~ZelGradientItem() = default;
 
 void ZelGradientItem::setFromColor(const QColor& color)
 {
-    if (m_fromColor == color)
-        return;
-    m_fromColor = color;
-    repaint();
-    describe();
-    Q_EMIT fromColorChanged(color);
+    assign(m_fromColor, color, &ZelGradientItem::fromColorChanged, [this] { describe(); });
 }
 
 void ZelGradientItem::setToColor(const QColor& color)
 {
-    if (m_toColor == color)
-        return;
-    m_toColor = color;
-    repaint();
-    describe();
-    Q_EMIT toColorChanged(color);
+    assign(m_toColor, color, &ZelGradientItem::toColorChanged, [this] { describe(); });
 }
 
 void ZelGradientItem::setGradientStyle(Style style)
 {
-    if (m_style == style)
-        return;
-    m_style = style;
-    repaint();
-    describe();
-    Q_EMIT gradientStyleChanged(style);
+    assign(m_style, style, &ZelGradientItem::gradientStyleChanged, [this] { describe(); });
 }
 
 void ZelGradientItem::paint(QPainter* painter, QSize size)

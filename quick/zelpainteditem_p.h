@@ -30,6 +30,25 @@ protected:
     virtual bool isOpaque() const { return false; }
     // A new picture at the next frame.
     void repaint();
+    // Stores a new value of a property the picture shows: `changed` does what else the value
+    // changes, the item is repainted, and the property's signal (of the derived item) is emitted.
+    // The value already held changes nothing and emits nothing.
+    template <typename T, typename Item, typename Signal, typename Changed>
+    void assign(T& member, const T& value, Signal Item::*signal, Changed changed)
+    {
+        if (member == value)
+            return;
+        member = value;
+        changed();
+        repaint();
+        Q_EMIT(static_cast<Item*>(this)->*signal)(value);
+    }
+    // The same for a property that changes nothing else.
+    template <typename T, typename Item, typename Signal>
+    void assign(T& member, const T& value, Signal Item::*signal)
+    {
+        assign(member, value, signal, [] {});
+    }
 
     // What a screen reader is told (Accessible.role, .name and .description in QML), unless QML
     // gives the item values of its own, which stay.

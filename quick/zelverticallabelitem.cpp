@@ -20,67 +20,55 @@ ZelVerticalLabelItem::ZelVerticalLabelItem(QQuickItem* parent)
 
 ZelVerticalLabelItem::~ZelVerticalLabelItem() = default;
 
-template <typename T, typename Signal>
-void ZelVerticalLabelItem::assign(T& member, const T& value, Signal signal, bool movesPasses)
-{
-    if (member == value)
-        return;
-    member = value;
-    if (movesPasses)
-        measure();
-    repaint();
-    Q_EMIT(this->*signal)(value);
-}
-
 void ZelVerticalLabelItem::setText(const QString& text)
 {
-    assign(m_text, text, &ZelVerticalLabelItem::textChanged);
+    assignMoving(m_text, text, &ZelVerticalLabelItem::textChanged);
     setAccessibleName(m_text);
 }
 
 void ZelVerticalLabelItem::setFont(const QFont& font)
 {
-    assign(m_font, font, &ZelVerticalLabelItem::fontChanged);
+    assignMoving(m_font, font, &ZelVerticalLabelItem::fontChanged);
 }
 
 void ZelVerticalLabelItem::setColor(const QColor& color)
 {
-    assign(m_color, color, &ZelVerticalLabelItem::colorChanged, false);
+    assign(m_color, color, &ZelVerticalLabelItem::colorChanged);
 }
 
 void ZelVerticalLabelItem::setDirection(Direction direction)
 {
-    assign(m_direction, direction, &ZelVerticalLabelItem::directionChanged);
+    assignMoving(m_direction, direction, &ZelVerticalLabelItem::directionChanged);
 }
 
 void ZelVerticalLabelItem::setSqueeze(int pixels)
 {
-    assign(m_squeeze, pixels, &ZelVerticalLabelItem::squeezeChanged);
+    assignMoving(m_squeeze, pixels, &ZelVerticalLabelItem::squeezeChanged);
 }
 
 void ZelVerticalLabelItem::setShadow(bool on)
 {
-    assign(m_shadow, on, &ZelVerticalLabelItem::shadowChanged);
+    assignMoving(m_shadow, on, &ZelVerticalLabelItem::shadowChanged);
 }
 
 void ZelVerticalLabelItem::setShadowOffset(int pixels)
 {
-    assign(m_shadowOffset, pixels, &ZelVerticalLabelItem::shadowOffsetChanged);
+    assignMoving(m_shadowOffset, pixels, &ZelVerticalLabelItem::shadowOffsetChanged);
 }
 
 void ZelVerticalLabelItem::setShadowColor(const QColor& color)
 {
-    assign(m_shadowColor, color, &ZelVerticalLabelItem::shadowColorChanged, false);
+    assign(m_shadowColor, color, &ZelVerticalLabelItem::shadowColorChanged);
 }
 
 void ZelVerticalLabelItem::setShadowDirection(ShadowDirection direction)
 {
-    assign(m_shadowDirection, direction, &ZelVerticalLabelItem::shadowDirectionChanged);
+    assignMoving(m_shadowDirection, direction, &ZelVerticalLabelItem::shadowDirectionChanged);
 }
 
 void ZelVerticalLabelItem::setEffect(Effect effect)
 {
-    assign(m_effect, effect, &ZelVerticalLabelItem::effectChanged);
+    assignMoving(m_effect, effect, &ZelVerticalLabelItem::effectChanged);
 }
 
 zel::TZelVertLabelLook ZelVerticalLabelItem::look() const

@@ -83,10 +83,13 @@ protected:
     void paint(QPainter* painter, QSize size) override;
 
 private:
-    // Stores a new value, measures the passes again where it moves them (all but the colours),
-    // repaints and emits the property's signal; the value already held changes nothing.
+    // Stores a new value of a property that moves the passes (all but the colours): they are
+    // measured again before the item is repainted and the signal emitted.
     template <typename T, typename Signal>
-    void assign(T& member, const T& value, Signal signal, bool movesPasses = true);
+    void assignMoving(T& member, const T& value, Signal signal)
+    {
+        assign(member, value, signal, [this] { measure(); });
+    }
     zel::TZelVertLabelLook look() const;
     // The implicit size and the painter's origin, from where the passes fall.
     void measure();
