@@ -1,8 +1,7 @@
 // The object model and the application: ownership whichever of owner and parent goes first,
 // alignment of children, the paint path of graphic controls with origin and clip, repaint
-// requests, the error boxes and modal forms.
+// requests and modal forms. The error boxes have tests of their own (tst_errors).
 
-#include "capturedboxes.h"
 #include "programapplication.h"
 #include "recordingcanvas.h"
 #include <zel/application.h>
@@ -60,17 +59,9 @@ protected:
 class TFailing : public TGraphicControl {
 public:
     using TGraphicControl::TGraphicControl;
-    int Paints = 0;
-    bool Painting = false;
 
 protected:
-    void PaintContent() override
-    {
-        ++Paints;
-        Painting = true;
-        const auto done = qScopeGuard([this] { Painting = false; });
-        throw EOverflow();
-    }
+    void PaintContent() override { throw EOverflow(); }
 };
 
 // Counts caption changes; fails once in its layout or in following its parent's font when
@@ -438,26 +429,6 @@ private slots:
         QCOMPARE(canvas.Font().Height, -40);
     }
 
-    void paintFailureIsShownOnceAfterThePaint()
-    {
-        test::ProgramApplication program;
-        TForm form(nullptr);
-        auto* failing = new TFailing(&form);
-        failing->SetBounds(0, 0, 20, 20);
-        failing->SetParent(&form);
-        QList<bool> shownWhilePainting;
-        const TMessagePresenter previous = SetMessagePresenter(
-            [&](const TMessageBox&) { shownWhilePainting << failing->Painting; });
-        form.Show();
-        QVERIFY(QTest::qWaitForWindowExposed(PeerOf(form)));
-        QTRY_COMPARE(shownWhilePainting.size(), 1);
-        failing->RequestRepaint();
-        QTRY_VERIFY(failing->Paints >= 2);
-        QCoreApplication::processEvents();
-        SetMessagePresenter(previous);
-        QCOMPARE(shownWhilePainting, QList<bool>{false});
-    }
-
     void titleFollowsTheProgramFile_data()
     {
         QTest::addColumn<QString>("path");
@@ -475,32 +446,6 @@ private slots:
         QFETCH(QString, path);
         QFETCH(QString, title);
         QCOMPARE(TApplication::TitleFromPath(path), title);
-    }
-
-    void handlerExceptionGoesToTheDefaultErrorBox()
-    {
-        test::ProgramApplication program;
-        test::CapturedBoxes captured;
-        Dispatch([] { throw EPrinter(QStringLiteral("Printing in progress")); });
-        QCOMPARE(captured.Boxes.size(), 1);
-        QCOMPARE(captured.Boxes[0].Caption, QStringLiteral("zeldemo"));
-        QCOMPARE(captured.Boxes[0].Text, QStringLiteral("Printing in progress."));
-        QVERIFY(captured.Boxes[0].Icon == TMessageIcon::Stop);
-    }
-
-    void startupFailureShowsApplicationErrorAndExitCodeOne()
-    {
-        test::ProgramApplication program;
-        TApplication& application = program.Application;
-        test::CapturedBoxes captured;
-        const int code = application.RunStartup([]() -> int { throw EInOutError(101); });
-        QCOMPARE(code, 1);
-        QCOMPARE(captured.Boxes.size(), 1);
-        QCOMPARE(captured.Boxes[0].Caption, QStringLiteral("Application Error"));
-        QVERIFY(
-            captured.Boxes[0].Text.startsWith(QStringLiteral("Exception EInOutError in module ")));
-        QVERIFY(captured.Boxes[0].Text.endsWith(QStringLiteral("Disk full.")));
-        QCOMPARE(application.RunStartup([] { return 0; }), 0);
     }
 
     void modalShowEndsWithCancelWhenClosed()

@@ -20,6 +20,21 @@
 
 namespace zel {
 
+// Throws what a test names: a toolkit exception ("toolkit", "overflow"), another std::exception
+// ("standard"), a failed allocation ("memory") or something that is no exception at all.
+[[noreturn]] void Raise(const QString& kind)
+{
+    if (kind == u"toolkit")
+        throw EPrinter(QStringLiteral("Printing in progress"));
+    if (kind == u"overflow")
+        throw EOverflow();
+    if (kind == u"standard")
+        throw std::runtime_error("vector too long");
+    if (kind == u"memory")
+        throw std::bad_alloc();
+    throw 42;
+}
+
 // Throws what it is told to from its click handler.
 class TThrower : public QObject {
     Q_OBJECT
@@ -30,20 +45,15 @@ public:
     Q_INVOKABLE void Throw(zel::TObject*)
     {
         ++Calls;
-        if (Kind == u"toolkit")
-            throw EPrinter(QStringLiteral("Printing in progress"));
-        if (Kind == u"standard")
-            throw std::runtime_error("vector too long");
-        if (Kind == u"memory")
-            throw std::bad_alloc();
-        throw 42;
+        Raise(Kind);
     }
 };
 
-// A graphic control whose paint throws something that is no std::exception.
+// A graphic control whose paint throws what it is told to.
 class TThrowingPaint : public TGraphicControl {
 public:
     using TGraphicControl::TGraphicControl;
+    QString Kind;
     int Paints = 0;
     bool Painting = false;
 
@@ -53,7 +63,7 @@ protected:
         ++Paints;
         Painting = true;
         const auto done = qScopeGuard([this] { Painting = false; });
-        throw 42;
+        Raise(Kind);
     }
 };
 
@@ -92,6 +102,36 @@ namespace {
 char gProgram[] = "zeldemo";
 char* gArgv[] = {gProgram, nullptr};
 int gArgc = 1;
+
+// Each kind of failure a handler can raise, with the text its default error box shows.
+void AddHandlerFailures()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("toolkit exception") << "toolkit"
+                                       << "Printing in progress.";
+    QTest::newRow("other std::exception") << "standard"
+                                          << "vector too long.";
+    QTest::newRow("throw 42") << "int"
+                              << "An unexpected error occurred.";
+    // The library's own text for it ("std::bad_alloc") tells a user nothing.
+    QTest::newRow("out of memory") << "memory"
+                                   << "Not enough memory.";
+}
+
+// Empty when the boxes shown are the one default error box with the text: the program's title
+// as caption and the stop icon; else what is wrong, for QVERIFY2.
+QString DefaultErrorBoxFault(const test::CapturedBoxes& captured, const QString& text)
+{
+    if (captured.Boxes.size() != 1)
+        return QStringLiteral("%1 boxes shown").arg(captured.Boxes.size());
+    const TMessageBox& box = captured.Boxes[0];
+    if (box.Caption != u"zeldemo" || box.Text != text || box.Icon != TMessageIcon::Stop)
+        return QStringLiteral("box \"%1\": \"%2\", icon %3")
+            .arg(box.Caption, box.Text)
+            .arg(int(box.Icon));
+    return {};
+}
 
 }  // namespace
 
@@ -168,21 +208,21 @@ private slots:
         }
     }
 
-    // A click whose handler throws, whatever it throws, gives one box and the window carries on.
-    void handlerFailureGoesToTheErrorBox_data()
+    // A handler run through the dispatch point, whatever it throws, gives the default error box.
+    void dispatchedFailureGoesToTheDefaultErrorBox_data() { AddHandlerFailures(); }
+
+    void dispatchedFailureGoesToTheDefaultErrorBox()
     {
-        QTest::addColumn<QString>("kind");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("toolkit exception") << "toolkit"
-                                           << "Printing in progress.";
-        QTest::newRow("other std::exception") << "standard"
-                                              << "vector too long.";
-        QTest::newRow("throw 42") << "int"
-                                  << "An unexpected error occurred.";
-        // The library's own text for it ("std::bad_alloc") tells a user nothing.
-        QTest::newRow("out of memory") << "memory"
-                                       << "Not enough memory.";
+        QFETCH(QString, kind);
+        QFETCH(QString, text);
+        test::CapturedBoxes captured;
+        Dispatch([&] { Raise(kind); });
+        const QString fault = DefaultErrorBoxFault(captured, text);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
+
+    // A click whose handler throws, whatever it throws, gives one box and the window carries on.
+    void handlerFailureGoesToTheErrorBox_data() { AddHandlerFailures(); }
 
     void handlerFailureGoesToTheErrorBox()
     {
@@ -200,10 +240,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(PeerOf(form)));
         test::CapturedBoxes captured;
         QTest::mouseClick(PeerOf(button), Qt::LeftButton);
-        QCOMPARE(captured.Boxes.size(), 1);
-        QCOMPARE(captured.Boxes[0].Caption, QStringLiteral("zeldemo"));
-        QCOMPARE(captured.Boxes[0].Text, text);
-        QVERIFY(captured.Boxes[0].Icon == TMessageIcon::Stop);
+        const QString fault = DefaultErrorBoxFault(captured, text);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
         // The program carries on: the next click runs the handler again.
         QTest::mouseClick(PeerOf(button), Qt::LeftButton);
         QCOMPARE(thrower.Calls, 2);
@@ -224,22 +262,62 @@ private slots:
         QVERIFY(!escaped);
     }
 
-    void startupFailureOfUnknownKind()
+    // A failure escaping the start-up, whatever it is, gives the last-resort box naming its class
+    // and message, and the program ends with exit code 1; a start-up that returns gives its code.
+    void startupFailureShowsApplicationErrorAndExitCodeOne_data()
     {
-        test::CapturedBoxes captured;
-        QCOMPARE(FApplication->RunStartup([]() -> int { throw 42; }), 1);
-        QCOMPARE(captured.Boxes.size(), 1);
-        QCOMPARE(captured.Boxes[0].Caption, QStringLiteral("Application Error"));
-        QVERIFY2(captured.Boxes[0].Text.endsWith(QStringLiteral("\nAn unexpected error occurred.")),
-                 qPrintable(captured.Boxes[0].Text));
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("opening");
+        QTest::addColumn<QString>("ending");
+        QTest::newRow("toolkit exception") << "toolkit"
+                                           << "Exception EInOutError in module "
+                                           << "\nDisk full.";
+        QTest::newRow("throw 42") << "int"
+                                  << "Exception (unknown) in module "
+                                  << "\nAn unexpected error occurred.";
     }
 
-    // A paint that throws 42 is shown once, after the paint, and later paints still run.
-    void paintThrowingAnythingShowsOneBoxAfterThePaint()
+    void startupFailureShowsApplicationErrorAndExitCodeOne()
     {
+        QFETCH(QString, kind);
+        QFETCH(QString, opening);
+        QFETCH(QString, ending);
+        test::CapturedBoxes captured;
+        const int code = FApplication->RunStartup([&]() -> int {
+            if (kind == u"toolkit")
+                throw EInOutError(101);
+            Raise(kind);
+        });
+        QCOMPARE(code, 1);
+        QCOMPARE(captured.Boxes.size(), 1);
+        QCOMPARE(captured.Boxes[0].Caption, QStringLiteral("Application Error"));
+        QVERIFY2(captured.Boxes[0].Text.startsWith(opening), qPrintable(captured.Boxes[0].Text));
+        QVERIFY2(captured.Boxes[0].Text.endsWith(ending), qPrintable(captured.Boxes[0].Text));
+        QCOMPARE(captured.Boxes[0].Icon, TMessageIcon::Stop);
+        QCOMPARE(FApplication->RunStartup([] { return 0; }), 0);
+        QCOMPARE(captured.Boxes.size(), 1);
+    }
+
+    // A paint that throws, whatever it throws, is shown once, after the paint, and later paints
+    // still run.
+    void paintFailureShowsOneBoxAfterThePaint_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("toolkit exception") << "overflow"
+                                           << "Floating point overflow.";
+        QTest::newRow("throw 42") << "int"
+                                  << "An unexpected error occurred.";
+    }
+
+    void paintFailureShowsOneBoxAfterThePaint()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, text);
         TForm form(nullptr);
         form.SetBounds(0, 0, 100, 100);
         auto* control = new TThrowingPaint(&form);
+        control->Kind = kind;
         control->SetBounds(0, 0, 20, 20);
         control->SetParent(&form);
         QStringList shown;
@@ -255,7 +333,7 @@ private slots:
         QTRY_VERIFY(control->Paints >= 2);
         QCoreApplication::processEvents();
         SetMessagePresenter(previous);
-        QCOMPARE(shown, QStringList{QStringLiteral("An unexpected error occurred.")});
+        QCOMPARE(shown, QStringList{text});
         QCOMPARE(whilePainting, QList<bool>{false});
     }
 
