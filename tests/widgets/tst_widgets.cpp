@@ -150,12 +150,19 @@ std::unique_ptr<TZelVertLabel> LabelComponent(const LabelCase& c)
     return label;
 }
 
-void AddLabelCases()
+// The demo's column: "Zel GRAD" reading down in bold Bookman, with a red shadow.
+LabelCase DemoColumn()
 {
     LabelCase down{QStringLiteral("Zel GRAD"), drDown, true, 3, clRed};
     down.Family = QStringLiteral("Bookman Old Style");
     down.PixelSize = 24;
     down.Bold = true;
+    return down;
+}
+
+void AddLabelCases()
+{
+    const LabelCase down = DemoColumn();
     QTest::newRow("demo column, down") << down << QSize(0, 0);
     LabelCase up = down;
     up.Direction = drUp;
@@ -174,6 +181,29 @@ void AddLabelCases()
     QTest::newRow("column, squeezed, italic") << squeezed << QSize(0, 0);
     QTest::newRow("empty column") << LabelCase{QString(), drDown} << QSize(0, 0);
     QTest::newRow("empty row") << LabelCase{QString(), drForward} << QSize(0, 0);
+}
+
+// Every property of both widgets, with a value other than a new widget's.
+void AddPropertyChanges()
+{
+    QTest::addColumn<bool>("gradient");
+    QTest::addColumn<QByteArray>("property");
+    QTest::addColumn<QVariant>("value");
+    QTest::newRow("fromColor") << true << QByteArray("fromColor") << QVariant(QColor(Qt::yellow));
+    QTest::newRow("toColor") << true << QByteArray("toColor") << QVariant(QColor(10, 20, 30));
+    QTest::newRow("gradientStyle")
+        << true << QByteArray("gradientStyle") << QVariant::fromValue(ZelGradientWidget::Ellipse);
+    QTest::newRow("text") << false << QByteArray("text") << QVariant(QStringLiteral("Zel"));
+    QTest::newRow("direction") << false << QByteArray("direction")
+                               << QVariant::fromValue(ZelVerticalLabel::Up);
+    QTest::newRow("squeeze") << false << QByteArray("squeeze") << QVariant(-4);
+    QTest::newRow("shadow") << false << QByteArray("shadow") << QVariant(true);
+    QTest::newRow("shadowOffset") << false << QByteArray("shadowOffset") << QVariant(7);
+    QTest::newRow("shadowColor") << false << QByteArray("shadowColor") << QVariant(QColor(Qt::red));
+    QTest::newRow("shadowDirection") << false << QByteArray("shadowDirection")
+                                     << QVariant::fromValue(ZelVerticalLabel::ShadowLeft);
+    QTest::newRow("effect") << false << QByteArray("effect")
+                            << QVariant::fromValue(ZelVerticalLabel::Lowered);
 }
 
 // Counts the paints a widget gets.
@@ -252,11 +282,7 @@ void TestWidgets::labelPictureIsTheComponents_data()
         for (qreal ratio : {1.0, 1.5, 2.0})
             QTest::addRow("%s at %g", name, ratio) << c << shift << ratio;
     };
-    LabelCase down{QStringLiteral("Zel GRAD"), drDown, true, 3, clRed};
-    down.Family = QStringLiteral("Bookman Old Style");
-    down.PixelSize = 24;
-    down.Bold = true;
-    add("demo column", down);
+    add("demo column", DemoColumn());
     add("row, raised", {QStringLiteral("Raised & row"), drForward, false, 3, clGray, efRaised});
     // The shadow 4 pixels to the left of the text's 1-pixel inset begins 3 pixels left of the
     // component: the widget shows all of it, everything moved right by 3.
@@ -293,10 +319,7 @@ void TestWidgets::shownWidgetsShowTheComponentsPictures()
     // window's background behind it, at the screen's own pixel ratio.
     QWidget window;
     auto* layout = new QVBoxLayout(&window);
-    LabelCase look{QStringLiteral("Zel GRAD"), drDown, true, 3, clRed};
-    look.Family = QStringLiteral("Bookman Old Style");
-    look.PixelSize = 24;
-    look.Bold = true;
+    const LabelCase look = DemoColumn();
     ZelVerticalLabel* label = LabelWidget(look).release();
     ZelGradientWidget* gradient =
         GradientWidget(gdDiag1Middle, clYellow, clRed, QSize(1, 1)).release();
@@ -355,27 +378,7 @@ void TestWidgets::labelSizeHintIsTheComponentsExtent()
     QCOMPARE(widget->minimumSizeHint(), widget->sizeHint());
 }
 
-void TestWidgets::propertyChangesSignalOnceAndRepaint_data()
-{
-    QTest::addColumn<bool>("gradient");
-    QTest::addColumn<QByteArray>("property");
-    QTest::addColumn<QVariant>("value");
-    QTest::newRow("fromColor") << true << QByteArray("fromColor") << QVariant(QColor(Qt::yellow));
-    QTest::newRow("toColor") << true << QByteArray("toColor") << QVariant(QColor(10, 20, 30));
-    QTest::newRow("gradientStyle")
-        << true << QByteArray("gradientStyle") << QVariant::fromValue(ZelGradientWidget::Ellipse);
-    QTest::newRow("text") << false << QByteArray("text") << QVariant(QStringLiteral("Zel"));
-    QTest::newRow("direction") << false << QByteArray("direction")
-                               << QVariant::fromValue(ZelVerticalLabel::Up);
-    QTest::newRow("squeeze") << false << QByteArray("squeeze") << QVariant(-4);
-    QTest::newRow("shadow") << false << QByteArray("shadow") << QVariant(true);
-    QTest::newRow("shadowOffset") << false << QByteArray("shadowOffset") << QVariant(7);
-    QTest::newRow("shadowColor") << false << QByteArray("shadowColor") << QVariant(QColor(Qt::red));
-    QTest::newRow("shadowDirection") << false << QByteArray("shadowDirection")
-                                     << QVariant::fromValue(ZelVerticalLabel::ShadowLeft);
-    QTest::newRow("effect") << false << QByteArray("effect")
-                            << QVariant::fromValue(ZelVerticalLabel::Lowered);
-}
+void TestWidgets::propertyChangesSignalOnceAndRepaint_data() { AddPropertyChanges(); }
 
 void TestWidgets::propertyChangesSignalOnceAndRepaint()
 {
@@ -692,34 +695,14 @@ void TestWidgets::settersAndResetsAreSlots()
     QCOMPARE(meta.method(index).access(), QMetaMethod::Public);
 }
 
-void TestWidgets::resetGoesBackToTheDefault_data()
-{
-    QTest::addColumn<bool>("gradient");
-    QTest::addColumn<QByteArray>("property");
-    QTest::addColumn<QVariant>("other");
-    QTest::newRow("fromColor") << true << QByteArray("fromColor") << QVariant(QColor(Qt::yellow));
-    QTest::newRow("toColor") << true << QByteArray("toColor") << QVariant(QColor(10, 20, 30));
-    QTest::newRow("gradientStyle")
-        << true << QByteArray("gradientStyle") << QVariant::fromValue(ZelGradientWidget::Ellipse);
-    QTest::newRow("text") << false << QByteArray("text") << QVariant(QStringLiteral("Zel"));
-    QTest::newRow("direction") << false << QByteArray("direction")
-                               << QVariant::fromValue(ZelVerticalLabel::Up);
-    QTest::newRow("squeeze") << false << QByteArray("squeeze") << QVariant(-4);
-    QTest::newRow("shadow") << false << QByteArray("shadow") << QVariant(true);
-    QTest::newRow("shadowOffset") << false << QByteArray("shadowOffset") << QVariant(7);
-    QTest::newRow("shadowColor") << false << QByteArray("shadowColor") << QVariant(QColor(Qt::red));
-    QTest::newRow("shadowDirection") << false << QByteArray("shadowDirection")
-                                     << QVariant::fromValue(ZelVerticalLabel::ShadowLeft);
-    QTest::newRow("effect") << false << QByteArray("effect")
-                            << QVariant::fromValue(ZelVerticalLabel::Lowered);
-}
+void TestWidgets::resetGoesBackToTheDefault_data() { AddPropertyChanges(); }
 
 void TestWidgets::resetGoesBackToTheDefault()
 {
     // Every property can be reset, to the value a new widget has, with its signal.
     QFETCH(bool, gradient);
     QFETCH(QByteArray, property);
-    QFETCH(QVariant, other);
+    QFETCH(QVariant, value);
     const auto make = [&]() -> std::unique_ptr<QWidget> {
         if (gradient)
             return std::make_unique<ZelGradientWidget>();
@@ -731,8 +714,8 @@ void TestWidgets::resetGoesBackToTheDefault()
         widget->metaObject()->property(widget->metaObject()->indexOfProperty(property));
     QVERIFY(meta.isResettable());
     const QVariant initial = fresh->property(property);
-    QVERIFY(initial != other);
-    QVERIFY(widget->setProperty(property, other));
+    QVERIFY(initial != value);
+    QVERIFY(widget->setProperty(property, value));
     QSignalSpy spy(widget.get(), meta.notifySignal());
     QVERIFY(meta.reset(widget.get()));
     QCOMPARE(widget->property(property), initial);
