@@ -167,6 +167,15 @@ public:
     {
         return m_view.rootObject()->findChild<QQuickItem*>(QLatin1String(name));
     }
+    // items.qml's label with the look, or null when the file does not load.
+    QQuickItem* LoadLabel(const LabelLook& look)
+    {
+        if (!Load("items.qml"))
+            return nullptr;
+        QQuickItem* item = Item("label");
+        ApplyLook(item, look);
+        return item;
+    }
     qreal Ratio() const { return m_view.effectiveDevicePixelRatio(); }
     QQuickView& View() { return m_view; }
     // The window's picture of the item, in device pixels.
@@ -285,9 +294,8 @@ void TestQuick::labelPixelsAreTheWidgets()
 {
     QFETCH(LabelLook, look);
     Scene scene;
-    QVERIFY(scene.Load("items.qml"));
-    QQuickItem* item = scene.Item("label");
-    ApplyLook(item, look);
+    QQuickItem* item = scene.LoadLabel(look);
+    QVERIFY(item);
     auto widget = LabelWidget(look);
     QCOMPARE(item->size(), QSizeF(widget->size()));
     const qreal ratio = scene.Ratio();
@@ -343,9 +351,8 @@ void TestQuick::labelImplicitSizeIsTheWidgetsSizeHint()
 {
     QFETCH(LabelLook, look);
     Scene scene;
-    QVERIFY(scene.Load("items.qml"));
-    QQuickItem* item = scene.Item("label");
-    ApplyLook(item, look);
+    QQuickItem* item = scene.LoadLabel(look);
+    QVERIFY(item);
     const QSize hint = LabelWidget(look)->sizeHint();
     QCOMPARE(QSizeF(item->implicitWidth(), item->implicitHeight()), QSizeF(hint));
     // Without a size of its own, the item takes it.
