@@ -345,44 +345,27 @@ void TstZelVertLabel::declaredDefaults_data()
     QTest::addColumn<QString>("property");
     QTest::addColumn<QString>("declared");
 
-    QTest::newRow("Align") << "Align"
-                           << "alNone";
-    QTest::newRow("Autosize") << "Autosize"
-                              << "True";
-    QTest::newRow("Color") << "Color"
-                           << "clWindow";
-    QTest::newRow("DragCursor") << "DragCursor"
-                                << "crDrag";
-    QTest::newRow("Dragmode") << "Dragmode"
-                              << "dmManual";
-    QTest::newRow("Enabled") << "Enabled"
-                             << "True";
-    QTest::newRow("ParentColor") << "ParentColor"
-                                 << "True";
-    QTest::newRow("ParentFont") << "ParentFont"
-                                << "True";
-    QTest::newRow("ParentShowHint") << "ParentShowHint"
-                                    << "True";
-    QTest::newRow("Transparent") << "Transparent"
-                                 << "True";
-    QTest::newRow("Visible") << "Visible"
-                             << "True";
-    QTest::newRow("WordWrap") << "WordWrap"
-                              << "False";
-    QTest::newRow("ZelDirection") << "ZelDirection"
-                                  << "drForward";
-    QTest::newRow("ZelSqueeze") << "ZelSqueeze"
-                                << "2";
-    QTest::newRow("ZelShadow") << "ZelShadow"
-                               << "False";
-    QTest::newRow("ZelShadowOffset") << "ZelShadowOffset"
-                                     << "3";
-    QTest::newRow("ZelShadowColor") << "ZelShadowColor"
-                                    << "clGray";
-    QTest::newRow("Zel3DEffect") << "Zel3DEffect"
-                                 << "efNormal";
-    QTest::newRow("ZelShadowDirection") << "ZelShadowDirection"
-                                        << "sdRight";
+    const std::pair<const char*, const char*> defaults[] = {{"Align", "alNone"},
+                                                            {"Autosize", "True"},
+                                                            {"Color", "clWindow"},
+                                                            {"DragCursor", "crDrag"},
+                                                            {"Dragmode", "dmManual"},
+                                                            {"Enabled", "True"},
+                                                            {"ParentColor", "True"},
+                                                            {"ParentFont", "True"},
+                                                            {"ParentShowHint", "True"},
+                                                            {"Transparent", "True"},
+                                                            {"Visible", "True"},
+                                                            {"WordWrap", "False"},
+                                                            {"ZelDirection", "drForward"},
+                                                            {"ZelSqueeze", "2"},
+                                                            {"ZelShadow", "False"},
+                                                            {"ZelShadowOffset", "3"},
+                                                            {"ZelShadowColor", "clGray"},
+                                                            {"Zel3DEffect", "efNormal"},
+                                                            {"ZelShadowDirection", "sdRight"}};
+    for (const auto& [property, declared] : defaults)
+        QTest::newRow(property) << QString::fromLatin1(property) << QString::fromLatin1(declared);
 }
 
 // Every declared default is what a new label holds, so a new label writes none of them.

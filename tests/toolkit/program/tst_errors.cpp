@@ -17,6 +17,7 @@
 #include <cstring>
 #include <new>
 #include <stdexcept>
+#include <utility>
 
 namespace zel {
 
@@ -147,20 +148,17 @@ private slots:
     {
         QTest::addColumn<QString>("className");
         QTest::addColumn<QString>("message");
-        QTest::newRow("EInOutError") << "EInOutError"
-                                     << "Disk full";
-        QTest::newRow("EPrinter") << "EPrinter"
-                                  << "Printing in progress";
-        QTest::newRow("EInvalidOperation") << "EInvalidOperation"
-                                           << "Control 'a' has no parent window";
-        QTest::newRow("EOverflow") << "EOverflow"
-                                   << "Floating point overflow";
-        QTest::newRow("EReadError") << "EReadError"
-                                    << "Error reading form F, line 3: unknown class TX";
-        QTest::newRow("EWriteError") << "EWriteError"
-                                     << "Cannot write property P of C: 9 is no value of E";
-        QTest::newRow("EParserError") << "EParserError"
-                                      << "Line 2: unterminated string";
+        const std::pair<const char*, const char*> messages[] = {
+            {"EInOutError", "Disk full"},
+            {"EPrinter", "Printing in progress"},
+            {"EInvalidOperation", "Control 'a' has no parent window"},
+            {"EOverflow", "Floating point overflow"},
+            {"EReadError", "Error reading form F, line 3: unknown class TX"},
+            {"EWriteError", "Cannot write property P of C: 9 is no value of E"},
+            {"EParserError", "Line 2: unterminated string"}};
+        for (const auto& [className, message] : messages)
+            QTest::newRow(className)
+                << QString::fromLatin1(className) << QString::fromLatin1(message);
     }
 
     void everyToolkitExceptionIsAStdException()
