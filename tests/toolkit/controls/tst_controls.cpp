@@ -1,6 +1,7 @@
 // The standard controls on their Qt peers: click rules, accelerators, memo lines, aligned
 // areas, notebook pages and the colour dialog.
 
+#include "clickradio.h"
 #include "declareddefaults.h"
 #include <zel/classregistry.h>
 #include <zel/customlabel.h>
@@ -38,6 +39,7 @@
 #include <optional>
 
 using namespace zel;
+using zel::test::ClickRadio;
 
 namespace {
 
@@ -72,12 +74,6 @@ struct Host {
         return QTest::qWaitForWindowActive(PeerOf(Form));
     }
 };
-
-// Clicks a radio button on its indicator, where every style takes the click.
-void ClickRadio(QRadioButton* button)
-{
-    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
-}
 
 int CheckedIndex(const TRadioGroup& group)
 {
