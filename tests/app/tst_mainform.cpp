@@ -1,6 +1,7 @@
 // The main window as the stored form builds it: its control tree, geometry and texts, the
 // agreement of its start values, and its handlers driving the gradient control.
 
+#include "clickradio.h"
 #include "demo.h"
 #include "mainform.h"
 #include "order.h"
@@ -27,6 +28,7 @@
 #include <optional>
 
 using namespace zel;
+using zel::test::ClickRadio;
 
 namespace {
 
@@ -65,12 +67,6 @@ struct ScriptedChooser {
     }
     ~ScriptedChooser() { TColorDialog::SetChooser(Previous); }
 };
-
-// Clicks a radio button on its indicator, where a click selects it however long its text is.
-void ClickRadio(QRadioButton* button)
-{
-    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
-}
 
 TCountingZelGrad& Grad(TForm1& form) { return static_cast<TCountingZelGrad&>(*form.ZelGrad); }
 
@@ -990,34 +986,38 @@ private slots:
         QCOMPARE(form.ZelGrad->ZelGradDir(), gdEllipse);
     }
 
-    void confirmedColourGoesToPanelAndGradient()
+    void confirmedColoursGoToPanelsAndGradient_data()
     {
+        QTest::addColumn<TColor>("from");
+        QTest::addColumn<TColor>("to");
+        QTest::addColumn<int>("requests");
+        QTest::newRow("new colours") << RGB(10, 20, 30) << RGB(200, 100, 0) << 2;
+        // The colours already shown, confirmed: nothing changes, nothing is repainted.
+        QTest::newRow("the colours shown") << clBlue << clBlack << 0;
+    }
+
+    // Each panel's dialog opens on the colour shown; the colour confirmed goes to the panel, the
+    // gradient and the dialog, and the gradient is repainted once for each colour that changed.
+    void confirmedColoursGoToPanelsAndGradient()
+    {
+        QFETCH(TColor, from);
+        QFETCH(TColor, to);
+        QFETCH(int, requests);
         ScriptedChooser chooser;
-        chooser.Answers = {RGB(10, 20, 30), RGB(200, 100, 0)};
+        chooser.Answers = {from, to};
         TForm1 form(nullptr);
         form.Show();
         const int before = Grad(form).Requests;
         form.pnlfrmColorClick(form.pnlfrmColor);
         form.pnlToColorClick(form.pnlToColor);
         QCOMPARE(chooser.Preselected, (QList<TColor>{clBlue, clBlack}));
-        QCOMPARE(form.pnlfrmColor->Color(), RGB(10, 20, 30));
-        QCOMPARE(form.ZelGrad->ZelFromColor(), RGB(10, 20, 30));
-        QCOMPARE(form.cdgFromColor->Color(), RGB(10, 20, 30));
-        QCOMPARE(form.pnlToColor->Color(), RGB(200, 100, 0));
-        QCOMPARE(form.ZelGrad->ZelToColor(), RGB(200, 100, 0));
-        QCOMPARE(Grad(form).Requests - before, 2);
-    }
-
-    void confirmingTheShownColourRepaintsNothing()
-    {
-        ScriptedChooser chooser;
-        chooser.Answers = {clBlue};
-        TForm1 form(nullptr);
-        form.Show();
-        const int before = Grad(form).Requests;
-        form.pnlfrmColorClick(form.pnlfrmColor);
-        QCOMPARE(form.pnlfrmColor->Color(), clBlue);
-        QCOMPARE(Grad(form).Requests - before, 0);
+        QCOMPARE(form.pnlfrmColor->Color(), from);
+        QCOMPARE(form.ZelGrad->ZelFromColor(), from);
+        QCOMPARE(form.cdgFromColor->Color(), from);
+        QCOMPARE(form.pnlToColor->Color(), to);
+        QCOMPARE(form.ZelGrad->ZelToColor(), to);
+        QCOMPARE(form.cdgToColor->Color(), to);
+        QCOMPARE(Grad(form).Requests - before, requests);
     }
 
     void cancelKeepsTheEarlierChoice()
