@@ -117,6 +117,31 @@ QByteArray ReadAll(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// Where an example's widgets or items lie, by class, from the file it writes ("class x y width
+// height", one a line).
+QHash<QString, QRect> ReadPlaces(const QString& path)
+{
+    QHash<QString, QRect> places;
+    for (const QByteArray& line : ReadAll(path).split('\n')) {
+        const QList<QByteArray> f = line.split(' ');
+        if (f.size() == 5)
+            places.insert(QString::fromLatin1(f[0]),
+                          QRect(f[1].toInt(), f[2].toInt(), f[3].toInt(), f[4].toInt()));
+    }
+    return places;
+}
+
+// The gradient both window examples show, yellow to red in the first diagonal's middle style, as
+// the component paints it at the size over the background.
+QImage ExampleGradient(QSize size, QRgb background)
+{
+    TZelGrad grad(nullptr);
+    grad.SetZelGradDir(gdDiag1Middle);
+    grad.SetZelFromColor(clYellow);
+    grad.SetZelToColor(clRed);
+    return OnBackground(grad, size, background);
+}
+
 // The environment for a program without the sanitizers that loads a plugin of this build: a
 // sanitized plugin needs the sanitizers' runtimes loaded first, and their leak check would judge
 // the whole program.
@@ -334,14 +359,8 @@ void TestConsumer::layoutExampleShowsTheComponentsPictures()
     const QImage window = QImage(m_work.filePath(QStringLiteral("widgets-in-layout.png")))
                               .convertToFormat(QImage::Format_RGB32);
     QVERIFY(!window.isNull());
-    QHash<QString, QRect> geometry;
-    for (const QByteArray& line :
-         ReadAll(m_work.filePath(QStringLiteral("places.txt"))).split('\n')) {
-        const QList<QByteArray> f = line.split(' ');
-        if (f.size() == 5)
-            geometry.insert(QString::fromLatin1(f[0]),
-                            QRect(f[1].toInt(), f[2].toInt(), f[3].toInt(), f[4].toInt()));
-    }
+    const QHash<QString, QRect> geometry =
+        ReadPlaces(m_work.filePath(QStringLiteral("places.txt")));
     const QRect labelPlace = geometry.value(QStringLiteral("ZelVerticalLabel"));
     const QRect gradientPlace = geometry.value(QStringLiteral("ZelGradientWidget"));
     QVERIFY(labelPlace.isValid() && gradientPlace.isValid());
@@ -371,12 +390,8 @@ void TestConsumer::layoutExampleShowsTheComponentsPictures()
                                                OnBackground(label, labelPlace.size(), background));
     QVERIFY2(difference.isEmpty(), qPrintable(QStringLiteral("label: ") + difference));
 
-    TZelGrad grad(nullptr);
-    grad.SetZelGradDir(gdDiag1Middle);
-    grad.SetZelFromColor(clYellow);
-    grad.SetZelToColor(clRed);
     difference = test::FirstDifference(window.copy(gradientPlace),
-                                       OnBackground(grad, gradientPlace.size(), background));
+                                       ExampleGradient(gradientPlace.size(), background));
     QVERIFY2(difference.isEmpty(), qPrintable(QStringLiteral("gradient: ") + difference));
     // Around them, the window's background.
     QCOMPARE(window.pixel(gradientPlace.right() + 2, gradientPlace.center().y()), background);
@@ -529,23 +544,13 @@ void TestConsumer::quickExampleShowsTheItemsOfTheInstalledModule()
     const QImage window = QImage(m_work.filePath(QStringLiteral("quick-window.png")))
                               .convertToFormat(QImage::Format_RGB32);
     QVERIFY(!window.isNull());
-    QHash<QString, QRect> geometry;
-    for (const QByteArray& line :
-         ReadAll(m_work.filePath(QStringLiteral("quick-places.txt"))).split('\n')) {
-        const QList<QByteArray> f = line.split(' ');
-        if (f.size() == 5)
-            geometry.insert(QString::fromLatin1(f[0]),
-                            QRect(f[1].toInt(), f[2].toInt(), f[3].toInt(), f[4].toInt()));
-    }
+    const QHash<QString, QRect> geometry =
+        ReadPlaces(m_work.filePath(QStringLiteral("quick-places.txt")));
     const QRect gradientPlace = geometry.value(QStringLiteral("ZelGradient"));
     QVERIFY(gradientPlace.width() > 50 && gradientPlace.height() > 50);
     QVERIFY(geometry.value(QStringLiteral("ZelVerticalLabel")).height() > 8 * 10);
-    TZelGrad grad(nullptr);
-    grad.SetZelGradDir(gdDiag1Middle);
-    grad.SetZelFromColor(clYellow);
-    grad.SetZelToColor(clRed);
     const QString difference = test::FirstDifference(
-        window.copy(gradientPlace), OnBackground(grad, gradientPlace.size(), qRgb(0, 0, 0)));
+        window.copy(gradientPlace), ExampleGradient(gradientPlace.size(), qRgb(0, 0, 0)));
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
 
     // qmllint knows the items from the installed type information and finds nothing to say.
