@@ -41,16 +41,31 @@ class TestComponentForms : public QObject {
 private slots:
     void initTestCase() { InitDemo(); }
 
-    void freshGradientWritesOnlyItsBounds()
+    void freshComponentWritesNoDefaults_data()
     {
+        QTest::addColumn<bool>("gradient");
+        QTest::addColumn<QStringList>("absent");
+        // A fresh gradient writes its bounds alone.
+        QTest::newRow("TZelGrad") << true << QStringList{"Zel", "Align", "About"};
+        QTest::newRow("TZelVertLabel")
+            << false
+            << QStringList{"Zel", "Autosize", "Transparent", "Color", "Font", "About", "Caption"};
+    }
+
+    void freshComponentWritesNoDefaults()
+    {
+        QFETCH(bool, gradient);
+        QFETCH(QStringList, absent);
         TForm form(nullptr);
-        auto* grad = new TZelGrad(&form);
-        grad->SetName(QStringLiteral("Grad"));
-        const QString block =
-            BlockOf(WriteComponent(form), QStringLiteral("object Grad: TZelGrad"));
-        QVERIFY2(!block.contains(QLatin1String("Zel")), qPrintable(block));
-        QVERIFY2(!block.contains(QLatin1String("Align")), qPrintable(block));
-        QVERIFY2(!block.contains(QLatin1String("About")), qPrintable(block));
+        TComponent* component =
+            gradient ? static_cast<TComponent*>(new TZelGrad(&form)) : new TZelVertLabel(&form);
+        component->SetName(QStringLiteral("Item"));
+        const QString text = WriteComponent(form);
+        const QString header = QStringLiteral("object Item: ") + QTest::currentDataTag();
+        QVERIFY2(text.contains(header), qPrintable(text));
+        const QString block = BlockOf(text, header);
+        for (const QString& name : absent)
+            QVERIFY2(!block.contains(name), qPrintable(block));
     }
 
     void gradientValuesReadBack_data()
@@ -108,18 +123,6 @@ private slots:
         QCOMPARE(grad->ZelFromColor(), clBlue);
         QCOMPARE(grad->ZelToColor(), clBlack);
         QCOMPARE(grad->ZelGradDir(), gdUpDown);
-    }
-
-    void freshLabelWritesNoDefaults()
-    {
-        TForm form(nullptr);
-        auto* label = new TZelVertLabel(&form);
-        label->SetName(QStringLiteral("Label"));
-        const QString block =
-            BlockOf(WriteComponent(form), QStringLiteral("object Label: TZelVertLabel"));
-        for (const char* name :
-             {"Zel", "Autosize", "Transparent", "Color", "Font", "About", "Caption"})
-            QVERIFY2(!block.contains(QLatin1String(name)), qPrintable(block));
     }
 
     void labelValuesReadBack_data()
