@@ -218,12 +218,15 @@ bool NamedByToolkit(const TControl& control)
     return control.AccessibleRole() == QAccessible::NoRole && control.Caption().isEmpty();
 }
 
-void Announce(const TControl& control, QAccessible::Event what)
+// Tells screen readers what happened on the control's peer, when it has one and a screen reader
+// listens: an Event (QAccessibleEvent, QAccessibleStateChangeEvent) made of the peer and what.
+template <typename Event, typename What>
+void Announce(const TControl& control, What what)
 {
     QWidget* peer = PeerOf(control);
     if (!peer || !QAccessible::isActive())
         return;
-    QAccessibleEvent event(peer, what);
+    Event event(peer, what);
     QAccessible::updateAccessibility(&event);
 }
 
@@ -245,21 +248,17 @@ void AnnounceNameChange(const TControl& control)
     if (QWidget* peer = PeerOf(control); peer && NamedByToolkit(control))
         peer->setAccessibleName(AccessibleNameOf(control));
     else
-        Announce(control, QAccessible::NameChanged);
+        Announce<QAccessibleEvent>(control, QAccessible::NameChanged);
 }
 
 void AnnounceDescriptionChange(const TControl& control)
 {
-    Announce(control, QAccessible::DescriptionChanged);
+    Announce<QAccessibleEvent>(control, QAccessible::DescriptionChanged);
 }
 
 void AnnounceStateChange(const TControl& control, QAccessible::State changed)
 {
-    QWidget* peer = PeerOf(control);
-    if (!peer || !QAccessible::isActive())
-        return;
-    QAccessibleStateChangeEvent event(peer, changed);
-    QAccessible::updateAccessibility(&event);
+    Announce<QAccessibleStateChangeEvent>(control, changed);
 }
 
 }  // namespace zel
