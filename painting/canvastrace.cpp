@@ -12,15 +12,22 @@ QString ColorHex(TColor color)
 
 namespace {
 
+// A shape given by its bounding box: "Name left top right bottom colour".
+QString BoxLine(QLatin1String name, int left, int top, int right, int bottom, TColor color)
+{
+    return QStringLiteral("%1 %2 %3 %4 %5 %6")
+        .arg(name)
+        .arg(left)
+        .arg(top)
+        .arg(right)
+        .arg(bottom)
+        .arg(ColorHex(color));
+}
+
 QString Line(const TFillRectangle& op, const TBrush& brush, const TFontValue&)
 {
     const TRect& r = op.Rect;
-    return QStringLiteral("FillRectangle %1 %2 %3 %4 %5")
-        .arg(r.Left)
-        .arg(r.Top)
-        .arg(r.Right)
-        .arg(r.Bottom)
-        .arg(ColorHex(brush.Color()));
+    return BoxLine(QLatin1String("FillRectangle"), r.Left, r.Top, r.Right, r.Bottom, brush.Color());
 }
 
 QString Line(const TDrawPolygon& op, const TBrush& brush, const TFontValue&)
@@ -33,12 +40,8 @@ QString Line(const TDrawPolygon& op, const TBrush& brush, const TFontValue&)
 
 QString Line(const TDrawEllipse& op, const TBrush& brush, const TFontValue&)
 {
-    return QStringLiteral("DrawEllipse %1 %2 %3 %4 %5")
-        .arg(op.Left)
-        .arg(op.Top)
-        .arg(op.Right)
-        .arg(op.Bottom)
-        .arg(ColorHex(brush.Color()));
+    return BoxLine(QLatin1String("DrawEllipse"), op.Left, op.Top, op.Right, op.Bottom,
+                   brush.Color());
 }
 
 QString Line(const TTextOut& op, const TBrush& brush, const TFontValue& font)
