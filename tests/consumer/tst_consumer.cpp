@@ -117,6 +117,12 @@ QByteArray ReadAll(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// A picture an example saved, in the format the comparisons read; null when there is none.
+QImage SavedPicture(const QString& path)
+{
+    return QImage(path).convertToFormat(QImage::Format_RGB32);
+}
+
 // Where an example's widgets or items lie, by class, from the file it writes ("class x y width
 // height", one a line).
 QHash<QString, QRect> ReadPlaces(const QString& path)
@@ -356,8 +362,7 @@ void TestConsumer::examplesBuildAndRun()
 void TestConsumer::layoutExampleShowsTheComponentsPictures()
 {
     // The picture widgets-in-layout took in examplesBuildAndRun.
-    const QImage window = QImage(m_work.filePath(QStringLiteral("widgets-in-layout.png")))
-                              .convertToFormat(QImage::Format_RGB32);
+    const QImage window = SavedPicture(m_work.filePath(QStringLiteral("widgets-in-layout.png")));
     QVERIFY(!window.isNull());
     const QHash<QString, QRect> geometry =
         ReadPlaces(m_work.filePath(QStringLiteral("places.txt")));
@@ -541,8 +546,7 @@ void TestConsumer::quickExampleShowsTheItemsOfTheInstalledModule()
 
     // The first frame quick-window saved in examplesBuildAndRun: the gradient as the component
     // paints it, the label beside it as high as its column of lines.
-    const QImage window = QImage(m_work.filePath(QStringLiteral("quick-window.png")))
-                              .convertToFormat(QImage::Format_RGB32);
+    const QImage window = SavedPicture(m_work.filePath(QStringLiteral("quick-window.png")));
     QVERIFY(!window.isNull());
     const QHash<QString, QRect> geometry =
         ReadPlaces(m_work.filePath(QStringLiteral("quick-places.txt")));
