@@ -798,6 +798,24 @@ void TestControls::buttonRaisesClick()
 
 // --- memo -------------------------------------------------------------------------------------
 
+namespace {
+
+// A form holding one memo at its top left, 200 x 100 unless told otherwise.
+struct MemoHost : Host {
+    TMemo* Memo = new TMemo(&Form);
+
+    explicit MemoHost(int16_t width = 200, int16_t height = 100)
+    {
+        Memo->SetParent(&Form);
+        Memo->SetBounds(0, 0, width, height);
+    }
+
+    // The memo's Qt peer.
+    QPlainTextEdit* Edit() const { return qobject_cast<QPlainTextEdit*>(PeerOf(Memo)); }
+};
+
+}  // namespace
+
 void TestControls::memoLines_data()
 {
     QTest::addColumn<QString>("text");
@@ -861,13 +879,11 @@ void TestControls::memoLines()
 
 void TestControls::memoLinesFollowUserEdits()
 {
-    Host host;
-    auto* memo = new TMemo(&host.Form);
-    memo->SetParent(&host.Form);
-    memo->SetBounds(0, 0, 458, 253);
+    MemoHost host(458, 253);
+    TMemo* memo = host.Memo;
     memo->SetLines({"Name:", "Street:"});
     QVERIFY(host.Show());
-    auto* edit = qobject_cast<QPlainTextEdit*>(PeerOf(memo));
+    QPlainTextEdit* edit = host.Edit();
     QVERIFY(edit);
     QCOMPARE(memo->LineCount(), 2);
 
@@ -901,9 +917,8 @@ void TestControls::memoTabKey()
     QFETCH(bool, wantTabs);
     QFETCH(QString, expectedText);
 
-    Host host;
-    auto* memo = new TMemo(&host.Form);
-    memo->SetParent(&host.Form);
+    MemoHost host;
+    TMemo* memo = host.Memo;
     memo->SetTabOrder(0);
     auto* button = new TButton(&host.Form);
     button->SetParent(&host.Form);
@@ -912,7 +927,7 @@ void TestControls::memoTabKey()
     memo->SetWantTabs(wantTabs);
     memo->SetText("\tTitle");
     QVERIFY(host.Show());
-    auto* edit = qobject_cast<QPlainTextEdit*>(PeerOf(memo));
+    QPlainTextEdit* edit = host.Edit();
     edit->setFocus();
     QVERIFY(edit->hasFocus());
     edit->moveCursor(QTextCursor::End);
@@ -941,15 +956,13 @@ void TestControls::memoScrollBars()
     QFETCH(bool, horizontal);
     QFETCH(bool, vertical);
 
-    Host host;
-    auto* memo = new TMemo(&host.Form);
-    memo->SetParent(&host.Form);
-    memo->SetBounds(0, 0, 200, 100);
+    MemoHost host;
+    TMemo* memo = host.Memo;
     // Start from the opposite so that the setting has to change the peer.
     memo->SetScrollBars(horizontal && vertical ? ssNone : ssBoth);
     memo->SetScrollBars(style);
     QVERIFY(host.Show());
-    auto* edit = qobject_cast<QPlainTextEdit*>(PeerOf(memo));
+    QPlainTextEdit* edit = host.Edit();
 
     QCOMPARE(edit->horizontalScrollBar()->isVisible(), horizontal);
     QCOMPARE(edit->verticalScrollBar()->isVisible(), vertical);
@@ -981,13 +994,11 @@ void TestControls::memoPastesOnlyText()
     QFETCH(QString, clipboard);
     QFETCH(QString, expectedText);
 
-    Host host;
-    auto* memo = new TMemo(&host.Form);
-    memo->SetParent(&host.Form);
-    memo->SetBounds(0, 0, 200, 100);
+    MemoHost host;
+    TMemo* memo = host.Memo;
     memo->SetText("Name:");
     QVERIFY(host.Show());
-    auto* edit = qobject_cast<QPlainTextEdit*>(PeerOf(memo));
+    QPlainTextEdit* edit = host.Edit();
     edit->setFocus();
     edit->moveCursor(QTextCursor::End);
     QClipboard* system = QGuiApplication::clipboard();
@@ -1025,14 +1036,12 @@ void TestControls::memoShowsItsFocus()
     QFETCH(bool, readOnly);
     QFETCH(QString, expectedText);
 
-    Host host;
-    auto* memo = new TMemo(&host.Form);
-    memo->SetParent(&host.Form);
-    memo->SetBounds(0, 0, 200, 100);
+    MemoHost host;
+    TMemo* memo = host.Memo;
     memo->SetText("Name:\nStreet:");
     memo->SetReadOnly(readOnly);
     QVERIFY(host.Show());
-    auto* edit = qobject_cast<QPlainTextEdit*>(PeerOf(memo));
+    QPlainTextEdit* edit = host.Edit();
     QCOMPARE(QApplication::focusWidget(), edit);
 
     QVERIFY(edit->textInteractionFlags().testFlag(Qt::TextSelectableByKeyboard));
