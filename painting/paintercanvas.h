@@ -57,13 +57,15 @@ public:
     std::function<void(TPainterCanvas&)> OnChanging;
 
 private:
-    void Paint(const TFillRectangle& op);
-    void Paint(const TDrawPolygon& op);
-    void Paint(const TDrawEllipse& op);
-    void Paint(const TTextOut& op);
-    void PrepareShape();
+    // The canvas's own steps, not exported: they are no part of the library's interface, and
+    // may change without a program built against it noticing.
+    ZEL_PAINTING_NO_EXPORT void Paint(const TFillRectangle& op);
+    ZEL_PAINTING_NO_EXPORT void Paint(const TDrawPolygon& op);
+    ZEL_PAINTING_NO_EXPORT void Paint(const TDrawEllipse& op);
+    ZEL_PAINTING_NO_EXPORT void Paint(const TTextOut& op);
+    ZEL_PAINTING_NO_EXPORT void PrepareShape();
     /// The brush as a pixel of the gathered shapes, when a shape of it joins them.
-    std::optional<uint32_t> GatheredPixel();
+    ZEL_PAINTING_NO_EXPORT std::optional<uint32_t> GatheredPixel();
 
     QPainter* FPainter = nullptr;
     /// The filled shapes gathered since the last flush.
