@@ -4,7 +4,6 @@
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPalette>
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <array>
@@ -56,40 +55,58 @@ constexpr std::array<DesignedFace, 4> kDesignedFaces{{
     {"System", 13, 16},
 }};
 
+const DesignedFace* DesignedFaceNamed(QStringView family)
+{
+    for (const DesignedFace& face : kDesignedFaces)
+        if (family.compare(QLatin1String(face.Family), Qt::CaseInsensitive) == 0)
+            return &face;
+    return nullptr;
+}
+
+// The family without the maker Qt adds in brackets where several makers offer it: the last
+// bracketed part, with the spaces before it.
+QString WithoutMaker(QString family)
+{
+    if (!family.endsWith(u']'))
+        return family;
+    const qsizetype inner = family.size() > 1 ? family.lastIndexOf(u']', family.size() - 2) : -1;
+    const qsizetype open = family.indexOf(u'[', inner + 1);
+    if (open < 0)
+        return family;
+    family.truncate(open);
+    while (!family.isEmpty() && family.back().isSpace())
+        family.chop(1);
+    return family;
+}
+
 }  // namespace
 
-QString ResolvedFamily(const QFont& font)
-{
-    static const QRegularExpression maker(QStringLiteral("\\s*\\[[^\\]]*\\]$"));
-    return QFontInfo(font).family().remove(maker);
-}
+QString ResolvedFamily(const QFont& font) { return WithoutMaker(QFontInfo(font).family()); }
 
 bool IsSubstituted(const QFont& font)
 {
-    return ResolvedFamily(font).compare(font.family(), Qt::CaseInsensitive) != 0;
+    return ResolvedFamily(font).compare(WithoutMaker(font.family()), Qt::CaseInsensitive) != 0;
 }
 
 int DesignedLineHeight(const QString& family, int characterHeight)
 {
-    if (characterHeight <= 0)
+    const DesignedFace* face = DesignedFaceNamed(family);
+    if (characterHeight <= 0 || !face)
         return 0;
-    for (const DesignedFace& face : kDesignedFaces)
-        if (family.compare(QLatin1String(face.Family), Qt::CaseInsensitive) == 0)
-            // Rounded to the nearest pixel, halves up; in 64 bits, so that no height overflows.
-            return static_cast<int>(std::min<qint64>(
-                (2 * qint64(characterHeight) * face.LineHeight + face.CharacterHeight)
-                    / (2 * face.CharacterHeight),
-                INT_MAX));
-    return 0;
+    // Rounded to the nearest pixel, halves up; in 64 bits, so that no height overflows.
+    return static_cast<int>(
+        std::min<qint64>((2 * qint64(characterHeight) * face->LineHeight + face->CharacterHeight)
+                             / (2 * face->CharacterHeight),
+                         INT_MAX));
 }
 
 TTextMetrics::TTextMetrics(const QFont& font, const QPaintDevice* device)
     : FMetrics(font, device), FHeight(FMetrics.height()), FAscent(FMetrics.ascent())
 {
-    if (font.pixelSize() <= 0 || !IsSubstituted(font))
-        return;
+    // Only the faces of the table follow their design; for any other the face Qt draws with
+    // is not looked up.
     const int designed = DesignedLineHeight(font.family(), font.pixelSize());
-    if (designed <= 0)
+    if (designed <= 0 || !IsSubstituted(font))
         return;
     const QFontMetricsF exact(font, device);
     const qreal full = exact.ascent() + exact.descent();
