@@ -1,5 +1,6 @@
 #include "graphics.h"
 
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -8,6 +9,9 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <cstdint>
+#include <mutex>
+#include <optional>
 
 namespace zel {
 
@@ -40,19 +44,22 @@ QColor SystemColor(TColor color)
     }
 }
 
-// The faces the stored forms name, each with one line of its design: the line height in pixels
-// at a character height in pixels. Other character heights scale in proportion.
+// The faces the stored forms name, each with one line of its design (the line height in pixels
+// at a character height in pixels; other character heights scale in proportion) and the face
+// that fontconfig's configuration here draws it with where it is missing: the metric-compatible
+// alias for the first two, the default sans-serif face for the others.
 struct DesignedFace {
     const char* Family;
     int CharacterHeight;
     int LineHeight;
+    const char* Substitute;
 };
 
 constexpr std::array<DesignedFace, 4> kDesignedFaces{{
-    {"Bookman Old Style", 24, 28},
-    {"Arial", 12, 15},
-    {"MS Sans Serif", 11, 13},
-    {"System", 13, 16},
+    {"Bookman Old Style", 24, 28, "URW Bookman"},
+    {"Arial", 12, 15, "Liberation Sans"},
+    {"MS Sans Serif", 11, 13, "DejaVu Sans"},
+    {"System", 13, 16, "DejaVu Sans"},
 }};
 
 const DesignedFace* DesignedFaceNamed(QStringView family)
@@ -62,6 +69,117 @@ const DesignedFace* DesignedFaceNamed(QStringView family)
             return &face;
     return nullptr;
 }
+
+// Qt reads a family's bracketed suffix as its maker. Only a maker Qt knows narrows the match;
+// any other is passed over and the family found from whichever maker Qt has. So the bracket can
+// carry the named face along in a font that asks for its substitute: "URW Bookman [Bookman Old
+// Style]".
+QString SubstituteRequest(const DesignedFace& face, const QString& name)
+{
+    return QLatin1String(face.Substitute) + QLatin1String(" [") + name + u']';
+}
+
+// True when the font database lists the family, from one maker or ("Family [maker]") from several.
+bool Lists(const QStringList& families, const QString& family)
+{
+    return std::any_of(families.begin(), families.end(), [family](const QString& listed) {
+        return listed.compare(family, Qt::CaseInsensitive) == 0
+               || (listed.startsWith(family, Qt::CaseInsensitive)
+                   && QStringView(listed).mid(family.size()).startsWith(QLatin1String(" [")));
+    });
+}
+
+// Which of the faces above a font asks Qt for by its substitute's name. Asked for a face it
+// lacks, Qt lets fontconfig sort every installed face by its likeness to the named one and
+// takes the first that loads; asked for that face by name, Qt finds it at once, in the same file
+// with the same style, metrics and rendering. So a face the font database lacks is asked for by
+// its substitute's name where the database has the substitute; elsewhere Qt searches as before.
+// Decided once for the database, again after it changes (an application font added or removed).
+// Fonts may be made on Qt Quick's render thread too, hence the lock.
+class SubstituteRequests {
+public:
+    static SubstituteRequests& Instance()
+    {
+        static SubstituteRequests instance;
+        return instance;
+    }
+
+    // The family a font naming the face asks Qt for.
+    QString FamilyFor(const QString& name)
+    {
+        const DesignedFace* face = DesignedFaceNamed(name);
+        if (!face)
+            return name;
+        const std::optional<Decision> byName = Current();
+        if (!byName || !(*byName)[face - kDesignedFaces.data()])
+            return name;
+        return SubstituteRequest(*face, name);
+    }
+
+private:
+    using Decision = std::array<bool, kDesignedFaces.size()>;
+
+    // For the font database of the application object; none without one.
+    std::optional<Decision> Current()
+    {
+        auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+        if (!application)
+            return std::nullopt;
+        std::uint64_t generation = 0;
+        {
+            const std::lock_guard lock(FMutex);
+            if (FDecidedFor == application)
+                return FDecision;
+            generation = FGeneration;
+        }
+        Watch(application);
+        // Asked without holding the lock: the database announces a change under a lock of its
+        // own, and the announcement takes this one.
+        const QStringList families = QFontDatabase::families();
+        Decision decision{};
+        for (std::size_t i = 0; i < kDesignedFaces.size(); ++i)
+            decision[i] = !Lists(families, QString::fromLatin1(kDesignedFaces[i].Family))
+                          && Lists(families, QString::fromLatin1(kDesignedFaces[i].Substitute));
+        const std::lock_guard lock(FMutex);
+        // A change announced meanwhile may have come too late for the families read.
+        if (FGeneration == generation) {
+            FDecision = decision;
+            FDecidedFor = application;
+        }
+        return decision;
+    }
+
+    void Watch(QGuiApplication* application)
+    {
+        {
+            const std::lock_guard lock(FMutex);
+            if (FWatched == application)
+                return;
+            FWatched = application;
+        }
+        // Both are announced on the application object's thread.
+        QObject::connect(application, &QGuiApplication::fontDatabaseChanged, application,
+                         [this] { Forget(); });
+        QObject::connect(application, &QObject::destroyed, application, [this] {
+            Forget();
+            const std::lock_guard lock(FMutex);
+            FWatched = nullptr;
+        });
+    }
+
+    void Forget()
+    {
+        const std::lock_guard lock(FMutex);
+        FDecidedFor = nullptr;
+        ++FGeneration;
+    }
+
+    std::mutex FMutex;
+    const QGuiApplication* FDecidedFor = nullptr;
+    const QGuiApplication* FWatched = nullptr;
+    std::uint64_t FGeneration = 0;
+    Decision FDecision{};
+};
 
 // The family without the maker Qt adds in brackets where several makers offer it: the last
 // bracketed part, with the spaces before it.
@@ -83,9 +201,27 @@ QString WithoutMaker(QString family)
 
 QString ResolvedFamily(const QFont& font) { return WithoutMaker(QFontInfo(font).family()); }
 
+QString NamedFace(const QFont& font)
+{
+    const QString family = font.family();
+    if (!family.endsWith(u']'))
+        return family;
+    for (const DesignedFace& face : kDesignedFaces) {
+        const QLatin1String prefix(face.Substitute);
+        const QStringView rest = QStringView(family).mid(prefix.size());
+        if (family.startsWith(prefix, Qt::CaseInsensitive)
+            && rest.startsWith(QLatin1String(" ["))) {
+            const QStringView named = rest.mid(2).chopped(1);
+            if (DesignedFaceNamed(named) == &face)
+                return named.toString();
+        }
+    }
+    return family;
+}
+
 bool IsSubstituted(const QFont& font)
 {
-    return ResolvedFamily(font).compare(WithoutMaker(font.family()), Qt::CaseInsensitive) != 0;
+    return ResolvedFamily(font).compare(WithoutMaker(NamedFace(font)), Qt::CaseInsensitive) != 0;
 }
 
 int DesignedLineHeight(const QString& family, int characterHeight)
@@ -105,7 +241,7 @@ TTextMetrics::TTextMetrics(const QFont& font, const QPaintDevice* device)
 {
     // Only the faces of the table follow their design; for any other the face Qt draws with
     // is not looked up.
-    const int designed = DesignedLineHeight(font.family(), font.pixelSize());
+    const int designed = DesignedLineHeight(NamedFace(font), font.pixelSize());
     if (designed <= 0 || !IsSubstituted(font))
         return;
     const QFontMetricsF exact(font, device);
@@ -223,7 +359,7 @@ int PixelSizeOf(int height)
 
 QFont TFontValue::ToQFont() const
 {
-    QFont font(Name);
+    QFont font(SubstituteRequests::Instance().FamilyFor(Name));
     font.setPixelSize(PixelSizeOf(Height));
     font.setBold(Style.testFlag(fsBold));
     font.setItalic(Style.testFlag(fsItalic));

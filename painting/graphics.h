@@ -36,7 +36,9 @@ struct ZEL_PAINTING_EXPORT TFontValue {
     /// The same font in every attribute.
     bool operator==(const TFontValue&) const = default;
     /// The Qt font of the face, size and style; a substitute stands in for a face the machine
-    /// lacks.
+    /// lacks. For a face of the forms' whose usual substitute the machine has (TTextMetrics), the
+    /// font asks Qt for that substitute by name, which Qt finds at once where it would otherwise
+    /// search every installed face for it; NamedFace still tells the named face.
     QFont ToQFont() const;
 };
 
@@ -100,7 +102,10 @@ private:
 /// named face. So for a substitute the line height follows the named face's design, from a table
 /// of the faces the forms name (DesignedLineHeight); the baseline divides that line in the
 /// substitute's own proportion of ascent to descent. A substituted face that the table does not
-/// know keeps Qt's metrics.
+/// know keeps Qt's metrics. The table also names each face's substitute as fontconfig is
+/// configured on the machines the program is made for ("URW Bookman", "Liberation Sans",
+/// "DejaVu Sans"); a font of TFontValue::ToQFont asks for it by name where the machine lacks
+/// the face and has that substitute, and is left to Qt's own search elsewhere.
 class ZEL_PAINTING_EXPORT TTextMetrics {
 public:
     /// Measures on the device where given (a printer has other pixels), else on the screen.
@@ -128,7 +133,13 @@ private:
 /// The face Qt really draws a font with (fontconfig's match), without the maker's name that Qt
 /// adds in brackets.
 ZEL_PAINTING_EXPORT QString ResolvedFamily(const QFont& font);
-/// True when the machine lacks the face the font names, so that another one stands in for it.
+/// The face the font names, as a form names it. A font of TFontValue::ToQFont that asks for a
+/// substitute by name carries the named face in brackets after it ("URW Bookman [Bookman Old
+/// Style]", which Qt reads as a maker it does not know and passes over); this gives the named
+/// face back. Any other font's family as it stands.
+ZEL_PAINTING_EXPORT QString NamedFace(const QFont& font);
+/// True when the machine lacks the face the font names (NamedFace), so that another one stands
+/// in for it.
 ZEL_PAINTING_EXPORT bool IsSubstituted(const QFont& font);
 /// The line height in pixels that the named face was designed with at a character height in
 /// pixels, or 0 when the face is not one the toolkit knows the design of.

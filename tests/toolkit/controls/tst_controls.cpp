@@ -1289,7 +1289,7 @@ void TestControls::notebookTabFontOnlyOnTabs()
     host.Notebook->TabFont()->SetColor(clRed);
 
     const QFont tabs = host.TabBar()->font();
-    QCOMPARE(tabs.family(), QString("MS Sans Serif"));
+    QCOMPARE(NamedFace(tabs), QString("MS Sans Serif"));
     QCOMPARE(tabs.pixelSize(), 11);
     QVERIFY(tabs.bold());
     QCOMPARE(host.TabBar()->palette().color(QPalette::WindowText), QColor(255, 0, 0));
