@@ -223,13 +223,14 @@ void TRadioGroup::RebuildButtons()
     QWidget* box = Peer();
     if (!box)
         return;
-    for (int i = 0; i < FItems.size(); ++i) {
-        auto* button = new QRadioButton(FItems.at(i), box);
-        FGroup->addButton(button, i);
-        button->show();
-    }
+    for (int i = 0; i < FItems.size(); ++i)
+        FGroup->addButton(new QRadioButton(FItems.at(i), box), i);
     ShowButtonsInFont();
     ArrangeButtons();
+    // Shown once placed, in their font: a button shown before it has a size first works out
+    // the size its text asks for.
+    for (QAbstractButton* button : FGroup->buttons())
+        button->show();
     ShowSelection();
 }
 

@@ -129,6 +129,8 @@ private Q_SLOTS:
     void radioGroupKeepsIndexReadBeforeItems_data();
     void radioGroupKeepsIndexReadBeforeItems();
     void radioGroupLaysButtonsOutBelowCaption();
+    void radioGroupShowsItsButtonsPlaced_data();
+    void radioGroupShowsItsButtonsPlaced();
 
     void panelRaisesClickOnEveryClick_data();
     void panelRaisesClickOnEveryClick();
@@ -480,6 +482,53 @@ void TestControls::radioGroupLaysButtonsOutBelowCaption()
     group.SetHeight(260);
     QVERIFY(group.Button(0)->height() > height);
     QVERIFY(group.Button(8)->geometry().bottom() < group.Height());
+}
+
+void TestControls::radioGroupShowsItsButtonsPlaced_data()
+{
+    QTest::addColumn<QStringList>("beforeShow");
+    QTest::addColumn<bool>("setAfterShow");
+    QTest::addColumn<QStringList>("afterShow");
+
+    const QStringList three{"gdEllipse", "gdUpDown", "gdDiag1Middle"};
+    QTest::newRow("items, then the form shown") << kStyles << false << QStringList();
+    QTest::newRow("the form shown, then items") << QStringList() << true << kStyles;
+    QTest::newRow("items replaced on a shown form") << kStyles << true << three;
+    QTest::newRow("items emptied on a shown form") << kStyles << true << QStringList();
+}
+
+// Whenever the items are set, each button shows on the window, one below the other across the
+// box, in the group's font.
+void TestControls::radioGroupShowsItsButtonsPlaced()
+{
+    QFETCH(QStringList, beforeShow);
+    QFETCH(bool, setAfterShow);
+    QFETCH(QStringList, afterShow);
+    Host host;
+    auto* group = new TRadioGroup(&host.Form);
+    group->SetParent(&host.Form);
+    group->SetBounds(8, 10, 161, 173);
+    group->SetCaption("Gradient Style");
+    group->Font()->SetName("Arial");
+    group->Font()->SetHeight(-12);
+    group->SetItems(beforeShow);
+    QVERIFY(host.Show());
+    if (setAfterShow)
+        group->SetItems(afterShow);
+    const QStringList& items = setAfterShow ? afterShow : beforeShow;
+
+    QCOMPARE(PeerOf(group)->findChildren<QRadioButton*>().size(), items.size());
+    const QFont font = group->Font()->ToQFont();
+    for (int i = 0; i < items.size(); ++i) {
+        QRadioButton* button = group->Button(i);
+        QVERIFY(button->isVisible());
+        QCOMPARE(button->text(), items.at(i));
+        QCOMPARE(button->font().family(), font.family());
+        QCOMPARE(button->font().pixelSize(), font.pixelSize());
+        QCOMPARE(button->width(), group->Width() - 16);
+        QCOMPARE(button->x(), group->Button(0)->x());
+        QCOMPARE(button->y(), group->Button(0)->y() + i * button->height());
+    }
 }
 
 // --- panel ------------------------------------------------------------------------------------
