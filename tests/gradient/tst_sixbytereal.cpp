@@ -1,6 +1,7 @@
 // The extended and six-byte real arithmetic, bit for bit: fixed byte patterns and rounding
 // cases, plus randomised runs against a slow reference that works in plain integers.
 
+#include "onepointthree.h"
 #include <zel/private/integers_p.h>
 #include <zel/private/sixbytereal_p.h>
 #include <zel/sixbytereal.h>
@@ -810,15 +811,8 @@ void TestSixByteReal::scaleByOnePointThree_data()
 {
     QTest::addColumn<int>("n");
     QTest::addColumn<int>("expected");
-    // 10 × k is 13 less a tie at the last place, and the tie goes to the even 13.
-    QTest::newRow("10") << 10 << 13;
-    QTest::newRow("23") << 23 << 29;
-    QTest::newRow("28") << 28 << 36;
-    QTest::newRow("100") << 100 << 130;
-    QTest::newRow("90") << 90 << 116;
-    QTest::newRow("170") << 170 << 220;
-    QTest::newRow("180") << 180 << 233;
-    QTest::newRow("190") << 190 << 246;
+    for (const auto& [n, expected] : zel::test::kScaledByOnePointThree)
+        QTest::addRow("%d", n) << n << expected;
 }
 
 void TestSixByteReal::scaleByOnePointThree()

@@ -1,4 +1,5 @@
 #include "declareddefaults.h"
+#include "onepointthree.h"
 #include "recordingcanvas.h"
 #include <zel/Zelverlbl.h>
 #include <zel/form.h>
@@ -819,15 +820,8 @@ void TstZelVertLabel::scaling_data()
     QTest::addColumn<int>("scaled");
 
     QTest::newRow("0") << 0 << 0;
-    QTest::newRow("10") << 10 << 13;
-    QTest::newRow("23") << 23 << 29;
-    QTest::newRow("28") << 28 << 36;
-    QTest::newRow("100") << 100 << 130;
-    // The factor lies just below 1.3, so these exact products come out one less.
-    QTest::newRow("90") << 90 << 116;
-    QTest::newRow("170") << 170 << 220;
-    QTest::newRow("180") << 180 << 233;
-    QTest::newRow("190") << 190 << 246;
+    for (const auto& [measured, scaled] : zel::test::kScaledByOnePointThree)
+        QTest::addRow("%d", measured) << measured << scaled;
     // Sizes past the 16-bit range are clamped, not wrapped.
     QTest::newRow("25205") << 25205 << 32766;
     QTest::newRow("30000") << 30000 << 32767;
