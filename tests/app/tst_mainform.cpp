@@ -2,6 +2,7 @@
 // agreement of its start values, and its handlers driving the gradient control.
 
 #include "clickradio.h"
+#include "countinggrad.h"
 #include "demo.h"
 #include "mainform.h"
 #include "order.h"
@@ -29,29 +30,9 @@
 
 using namespace zel;
 using zel::test::ClickRadio;
+using zel::test::CountingGrad;
 
 namespace {
-
-// The gradient control with its repaint requests counted; registered under the class's name,
-// so that the stored form creates it in place of the plain one.
-class TCountingZelGrad : public TZelGrad {
-public:
-    using TZelGrad::TZelGrad;
-    int Requests = 0;
-    int Paints = 0;
-    void RequestRepaint() override
-    {
-        ++Requests;
-        TZelGrad::RequestRepaint();
-    }
-
-protected:
-    void PaintContent() override
-    {
-        ++Paints;
-        TZelGrad::PaintContent();
-    }
-};
 
 // Answers colour dialogs from a queue; an empty answer cancels.
 struct ScriptedChooser {
@@ -68,7 +49,7 @@ struct ScriptedChooser {
     ~ScriptedChooser() { TColorDialog::SetChooser(Previous); }
 };
 
-TCountingZelGrad& Grad(TForm1& form) { return static_cast<TCountingZelGrad&>(*form.ZelGrad); }
+CountingGrad& Grad(TForm1& form) { return static_cast<CountingGrad&>(*form.ZelGrad); }
 
 // The widget of a control that the keyboard focus goes to, found from Qt's side: the tabs of a
 // notebook, the selected button of a radio group, the peer of anything else.
@@ -185,8 +166,10 @@ private slots:
     void initTestCase()
     {
         InitDemo();
+        // Registered under the class's name, so that the stored form creates the counting
+        // gradient control in place of the plain one.
         ReplaceComponentClass(QStringLiteral("TZelGrad"), [](TComponent* owner) -> TComponent* {
-            return new TCountingZelGrad(owner);
+            return new CountingGrad(owner);
         });
     }
 
@@ -254,7 +237,7 @@ private slots:
         TComponent* component = form.FindComponent(name);
         QVERIFY(component);
         if (name == QLatin1String("ZelGrad"))
-            QVERIFY(dynamic_cast<TCountingZelGrad*>(component));
+            QVERIFY(dynamic_cast<CountingGrad*>(component));
         QCOMPARE(component->Owner(), &form);
         QCOMPARE(QString::fromLatin1(component->metaObject()->className()), className);
         // The published field of that name refers to it.

@@ -1,6 +1,7 @@
 // TZelGrad: its published interface, its setters' repaint requests, the gradient run call by call
 // on a recording canvas, and the pixels the real canvas paints for it.
 
+#include "countinggrad.h"
 #include "declareddefaults.h"
 #include "memorysink.h"
 #include "recordingcanvas.h"
@@ -35,6 +36,7 @@ Q_DECLARE_METATYPE(zel::TPoint)
 Q_DECLARE_METATYPE(zel::TRect)
 
 using namespace zel;
+using zel::test::CountingGrad;
 
 namespace {
 
@@ -170,29 +172,6 @@ int CountPixels(const QImage& image, QRgb value)
             count += image.pixel(x, y) == value;
     return count;
 }
-
-// A control whose repaint requests and paints are counted.
-class CountingGrad : public TZelGrad {
-public:
-    using TZelGrad::TZelGrad;
-    int Requests = 0;
-    int Paints = 0;
-    TColor PaintedFrom = TColor(0);
-
-    void RequestRepaint() override
-    {
-        ++Requests;
-        TZelGrad::RequestRepaint();
-    }
-
-protected:
-    void PaintContent() override
-    {
-        ++Paints;
-        PaintedFrom = ZelFromColor();
-        TZelGrad::PaintContent();
-    }
-};
 
 // A parent window standing on the screen.
 class HostWindow : public TWinControl {
