@@ -5,6 +5,7 @@
 #include "declareddefaults.h"
 #include "memorysink.h"
 #include "recordingcanvas.h"
+#include "sentinelpixels.h"
 #include <zel/classregistry.h>
 #include <zel/paintercanvas.h>
 #include <zel/paintthreads.h>
@@ -36,7 +37,6 @@ Q_DECLARE_METATYPE(zel::TPoint)
 Q_DECLARE_METATYPE(zel::TRect)
 
 using namespace zel;
-using zel::test::CountingGrad;
 
 namespace {
 
@@ -130,15 +130,6 @@ void Replay(const Call& call, TCanvas& canvas)
     }
 }
 
-constexpr QRgb kSentinel = 0xFF123456;
-
-QImage Blank(int width, int height, QImage::Format format = QImage::Format_RGB32)
-{
-    QImage image(width, height, format);
-    image.fill(kSentinel);
-    return image;
-}
-
 // Paints the control as its parent window would: origin at its top-left corner at (dx, dy)
 // of the image, drawing clipped to its rectangle.
 void PaintInto(QImage& image, TZelGrad& grad, int dx, int dy)
@@ -154,7 +145,7 @@ void PaintInto(QImage& image, TZelGrad& grad, int dx, int dy)
 QImage PaintThroughPixmap(TZelGrad& grad)
 {
     QPixmap pixmap(grad.Width(), grad.Height());
-    pixmap.fill(QColor::fromRgb(kSentinel));
+    pixmap.fill(QColor::fromRgb(test::kSentinel));
     {
         QPainter painter(&pixmap);
         painter.setClipRect(0, 0, grad.Width(), grad.Height());
@@ -162,15 +153,6 @@ QImage PaintThroughPixmap(TZelGrad& grad)
         grad.PaintWith(canvas);
     }
     return pixmap.toImage().convertToFormat(QImage::Format_RGB32);
-}
-
-int CountPixels(const QImage& image, QRgb value)
-{
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            count += image.pixel(x, y) == value;
-    return count;
 }
 
 // A parent window standing on the screen.
@@ -230,7 +212,7 @@ QImage ScreenAfterRestyling(TZelGrad& grad, TZelGradDirection style, QSize size,
 QImage FilledThrough(const QImage& logical, QSize deviceSize, qreal ratio, int dx, int dy)
 {
     QImage picture(deviceSize, QImage::Format_RGB32);
-    picture.fill(kSentinel);
+    picture.fill(test::kSentinel);
     picture.setDevicePixelRatio(ratio);
     QPainter painter(&picture);
     painter.translate(dx, dy);
@@ -240,7 +222,7 @@ QImage FilledThrough(const QImage& logical, QSize deviceSize, qreal ratio, int d
             int end = x + 1;
             while (end < logical.width() && logical.pixel(end, y) == pixel)
                 ++end;
-            if (pixel != kSentinel)
+            if (pixel != test::kSentinel)
                 painter.fillRect(QRectF(x, y, end - x, 1), QColor::fromRgb(pixel));
             x = end;
         }
@@ -264,7 +246,7 @@ QImage PaintAtRatio(TZelGrad& grad, qreal ratio)
         else
             return QImage(size, QImage::Format_RGB32);
     }();
-    device.fill(QColor::fromRgb(kSentinel));
+    device.fill(QColor::fromRgb(test::kSentinel));
     device.setDevicePixelRatio(ratio);
     {
         QPainter painter(&device);
@@ -459,7 +441,7 @@ void TestZelGrad::declaredDefaultsAreConstructorValues()
 
 void TestZelGrad::aboutIsShortString()
 {
-    CountingGrad grad(nullptr);
+    test::CountingGrad grad(nullptr);
     const QMetaProperty about =
         TZelGrad::staticMetaObject.property(TZelGrad::staticMetaObject.indexOfProperty("About"));
     QVERIFY(about.write(&grad, QString(300, u'a')));
@@ -497,7 +479,7 @@ void TestZelGrad::setterRepaints()
     QFETCH(QVariant, value);
     QFETCH(int, requests);
 
-    CountingGrad grad(nullptr);
+    test::CountingGrad grad(nullptr);
     const QMetaProperty meta =
         TZelGrad::staticMetaObject.property(TZelGrad::staticMetaObject.indexOfProperty(property));
     QVERIFY(meta.write(&grad, value));
@@ -525,7 +507,7 @@ void TestZelGrad::repaintNeedsVisibleParentWindow()
     QFETCH(bool, repaints);
 
     HostWindow host;
-    CountingGrad grad(nullptr);
+    test::CountingGrad grad(nullptr);
     grad.SetVisible(visible);
     if (withParent) {
         grad.SetParent(&host);
@@ -680,9 +662,9 @@ void TestZelGrad::zeroExtent()
     QFETCH(int, calls);
     const auto grad = MakeGrad(clBlue, clBlack, style, width, height);
     QCOMPARE(Record(*grad).size(), calls);
-    QImage image = Blank(80, 80);
+    QImage image = test::Blank(80, 80);
     PaintInto(image, *grad, 10, 10);
-    QCOMPARE(CountPixels(image, kSentinel), 80 * 80);
+    QCOMPARE(test::CountPixels(image, test::kSentinel), 80 * 80);
 }
 
 void TestZelGrad::wholeRun_data()
@@ -718,13 +700,13 @@ void TestZelGrad::wholeRun()
         QVERIFY(std::abs(box[0] - width / 2) <= 1 && std::abs(box[1] - height / 2) <= 1);
         return;
     }
-    QImage image = Blank(width, height);
+    QImage image = test::Blank(width, height);
     {
         QPainter painter(&image);
         TPainterCanvas canvas(&painter);
         Replay(last, canvas);
     }
-    QCOMPARE(CountPixels(image, kSentinel), width * height);
+    QCOMPARE(test::CountPixels(image, test::kSentinel), width * height);
 }
 
 void TestZelGrad::bandPixels_data()
@@ -758,7 +740,7 @@ void TestZelGrad::bandPixels()
     const auto bands = BandColours(Record(*grad), across ? width : height, across);
 
     constexpr int margin = 3;
-    QImage image = Blank(width + 2 * margin, height + 2 * margin);
+    QImage image = test::Blank(width + 2 * margin, height + 2 * margin);
     PaintInto(image, *grad, margin, margin);
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
@@ -766,7 +748,7 @@ void TestZelGrad::bandPixels()
             const int cy = y - margin;
             const QRgb pixel = image.pixel(x, y);
             if (cx < 0 || cy < 0 || cx >= width || cy >= height) {
-                QVERIFY2(pixel == kSentinel,
+                QVERIFY2(pixel == test::kSentinel,
                          qPrintable(QStringLiteral("outside at %1,%2").arg(cx).arg(cy)));
                 continue;
             }
@@ -798,14 +780,14 @@ void TestZelGrad::everyStyleStaysInsideControl()
     QFETCH(int, height);
     const auto grad = MakeGrad(clYellow, clRed, style, width, height);
 
-    QImage alone = Blank(width, height);
+    QImage alone = test::Blank(width, height);
     PaintInto(alone, *grad, 0, 0);
     // Every pixel is painted, but for the corners outside the first ellipse.
-    const int unpainted = CountPixels(alone, kSentinel);
+    const int unpainted = test::CountPixels(alone, test::kSentinel);
     if (style == gdEllipse) {
-        QCOMPARE(alone.pixel(0, 0), kSentinel);
-        QCOMPARE(alone.pixel(width - 1, height - 1), kSentinel);
-        QVERIFY(alone.pixel(width / 2, height / 2) != kSentinel);
+        QCOMPARE(alone.pixel(0, 0), test::kSentinel);
+        QCOMPARE(alone.pixel(width - 1, height - 1), test::kSentinel);
+        QVERIFY(alone.pixel(width / 2, height / 2) != test::kSentinel);
         QVERIFY(unpainted < width * height / 4);
     } else {
         QCOMPARE(unpainted, 0);
@@ -814,10 +796,10 @@ void TestZelGrad::everyStyleStaysInsideControl()
     // Placed inside a larger image, the control paints the same and nothing around it.
     constexpr int dx = 17;
     constexpr int dy = 9;
-    QImage placed = Blank(width + 40, height + 30);
+    QImage placed = test::Blank(width + 40, height + 30);
     PaintInto(placed, *grad, dx, dy);
     QCOMPARE(placed.copy(dx, dy, width, height), alone);
-    QCOMPARE(CountPixels(placed, kSentinel),
+    QCOMPARE(test::CountPixels(placed, test::kSentinel),
              placed.width() * placed.height() - width * height + unpainted);
 
     // A device the canvas cannot write to directly gets the same pixels from the painter.
@@ -858,11 +840,11 @@ void TestZelGrad::widgetAtEveryPixelRatio()
 
     const QSize deviceSize = (QSizeF(PeerOf(host)->size()) * ratio).toSize();
     QImage screen(deviceSize, QImage::Format_RGB32);
-    screen.fill(kSentinel);
+    screen.fill(test::kSentinel);
     screen.setDevicePixelRatio(ratio);
     PeerOf(host)->render(&screen, QPoint(), QRegion(), QWidget::DrawChildren);
 
-    QImage logical = Blank(width, height);
+    QImage logical = test::Blank(width, height);
     PaintInto(logical, grad, 0, 0);
     const QImage expected = FilledThrough(logical, deviceSize, ratio, left, top);
     // Every device pixel of the control's area (those whose centres lie in it) is painted, the
@@ -870,7 +852,7 @@ void TestZelGrad::widgetAtEveryPixelRatio()
     const auto device = [ratio](int logical) { return qRound(logical * ratio); };
     const QRect area(QPoint(device(left), device(top)),
                      QPoint(device(left + width) - 1, device(top + height) - 1));
-    const int unpainted = CountPixels(expected.copy(area), kSentinel);
+    const int unpainted = test::CountPixels(expected.copy(area), test::kSentinel);
     if (style == gdEllipse)
         QVERIFY(unpainted > 0 && unpainted < area.width() * area.height() / 4);
     else
@@ -950,12 +932,12 @@ void TestZelGrad::everyPixelWrittenOnce()
     QFETCH(TZelGradDirection, style);
     QFETCH(QSize, size);
     const auto grad = MakeGrad(clYellow, clRed, style, size.width(), size.height());
-    test::MemorySink sink({0, 0, size.width(), size.height()}, false, kSentinel);
+    test::MemorySink sink({0, 0, size.width(), size.height()}, false, test::kSentinel);
     ShapesOf(Record(*grad)).Paint(sink.Area, sink);
     QCOMPARE(sink.MostWrites(), 1);
     QCOMPARE(sink.Outside, 0);
 
-    QImage image = Blank(size.width(), size.height());
+    QImage image = test::Blank(size.width(), size.height());
     PaintInto(image, *grad, 0, 0);
     for (int y = 0; y < size.height(); ++y)
         QVERIFY(std::equal(sink.Pixels.begin() + y * size.width(),
@@ -1019,9 +1001,9 @@ void TestZelGrad::largePaintSharedAmongThreads()
     QVERIFY(StartPaintingThreads());
     const QSize size(1300, 900);
     const auto grad = MakeGrad(clYellow, RGB(0, 0, 90), style, size.width(), size.height());
-    test::MemorySink alone({0, 0, size.width(), size.height()}, true, kSentinel);
+    test::MemorySink alone({0, 0, size.width(), size.height()}, true, test::kSentinel);
     ShapesOf(Record(*grad)).Paint(alone.Area, alone, 1);
-    QImage image = Blank(size.width(), size.height());
+    QImage image = test::Blank(size.width(), size.height());
     PaintInto(image, *grad, 0, 0);
     for (int y = 0; y < size.height(); ++y)
         QVERIFY(std::equal(alone.Pixels.begin() + y * size.width(),

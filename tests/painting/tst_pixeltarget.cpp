@@ -3,6 +3,7 @@
 // inequality, far-away shapes clip without wrapping, a scaling painter gets every pixel as a
 // block, every 32-bit format its colours, and a repaint writes only its region.
 
+#include "sentinelpixels.h"
 #include <zel/graphiccontrol.h>
 #include <zel/paintercanvas.h>
 #include <zel/private/controlpeer_p.h>
@@ -23,26 +24,11 @@ Q_DECLARE_METATYPE(zel::TPoint)
 Q_DECLARE_METATYPE(zel::TRect)
 
 using namespace zel;
+using zel::test::Blank;
+using zel::test::CountPixels;
+using zel::test::kSentinel;
 
 namespace {
-
-constexpr QRgb kSentinel = 0xFF123456;
-
-QImage Blank(int width, int height)
-{
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(kSentinel);
-    return image;
-}
-
-int CountPixels(const QImage& image, QRgb value)
-{
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            count += image.pixel(x, y) == value;
-    return count;
-}
 
 template <typename Draw>
 QImage DrawDirect(int width, int height, Draw draw)

@@ -3,6 +3,7 @@
 // get every pixel written once.
 
 #include "memorysink.h"
+#include "sentinelpixels.h"
 #include <zel/private/rasteriser_p.h>
 
 #include <QRandomGenerator>
@@ -15,10 +16,9 @@
 #include <vector>
 
 using namespace zel;
+using zel::test::kSentinel;
 
 namespace {
-
-constexpr uint32_t kSentinel = 0xFF123456;
 
 // Shapes as steps that add them to a list, so that they can go into one list or each into its own.
 using Shapes = std::vector<std::function<void(raster::ShapeList&)>>;
