@@ -1,5 +1,7 @@
 #include "sysutils.h"
 
+#include "characters_p.h"
+
 #include <array>
 #include <utility>
 
@@ -47,26 +49,6 @@ EReadError::EReadError(const QString& form, int line, const QString& fault)
         QStringLiteral("Error reading form %1, line %2: %3").arg(form).arg(line).arg(fault))
 {}
 
-namespace {
-
-// Characters a message shows by code: controls (C0, DEL, C1), format characters (the
-// bidirectional marks and overrides, zero-width ones, the byte order mark), line and paragraph
-// separators, and halves of surrogate pairs that stand alone. Shown as they are, they would
-// break the message's line, reorder or hide what follows it, or steer a terminal.
-bool ShownByCode(char32_t c)
-{
-    switch (QChar::category(c)) {
-    case QChar::Other_Control:
-    case QChar::Other_Format:
-    case QChar::Other_Surrogate:
-    case QChar::Separator_Line:
-    case QChar::Separator_Paragraph: return true;
-    default: return false;
-    }
-}
-
-}  // namespace
-
 QString InputForMessage(QStringView text)
 {
     constexpr qsizetype kMaxShown = 40;
@@ -77,13 +59,9 @@ QString InputForMessage(QStringView text)
             result += QLatin1String("...");
             break;
         }
-        // A character beyond the first plane is a surrogate pair, never cut in two.
-        const bool pair =
-            text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
-        const QStringView character = text.mid(i, pair ? 2 : 1);
+        const QStringView character = detail::CharacterAt(text, i);
         i += character.size();
-        if (!ShownByCode(pair ? QChar::surrogateToUcs4(character[0], character[1])
-                              : character[0].unicode())) {
+        if (!detail::ShownByCode(detail::CodePointOf(character))) {
             result += character;
             continue;
         }

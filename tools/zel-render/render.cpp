@@ -2,6 +2,7 @@
 
 #include <zel/canvastrace.h>
 #include <zel/graphics.h>
+#include <zel/private/characters_p.h>
 
 #include <QBuffer>
 #include <QFile>
@@ -141,38 +142,17 @@ TPainterCanvas& TracingCanvas::Target()
     return target;
 }
 
-namespace {
-
-// Characters a trace line shows by code: controls, format characters (bidirectional overrides,
-// zero-width ones) and separators would start another line, reorder the text or steer the
-// terminal the trace is read on.
-bool EscapedInTrace(char32_t c)
-{
-    switch (QChar::category(c)) {
-    case QChar::Other_Control:
-    case QChar::Other_Format:
-    case QChar::Other_Surrogate:
-    case QChar::Separator_Line:
-    case QChar::Separator_Paragraph: return true;
-    default: return false;
-    }
-}
-
-}  // namespace
-
 QString EscapeTraceText(QStringView text)
 {
     QString result;
     result.reserve(text.size());
     for (qsizetype i = 0; i < text.size();) {
-        const bool pair =
-            text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
-        const char32_t c = pair ? QChar::surrogateToUcs4(text[i], text[i + 1]) : text[i].unicode();
-        const QStringView character = text.mid(i, pair ? 2 : 1);
+        const QStringView character = detail::CharacterAt(text, i);
+        const char32_t c = detail::CodePointOf(character);
         i += character.size();
         if (c == u'\\')
             result += QLatin1String("\\\\");
-        else if (!EscapedInTrace(c))
+        else if (!detail::ShownByCode(c))
             result += character;
         else if (c <= 0xFFFF)
             result +=
