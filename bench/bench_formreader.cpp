@@ -4,6 +4,8 @@
 // reader cannot beat) and a memset of the description's bytes. Ends with a table of the
 // medians and their ratios to both.
 
+#include "benchsupport.h"
+#include "medianreporter.h"
 #include <zel/classregistry.h>
 #include <zel/customlabel.h>
 #include <zel/form.h>
@@ -13,12 +15,10 @@
 
 #include <QApplication>
 
-#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -155,18 +155,9 @@ void Memset(benchmark::State& state, qsizetype bytes)
     }
 }
 
-// Keeps every run's time and prints, per case, the median of each measure and the ratios.
-class RatioReporter : public benchmark::ConsoleReporter {
+// Prints, per case, the median of each measure and the ratios.
+class RatioReporter : public MedianReporter {
 public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                FTimes[run.benchmark_name()].push_back(run.real_accumulated_time
-                                                       / double(run.iterations));
-    }
-
     void PrintRatios(const std::vector<Case>& cases) const
     {
         std::printf("\nMedian times; ratios to the same components built in code and to a memset "
@@ -187,20 +178,6 @@ public:
             }
         }
     }
-
-private:
-    double Time(const std::string& name) const
-    {
-        const auto it = FTimes.find(name);
-        if (it == FTimes.end())
-            return std::nan("");
-        std::vector<double> times = it->second;
-        std::sort(times.begin(), times.end());
-        const size_t n = times.size();
-        return n % 2 ? times[n / 2] : (times[n / 2 - 1] + times[n / 2]) / 2;
-    }
-
-    std::map<std::string, std::vector<double>> FTimes;
 };
 
 void RegisterAll(const std::vector<Case>& cases)
@@ -222,8 +199,7 @@ void RegisterAll(const std::vector<Case>& cases)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    UseOffscreenByDefault();
     int appArgc = 1;
     // The controls have widget peers, which need a widget application.
     QApplication app(appArgc, argv);

@@ -6,6 +6,7 @@
 // alone; and the rasteriser at 3840x2160 on 1, 2 and 4 threads. bench/gradient-tables runs it
 // three times and gradient_tables turns the runs into the tables of docs/benchmarks.md.
 
+#include "benchsupport.h"
 #include "shownwindow.h"
 #include <zel/graphics.h>
 #include <zel/paintercanvas.h>
@@ -27,6 +28,7 @@
 #include <cstring>
 #include <map>
 #include <string>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -34,20 +36,14 @@ namespace {
 
 using namespace zel;
 
-struct ImageSize {
-    int Width;
-    int Height;
-    const char* Name;
-};
-
-constexpr std::array<ImageSize, 3> kSizes{{
+constexpr std::array<NamedSize, 3> kSizes{{
     {343, 118, "343x118"},
     {1920, 1080, "1920x1080"},
     {3840, 2160, "3840x2160"},
 }};
 
 // One image per size, shared by every case of that size.
-QImage& ImageOf(const ImageSize& size)
+QImage& ImageOf(const NamedSize& size)
 {
     static std::map<std::string, QImage> images;
     QImage& image = images[size.Name];
@@ -63,7 +59,7 @@ std::string StyleName(TZelGradDirection style)
     return QMetaEnum::fromType<TZelGradDirection>().valueToKey(style);
 }
 
-void PaintStyle(benchmark::State& state, ImageSize size, TZelGradDirection style)
+void PaintStyle(benchmark::State& state, NamedSize size, TZelGradDirection style)
 {
     QImage& image = ImageOf(size);
     TZelGrad grad(nullptr);
@@ -86,7 +82,7 @@ void PaintStyle(benchmark::State& state, ImageSize size, TZelGradDirection style
 // Qt's own fills of the whole image, in the gradient's constructor colours.
 enum class Reference { LinearVertical, LinearHorizontal, LinearDiagonal, Radial, Solid };
 
-QBrush BrushOf(Reference reference, const ImageSize& size)
+QBrush BrushOf(Reference reference, const NamedSize& size)
 {
     const QColor from(0, 0, 255);
     const QColor to(0, 0, 0);
@@ -128,7 +124,7 @@ void FillArea(QPainter& painter, const QRect& area, const QBrush& brush, bool ca
                          brush);
 }
 
-void FillReference(benchmark::State& state, ImageSize size, Reference reference, bool callingThread)
+void FillReference(benchmark::State& state, NamedSize size, Reference reference, bool callingThread)
 {
     QImage& image = ImageOf(size);
     const QBrush brush = BrushOf(reference, size);
@@ -141,7 +137,7 @@ void FillReference(benchmark::State& state, ImageSize size, Reference reference,
     }
 }
 
-void Memset(benchmark::State& state, ImageSize size)
+void Memset(benchmark::State& state, NamedSize size)
 {
     QImage& image = ImageOf(size);
     for (auto _ : state) {
@@ -206,7 +202,7 @@ private:
 };
 
 // The rasteriser alone writing the style's shapes into the image, its rows shared among threads.
-void PaintThreads(benchmark::State& state, ImageSize size, TZelGradDirection style, int threads)
+void PaintThreads(benchmark::State& state, NamedSize size, TZelGradDirection style, int threads)
 {
     QImage& image = ImageOf(size);
     TZelGrad grad(nullptr);
@@ -248,7 +244,7 @@ private:
 
 // A repaint of a real control of the style on a shown window: its paint event, through the
 // window's backing store, as a style change asks for.
-void RepaintStyle(benchmark::State& state, ImageSize size, TZelGradDirection style)
+void RepaintStyle(benchmark::State& state, NamedSize size, TZelGradDirection style)
 {
     ShownWindow window(size.Width, size.Height);
     TZelGrad grad(nullptr);
@@ -260,22 +256,19 @@ void RepaintStyle(benchmark::State& state, ImageSize size, TZelGradDirection sty
         peer->repaint();
 }
 
-void RepaintReference(benchmark::State& state, ImageSize size, Reference reference,
+void RepaintReference(benchmark::State& state, NamedSize size, Reference reference,
                       bool callingThread)
 {
     QWidget window;
     window.resize(size.Width, size.Height);
     auto* widget = new GradientWidget(&window, BrushOf(reference, size), callingThread);
     widget->resize(size.Width, size.Height);
-    window.show();
-    for (int i = 0; i < 100 && !window.windowHandle()->isExposed(); ++i)
-        QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
+    ShowOnScreen(window);
     for (auto _ : state)
         widget->repaint();
 }
 
-constexpr std::array<ImageSize, 2> kScreenSizes{{
+constexpr std::array<NamedSize, 2> kScreenSizes{{
     {343, 118, "343x118"},
     {1920, 1080, "1920x1080"},
 }};
@@ -288,64 +281,48 @@ constexpr std::array<std::pair<Reference, const char*>, 5> kReferences{{
     {Reference::Solid, "solid"},
 }};
 
+// The styles in the order of their enumeration.
+std::vector<TZelGradDirection> Styles()
+{
+    const QMetaEnum meta = QMetaEnum::fromType<TZelGradDirection>();
+    std::vector<TZelGradDirection> styles;
+    for (int i = 0; i < meta.keyCount(); ++i)
+        styles.push_back(TZelGradDirection(meta.value(i)));
+    return styles;
+}
+
 void RegisterAll()
 {
-    const QMetaEnum styles = QMetaEnum::fromType<TZelGradDirection>();
-    for (const ImageSize& size : kSizes) {
-        for (int i = 0; i < styles.keyCount(); ++i) {
-            const auto style = TZelGradDirection(styles.value(i));
-            benchmark::RegisterBenchmark(("gradient/" + StyleName(style) + "/" + size.Name).c_str(),
-                                         PaintStyle, size, style)
-                ->Unit(benchmark::kMicrosecond)
-                ->UseRealTime();
-        }
+    const std::vector<TZelGradDirection> styles = Styles();
+    for (const NamedSize& size : kSizes) {
+        for (const TZelGradDirection style : styles)
+            RegisterWallTime("gradient/" + StyleName(style) + "/" + size.Name, PaintStyle, size,
+                             style);
         for (const auto& [reference, name] : kReferences)
             for (const bool callingThread : {false, true})
-                benchmark::RegisterBenchmark(
-                    (std::string(callingThread ? "qtcalling/" : "qt/") + name + "/" + size.Name)
-                        .c_str(),
-                    FillReference, size, reference, callingThread)
-                    ->Unit(benchmark::kMicrosecond)
-                    ->UseRealTime();
-        benchmark::RegisterBenchmark((std::string("memset/") + size.Name).c_str(), Memset, size)
-            ->Unit(benchmark::kMicrosecond)
-            ->UseRealTime();
+                RegisterWallTime(std::string(callingThread ? "qtcalling/" : "qt/") + name + "/"
+                                     + size.Name,
+                                 FillReference, size, reference, callingThread);
+        RegisterWallTime(std::string("memset/") + size.Name, Memset, size);
     }
-    for (int i = 0; i < styles.keyCount(); ++i)
+    for (const TZelGradDirection style : styles)
         for (const int threads : {1, 2, 4})
-            benchmark::RegisterBenchmark(("threads/" + StyleName(TZelGradDirection(styles.value(i)))
-                                          + "/3840x2160/" + std::to_string(threads))
-                                             .c_str(),
-                                         PaintThreads, kSizes[2],
-                                         TZelGradDirection(styles.value(i)), threads)
-                ->Unit(benchmark::kMicrosecond)
-                ->UseRealTime();
-    for (int i = 0; i < styles.keyCount(); ++i) {
-        const auto style = TZelGradDirection(styles.value(i));
-        benchmark::RegisterBenchmark(("arithmetic/" + StyleName(style)).c_str(), PainterArithmetic,
-                                     style)
-            ->Unit(benchmark::kMicrosecond)
-            ->UseRealTime();
-    }
-    for (const ImageSize& size : kScreenSizes) {
-        for (int i = 0; i < styles.keyCount(); ++i) {
-            const auto style = TZelGradDirection(styles.value(i));
-            benchmark::RegisterBenchmark(("widget/" + StyleName(style) + "/" + size.Name).c_str(),
-                                         RepaintStyle, size, style)
-                ->Unit(benchmark::kMicrosecond)
-                ->UseRealTime();
-        }
+            RegisterWallTime("threads/" + StyleName(style) + "/3840x2160/"
+                                 + std::to_string(threads),
+                             PaintThreads, kSizes[2], style, threads);
+    for (const TZelGradDirection style : styles)
+        RegisterWallTime("arithmetic/" + StyleName(style), PainterArithmetic, style);
+    for (const NamedSize& size : kScreenSizes) {
+        for (const TZelGradDirection style : styles)
+            RegisterWallTime("widget/" + StyleName(style) + "/" + size.Name, RepaintStyle, size,
+                             style);
         for (const auto& [reference, name] : kReferences) {
             if (reference == Reference::Radial || reference == Reference::Solid)
                 continue;
             for (const bool callingThread : {false, true})
-                benchmark::RegisterBenchmark(
-                    (std::string(callingThread ? "qtwidgetcalling/" : "qtwidget/") + name + "/"
-                     + size.Name)
-                        .c_str(),
-                    RepaintReference, size, reference, callingThread)
-                    ->Unit(benchmark::kMicrosecond)
-                    ->UseRealTime();
+                RegisterWallTime(std::string(callingThread ? "qtwidgetcalling/" : "qtwidget/")
+                                     + name + "/" + size.Name,
+                                 RepaintReference, size, reference, callingThread);
         }
     }
 }
@@ -354,8 +331,7 @@ void RegisterAll()
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    UseOffscreenByDefault();
     int appArgc = 1;
     // The control has a widget peer, which needs a widget application.
     QApplication app(appArgc, argv);

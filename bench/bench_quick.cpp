@@ -4,6 +4,9 @@
 // colour changes the same way, a frame in which nothing changed, and a memset of the same pixels,
 // the least any fill can cost. Ends with the table of ratios.
 
+#include "benchsupport.h"
+#include "medianreporter.h"
+
 #include <QGuiApplication>
 #include <QImage>
 #include <QMetaEnum>
@@ -27,13 +30,7 @@
 
 namespace {
 
-struct SceneSize {
-    int Width;
-    int Height;
-    const char* Name;
-};
-
-constexpr std::array<SceneSize, 2> kSizes{{
+constexpr std::array<NamedSize, 2> kSizes{{
     {343, 118, "343x118"},
     {1920, 1080, "1920x1080"},
 }};
@@ -63,7 +60,7 @@ constexpr std::array<Style, 9> kStyles{{
 // and copies the window's pixels out, which a frame where nothing changed measures.
 class Scene {
 public:
-    Scene(const QByteArray& qml, const SceneSize& size)
+    Scene(const QByteArray& qml, const NamedSize& size)
     {
         m_engine.addImportPath(QStringLiteral(ZEL_QML_IMPORT_DIR));
         QQmlComponent component(&m_engine);
@@ -121,7 +118,7 @@ QByteArray RectangleQml(const char* orientation)
 
 // A frame after each change of the start colour, between two colours, so that every frame
 // paints the whole item again.
-void Repaint(benchmark::State& state, QByteArray qml, SceneSize size)
+void Repaint(benchmark::State& state, QByteArray qml, NamedSize size)
 {
     Scene scene(qml, size);
     if (!scene.Item()) {
@@ -138,7 +135,7 @@ void Repaint(benchmark::State& state, QByteArray qml, SceneSize size)
 }
 
 // A frame in which nothing changed: what the scene graph costs around a repaint.
-void Unchanged(benchmark::State& state, SceneSize size)
+void Unchanged(benchmark::State& state, NamedSize size)
 {
     Scene scene(GradientQml(kStyles[0]), size);
     if (!scene.Item()) {
@@ -150,7 +147,7 @@ void Unchanged(benchmark::State& state, SceneSize size)
         scene.Frame();
 }
 
-void Memset(benchmark::State& state, SceneSize size)
+void Memset(benchmark::State& state, NamedSize size)
 {
     QImage image(size.Width, size.Height, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
@@ -162,43 +159,23 @@ void Memset(benchmark::State& state, SceneSize size)
 
 void RegisterAll()
 {
-    for (const SceneSize& size : kSizes) {
+    for (const NamedSize& size : kSizes) {
         for (const Style& style : kStyles)
-            benchmark::RegisterBenchmark(
-                (std::string("zelgradient/") + style.Name + "/" + size.Name).c_str(), Repaint,
-                GradientQml(style), size)
-                ->Unit(benchmark::kMicrosecond)
-                ->UseRealTime();
+            RegisterWallTime(std::string("zelgradient/") + style.Name + "/" + size.Name, Repaint,
+                             GradientQml(style), size);
         for (const char* orientation : {"Vertical", "Horizontal"})
-            benchmark::RegisterBenchmark(
-                (std::string("rectangle/") + orientation + "/" + size.Name).c_str(), Repaint,
-                RectangleQml(orientation), size)
-                ->Unit(benchmark::kMicrosecond)
-                ->UseRealTime();
-        benchmark::RegisterBenchmark((std::string("unchanged/") + size.Name).c_str(), Unchanged,
-                                     size)
-            ->Unit(benchmark::kMicrosecond)
-            ->UseRealTime();
-        benchmark::RegisterBenchmark((std::string("memset/") + size.Name).c_str(), Memset, size)
-            ->Unit(benchmark::kMicrosecond)
-            ->UseRealTime();
+            RegisterWallTime(std::string("rectangle/") + orientation + "/" + size.Name, Repaint,
+                             RectangleQml(orientation), size);
+        RegisterWallTime(std::string("unchanged/") + size.Name, Unchanged, size);
+        RegisterWallTime(std::string("memset/") + size.Name, Memset, size);
     }
 }
 
-// The console output, and the median time of each case for the ratio table.
-class RatioReporter : public benchmark::ConsoleReporter {
+// The console output, and at the end the ratio table of the medians.
+class RatioReporter : public MedianReporter {
 public:
     // Colours only on a terminal.
-    RatioReporter() : ConsoleReporter(isatty(fileno(stdout)) ? OO_Defaults : OO_Tabular) {}
-
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                m_times[run.run_name.function_name].push_back(run.real_accumulated_time
-                                                              / double(run.iterations));
-    }
+    RatioReporter() : MedianReporter(isatty(fileno(stdout)) ? OO_Defaults : OO_Tabular) {}
 
     void PrintRatios() const
     {
@@ -207,7 +184,7 @@ public:
                     "one memset of its pixels.\n");
         std::printf("%-18s %-10s %9s  %-20s %9s %6s %9s %7s %9s\n", "style", "size", "time us",
                     "reference", "ref us", "ratio", "memset us", "/memset", "frame us");
-        for (const SceneSize& size : kSizes) {
+        for (const NamedSize& size : kSizes) {
             const double memset = Time(std::string("memset/") + size.Name);
             const double unchanged = Time(std::string("unchanged/") + size.Name);
             for (const Style& style : kStyles) {
@@ -227,29 +204,13 @@ public:
             }
         }
     }
-
-private:
-    // The median of the repetitions of a case.
-    double Time(const std::string& name) const
-    {
-        const auto it = m_times.find(name);
-        if (it == m_times.end())
-            return std::nan("");
-        std::vector<double> times = it->second;
-        std::sort(times.begin(), times.end());
-        const size_t n = times.size();
-        return n % 2 ? times[n / 2] : (times[n / 2 - 1] + times[n / 2]) / 2;
-    }
-
-    std::map<std::string, std::vector<double>> m_times;
 };
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    UseOffscreenByDefault();
     // The scene graph a machine without a GPU has, which the tests use too.
     QQuickWindow::setSceneGraphBackend(QStringLiteral("software"));
     int appArgc = 1;

@@ -5,6 +5,7 @@
 //
 // Usage: profile_repaint STYLE WIDTHxHEIGHT COUNT
 
+#include "offscreen.h"
 #include "shownwindow.h"
 #include <zel/zelgrad.h>
 
@@ -31,8 +32,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: %s STYLE WIDTHxHEIGHT COUNT\n", argv[0]);
         return 2;
     }
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    UseOffscreenByDefault();
     int appArgc = 1;
     QApplication app(appArgc, argv);
     bool known = false;

@@ -9,6 +9,16 @@
 #include <QWidget>
 #include <QWindow>
 
+// Shows a top-level widget and waits until its window is exposed, then handles what that posted
+// (the first paint among it).
+inline void ShowOnScreen(QWidget& window)
+{
+    window.show();
+    for (int i = 0; i < 100 && !window.windowHandle()->isExposed(); ++i)
+        QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+}
+
 class ShownWindow : public zel::TWinControl {
 public:
     ShownWindow(int width, int height) : TWinControl(nullptr)
@@ -17,12 +27,5 @@ public:
         SetBounds(0, 0, int16_t(width), int16_t(height));
         zel::PeerOf(*this)->resize(width, height);
     }
-    void Show()
-    {
-        QWidget* window = zel::PeerOf(*this);
-        window->show();
-        for (int i = 0; i < 100 && !window->windowHandle()->isExposed(); ++i)
-            QCoreApplication::processEvents();
-        QCoreApplication::processEvents();
-    }
+    void Show() { ShowOnScreen(*zel::PeerOf(*this)); }
 };
