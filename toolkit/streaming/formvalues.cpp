@@ -119,36 +119,33 @@ QString Expected(const QString& what, const TFormValue& value)
     return QStringLiteral("expected %1, found %2").arg(what, KindName(value));
 }
 
+// The range a stored integer must keep for each integer type; every other one takes 32 bits.
+struct IntegerRange {
+    int TypeId;
+    qlonglong Low;
+    qlonglong High;
+};
+
+constexpr std::array<IntegerRange, 7> kIntegerRanges{{
+    {QMetaType::Short, INT16_MIN, INT16_MAX},
+    {QMetaType::UShort, 0, UINT16_MAX},
+    {QMetaType::Char, INT8_MIN, INT8_MAX},
+    {QMetaType::SChar, INT8_MIN, INT8_MAX},
+    {QMetaType::UChar, 0, UINT8_MAX},
+    {QMetaType::UInt, 0, UINT32_MAX},
+    {QMetaType::ULong, 0, UINT32_MAX},
+}};
+
 std::optional<QString> ConvertInteger(const TFormValue& value, QMetaType type, QVariant& result)
 {
     if (value.ValueKind != TFormValue::Integer)
         return Expected(QStringLiteral("a number"), value);
     qlonglong low = INT32_MIN, high = INT32_MAX;
-    switch (type.id()) {
-    case QMetaType::Short:
-        low = INT16_MIN;
-        high = INT16_MAX;
-        break;
-    case QMetaType::UShort:
-        low = 0;
-        high = UINT16_MAX;
-        break;
-    case QMetaType::Char:
-    case QMetaType::SChar:
-        low = INT8_MIN;
-        high = INT8_MAX;
-        break;
-    case QMetaType::UChar:
-        low = 0;
-        high = UINT8_MAX;
-        break;
-    case QMetaType::UInt:
-    case QMetaType::ULong:
-        low = 0;
-        high = UINT32_MAX;
-        break;
-    default: break;
-    }
+    for (const IntegerRange& range : kIntegerRanges)
+        if (range.TypeId == type.id()) {
+            low = range.Low;
+            high = range.High;
+        }
     if (value.Number < low || value.Number > high)
         return QStringLiteral("%1 is out of range (%2..%3)").arg(value.Number).arg(low).arg(high);
     result = QVariant(value.Number);
