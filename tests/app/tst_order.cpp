@@ -5,6 +5,7 @@
 #include "demo.h"
 #include "order.h"
 #include "printout.h"
+#include "resourcelimits.h"
 #include <zel/application.h>
 #include <zel/events.h>
 #include <zel/messagebox.h>

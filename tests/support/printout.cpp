@@ -1,19 +1,11 @@
 #include "printout.h"
 
-#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 
-#include <algorithm>
-#include <cerrno>
-#include <csignal>
 #include <limits>
-
-#include <fcntl.h>
-#include <sys/resource.h>
-#include <unistd.h>
 
 namespace zel::test {
 
@@ -48,59 +40,6 @@ QByteArray ReadAll(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-FileSizeLimit::FileSizeLimit(long bytes)
-{
-    rlimit limit{};
-    if (getrlimit(RLIMIT_FSIZE, &limit) != 0)
-        return;
-    FSoftBefore = limit.rlim_cur;
-    // The system would end the process at the first write beyond; the write failing is enough.
-    FSignalBefore = std::signal(SIGXFSZ, SIG_IGN);
-    limit.rlim_cur = static_cast<rlim_t>(bytes);
-    FActive = setrlimit(RLIMIT_FSIZE, &limit) == 0;
-}
-
-FileSizeLimit::~FileSizeLimit()
-{
-    if (FActive) {
-        rlimit limit{};
-        getrlimit(RLIMIT_FSIZE, &limit);
-        limit.rlim_cur = static_cast<rlim_t>(FSoftBefore);
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    std::signal(SIGXFSZ, FSignalBefore ? FSignalBefore : SIG_DFL);
-}
-
-FileTableFull::FileTableFull()
-{
-    rlimit limit{};
-    if (getrlimit(RLIMIT_NOFILE, &limit) != 0)
-        return;
-    FSoftBefore = limit.rlim_cur;
-    int highest = 2;
-    for (const QString& entry : QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files))
-        highest = std::max(highest, entry.toInt());
-    // A few places above the highest open file, which the fillers take.
-    limit.rlim_cur = static_cast<rlim_t>(highest + 8);
-    if (setrlimit(RLIMIT_NOFILE, &limit) != 0)
-        return;
-    for (int fd = open("/dev/null", O_RDONLY | O_CLOEXEC); fd >= 0;
-         fd = open("/dev/null", O_RDONLY | O_CLOEXEC))
-        FFillers << fd;
-    FActive = errno == EMFILE;
-}
-
-FileTableFull::~FileTableFull()
-{
-    for (const int fd : std::as_const(FFillers))
-        close(fd);
-    rlimit limit{};
-    if (getrlimit(RLIMIT_NOFILE, &limit) == 0) {
-        limit.rlim_cur = static_cast<rlim_t>(FSoftBefore);
-        setrlimit(RLIMIT_NOFILE, &limit);
-    }
 }
 
 StandInClient::StandInClient(const char* name, const QString& body) : FPathBefore(qgetenv("PATH"))

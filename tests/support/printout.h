@@ -21,39 +21,6 @@ bool Administer(const char* tool, const QStringList& arguments);
 // A file's bytes; empty when it cannot be read.
 QByteArray ReadAll(const QString& path);
 
-// While it lives, no file of this process may grow past `bytes`: a write beyond fails with the
-// system's "file too large", as a full disk fails it, on any folder.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(long bytes);
-    ~FileSizeLimit();
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-    bool Active() const { return FActive; }
-
-private:
-    bool FActive = false;
-    unsigned long long FSoftBefore = 0;
-    void (*FSignalBefore)(int) = nullptr;
-};
-
-// While it lives, this process can open no further file: the open-file limit is lowered to just
-// above the files open now and the rest of the table is filled, so that the next file, pipe or
-// socket fails with the system's "too many open files". Files closed meanwhile free their places.
-class FileTableFull {
-public:
-    FileTableFull();
-    ~FileTableFull();
-    FileTableFull(const FileTableFull&) = delete;
-    FileTableFull& operator=(const FileTableFull&) = delete;
-    bool Active() const { return FActive; }
-
-private:
-    bool FActive = false;
-    unsigned long long FSoftBefore = 0;
-    QList<int> FFillers;
-};
-
 // The pages of a PDF as lines laid out on a grid of the printer font's character advance (in
 // points), so that blanks come back exactly. The least indented line marks the printable
 // area's left edge; blanks at a line's end and empty lines at a page's end do not show.

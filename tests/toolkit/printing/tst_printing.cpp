@@ -2,6 +2,7 @@
 // PDF text tools, so the checks see what a printer would get.
 
 #include "printout.h"
+#include "resourcelimits.h"
 #include <zel/paintercanvas.h>
 #include <zel/printers.h>
 #include <zel/printertext.h>

@@ -2,6 +2,7 @@
 // test fixture) whose default queue writes each job to a PDF file, which is read back.
 
 #include "printout.h"
+#include "resourcelimits.h"
 #include <zel/paintercanvas.h>
 #include <zel/printers.h>
 #include <zel/printertext.h>
