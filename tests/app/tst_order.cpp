@@ -700,8 +700,7 @@ void TestOrderForm::fullDiskShowsBoxAndPrintsNothing()
         QCOMPARE(boxes.Texts(), QStringList{QStringLiteral("Disk full.")});
     }
     QVERIFY(!Printer().Printing());
-    QCOMPARE(QDir(FDir->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-             QStringList());
+    QCOMPARE(test::FolderEntries(FDir->path()), QStringList());
 
     // With room on the disk again the same text prints whole.
     test::CapturedBoxes boxes;

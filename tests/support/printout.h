@@ -20,6 +20,8 @@ bool Administer(const char* tool, const QStringList& arguments);
 
 // A file's bytes; empty when it cannot be read.
 QByteArray ReadAll(const QString& path);
+// Every entry of a folder, hidden ones too, by name: what printing left behind there.
+QStringList FolderEntries(const QString& folder);
 
 // The pages of a PDF as lines laid out on a grid of the printer font's character advance (in
 // points), so that blanks come back exactly. The least indented line marks the printable

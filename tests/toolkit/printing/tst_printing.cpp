@@ -396,8 +396,7 @@ void TestPrinting::invalidPrinterStartsNothing()
         QVERIFY(!channel.IsOpen());
         QVERIFY(!Printer().Printing());
     }
-    QCOMPARE(QDir(FDir->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-             QStringList());
+    QCOMPARE(test::FolderEntries(FDir->path()), QStringList());
     // The printer is free for a document that can go out.
     Printer().SetOutputFileName(FPdf);
     PrintLines({QStringLiteral("next")});
@@ -430,7 +429,7 @@ void TestPrinting::abandonsUnclosedDocument()
     } catch (const EInOutError&) {}
     QVERIFY(!Printer().Printing());
     QVERIFY(Printer().Aborted());
-    QCOMPARE(QDir(FDir->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+    QCOMPARE(test::FolderEntries(FDir->path()),
              earlierFile ? QStringList{QStringLiteral("out.pdf")} : QStringList());
     if (earlierFile)
         QCOMPARE(ReadPages(FPdf), before);
@@ -505,7 +504,7 @@ void TestPrinting::spoolWriteFailureAbandonsDocument()
     QVERIFY(!Printer().Printing());
     QVERIFY(Printer().Aborted());
     // Neither a truncated document nor its spool file is left, and an earlier file is as it was.
-    QCOMPARE(QDir(FDir->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+    QCOMPARE(test::FolderEntries(FDir->path()),
              earlierFile ? QStringList{QStringLiteral("out.pdf")} : QStringList());
     if (earlierFile)
         QCOMPARE(test::ReadAll(FPdf), before);

@@ -57,11 +57,6 @@ bool QueueIdle(const QString& queue)
     return test::RunTool("lpstat", {QStringLiteral("-o"), queue}).trimmed().isEmpty();
 }
 
-QStringList SpoolEntries(const QString& folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-}
-
 // Writes the lines and closes the channel; returns the message of the printer error raised.
 QString RefusalOfPrinting(const QStringList& lines, TPrinterText& channel)
 {
@@ -247,18 +242,14 @@ void TestPrintingService::spoolWriteFailureMakesNoJob()
     QVERIFY(!Printer().Printing());
     QVERIFY(Printer().Aborted());
     QCOMPARE(JobCount(FQueue), jobsBefore);
-    QCOMPARE(
-        QDir(spoolFolder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-        QStringList());
+    QCOMPARE(test::FolderEntries(spoolFolder.path()), QStringList());
 
     // The printer is free, and the next document goes out from the same folder.
     const double charPoints = PrintLines({QStringLiteral("complete")});
     QTRY_VERIFY_WITH_TIMEOUT(QueueIdle(FQueue) && QFileInfo(FJobFile).size() > 0, kJobWaitMs);
     QCOMPARE(JobCount(FQueue), jobsBefore + 1);
     QCOMPARE(PrintedLines(FJobFile, charPoints), QStringList{QStringLiteral("complete")});
-    QCOMPARE(
-        QDir(spoolFolder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-        QStringList());
+    QCOMPARE(test::FolderEntries(spoolFolder.path()), QStringList());
 }
 
 void TestPrintingService::unusableSpoolFolderIsNamed_data()
@@ -315,8 +306,7 @@ void TestPrintingService::unusableSpoolFolderIsNamed()
         QVERIFY(!Printer().Printing());
     }
     QCOMPARE(JobCount(FQueue), jobsBefore);
-    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-             QStringList{QStringLiteral("file")});
+    QCOMPARE(test::FolderEntries(dir.path()), QStringList{QStringLiteral("file")});
 }
 
 void TestPrintingService::defaultSpoolFolderIsTheUsersAlone_data()
@@ -380,7 +370,7 @@ void TestPrintingService::defaultSpoolFolderIsTheUsersAlone()
     if (code != 0) {
         QCOMPARE(JobCount(FQueue), jobsBefore);
         if (before == QLatin1String("link"))
-            QCOMPARE(SpoolEntries(dir.filePath(QStringLiteral("elsewhere"))), QStringList());
+            QCOMPARE(test::FolderEntries(dir.filePath(QStringLiteral("elsewhere"))), QStringList());
         return;
     }
     QCOMPARE(JobCount(FQueue), jobsBefore + 1);
@@ -388,7 +378,7 @@ void TestPrintingService::defaultSpoolFolderIsTheUsersAlone()
     QVERIFY(made.isDir() && !made.isSymLink());
     QCOMPARE(made.permissions() & kOthersPermissions, QFile::Permissions());
     // The document went, and its spool file with it.
-    QCOMPARE(SpoolEntries(folder), QStringList());
+    QCOMPARE(test::FolderEntries(folder), QStringList());
 }
 
 void TestPrintingService::openingRefusedStartsNothing_data()
@@ -433,7 +423,7 @@ void TestPrintingService::openingRefusedStartsNothing()
     }
     QCOMPARE(refusal, message);
     QVERIFY(!Printer().Printing());
-    QCOMPARE(SpoolEntries(spoolFolder.path()), QStringList());
+    QCOMPARE(test::FolderEntries(spoolFolder.path()), QStringList());
     QCOMPARE(JobCount(FQueue), jobsBefore);
 }
 
@@ -548,7 +538,7 @@ void TestPrintingService::refusalIsShortMessageOfOurOwn()
     QVERIFY(!refusal.contains(u'/') && !refusal.contains(QLatin1String("lp:")));
     QVERIFY(!Printer().Printing());
     QVERIFY(Printer().Aborted());
-    QCOMPARE(SpoolEntries(spoolFolder.path()), QStringList());
+    QCOMPARE(test::FolderEntries(spoolFolder.path()), QStringList());
     QCOMPARE(JobCount(FQueue), jobsBefore);
 }
 
@@ -621,7 +611,7 @@ void TestPrintingService::silentServiceEndsAtTimeLimit()
     QCOMPARE(refusal, QStringLiteral("The printing service did not answer within 1 second"));
     QVERIFY(!Printer().Printing());
     QVERIFY(Printer().Aborted());
-    QCOMPARE(SpoolEntries(spoolFolder.path()), QStringList());
+    QCOMPARE(test::FolderEntries(spoolFolder.path()), QStringList());
     // The client was ended, not left behind.
     const QString pid = silent.Note(QStringLiteral("pid"));
     QVERIFY(!pid.isEmpty());
@@ -674,7 +664,7 @@ void TestPrintingService::programEndedDuringHandOff()
         QCOMPARE(program.exitCode(), 128 + signal);
         QVERIFY2(errors.contains(QLatin1String("Printing was interrupted: the program is ending.")),
                  qPrintable(errors));
-        QCOMPARE(SpoolEntries(folder), QStringList());
+        QCOMPARE(test::FolderEntries(folder), QStringList());
         return;
     }
     QCOMPARE(program.exitStatus(), QProcess::CrashExit);
@@ -686,7 +676,7 @@ void TestPrintingService::programEndedDuringHandOff()
                        QStringLiteral("next")});
     QVERIFY(next.waitForFinished(kJobWaitMs));
     QCOMPARE(next.exitCode(), 0);
-    QCOMPARE(SpoolEntries(folder), QStringList());
+    QCOMPARE(test::FolderEntries(folder), QStringList());
 }
 
 QTEST_MAIN(TestPrintingService)
