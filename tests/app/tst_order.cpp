@@ -31,6 +31,7 @@
 
 #include <limits>
 #include <memory>
+#include <optional>
 
 using namespace zel;
 using zel::test::AllLines;
@@ -200,7 +201,7 @@ private:
     void Press(TButton* button) { button->Click(); }
 
     std::unique_ptr<TApplication> FApplication;
-    std::unique_ptr<QTemporaryDir> FDir;
+    std::optional<test::PrintingToFile> FOutput;
     QString FPdf;
     QString FServiceDir;
 };
@@ -216,15 +217,9 @@ void TestOrderForm::initTestCase()
         QSKIP("pdftotext and pdfinfo (poppler-utils) are needed to read printouts back");
 
     FServiceDir = qEnvironmentVariable("ZEL_CUPS_DIR");
-    if (FServiceDir.isEmpty()) {
-        // No printing service for this process: documents go to files unless a test asks for
-        // the default printer, and then there is none.
-        static QTemporaryDir serviceless;
-        qputenv("CUPS_SERVER",
-                QFile::encodeName(serviceless.filePath(QStringLiteral("none.sock"))));
-        qunsetenv("PRINTER");
-        qunsetenv("LPDEST");
-    }
+    // Without a printing service of its own, a test that asks for the default printer finds none.
+    if (FServiceDir.isEmpty())
+        test::UseNoPrintingService();
     Printer().SetOutputFileName(QDir::temp().filePath(QStringLiteral("unused.pdf")));
     gPrint = MeasurePrinter();
     QVERIFY(gPrint.LinesPerPage > 10 && gPrint.CharsPerLine > 59);
@@ -232,19 +227,12 @@ void TestOrderForm::initTestCase()
 
 void TestOrderForm::init()
 {
-    FDir = std::make_unique<QTemporaryDir>();
-    QVERIFY(FDir->isValid());
-    FPdf = FDir->filePath(QStringLiteral("order.pdf"));
-    Printer().SetOutputFileName(FPdf);
-    IOResult();
+    FOutput.emplace(QStringLiteral("order.pdf"));
+    QVERIFY(FOutput->IsValid());
+    FPdf = FOutput->Pdf();
 }
 
-void TestOrderForm::cleanup()
-{
-    Printer().Abort();
-    IOResult();
-    FDir.reset();
-}
+void TestOrderForm::cleanup() { FOutput.reset(); }
 
 void TestOrderForm::windowAsStored_data()
 {
@@ -700,7 +688,7 @@ void TestOrderForm::fullDiskShowsBoxAndPrintsNothing()
         QCOMPARE(boxes.Texts(), QStringList{QStringLiteral("Disk full.")});
     }
     QVERIFY(!Printer().Printing());
-    QCOMPARE(test::FolderEntries(FDir->path()), QStringList());
+    QCOMPARE(test::FolderEntries(FOutput->Folder()), QStringList());
 
     // With room on the disk again the same text prints whole.
     test::CapturedBoxes boxes;

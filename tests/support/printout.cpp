@@ -1,5 +1,8 @@
 #include "printout.h"
 
+#include <zel/printers.h>
+#include <zel/printertext.h>
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -46,6 +49,27 @@ QByteArray ReadAll(const QString& path)
 QStringList FolderEntries(const QString& folder)
 {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+void UseNoPrintingService()
+{
+    static QTemporaryDir serviceless;
+    qputenv("CUPS_SERVER", QFile::encodeName(serviceless.filePath(QStringLiteral("none.sock"))));
+    qunsetenv("PRINTER");
+    qunsetenv("LPDEST");
+}
+
+PrintingToFile::PrintingToFile(const QString& name) : FPdf(FDir.filePath(name))
+{
+    Printer().SetOutputFileName(FPdf);
+    IOResult();
+}
+
+PrintingToFile::~PrintingToFile()
+{
+    Printer().Abort();
+    Printer().UseDefaultPrinter();
+    IOResult();
 }
 
 StandInClient::StandInClient(const char* name, const QString& body) : FPathBefore(qgetenv("PATH"))

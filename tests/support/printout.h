@@ -1,6 +1,7 @@
 #pragma once
-// Reading printouts back: the PDF text tools (poppler-utils) turn a printed PDF into its lines
-// and word positions, so that tests see what a printer would get.
+// Printouts for tests: documents printed into a PDF of a test's own and read back, where the PDF
+// text tools (poppler-utils) turn it into its lines and word positions, so that tests see what a
+// printer would get.
 
 #include <QList>
 #include <QString>
@@ -22,6 +23,28 @@ bool Administer(const char* tool, const QStringList& arguments);
 QByteArray ReadAll(const QString& path);
 // Every entry of a folder, hidden ones too, by name: what printing left behind there.
 QStringList FolderEntries(const QString& folder);
+
+// For a process with no printing service: a socket nobody listens on, and no queue named by the
+// environment, so that documents go to files unless a test asks for the default printer.
+void UseNoPrintingService();
+
+// While it lives, documents go to a PDF in a folder of its own. When it goes, a document still
+// open is abandoned, the printer is the default one again and the I/O result is cleared.
+class PrintingToFile {
+public:
+    explicit PrintingToFile(const QString& name);
+    ~PrintingToFile();
+    PrintingToFile(const PrintingToFile&) = delete;
+    PrintingToFile& operator=(const PrintingToFile&) = delete;
+    bool IsValid() const { return FDir.isValid(); }
+    QString Folder() const { return FDir.path(); }
+    QString FilePath(const QString& name) const { return FDir.filePath(name); }
+    QString Pdf() const { return FPdf; }
+
+private:
+    QTemporaryDir FDir;
+    QString FPdf;
+};
 
 // The pages of a PDF as lines laid out on a grid of the printer font's character advance (in
 // points), so that blanks come back exactly. The least indented line marks the printable

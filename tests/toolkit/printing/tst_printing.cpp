@@ -143,7 +143,7 @@ private Q_SLOTS:
     void channelNotOpenLeavesCode();
 
 private:
-    std::unique_ptr<QTemporaryDir> FDir;
+    std::optional<test::PrintingToFile> FOutput;
     QString FPdf;
 };
 
@@ -151,12 +151,7 @@ void TestPrinting::initTestCase()
 {
     if (FindTool("pdftotext").isEmpty() || FindTool("pdfinfo").isEmpty())
         QSKIP("pdftotext and pdfinfo (poppler-utils) are needed to read printouts back");
-    // No printing service for this process: a socket nobody listens on, and no queue named by
-    // the environment. Documents go to files unless a test asks for the default printer.
-    static QTemporaryDir serviceless;
-    qputenv("CUPS_SERVER", QFile::encodeName(serviceless.filePath(QStringLiteral("none.sock"))));
-    qunsetenv("PRINTER");
-    qunsetenv("LPDEST");
+    test::UseNoPrintingService();
 
     Printer().SetOutputFileName(QDir::temp().filePath(QStringLiteral("unused.pdf")));
     const PageMetrics page = MeasureWithOpenDocument();
@@ -166,20 +161,12 @@ void TestPrinting::initTestCase()
 
 void TestPrinting::init()
 {
-    FDir = std::make_unique<QTemporaryDir>();
-    QVERIFY(FDir->isValid());
-    FPdf = FDir->filePath(QStringLiteral("out.pdf"));
-    Printer().SetOutputFileName(FPdf);
-    IOResult();
+    FOutput.emplace(QStringLiteral("out.pdf"));
+    QVERIFY(FOutput->IsValid());
+    FPdf = FOutput->Pdf();
 }
 
-void TestPrinting::cleanup()
-{
-    Printer().Abort();
-    Printer().UseDefaultPrinter();
-    IOResult();
-    FDir.reset();
-}
+void TestPrinting::cleanup() { FOutput.reset(); }
 
 void TestPrinting::printsLinesInOrder_data()
 {
@@ -384,7 +371,7 @@ void TestPrinting::invalidPrinterStartsNothing()
     QFETCH(QString, message);
     if (target.isEmpty())
         QVERIFY2(TPrinter::DefaultPrinterName().isEmpty(), "a printing service answered");
-    Printer().SetOutputFileName(target.isEmpty() ? target : FDir->filePath(target));
+    Printer().SetOutputFileName(target.isEmpty() ? target : FOutput->FilePath(target));
     {
         TPrinterText channel;
         try {
@@ -396,7 +383,7 @@ void TestPrinting::invalidPrinterStartsNothing()
         QVERIFY(!channel.IsOpen());
         QVERIFY(!Printer().Printing());
     }
-    QCOMPARE(test::FolderEntries(FDir->path()), QStringList());
+    QCOMPARE(test::FolderEntries(FOutput->Folder()), QStringList());
     // The printer is free for a document that can go out.
     Printer().SetOutputFileName(FPdf);
     PrintLines({QStringLiteral("next")});
@@ -429,7 +416,7 @@ void TestPrinting::abandonsUnclosedDocument()
     } catch (const EInOutError&) {}
     QVERIFY(!Printer().Printing());
     QVERIFY(Printer().Aborted());
-    QCOMPARE(test::FolderEntries(FDir->path()),
+    QCOMPARE(test::FolderEntries(FOutput->Folder()),
              earlierFile ? QStringList{QStringLiteral("out.pdf")} : QStringList());
     if (earlierFile)
         QCOMPARE(ReadPages(FPdf), before);
@@ -504,7 +491,7 @@ void TestPrinting::spoolWriteFailureAbandonsDocument()
     QVERIFY(!Printer().Printing());
     QVERIFY(Printer().Aborted());
     // Neither a truncated document nor its spool file is left, and an earlier file is as it was.
-    QCOMPARE(test::FolderEntries(FDir->path()),
+    QCOMPARE(test::FolderEntries(FOutput->Folder()),
              earlierFile ? QStringList{QStringLiteral("out.pdf")} : QStringList());
     if (earlierFile)
         QCOMPARE(test::ReadAll(FPdf), before);
@@ -534,7 +521,7 @@ void TestPrinting::printsOnlyWithAFont()
     QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     if (!fonts) {
-        const QString config = FDir->filePath(QStringLiteral("fonts.conf"));
+        const QString config = FOutput->FilePath(QStringLiteral("fonts.conf"));
         QFile file(config);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n"
@@ -566,7 +553,7 @@ void TestPrinting::printsOnlyWithAFont()
 void TestPrinting::startRemovesSpoolFilesOfEndedRuns()
 {
     const QString folder =
-        FDir->filePath(QStringLiteral("zel-spool-") + QString::number(geteuid()));
+        FOutput->FilePath(QStringLiteral("zel-spool-") + QString::number(geteuid()));
     QVERIFY(QDir().mkdir(folder));
     QProcess ended;
     ended.start(QStringLiteral("/bin/true"));
@@ -585,7 +572,7 @@ void TestPrinting::startRemovesSpoolFilesOfEndedRuns()
 
     QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("TMPDIR"), FDir->path());
+    environment.insert(QStringLiteral("TMPDIR"), FOutput->Folder());
     program.setProcessEnvironment(environment);
     program.start(QStringLiteral(ZEL_PRINT_PROGRAM),
                   {QStringLiteral("--pdf"), FPdf, QStringLiteral("next")});
