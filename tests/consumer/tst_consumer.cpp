@@ -3,6 +3,7 @@
 // run offscreen; pkg-config finds the widgets; Designer loads the plugin from the prefix; and a
 // project that adds this tree as a subdirectory gets only the libraries.
 
+#include "filecontents.h"
 #include "picturediff.h"
 #include <zel/Zelverlbl.h>
 #include <zel/paintercanvas.h>
@@ -20,6 +21,8 @@
 #include <QtTest>
 
 using namespace zel;
+using zel::test::ReadAll;
+using zel::test::WriteAll;
 
 namespace {
 
@@ -109,12 +112,6 @@ QImage OnBackground(TGraphicControl& control, QSize size, QRgb background)
         control.PaintWith(canvas);
     }
     return image;
-}
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // A picture an example saved, in the format the comparisons read; null when there is none.
@@ -445,19 +442,16 @@ void TestConsumer::pkgConfigBuildsAWidgetsProgram()
 {
     // A program built by hand from pkg-config's flags alone.
     const QString source = m_work.filePath(QStringLiteral("pc.cpp"));
-    QFile file(source);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Text));
-    file.write("#include <zel/zelgradientwidget.h>\n"
-               "#include <QApplication>\n"
-               "#include <cstdio>\n"
-               "int main(int argc, char** argv) {\n"
-               "    QApplication application(argc, argv);\n"
-               "    ZelGradientWidget gradient;\n"
-               "    gradient.setGradientStyle(ZelGradientWidget::Ellipse);\n"
-               "    std::printf(\"%d %s\\n\", int(gradient.gradientStyle()),\n"
-               "                qPrintable(gradient.fromColor().name()));\n"
-               "}\n");
-    file.close();
+    QVERIFY(WriteAll(source, "#include <zel/zelgradientwidget.h>\n"
+                             "#include <QApplication>\n"
+                             "#include <cstdio>\n"
+                             "int main(int argc, char** argv) {\n"
+                             "    QApplication application(argc, argv);\n"
+                             "    ZelGradientWidget gradient;\n"
+                             "    gradient.setGradientStyle(ZelGradientWidget::Ellipse);\n"
+                             "    std::printf(\"%d %s\\n\", int(gradient.gradientStyle()),\n"
+                             "                qPrintable(gradient.fromColor().name()));\n"
+                             "}\n"));
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("PKG_CONFIG_PATH"),
                        QDir(m_prefix).filePath(QStringLiteral(ZEL_INSTALL_LIBDIR "/pkgconfig")));
@@ -566,18 +560,16 @@ void TestConsumer::quickExampleShowsTheItemsOfTheInstalledModule()
 
     // Qt's qml viewer finds the module with the prefix's QML folder on its import path.
     const QString viewed = m_work.filePath(QStringLiteral("viewed.qml"));
-    QFile source(viewed);
-    QVERIFY(source.open(QIODevice::WriteOnly | QIODevice::Text));
-    source.write("import QtQuick\nimport Zel.Components\n"
-                 "Item {\n"
-                 "    ZelGradient { id: gradient; gradientStyle: ZelGradient.Ellipse }\n"
-                 "    ZelVerticalLabel { id: label; text: \"Zel\" }\n"
-                 "    Component.onCompleted: {\n"
-                 "        console.log(\"style\", gradient.gradientStyle, \"width\", label.width)\n"
-                 "        Qt.quit()\n"
-                 "    }\n"
-                 "}\n");
-    source.close();
+    QVERIFY(WriteAll(
+        viewed, "import QtQuick\nimport Zel.Components\n"
+                "Item {\n"
+                "    ZelGradient { id: gradient; gradientStyle: ZelGradient.Ellipse }\n"
+                "    ZelVerticalLabel { id: label; text: \"Zel\" }\n"
+                "    Component.onCompleted: {\n"
+                "        console.log(\"style\", gradient.gradientStyle, \"width\", label.width)\n"
+                "        Qt.quit()\n"
+                "    }\n"
+                "}\n"));
     QProcess viewer;
     viewer.setProcessEnvironment(WithSanitizerRuntimes(QProcessEnvironment::systemEnvironment()));
     viewer.setProcessChannelMode(QProcess::MergedChannels);
@@ -635,19 +627,15 @@ void TestConsumer::asASubprojectOnlyTheLibrariesAreBuilt()
     // install scripts read; once as it comes, once asking for our installation.
     const QString source = m_work.filePath(QStringLiteral("outer"));
     QVERIFY(QDir().mkpath(source));
-    QFile lists(source + QStringLiteral("/CMakeLists.txt"));
-    QVERIFY(lists.open(QIODevice::WriteOnly | QIODevice::Text));
-    lists.write("cmake_minimum_required(VERSION 3.25)\n"
-                "project(Outer LANGUAGES CXX)\n"
-                "add_subdirectory(\"" ZEL_SOURCE_TREE "\" zel)\n"
-                "add_executable(outer main.cpp)\n"
-                "target_link_libraries(outer PRIVATE zel::widgets)\n"
-                "install(TARGETS outer)\n");
-    lists.close();
-    QFile main(source + QStringLiteral("/main.cpp"));
-    QVERIFY(main.open(QIODevice::WriteOnly | QIODevice::Text));
-    main.write("#include <zel/zelgradientwidget.h>\nint main() { return 0; }\n");
-    main.close();
+    QVERIFY(WriteAll(source + QStringLiteral("/CMakeLists.txt"),
+                     "cmake_minimum_required(VERSION 3.25)\n"
+                     "project(Outer LANGUAGES CXX)\n"
+                     "add_subdirectory(\"" ZEL_SOURCE_TREE "\" zel)\n"
+                     "add_executable(outer main.cpp)\n"
+                     "target_link_libraries(outer PRIVATE zel::widgets)\n"
+                     "install(TARGETS outer)\n"));
+    QVERIFY(WriteAll(source + QStringLiteral("/main.cpp"),
+                     "#include <zel/zelgradientwidget.h>\nint main() { return 0; }\n"));
 
     const QString build = m_work.filePath(QStringLiteral("outer-build"));
     QVERIFY(Run(kCMake, ConfigureArguments(source, build, m_prefix)));

@@ -1,5 +1,6 @@
 #include "printout.h"
 
+#include "filecontents.h"
 #include <zel/printers.h>
 #include <zel/printertext.h>
 
@@ -38,12 +39,6 @@ bool Administer(const char* tool, const QStringList& arguments)
     process.start(program, arguments);
     return process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit
            && process.exitCode() == 0;
-}
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 QStringList FolderEntries(const QString& folder)

@@ -19,8 +19,6 @@ QString RunTool(const char* name, const QStringList& arguments);
 // in sbin, not named by every PATH; true when it succeeded.
 bool Administer(const char* tool, const QStringList& arguments);
 
-// A file's bytes; empty when it cannot be read.
-QByteArray ReadAll(const QString& path);
 // Every entry of a folder, hidden ones too, by name: what printing left behind there.
 QStringList FolderEntries(const QString& folder);
 

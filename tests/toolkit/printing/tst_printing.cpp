@@ -1,6 +1,7 @@
 // The printer and its text channel: documents go to PDF files that are read back with the
 // PDF text tools, so the checks see what a printer would get.
 
+#include "filecontents.h"
 #include "printout.h"
 #include "resourcelimits.h"
 #include <zel/paintercanvas.h>

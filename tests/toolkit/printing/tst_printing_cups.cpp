@@ -1,6 +1,7 @@
 // Printing through the system's default printer: a private printing service (started by the
 // test fixture) whose default queue writes each job to a PDF file, which is read back.
 
+#include "filecontents.h"
 #include "printout.h"
 #include "resourcelimits.h"
 #include <zel/paintercanvas.h>
