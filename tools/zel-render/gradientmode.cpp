@@ -3,8 +3,6 @@
 #include "render.h"
 #include <zel/zelgrad.h>
 
-#include <QTextStream>
-
 #include <array>
 #include <optional>
 
@@ -55,53 +53,28 @@ struct GradientSettings {
     std::optional<QSize> Size;
 };
 
-using OptionReader = void (*)(GradientSettings& settings, const QString& value);
-
-struct GradientOption {
-    const char* Name;
-    OptionReader Read;
-};
-
-constexpr std::array<GradientOption, 4> kOptions{{
-    {"--style",
-     [](GradientSettings& s, const QString& v) {
-         s.Style = ParseEnum<TZelGradDirection>(v, QStringLiteral("--style"));
-     }},
-    {"--from", [](GradientSettings& s,
-                  const QString& v) { s.From = ParseColor(v, QStringLiteral("--from")); }},
+constexpr std::array<ValueOption<GradientSettings>, 4> kOptions{{
+    {"--style", [](GradientSettings& s, const QString& v,
+                   const QString& o) { s.Style = ParseEnum<TZelGradDirection>(v, o); }},
+    {"--from",
+     [](GradientSettings& s, const QString& v, const QString& o) { s.From = ParseColor(v, o); }},
     {"--to",
-     [](GradientSettings& s, const QString& v) { s.To = ParseColor(v, QStringLiteral("--to")); }},
-    {"--size", [](GradientSettings& s,
-                  const QString& v) { s.Size = ParseSize(v, QStringLiteral("--size")); }},
+     [](GradientSettings& s, const QString& v, const QString& o) { s.To = ParseColor(v, o); }},
+    {"--size",
+     [](GradientSettings& s, const QString& v, const QString& o) { s.Size = ParseSize(v, o); }},
 }};
-
-bool TakeGradientOption(ArgumentReader& arguments, GradientSettings& settings)
-{
-    QString value;
-    for (const GradientOption& option : kOptions) {
-        if (arguments.TakeOption(QString::fromLatin1(option.Name), value)) {
-            option.Read(settings, value);
-            return true;
-        }
-    }
-    return false;
-}
 
 }  // namespace
 
 int RunGradientMode(const QStringList& arguments)
 {
-    ArgumentReader reader(arguments);
     GradientSettings settings;
     OutputOptions output;
-    while (!reader.AtEnd()) {
-        if (!TakeOutputOption(reader, output) && !TakeGradientOption(reader, settings))
-            reader.FailUnknown(QStringLiteral("gradient"));
-    }
-    if (output.Help) {
-        QTextStream(stdout) << GradientHelp();
+    const auto takeOption = [&settings](ArgumentReader& reader) {
+        return TakeValueOption(reader, kOptions, settings);
+    };
+    if (!ReadArguments(arguments, QStringLiteral("gradient"), takeOption, GradientHelp, output))
         return 0;
-    }
 
     TZelGrad grad(nullptr);
     if (settings.Style)

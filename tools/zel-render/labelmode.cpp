@@ -6,7 +6,6 @@
 
 #include <QImage>
 #include <QPainter>
-#include <QTextStream>
 
 #include <array>
 #include <cstdint>
@@ -114,14 +113,7 @@ QString ParseCaption(const QString& text, const QString& option)
     return text;
 }
 
-using ValueReader = void (*)(LabelSettings& settings, const QString& value, const QString& option);
-
-struct ValueOption {
-    const char* Name;
-    ValueReader Read;
-};
-
-constexpr std::array<ValueOption, 11> kValueOptions{{
+constexpr std::array<ValueOption<LabelSettings>, 11> kValueOptions{{
     {"--caption",
      [](LabelSettings& s, const QString& v, const QString& o) { s.Caption = ParseCaption(v, o); }},
     {"--direction", [](LabelSettings& s, const QString& v,
@@ -164,14 +156,8 @@ constexpr std::array<FlagOption, 3> kFlagOptions{{
 
 bool TakeLabelOption(ArgumentReader& arguments, LabelSettings& settings)
 {
-    QString value;
-    for (const ValueOption& option : kValueOptions) {
-        const QString name = QString::fromLatin1(option.Name);
-        if (arguments.TakeOption(name, value)) {
-            option.Read(settings, value, name);
-            return true;
-        }
-    }
+    if (TakeValueOption(arguments, kValueOptions, settings))
+        return true;
     for (const FlagOption& option : kFlagOptions) {
         if (arguments.TakeFlag(QString::fromLatin1(option.Name))) {
             option.Set(settings);
@@ -228,17 +214,13 @@ QSize LearnSize(TZelVertLabel& label, bool onImage)
 
 int RunLabelMode(const QStringList& arguments)
 {
-    ArgumentReader reader(arguments);
     LabelSettings settings;
     OutputOptions output;
-    while (!reader.AtEnd()) {
-        if (!TakeOutputOption(reader, output) && !TakeLabelOption(reader, settings))
-            reader.FailUnknown(QStringLiteral("label"));
-    }
-    if (output.Help) {
-        QTextStream(stdout) << LabelHelp();
+    const auto takeOption = [&settings](ArgumentReader& reader) {
+        return TakeLabelOption(reader, settings);
+    };
+    if (!ReadArguments(arguments, QStringLiteral("label"), takeOption, LabelHelp, output))
         return 0;
-    }
 
     TZelVertLabel label(nullptr);
     Apply(settings, label);

@@ -119,6 +119,20 @@ bool TakeOutputOption(ArgumentReader& arguments, OutputOptions& options)
            || arguments.TakeOption(QStringLiteral("--output"), options.Png);
 }
 
+bool ReadArguments(const QStringList& arguments, const QString& mode,
+                   const std::function<bool(ArgumentReader&)>& takeOption, QString (*help)(),
+                   OutputOptions& output)
+{
+    ArgumentReader reader(arguments);
+    while (!reader.AtEnd()) {
+        if (!TakeOutputOption(reader, output) && !takeOption(reader))
+            reader.FailUnknown(mode);
+    }
+    if (output.Help)
+        QTextStream(stdout) << help();
+    return !output.Help;
+}
+
 void CheckOutput(const OutputOptions& options, QSize size)
 {
     if (!options.Trace && options.Png.isEmpty())

@@ -11,6 +11,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
+#include <cstddef>
 #include <functional>
 
 class QTextStream;
@@ -73,6 +75,36 @@ struct OutputOptions {
 };
 // Takes --trace, -o FILE (or --output FILE) and --help.
 bool TakeOutputOption(ArgumentReader& arguments, OutputOptions& options);
+// Reads a mode's arguments: the output options, and the mode's own through takeOption; an
+// argument that neither takes ends the program. False when --help was asked for, with help()
+// then printed on stdout.
+bool ReadArguments(const QStringList& arguments, const QString& mode,
+                   const std::function<bool(ArgumentReader&)>& takeOption, QString (*help)(),
+                   OutputOptions& output);
+
+// An option of a mode that takes a value, and how it sets the mode's settings from it.
+template <typename Settings>
+struct ValueOption {
+    const char* Name;
+    void (*Read)(Settings& settings, const QString& value, const QString& option);
+};
+
+// Takes whichever of the options stands next and reads its value into the settings.
+template <typename Settings, std::size_t N>
+bool TakeValueOption(ArgumentReader& arguments, const std::array<ValueOption<Settings>, N>& options,
+                     Settings& settings)
+{
+    QString value;
+    for (const ValueOption<Settings>& option : options) {
+        const QString name = QString::fromLatin1(option.Name);
+        if (arguments.TakeOption(name, value)) {
+            option.Read(settings, value, name);
+            return true;
+        }
+    }
+    return false;
+}
+
 // Fails unless something is to be produced, or when a PNG of that size cannot exist.
 void CheckOutput(const OutputOptions& options, QSize size);
 
