@@ -1,5 +1,7 @@
 #include "graphics.h"
 
+#include "identtable_p.h"
+
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
@@ -17,12 +19,7 @@ namespace zel {
 
 namespace {
 
-struct ColorIdent {
-    TColor Color;
-    const char* Ident;
-};
-
-constexpr std::array<ColorIdent, 20> kColorIdents{{
+constexpr std::array<detail::IdentOf<TColor>, 20> kColorIdents{{
     {clBlack, "clBlack"},     {clMaroon, "clMaroon"},   {clGreen, "clGreen"},
     {clOlive, "clOlive"},     {clNavy, "clNavy"},       {clPurple, "clPurple"},
     {clTeal, "clTeal"},       {clGray, "clGray"},       {clSilver, "clSilver"},
@@ -268,23 +265,15 @@ QColor ColorToQColor(TColor color)
     return QColor(RedOf(color), GreenOf(color), BlueOf(color));
 }
 
-QString ColorToIdent(TColor color)
-{
-    for (const ColorIdent& c : kColorIdents)
-        if (c.Color == color)
-            return QString::fromLatin1(c.Ident);
-    return {};
-}
+QString ColorToIdent(TColor color) { return detail::IdentFor(kColorIdents, color); }
 
 QString ColorToHexName(TColor color) { return ColorToQColor(color).name(QColor::HexRgb); }
 
 bool IdentToColor(const QString& text, TColor& color)
 {
-    for (const ColorIdent& c : kColorIdents) {
-        if (text.compare(QLatin1String(c.Ident), Qt::CaseInsensitive) == 0) {
-            color = c.Color;
-            return true;
-        }
+    if (const std::optional<TColor> named = detail::ValueOfIdent(kColorIdents, text)) {
+        color = *named;
+        return true;
     }
     QString digits = text.trimmed();
     bool negative = false;

@@ -3,6 +3,7 @@
 #include <zel/component.h>
 #include <zel/events.h>
 #include <zel/graphics.h>
+#include <zel/private/identtable_p.h>
 #include <zel/sysutils.h>
 
 #include <QMetaEnum>
@@ -14,12 +15,7 @@ namespace zel {
 
 namespace {
 
-struct CursorIdent {
-    TCursor Cursor;
-    const char* Ident;
-};
-
-constexpr std::array<CursorIdent, 6> kCursorIdents{{
+constexpr std::array<detail::IdentOf<TCursor>, 6> kCursorIdents{{
     {crDefault, "crDefault"},
     {crArrow, "crArrow"},
     {crCross, "crCross"},
@@ -235,12 +231,13 @@ std::optional<QString> ConvertValue(const TFormValue& value, const QMetaProperty
             result = QVariant::fromValue(TCursor(static_cast<int16_t>(value.Number)));
             return std::nullopt;
         }
-        for (const CursorIdent& c : kCursorIdents)
-            if (value.ValueKind == TFormValue::Identifier
-                && value.Text.compare(QLatin1String(c.Ident), Qt::CaseInsensitive) == 0) {
-                result = QVariant::fromValue(c.Cursor);
-                return std::nullopt;
-            }
+        const std::optional<TCursor> named = value.ValueKind == TFormValue::Identifier
+                                                 ? detail::ValueOfIdent(kCursorIdents, value.Text)
+                                                 : std::nullopt;
+        if (named) {
+            result = QVariant::fromValue(*named);
+            return std::nullopt;
+        }
         return Expected(QStringLiteral("a cursor"), value);
     }
     if (property.isEnumType())
@@ -325,10 +322,8 @@ QString FormatValue(const QVariant& value, const QMetaProperty& property)
     }
     if (type == QMetaType::fromType<TCursor>()) {
         const TCursor cursor = value.value<TCursor>();
-        for (const CursorIdent& c : kCursorIdents)
-            if (c.Cursor == cursor)
-                return QString::fromLatin1(c.Ident);
-        return QString::number(cursor);
+        const QString ident = detail::IdentFor(kCursorIdents, cursor);
+        return !ident.isEmpty() ? ident : QString::number(cursor);
     }
     if (property.isEnumType()) {
         const QMetaEnum meta = property.enumerator();
