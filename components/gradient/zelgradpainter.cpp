@@ -66,19 +66,30 @@ struct StyleTraits {
 
 TRect ToRect(const ShortRect& r) { return {r.Left, r.Top, r.Right, r.Bottom}; }
 
-// Rows are half-open: a band ends before Bottom, and the next one starts there.
-void HorizontalBand(GradientRun& run, TCanvas& canvas, int)
+// The edge the next shape reaches after a step down or to the right. Rows and columns are
+// half-open: a band ends before Bottom (or Right), and the next one starts there.
+int16_t NextBottom(GradientRun& run)
 {
     run.PosY = run.AddY(run.PosY);
-    run.ShapeRect = {0, run.PrevBottom, run.Width, Low16(run.PosY.TruncTowardZero() + 1)};
+    return Low16(run.PosY.TruncTowardZero() + 1);
+}
+
+int16_t NextRight(GradientRun& run)
+{
+    run.PosX = run.AddX(run.PosX);
+    return Low16(run.PosX.TruncOfSumWith(1));
+}
+
+void HorizontalBand(GradientRun& run, TCanvas& canvas, int)
+{
+    run.ShapeRect = {0, run.PrevBottom, run.Width, NextBottom(run)};
     canvas.FillRectangle(ToRect(run.ShapeRect));
     run.PrevBottom = run.ShapeRect.Bottom;
 }
 
 void VerticalBand(GradientRun& run, TCanvas& canvas, int)
 {
-    run.PosX = run.AddX(run.PosX);
-    run.ShapeRect = {run.PrevRight, 0, Low16(run.PosX.TruncOfSumWith(1)), run.Height};
+    run.ShapeRect = {run.PrevRight, 0, NextRight(run), run.Height};
     canvas.FillRectangle(ToRect(run.ShapeRect));
     run.PrevRight = run.ShapeRect.Right;
 }
@@ -87,13 +98,8 @@ void VerticalBand(GradientRun& run, TCanvas& canvas, int)
 // point of the left edge.
 void StripFromTopLeft(GradientRun& run, TCanvas& canvas, int)
 {
-    run.PosX = run.AddX(run.PosX);
-    run.PosY = run.AddY(run.PosY);
     ShortRect& r = run.ShapeRect;
-    r.Top = run.PrevBottom;
-    r.Bottom = Low16(run.PosY.TruncTowardZero() + 1);
-    r.Left = run.PrevRight;
-    r.Right = Low16(run.PosX.TruncOfSumWith(1));
+    r = {run.PrevRight, run.PrevBottom, NextRight(run), NextBottom(run)};
     const std::array<TPoint, 4> corners{{{0, r.Top}, {r.Left, 0}, {r.Right, 0}, {0, r.Bottom}}};
     canvas.DrawPolygon(corners);
     run.PrevRight = r.Right;
@@ -104,12 +110,8 @@ void StripFromTopLeft(GradientRun& run, TCanvas& canvas, int)
 void StripFromTopRight(GradientRun& run, TCanvas& canvas, int)
 {
     run.PosXBack = run.SubX(run.PosXBack);
-    run.PosY = run.AddY(run.PosY);
     ShortRect& r = run.ShapeRect;
-    r.Top = run.PrevBottom;
-    r.Bottom = Low16(run.PosY.TruncTowardZero() + 1);
-    r.Left = Low16(run.PosXBack.TruncTowardZero() - 1);
-    r.Right = run.PrevLeft;
+    r = {Low16(run.PosXBack.TruncTowardZero() - 1), run.PrevBottom, run.PrevLeft, NextBottom(run)};
     const int w = run.Width;
     const std::array<TPoint, 4> corners{{{w, r.Top}, {r.Right, 0}, {r.Left, 0}, {w, r.Bottom}}};
     canvas.DrawPolygon(corners);
