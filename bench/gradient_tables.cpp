@@ -191,6 +191,12 @@ double QtLimit(const Style& style)
     return std::string(style.Reference) == "linear-vertical" ? 1.1 : 0.6;
 }
 
+// A case as bench_gradient names it: what was timed, the style or fill, and the size.
+std::string CaseName(const char* kind, const std::string& what, const std::string& size)
+{
+    return std::string(kind) + "/" + what + "/" + size;
+}
+
 void PrintImages(const Runs& runs)
 {
     std::printf("### On an image\n\n"
@@ -199,9 +205,9 @@ void PrintImages(const Runs& runs)
                 "|---|---|---|---|---|---|---|---|---|---|\n");
     for (const std::string size : {"1920x1080", "3840x2160"})
         for (const Style& style : kStyles) {
-            const std::string name = std::string("gradient/") + style.Name + "/" + size;
-            const std::string reference = std::string("qt/") + style.Reference + "/" + size;
-            const std::string calling = std::string("qtcalling/") + style.Reference + "/" + size;
+            const std::string name = CaseName("gradient", style.Name, size);
+            const std::string reference = CaseName("qt", style.Reference, size);
+            const std::string calling = CaseName("qtcalling", style.Reference, size);
             const Spread vsQt = runs.RatioOf(name, reference);
             const Spread vsMemset = runs.RatioOf(name, "memset/" + size);
             const double memsetLimit = MemsetLimit(style, size);
@@ -223,16 +229,13 @@ void PrintWidgets(const Runs& runs)
                 "|---|---|---|---|---|---|---|---|---|\n");
     for (const std::string size : {"343x118", "1920x1080"})
         for (const Style& style : kStyles) {
-            const std::string name = std::string("widget/") + style.Name + "/" + size;
-            const Spread vsQt =
-                runs.RatioOf(name, std::string("qtwidget/") + style.Reference + "/" + size);
+            const std::string name = CaseName("widget", style.Name, size);
+            const std::string calling = CaseName("qtwidgetcalling", style.Reference, size);
+            const Spread vsQt = runs.RatioOf(name, CaseName("qtwidget", style.Reference, size));
             const double limit = size == "343x118" ? 3.0 : 0;
             std::printf("| `%s` | %s | %s | %s | %s | %s | %s | %s | %s |\n", style.Name,
                         size.c_str(), Format(runs.TimeOf(name), 1).c_str(), Format(vsQt, 2).c_str(),
-                        Format(runs.RatioOf(name, std::string("qtwidgetcalling/") + style.Reference
-                                                      + "/" + size),
-                               2)
-                            .c_str(),
+                        Format(runs.RatioOf(name, calling), 2).c_str(),
                         Format(runs.RatioOf(name, "memset/" + size), 1).c_str(),
                         Format(runs.TimeOf(std::string("arithmetic/") + style.Name), 1).c_str(),
                         Limit(limit).c_str(), Met(vsQt, limit).c_str());
@@ -248,19 +251,24 @@ void PrintQtThreads(const Runs& runs)
                 "| Qt's fill | Size | Time, us | On its calling thread alone, us | Calling "
                 "thread's share of the time | Shared among threads |\n"
                 "|---|---|---|---|---|---|\n");
-    for (const std::string prefix : {"qt/", "qtwidget/"})
+    // Qt's fill on an image and in a widget, each beside the same fill on its calling thread.
+    struct QtFill {
+        const char* Kind;
+        const char* Calling;
+        const char* Label;
+    };
+    for (const QtFill fill :
+         {QtFill{"qt", "qtcalling", "image, "}, QtFill{"qtwidget", "qtwidgetcalling", "widget, "}})
         for (const std::string reference :
              {"linear-vertical", "linear-horizontal", "linear-diagonal", "radial", "solid"})
             for (const std::string size : {"343x118", "1920x1080", "3840x2160"}) {
-                const std::string name = prefix + reference + "/" + size;
+                const std::string name = CaseName(fill.Kind, reference, size);
                 if (!runs.Has(name))
                     continue;
                 const Spread share = runs.Of(
                     [&](const Run& run) { return Runs::Cpu(run, name) / Runs::Real(run, name); });
-                const std::string calling =
-                    (prefix == "qt/" ? "qtcalling/" : "qtwidgetcalling/") + reference + "/" + size;
-                std::printf("| %s%s | %s | %s | %s | %s | %s |\n",
-                            prefix == "qt/" ? "image, " : "widget, ", reference.c_str(),
+                const std::string calling = CaseName(fill.Calling, reference, size);
+                std::printf("| %s%s | %s | %s | %s | %s | %s |\n", fill.Label, reference.c_str(),
                             size.c_str(), Format(runs.TimeOf(name), 1).c_str(),
                             Format(runs.TimeOf(calling), 1).c_str(), Format(share, 2).c_str(),
                             share.High < 0.8 ? "yes" : (share.Low >= 0.8 ? "no" : "in some runs"));
