@@ -1,6 +1,7 @@
 #include "zelgrad.h"
 
 #include <zel/classregistry.h>
+#include <zel/private/storeifnew_p.h>
 
 namespace zel {
 
@@ -17,27 +18,24 @@ TZelGrad::~TZelGrad() = default;
 
 void TZelGrad::SetZelFromColor(TColor value)
 {
-    if (FZelFromColor == value)
+    if (!detail::StoreIfNew(FZelFromColor, value))
         return;
-    FZelFromColor = value;
     RequestRepaint();
     AccessibleDescriptionChanged();
 }
 
 void TZelGrad::SetZelToColor(TColor value)
 {
-    if (FZelToColor == value)
+    if (!detail::StoreIfNew(FZelToColor, value))
         return;
-    FZelToColor = value;
     RequestRepaint();
     AccessibleDescriptionChanged();
 }
 
 void TZelGrad::SetZelGradDir(TZelGradDirection value)
 {
-    if (FZelGradDir == value)
+    if (!detail::StoreIfNew(FZelGradDir, value))
         return;
-    FZelGradDir = value;
     CoverageChanged();
     RequestRepaint();
     AccessibleDescriptionChanged();

@@ -1,6 +1,7 @@
 #include "Zelverlbl.h"
 
 #include <zel/classregistry.h>
+#include <zel/private/storeifnew_p.h>
 
 namespace zel {
 
@@ -45,60 +46,48 @@ TZelVertLabel::~TZelVertLabel() = default;
 
 void TZelVertLabel::SetZelDirection(TZelDirection value)
 {
-    if (FZelDirection == value)
+    if (!detail::StoreIfNew(FZelDirection, value))
         return;
-    FZelDirection = value;
     FillBackground();
     RequestRepaint();
 }
 
 void TZelVertLabel::SetZelSqueeze(int16_t value)
 {
-    if (FZelSqueeze == value)
+    if (!detail::StoreIfNew(FZelSqueeze, value))
         return;
-    FZelSqueeze = value;
     FillBackground();
     RequestRepaint();
 }
 
 void TZelVertLabel::SetZelShadow(bool value)
 {
-    if (FZelShadow == value)
-        return;
-    FZelShadow = value;
-    RequestRepaint();
+    if (detail::StoreIfNew(FZelShadow, value))
+        RequestRepaint();
 }
 
 void TZelVertLabel::SetZelShadowOffset(int16_t value)
 {
-    if (FZelShadowOffset == value)
-        return;
-    FZelShadowOffset = value;
-    RequestRepaint();
+    if (detail::StoreIfNew(FZelShadowOffset, value))
+        RequestRepaint();
 }
 
 void TZelVertLabel::SetZelShadowColor(TColor value)
 {
-    if (FZelShadowColor == value)
-        return;
-    FZelShadowColor = value;
-    RequestRepaint();
+    if (detail::StoreIfNew(FZelShadowColor, value))
+        RequestRepaint();
 }
 
 void TZelVertLabel::SetZel3DEffect(TZel3DEffect value)
 {
-    if (FZel3DEffect == value)
-        return;
-    FZel3DEffect = value;
-    RequestRepaint();
+    if (detail::StoreIfNew(FZel3DEffect, value))
+        RequestRepaint();
 }
 
 void TZelVertLabel::SetZelShadowDirection(TZelShadowDirection value)
 {
-    if (FZelShadowDirection == value)
-        return;
-    FZelShadowDirection = value;
-    RequestRepaint();
+    if (detail::StoreIfNew(FZelShadowDirection, value))
+        RequestRepaint();
 }
 
 void TZelVertLabel::FillBackground()

@@ -1,5 +1,7 @@
 #include "customlabel.h"
 
+#include <zel/private/storeifnew_p.h>
+
 #include <QPainter>
 
 namespace zel {
@@ -14,10 +16,8 @@ TCustomLabel::~TCustomLabel() = default;
 
 void TCustomLabel::SetAutosize(bool value)
 {
-    if (FAutosize == value)
-        return;
-    FAutosize = value;
-    AdjustBounds();
+    if (detail::StoreIfNew(FAutosize, value))
+        AdjustBounds();
 }
 
 void TCustomLabel::SetTransparent(bool value)
@@ -30,9 +30,8 @@ void TCustomLabel::SetTransparent(bool value)
 
 void TCustomLabel::SetWordWrap(bool value)
 {
-    if (FWordWrap == value)
+    if (!detail::StoreIfNew(FWordWrap, value))
         return;
-    FWordWrap = value;
     AdjustBounds();
     RequestRepaint();
 }

@@ -1,5 +1,7 @@
 #include "extctrls.h"
 
+#include <zel/private/storeifnew_p.h>
+
 #include <QButtonGroup>
 #include <QFrame>
 #include <QKeyEvent>
@@ -187,17 +189,14 @@ void TRadioGroup::SetItemIndex(int value)
 {
     if (!Loading())
         value = ClampedIndex(value);
-    if (FItemIndex == value)
-        return;
-    FItemIndex = value;
-    ShowSelection();
+    if (detail::StoreIfNew(FItemIndex, value))
+        ShowSelection();
 }
 
 void TRadioGroup::SetItems(const QStringList& value)
 {
-    if (FItems == value)
+    if (!detail::StoreIfNew(FItems, value))
         return;
-    FItems = value;
     if (!Loading())
         FItemIndex = ClampedIndex(FItemIndex);
     RebuildButtons();

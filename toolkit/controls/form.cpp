@@ -4,6 +4,7 @@
 #include <zel/formreader.h>
 #include <zel/private/accessibility_p.h>
 #include <zel/private/controlpeer_p.h>
+#include <zel/private/storeifnew_p.h>
 #include <zel/sysutils.h>
 
 #include <QCloseEvent>
@@ -23,10 +24,8 @@ namespace zel {
 
 void TControlScrollBar::SetVisible(bool value)
 {
-    if (FVisible == value)
-        return;
-    FVisible = value;
-    Q_EMIT Changed();
+    if (detail::StoreIfNew(FVisible, value))
+        Q_EMIT Changed();
 }
 
 // The top-level window of a form: the close box and the user's resizing reach the form.

@@ -1,5 +1,7 @@
 #include "stdctrls.h"
 
+#include <zel/private/storeifnew_p.h>
+
 #include <QGroupBox>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -240,9 +242,8 @@ QString TMemo::Line(int index) const
 
 void TMemo::SetReadOnly(bool value)
 {
-    if (FReadOnly == value)
+    if (!detail::StoreIfNew(FReadOnly, value))
         return;
-    FReadOnly = value;
     auto* edit = qobject_cast<QPlainTextEdit*>(Peer());
     if (!edit)
         return;
@@ -255,10 +256,8 @@ void TMemo::SetReadOnly(bool value)
 
 void TMemo::SetScrollBars(TScrollStyle value)
 {
-    if (FScrollBars == value)
-        return;
-    FScrollBars = value;
-    ApplyScrollBars();
+    if (detail::StoreIfNew(FScrollBars, value))
+        ApplyScrollBars();
 }
 
 void TMemo::ApplyScrollBars()
@@ -273,18 +272,16 @@ void TMemo::ApplyScrollBars()
 
 void TMemo::SetWantTabs(bool value)
 {
-    if (FWantTabs == value)
+    if (!detail::StoreIfNew(FWantTabs, value))
         return;
-    FWantTabs = value;
     if (auto* edit = qobject_cast<QPlainTextEdit*>(Peer()))
         edit->setTabChangesFocus(!value);
 }
 
 void TMemo::SetWordWrap(bool value)
 {
-    if (FWordWrap == value)
+    if (!detail::StoreIfNew(FWordWrap, value))
         return;
-    FWordWrap = value;
     if (auto* edit = qobject_cast<QPlainTextEdit*>(Peer()))
         edit->setLineWrapMode(value ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
 }

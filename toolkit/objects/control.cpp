@@ -3,6 +3,7 @@
 #include "accessibility_p.h"
 #include "controlpeer_p.h"
 #include "wincontrol.h"
+#include <zel/private/storeifnew_p.h>
 #include <zel/sysutils.h>
 
 #include <QAccessible>
@@ -134,17 +135,14 @@ void TControl::RealignParent()
 
 void TControl::SetAlign(TAlign value)
 {
-    if (FAlign == value)
-        return;
-    FAlign = value;
-    RealignParent();
+    if (detail::StoreIfNew(FAlign, value))
+        RealignParent();
 }
 
 void TControl::SetVisible(bool value)
 {
-    if (FVisible == value)
+    if (!detail::StoreIfNew(FVisible, value))
         return;
-    FVisible = value;
     PlacePeer();
     VisibleChanged();
     RealignParent();
@@ -152,9 +150,8 @@ void TControl::SetVisible(bool value)
 
 void TControl::SetEnabled(bool value)
 {
-    if (FEnabled == value)
+    if (!detail::StoreIfNew(FEnabled, value))
         return;
-    FEnabled = value;
     if (FPeer)
         FPeer->setEnabled(value);
 }
@@ -215,9 +212,8 @@ void TControl::FontChanged()
 void TControl::SetColor(TColor value)
 {
     FParentColor = false;
-    if (FColor == value)
+    if (!detail::StoreIfNew(FColor, value))
         return;
-    FColor = value;
     ColorChanged();
     RequestRepaint();
 }
@@ -238,9 +234,8 @@ void TControl::SetHint(const QString& value)
 
 void TControl::SetShowHint(bool value)
 {
-    if (FShowHint == value)
+    if (!detail::StoreIfNew(FShowHint, value))
         return;
-    FShowHint = value;
     FParentShowHint = false;
     SetHint(FHint);
 }
@@ -279,10 +274,8 @@ QString FirstCharacters(const QString& text, qsizetype count)
 void TControl::SetCaption(const QString& value)
 {
     const QString caption = FirstCharacters(value, kMaxCaption);
-    if (FCaption == caption)
-        return;
-    FCaption = caption;
-    CaptionChanged();
+    if (detail::StoreIfNew(FCaption, caption))
+        CaptionChanged();
 }
 
 QString TControl::AccessibleName() const
@@ -301,10 +294,8 @@ QString TControl::AccessibleName() const
 
 void TControl::SetAccessibleName(const QString& value)
 {
-    if (FAccessibleName == value)
-        return;
-    FAccessibleName = value;
-    AnnounceNameChange(*this);
+    if (detail::StoreIfNew(FAccessibleName, value))
+        AnnounceNameChange(*this);
 }
 
 void TControl::AccessibleDescriptionChanged() { AnnounceDescriptionChange(*this); }
