@@ -4,7 +4,6 @@
 #include <zel/zelgrad.h>
 
 #include <array>
-#include <optional>
 
 namespace zel::render {
 
@@ -45,46 +44,34 @@ Example:
         .arg(EnumKeys(QMetaEnum::fromType<TZelGradDirection>()));
 }
 
-// What the command line sets; unset values stay as the constructor leaves them.
-struct GradientSettings {
-    std::optional<TZelGradDirection> Style;
-    std::optional<TColor> From;
-    std::optional<TColor> To;
-    std::optional<QSize> Size;
-};
-
-constexpr std::array<ValueOption<GradientSettings>, 4> kOptions{{
-    {"--style", [](GradientSettings& s, const QString& v,
-                   const QString& o) { s.Style = ParseEnum<TZelGradDirection>(v, o); }},
+// Each option sets its property on the control at once: the properties do not depend on one
+// another, so the order they come in does not matter; what is not given keeps the constructor's
+// value.
+constexpr std::array<ValueOption<TZelGrad>, 4> kOptions{{
+    {"--style", [](TZelGrad& g, const QString& v,
+                   const QString& o) { g.SetZelGradDir(ParseEnum<TZelGradDirection>(v, o)); }},
     {"--from",
-     [](GradientSettings& s, const QString& v, const QString& o) { s.From = ParseColor(v, o); }},
+     [](TZelGrad& g, const QString& v, const QString& o) { g.SetZelFromColor(ParseColor(v, o)); }},
     {"--to",
-     [](GradientSettings& s, const QString& v, const QString& o) { s.To = ParseColor(v, o); }},
+     [](TZelGrad& g, const QString& v, const QString& o) { g.SetZelToColor(ParseColor(v, o)); }},
     {"--size",
-     [](GradientSettings& s, const QString& v, const QString& o) { s.Size = ParseSize(v, o); }},
+     [](TZelGrad& g, const QString& v, const QString& o) {
+         const QSize size = ParseSize(v, o);
+         g.SetBounds(0, 0, int16_t(size.width()), int16_t(size.height()));
+     }},
 }};
 
 }  // namespace
 
 int RunGradientMode(const QStringList& arguments)
 {
-    GradientSettings settings;
+    TZelGrad grad(nullptr);
     OutputOptions output;
-    const auto takeOption = [&settings](ArgumentReader& reader) {
-        return TakeValueOption(reader, kOptions, settings);
+    const auto takeOption = [&grad](ArgumentReader& reader) {
+        return TakeValueOption(reader, kOptions, grad);
     };
     if (!ReadArguments(arguments, QStringLiteral("gradient"), takeOption, GradientHelp, output))
         return 0;
-
-    TZelGrad grad(nullptr);
-    if (settings.Style)
-        grad.SetZelGradDir(*settings.Style);
-    if (settings.From)
-        grad.SetZelFromColor(*settings.From);
-    if (settings.To)
-        grad.SetZelToColor(*settings.To);
-    if (settings.Size)
-        grad.SetBounds(0, 0, int16_t(settings.Size->width()), int16_t(settings.Size->height()));
     return Render(QSize(grad.Width(), grad.Height()), output,
                   [&grad](TCanvas& canvas) { grad.PaintWith(canvas); });
 }
