@@ -141,6 +141,20 @@ void PaintInto(QImage& image, TZelGrad& grad, int dx, int dy)
     grad.PaintWith(canvas);
 }
 
+// Whether the real canvas paints the control as the rasteriser left it in the sink, which covers
+// the whole control.
+bool CanvasPaintsAsSink(TZelGrad& grad, const test::MemorySink& sink)
+{
+    const int width = grad.Width();
+    QImage image = test::Blank(width, grad.Height());
+    PaintInto(image, grad, 0, 0);
+    for (int y = 0; y < image.height(); ++y)
+        if (!std::equal(sink.Pixels.begin() + y * width, sink.Pixels.begin() + (y + 1) * width,
+                        reinterpret_cast<const uint32_t*>(image.constScanLine(y))))
+            return false;
+    return true;
+}
+
 // The same through a device the canvas cannot write to directly, so the painter fills.
 QImage PaintThroughPixmap(TZelGrad& grad)
 {
@@ -937,12 +951,7 @@ void TestZelGrad::everyPixelWrittenOnce()
     QCOMPARE(sink.MostWrites(), 1);
     QCOMPARE(sink.Outside, 0);
 
-    QImage image = test::Blank(size.width(), size.height());
-    PaintInto(image, *grad, 0, 0);
-    for (int y = 0; y < size.height(); ++y)
-        QVERIFY(std::equal(sink.Pixels.begin() + y * size.width(),
-                           sink.Pixels.begin() + (y + 1) * size.width(),
-                           reinterpret_cast<const uint32_t*>(image.constScanLine(y))));
+    QVERIFY(CanvasPaintsAsSink(*grad, sink));
 }
 
 // Where a style covers the control, the window leaves out its background beneath it: the screen
@@ -1003,12 +1012,7 @@ void TestZelGrad::largePaintSharedAmongThreads()
     const auto grad = MakeGrad(clYellow, RGB(0, 0, 90), style, size.width(), size.height());
     test::MemorySink alone({0, 0, size.width(), size.height()}, true, test::kSentinel);
     ShapesOf(Record(*grad)).Paint(alone.Area, alone, 1);
-    QImage image = test::Blank(size.width(), size.height());
-    PaintInto(image, *grad, 0, 0);
-    for (int y = 0; y < size.height(); ++y)
-        QVERIFY(std::equal(alone.Pixels.begin() + y * size.width(),
-                           alone.Pixels.begin() + (y + 1) * size.width(),
-                           reinterpret_cast<const uint32_t*>(image.constScanLine(y))));
+    QVERIFY(CanvasPaintsAsSink(*grad, alone));
 }
 
 // What a screen reader says of a gradient: the style in words and both colours as #rrggbb, in
