@@ -31,6 +31,16 @@ using namespace zel;
 
 namespace {
 
+// A control of the window's own, shown on it at the bounds given.
+template <typename Control>
+Control* Place(TWinControl& window, int left, int top, int width, int height)
+{
+    auto* control = new Control(&window);
+    control->SetBounds(left, top, width, height);
+    control->SetParent(&window);
+    return control;
+}
+
 // Paints a rectangle far larger than itself, and counts paints and repaint requests.
 class TPainted : public TGraphicControl {
 public:
@@ -301,9 +311,7 @@ private slots:
         TForm form(nullptr);
         form.SetClientWidth(100);
         form.SetClientHeight(80);
-        auto* painted = new TPainted(&form);
-        painted->SetBounds(10, 10, 30, 30);
-        painted->SetParent(&form);
+        auto* painted = Place<TPainted>(form, 10, 10, 30, 30);
         MouseLog controlLog;
         MouseLog formLog;
         QVERIFY(painted->OnMouseDown.Bind(&controlLog, "Down"));
@@ -321,9 +329,7 @@ private slots:
         form.SetClientWidth(100);
         form.SetClientHeight(80);
         form.SetColor(clWhite);
-        auto* painted = new TPainted(&form);
-        painted->SetBounds(10, 20, 30, 40);
-        painted->SetParent(&form);
+        auto* painted = Place<TPainted>(form, 10, 20, 30, 40);
         form.Show();
         QVERIFY(QTest::qWaitForWindowExposed(PeerOf(form)));
         const QImage image = Grab(form);
@@ -540,12 +546,8 @@ private slots:
         TForm owner(nullptr);
         owner.SetClientWidth(200);
         owner.SetClientHeight(100);
-        auto* first = new TButton(&owner);
-        first->SetBounds(10, 10, 80, 25);
-        first->SetParent(&owner);
-        auto* second = new TButton(&owner);
-        second->SetBounds(10, 50, 80, 25);
-        second->SetParent(&owner);
+        auto* first = Place<TButton>(owner, 10, 10, 80, 25);
+        auto* second = Place<TButton>(owner, 10, 50, 80, 25);
         owner.Show();
         QVERIFY(QTest::qWaitForWindowActive(PeerOf(owner)));
         QCOMPARE(owner.ActiveControl(), first);
@@ -553,9 +555,8 @@ private slots:
         QCOMPARE(owner.ActiveControl(), second);
 
         TForm modal(&owner);
-        auto* inside = new TButton(&modal);
-        inside->SetBounds(10, 10, 80, 25);
-        inside->SetParent(&modal);
+        // The modal window has a control of its own to take the focus.
+        Place<TButton>(modal, 10, 10, 80, 25);
         bool modalWasActive = false;
         QTimer::singleShot(0, &modal, [&] {
             modalWasActive = QTest::qWaitForWindowActive(PeerOf(modal));
@@ -589,9 +590,7 @@ private slots:
         QFETCH(QString, window);
         QFETCH(bool, confirm);
         TForm owner(nullptr);
-        auto* button = new TButton(&owner);
-        button->SetBounds(10, 10, 80, 25);
-        button->SetParent(&owner);
+        auto* button = Place<TButton>(owner, 10, 10, 80, 25);
         owner.Show();
         QVERIFY(QTest::qWaitForWindowActive(PeerOf(owner)));
         const TColorDialog::TChooser chooser = TColorDialog::SetChooser({});
@@ -639,9 +638,7 @@ private slots:
         source->SetBounds(0, 0, 50, 50);
         source->SetDragMode(dmAutomatic);
         source->SetParent(&form);
-        auto* target = new TPainted(&form);
-        target->SetBounds(100, 0, 50, 50);
-        target->SetParent(&form);
+        auto* target = Place<TPainted>(form, 100, 0, 50, 50);
         DragLog log;
         log.Accept = accept;
         QVERIFY(target->OnDragOver.Bind(&log, "Over"));
