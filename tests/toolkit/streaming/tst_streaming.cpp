@@ -18,6 +18,7 @@
 #include <QtTest>
 
 #include <climits>
+#include <optional>
 
 namespace zel {
 
@@ -119,6 +120,28 @@ namespace {
 QString Wrap(const QString& body)
 {
     return QStringLiteral("object SampleForm1: TSampleForm\n%1end\n").arg(body);
+}
+
+// The message of the read error that reading the description into root raises; none when it reads.
+std::optional<QString> ReadRefusal(const QString& text, const QString& formName, TComponent& root)
+{
+    try {
+        ReadComponent(text, formName, root);
+    } catch (const EReadError& error) {
+        return error.Message();
+    }
+    return std::nullopt;
+}
+
+// The message of the write error that writing root raises; none when it is written.
+std::optional<QString> WriteRefusal(const TComponent& root)
+{
+    try {
+        WriteComponent(root);
+    } catch (const EWriteError& error) {
+        return error.Message();
+    }
+    return std::nullopt;
 }
 
 QStringList PublishedNames(const QMetaObject& meta)
@@ -334,16 +357,12 @@ private slots:
         QFETCH(int, line);
         QFETCH(QString, fault);
         TSampleForm form(nullptr);
-        try {
-            ReadComponent(Wrap(body), QStringLiteral("TBROKEN"), form);
-            QFAIL("the description was read");
-        } catch (const EReadError& error) {
-            QVERIFY2(error.Message().contains(QStringLiteral("TBROKEN")),
-                     qPrintable(error.Message()));
-            QVERIFY2(error.Message().contains(QStringLiteral("line %1:").arg(line)),
-                     qPrintable(error.Message()));
-            QVERIFY2(error.Message().contains(fault), qPrintable(error.Message()));
-        }
+        const std::optional<QString> refusal =
+            ReadRefusal(Wrap(body), QStringLiteral("TBROKEN"), form);
+        QVERIFY2(refusal, "the description was read");
+        QVERIFY2(refusal->contains(QStringLiteral("TBROKEN")), qPrintable(*refusal));
+        QVERIFY2(refusal->contains(QStringLiteral("line %1:").arg(line)), qPrintable(*refusal));
+        QVERIFY2(refusal->contains(fault), qPrintable(*refusal));
         // Nothing half-built stays behind.
         QVERIFY(form.Components().empty());
         QVERIFY(form.Sample1 == nullptr);
@@ -383,13 +402,9 @@ private slots:
                                          ""}
                                  .join(end);
         TSampleForm form(nullptr);
-        try {
-            ReadComponent(text, QStringLiteral("TENDS"), form);
-            QFAIL("the description was read");
-        } catch (const EReadError& error) {
-            QVERIFY2(error.Message().contains(QStringLiteral("line 4: ") + fault),
-                     qPrintable(error.Message()));
-        }
+        const std::optional<QString> refusal = ReadRefusal(text, QStringLiteral("TENDS"), form);
+        QVERIFY2(refusal, "the description was read");
+        QVERIFY2(refusal->contains(QStringLiteral("line 4: ") + fault), qPrintable(*refusal));
     }
 
     // A string with line ends other than LF in it is written by code and reads back the same.
@@ -453,13 +468,9 @@ private slots:
         for (int i = 0; i < 20000; ++i)
             text += QStringLiteral("object TSample\n");
         TSampleForm form(nullptr);
-        try {
-            ReadComponent(text, QStringLiteral("DEEP"), form);
-            QFAIL("the description was read");
-        } catch (const EReadError& error) {
-            QVERIFY2(error.Message().contains(QStringLiteral("nested more than")),
-                     qPrintable(error.Message()));
-        }
+        const std::optional<QString> refusal = ReadRefusal(text, QStringLiteral("DEEP"), form);
+        QVERIFY2(refusal, "the description was read");
+        QVERIFY2(refusal->contains(QStringLiteral("nested more than")), qPrintable(*refusal));
         QVERIFY(form.Components().empty());
     }
 
@@ -547,14 +558,10 @@ private slots:
             QVERIFY(!form.Components().empty());
             return;
         }
-        try {
-            ReadComponent(text, QStringLiteral("TLIMITS"), form);
-            QFAIL("the description was read");
-        } catch (const EReadError& error) {
-            QCOMPARE(
-                error.Message(),
-                QStringLiteral("Error reading form TLIMITS, line %1: %2").arg(line).arg(fault));
-        }
+        const std::optional<QString> refusal = ReadRefusal(text, QStringLiteral("TLIMITS"), form);
+        QVERIFY2(refusal, "the description was read");
+        QCOMPARE(*refusal,
+                 QStringLiteral("Error reading form TLIMITS, line %1: %2").arg(line).arg(fault));
         QVERIFY(form.Components().empty());
     }
 
@@ -596,13 +603,11 @@ private slots:
         QFETCH(QString, fault);
         TSampleForm form(nullptr);
         form.SetName(QStringLiteral("Before"));
-        try {
-            ReadComponent(Wrap(body), QStringLiteral("TNAMES"), form);
-            QFAIL("the description was read");
-        } catch (const EReadError& error) {
-            QCOMPARE(error.Message(),
-                     QStringLiteral("Error reading form TNAMES, line %1: %2").arg(line).arg(fault));
-        }
+        const std::optional<QString> refusal =
+            ReadRefusal(Wrap(body), QStringLiteral("TNAMES"), form);
+        QVERIFY2(refusal, "the description was read");
+        QCOMPARE(*refusal,
+                 QStringLiteral("Error reading form TNAMES, line %1: %2").arg(line).arg(fault));
         QVERIFY(form.Components().empty());
         QCOMPARE(form.Name(), QStringLiteral("Before"));
     }
@@ -704,13 +709,10 @@ private slots:
             root = std::make_unique<TSample>(nullptr);
         else
             root = std::make_unique<TSampleForm>(nullptr);
-        try {
-            ReadComponent(text, QStringLiteral("TNEST"), *root);
-            QFAIL("the description was read");
-        } catch (const EReadError& error) {
-            QCOMPARE(error.Message(),
-                     QStringLiteral("Error reading form TNEST, line %1: %2").arg(line).arg(fault));
-        }
+        const std::optional<QString> refusal = ReadRefusal(text, QStringLiteral("TNEST"), *root);
+        QVERIFY2(refusal, "the description was read");
+        QCOMPARE(*refusal,
+                 QStringLiteral("Error reading form TNEST, line %1: %2").arg(line).arg(fault));
         QVERIFY(root->Components().empty());
     }
 
@@ -807,12 +809,9 @@ private slots:
             sample->SetPlacement(static_cast<TAlign>(42));
         else
             sample->Font()->SetStyle(TFontStyles::fromInt(0x81));
-        try {
-            WriteComponent(form);
-            QFAIL("the form was written");
-        } catch (const EWriteError& error) {
-            QCOMPARE(error.Message(), fault);
-        }
+        const std::optional<QString> refusal = WriteRefusal(form);
+        QVERIFY2(refusal, "the form was written");
+        QCOMPARE(*refusal, fault);
     }
 
     // A name set in code that the reader would refuse is refused by the writer too, so that
@@ -849,12 +848,9 @@ private slots:
         (new TSample(&form))->SetName(first);
         if (!second.isEmpty())
             (new TSample(&form))->SetName(second);
-        try {
-            WriteComponent(form);
-            QFAIL("the form was written");
-        } catch (const EWriteError& error) {
-            QCOMPARE(error.Message(), fault);
-        }
+        const std::optional<QString> refusal = WriteRefusal(form);
+        QVERIFY2(refusal, "the form was written");
+        QCOMPARE(*refusal, fault);
     }
 
     // Error texts quote the input they name: short, one line, nothing cut by a NUL.
