@@ -3,10 +3,14 @@
 // text tools (poppler-utils) turn it into its lines and word positions, so that tests see what a
 // printer would get.
 
+#include <zel/printertext.h>
+
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+
+#include <optional>
 
 namespace zel::test {
 
@@ -43,6 +47,19 @@ private:
     QTemporaryDir FDir;
     QString FPdf;
 };
+
+// The exception of this kind that starting a document on the channel raises; none when the
+// document starts.
+template <typename Refusal>
+std::optional<Refusal> RefusalToStart(TPrinterText& channel)
+{
+    try {
+        channel.Rewrite();
+    } catch (const Refusal& refusal) {
+        return refusal;
+    }
+    return std::nullopt;
+}
 
 // The pages of a PDF as lines laid out on a grid of the printer font's character advance (in
 // points), so that blanks come back exactly. The least indented line marks the printable

@@ -375,12 +375,9 @@ void TestPrinting::invalidPrinterStartsNothing()
     Printer().SetOutputFileName(target.isEmpty() ? target : FOutput->FilePath(target));
     {
         TPrinterText channel;
-        try {
-            channel.Rewrite();
-            QFAIL("a document was started");
-        } catch (const EPrinter& e) {
-            QCOMPARE(e.Message(), message);
-        }
+        const std::optional<EPrinter> refusal = test::RefusalToStart<EPrinter>(channel);
+        QVERIFY2(refusal, "a document was started");
+        QCOMPARE(refusal->Message(), message);
         QVERIFY(!channel.IsOpen());
         QVERIFY(!Printer().Printing());
     }

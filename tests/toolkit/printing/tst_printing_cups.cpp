@@ -296,13 +296,10 @@ void TestPrintingService::unusableSpoolFolderIsNamed()
     const int jobsBefore = JobCount(FQueue);
     {
         TPrinterText channel;
-        try {
-            channel.Rewrite();
-            QFAIL("a document was started");
-        } catch (const EInOutError& e) {
-            QCOMPARE(e.ErrorCode(), code);
-            QCOMPARE(e.Message(), message);
-        }
+        const std::optional<EInOutError> refusal = test::RefusalToStart<EInOutError>(channel);
+        QVERIFY2(refusal, "a document was started");
+        QCOMPARE(refusal->ErrorCode(), code);
+        QCOMPARE(refusal->Message(), message);
         QVERIFY(!channel.IsOpen());
         QVERIFY(!Printer().Printing());
     }
@@ -415,11 +412,8 @@ void TestPrintingService::openingRefusedStartsNothing()
         else
             qputenv("PATH", QFile::encodeName(noClients.path()));
         TPrinterText channel;
-        try {
-            channel.Rewrite();
-        } catch (const EPrinter& e) {
-            refusal = e.Message();
-        }
+        if (const auto refused = test::RefusalToStart<EPrinter>(channel))
+            refusal = refused->Message();
         QVERIFY(!channel.IsOpen());
     }
     QCOMPARE(refusal, message);
