@@ -67,6 +67,14 @@ PrintingToFile::~PrintingToFile()
     IOResult();
 }
 
+void WriteLines(TPrinterText& channel, const QStringList& lines)
+{
+    for (const QString& line : lines) {
+        channel.Write(line);
+        channel.WriteLn();
+    }
+}
+
 StandInClient::StandInClient(const char* name, const QString& body) : FPathBefore(qgetenv("PATH"))
 {
     QFile script(FDir.filePath(QString::fromLatin1(name)));

@@ -48,6 +48,9 @@ private:
     QString FPdf;
 };
 
+// Writes each line and a line end on the channel.
+void WriteLines(TPrinterText& channel, const QStringList& lines);
+
 // The exception of this kind that starting a document on the channel raises; none when the
 // document starts.
 template <typename Refusal>

@@ -406,10 +406,7 @@ void TestPrinting::abandonsUnclosedDocument()
         TPrinterText channel;
         channel.Rewrite();
         // Over a page break, so that a page was already finished when the failure comes.
-        for (const QString& line : Numbered(page.PageHeight / page.LineHeight + 2)) {
-            channel.Write(line);
-            channel.WriteLn();
-        }
+        test::WriteLines(channel, Numbered(page.PageHeight / page.LineHeight + 2));
         throw EInOutError(101);
     } catch (const EInOutError&) {}
     QVERIFY(!Printer().Printing());

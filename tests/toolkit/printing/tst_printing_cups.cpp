@@ -62,10 +62,7 @@ bool QueueIdle(const QString& queue)
 QString RefusalOfPrinting(const QStringList& lines, TPrinterText& channel)
 {
     try {
-        for (const QString& line : lines) {
-            channel.Write(line);
-            channel.WriteLn();
-        }
+        test::WriteLines(channel, lines);
         channel.Close();
     } catch (const EPrinter& e) {
         return e.Message();
@@ -119,10 +116,7 @@ double PrintLines(const QStringList& lines)
     TPainterCanvas& canvas = Printer().Canvas();
     const double advance = QFontMetricsF(canvas.Font().ToQFont(), canvas.Painter()->device())
                                .horizontalAdvance(QLatin1Char('x'));
-    for (const QString& line : lines) {
-        channel.Write(line);
-        channel.WriteLn();
-    }
+    test::WriteLines(channel, lines);
     channel.Close();
     return advance * 72.0 / TPrinter::kResolution;
 }
