@@ -105,7 +105,9 @@ private:
             FText += QStringLiteral(")\n");
             return;
         }
-        if (type.id() == QMetaType::QString && value.toString().isEmpty())
+        // An empty string is a component's default and left out; a property object's values
+        // (a font's) are written whole, since left out they would follow the parent's.
+        if (type.id() == QMetaType::QString && value.toString().isEmpty() && &object == &component)
             return;
         // A value the format cannot express is refused, never left out: left out, it would
         // read back as the default.

@@ -249,6 +249,24 @@ private slots:
         QCOMPARE(WriteComponent(copy), text);
     }
 
+    // A font's empty name is written, not taken for a default: left out, the copy's font would
+    // keep the name it had before, its parent's.
+    void emptyFontNameReadsBack()
+    {
+        TSampleForm original(nullptr);
+        auto* sample = new TSample(&original);
+        sample->SetName(QStringLiteral("Sample1"));
+        sample->Font()->SetName(QString());
+        const QString text = WriteComponent(original);
+        QVERIFY2(text.contains(QLatin1String("\n    Font.Name = ''\n")), qPrintable(text));
+
+        TSampleForm copy(nullptr);
+        ReadComponent(text, QStringLiteral("COPY"), copy);
+        QVERIFY(copy.Sample1);
+        QCOMPARE(copy.Sample1->Font()->Name(), QString());
+        QCOMPARE(WriteComponent(copy), text);
+    }
+
     void eventsBindByNameAndRaiseNoneWhileLoading()
     {
         TSampleForm form(nullptr);
