@@ -3,6 +3,7 @@
 
 #include "clickradio.h"
 #include "declareddefaults.h"
+#include "place.h"
 #include <zel/classregistry.h>
 #include <zel/customlabel.h>
 #include <zel/dialogs.h>
@@ -40,6 +41,7 @@
 
 using namespace zel;
 using zel::test::ClickRadio;
+using zel::test::Place;
 
 namespace {
 
@@ -347,9 +349,7 @@ void TestControls::radioGroupRaisesClickOnlyForUserSelection()
     QFETCH(int, expectedClicks);
 
     Host host;
-    auto* group = new TRadioGroup(&host.Form);
-    group->SetParent(&host.Form);
-    group->SetBounds(8, 10, 161, 173);
+    auto* group = Place<TRadioGroup>(host.Form, 8, 10, 161, 173);
     group->SetCaption("Gradient Style");
     group->SetItems(kStyles);
     group->SetItemIndex(start);
@@ -505,9 +505,7 @@ void TestControls::radioGroupShowsItsButtonsPlaced()
     QFETCH(bool, setAfterShow);
     QFETCH(QStringList, afterShow);
     Host host;
-    auto* group = new TRadioGroup(&host.Form);
-    group->SetParent(&host.Form);
-    group->SetBounds(8, 10, 161, 173);
+    auto* group = Place<TRadioGroup>(host.Form, 8, 10, 161, 173);
     group->SetCaption("Gradient Style");
     group->Font()->SetName("Arial");
     group->Font()->SetHeight(-12);
@@ -550,9 +548,7 @@ void TestControls::panelRaisesClickOnEveryClick()
     QFETCH(int, expectedClicks);
 
     Host host;
-    auto* panel = new TPanel(&host.Form);
-    panel->SetParent(&host.Form);
-    panel->SetBounds(10, 33, 109, 33);
+    auto* panel = Place<TPanel>(host.Form, 10, 33, 109, 33);
     Receiver receiver;
     QVERIFY(panel->OnClick.Bind(&receiver, "Clicked"));
     QVERIFY(host.Show());
@@ -621,9 +617,7 @@ void TestControls::panelCentresCaption()
     QFETCH(QString, caption);
 
     TForm form(nullptr);
-    auto* panel = new TPanel(&form);
-    panel->SetParent(&form);
-    panel->SetBounds(10, 33, 200, 41);
+    auto* panel = Place<TPanel>(form, 10, 33, 200, 41);
     panel->SetColor(clWhite);
     panel->Font()->SetColor(clBlack);
     panel->Font()->SetHeight(-16);
@@ -788,9 +782,7 @@ void TestControls::labelNamesTheControlBesideIt()
     QFETCH(QString, name);
     TForm form(nullptr);
     form.SetCaption(QStringLiteral("Window"));
-    auto* panel = new TPanel(&form);
-    panel->SetParent(&form);
-    panel->SetBounds(50, 33, 109, 33);
+    auto* panel = Place<TPanel>(form, 50, 33, 109, 33);
     auto* label = new TLabel(&form);
     label->SetParent(&form);
     label->SetAutosize(false);
@@ -825,9 +817,7 @@ void TestControls::buttonRaisesClick()
     QFETCH(int, expectedClicks);
 
     Host host;
-    auto* button = new TButton(&host.Form);
-    button->SetParent(&host.Form);
-    button->SetBounds(192, 272, 129, 41);
+    auto* button = Place<TButton>(host.Form, 192, 272, 129, 41);
     button->SetCaption(caption);
     button->SetEnabled(enabled);
     Receiver receiver;
@@ -969,9 +959,7 @@ void TestControls::memoTabKey()
     MemoHost host;
     TMemo* memo = host.Memo;
     memo->SetTabOrder(0);
-    auto* button = new TButton(&host.Form);
-    button->SetParent(&host.Form);
-    button->SetBounds(60, 264, 113, 33);
+    auto* button = Place<TButton>(host.Form, 60, 264, 113, 33);
     button->SetTabOrder(1);
     memo->SetWantTabs(wantTabs);
     memo->SetText("\tTitle");
@@ -1127,9 +1115,7 @@ void TestControls::groupBoxAlignsInsideFrame()
     QFETCH(QRect, expected);
 
     TForm form(nullptr);
-    auto* box = new TGroupBox(&form);
-    box->SetParent(&form);
-    box->SetBounds(0, 0, 347, 137);
+    auto* box = Place<TGroupBox>(form, 0, 0, 347, 137);
     auto* child = new TPanel(&form);
     child->SetBounds(50, 50, 40, 30);
     child->SetParent(box);

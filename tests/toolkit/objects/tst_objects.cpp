@@ -2,6 +2,7 @@
 // alignment of children, the paint path of graphic controls with origin and clip, repaint
 // requests and modal forms. The error boxes have tests of their own (tst_errors).
 
+#include "place.h"
 #include "programapplication.h"
 #include "recordingcanvas.h"
 #include <zel/application.h>
@@ -28,18 +29,9 @@
 #include <vector>
 
 using namespace zel;
+using zel::test::Place;
 
 namespace {
-
-// A control of the window's own, shown on it at the bounds given.
-template <typename Control>
-Control* Place(TWinControl& window, int left, int top, int width, int height)
-{
-    auto* control = new Control(&window);
-    control->SetBounds(left, top, width, height);
-    control->SetParent(&window);
-    return control;
-}
 
 // Paints a rectangle far larger than itself, and counts paints and repaint requests.
 class TPainted : public TGraphicControl {

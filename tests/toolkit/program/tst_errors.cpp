@@ -2,6 +2,7 @@
 // a handler or a paint throws ends in the default error box, never in the windowing system.
 
 #include "capturedboxes.h"
+#include "place.h"
 #include <zel/application.h>
 #include <zel/form.h>
 #include <zel/graphiccontrol.h>
@@ -97,6 +98,7 @@ protected:
 }  // namespace zel
 
 using namespace zel;
+using zel::test::Place;
 
 namespace {
 
@@ -228,9 +230,7 @@ private slots:
         QFETCH(QString, text);
         TForm form(nullptr);
         form.SetBounds(0, 0, 200, 100);
-        auto* button = new TButton(&form);
-        button->SetParent(&form);
-        button->SetBounds(10, 10, 80, 25);
+        auto* button = Place<TButton>(form, 10, 10, 80, 25);
         TThrower thrower;
         thrower.Kind = kind;
         QVERIFY(button->OnClick.Bind(&thrower, "Throw"));
@@ -314,10 +314,8 @@ private slots:
         QFETCH(QString, text);
         TForm form(nullptr);
         form.SetBounds(0, 0, 100, 100);
-        auto* control = new TThrowingPaint(&form);
+        auto* control = Place<TThrowingPaint>(form, 0, 0, 20, 20);
         control->Kind = kind;
-        control->SetBounds(0, 0, 20, 20);
-        control->SetParent(&form);
         QStringList shown;
         QList<bool> whilePainting;
         const TMessagePresenter previous = SetMessagePresenter([&](const TMessageBox& box) {
@@ -341,9 +339,7 @@ private slots:
     {
         TForm form(nullptr);
         form.SetBounds(0, 0, 100, 100);
-        auto* control = new TRecorder(&form);
-        control->SetBounds(0, 0, 20, 20);
-        control->SetParent(&form);
+        auto* control = Place<TRecorder>(form, 0, 0, 20, 20);
         form.Show();
         QVERIFY(QTest::qWaitForWindowExposed(PeerOf(form)));
         QTRY_VERIFY(control->Paints >= 1);
