@@ -106,13 +106,15 @@ char gProgram[] = "zeldemo";
 char* gArgv[] = {gProgram, nullptr};
 int gArgc = 1;
 
-// Each kind of failure a handler can raise, with the text its default error box shows.
-void AddHandlerFailures()
+// Each kind of failure a handler or a paint can raise, with the text its default error box shows.
+void AddFailures()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("text");
     QTest::newRow("toolkit exception") << "toolkit"
                                        << "Printing in progress.";
+    QTest::newRow("toolkit overflow") << "overflow"
+                                      << "Floating point overflow.";
     QTest::newRow("other std::exception") << "standard"
                                           << "vector too long.";
     QTest::newRow("throw 42") << "int"
@@ -209,7 +211,7 @@ private slots:
     }
 
     // A handler run through the dispatch point, whatever it throws, gives the default error box.
-    void dispatchedFailureGoesToTheDefaultErrorBox_data() { AddHandlerFailures(); }
+    void dispatchedFailureGoesToTheDefaultErrorBox_data() { AddFailures(); }
 
     void dispatchedFailureGoesToTheDefaultErrorBox()
     {
@@ -222,7 +224,7 @@ private slots:
     }
 
     // A click whose handler throws, whatever it throws, gives one box and the window carries on.
-    void handlerFailureGoesToTheErrorBox_data() { AddHandlerFailures(); }
+    void handlerFailureGoesToTheErrorBox_data() { AddFailures(); }
 
     void handlerFailureGoesToTheErrorBox()
     {
@@ -298,15 +300,7 @@ private slots:
 
     // A paint that throws, whatever it throws, is shown once, after the paint, and later paints
     // still run.
-    void paintFailureShowsOneBoxAfterThePaint_data()
-    {
-        QTest::addColumn<QString>("kind");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("toolkit exception") << "overflow"
-                                           << "Floating point overflow.";
-        QTest::newRow("throw 42") << "int"
-                                  << "An unexpected error occurred.";
-    }
+    void paintFailureShowsOneBoxAfterThePaint_data() { AddFailures(); }
 
     void paintFailureShowsOneBoxAfterThePaint()
     {
