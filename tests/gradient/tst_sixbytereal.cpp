@@ -19,6 +19,7 @@
 #include <limits>
 #include <optional>
 #include <random>
+#include <utility>
 
 Q_DECLARE_METATYPE(zel::Extended)
 Q_DECLARE_METATYPE(zel::SixByteReal)
@@ -517,6 +518,18 @@ void AddOperandRows(quint64 seed)
 }  // namespace
 
 Q_DECLARE_METATYPE(OperandKind)
+
+namespace {
+
+// The current row's kind of operands, and a generator started from its seed.
+std::pair<OperandKind, std::mt19937_64> RowOperands()
+{
+    QFETCH(OperandKind, kind);
+    QFETCH(quint64, seed);
+    return {kind, std::mt19937_64(seed)};
+}
+
+}  // namespace
 
 class TestSixByteReal : public QObject {
     Q_OBJECT
@@ -1210,9 +1223,7 @@ void TestSixByteReal::runningValuesMatchOperators_data() { AddOperandRows(0xC010
 
 void TestSixByteReal::runningValuesMatchOperators()
 {
-    QFETCH(OperandKind, kind);
-    QFETCH(quint64, seed);
-    std::mt19937_64 rng(seed);
+    auto [kind, rng] = RowOperands();
     for (int i = 0; i < 50000; ++i) {
         const auto [a, b] = RandomPair(rng, kind);
         const float f = RandomFloat(rng);
@@ -1249,9 +1260,7 @@ void TestSixByteReal::addersMatchOperators_data() { AddOperandRows(0xADD1); }
 
 void TestSixByteReal::addersMatchOperators()
 {
-    QFETCH(OperandKind, kind);
-    QFETCH(quint64, seed);
-    std::mt19937_64 rng(seed);
+    auto [kind, rng] = RowOperands();
     for (int run = 0; run < 2000; ++run) {
         const auto [start, addend] = RandomPair(rng, kind);
         const bool subtract = (rng() & 1) != 0;
