@@ -15,6 +15,8 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QDialog>
+#include <QIcon>
+#include <QImage>
 #include <QMetaEnum>
 #include <QProcess>
 #include <QRadioButton>
@@ -1059,6 +1061,23 @@ private slots:
         QVERIFY2(boxes[0].Text.contains(
                      QStringLiteral("TBROKENFORM1, line 3: unknown class TNoSuchControl")),
                  qPrintable(boxes[0].Text));
+    }
+
+    // The program's windows carry its icon resource, one 32 x 32 picture; it is set before the
+    // main form is read, so a broken form ends the run right after.
+    void windowsCarryTheProgramsIcon()
+    {
+        test::ProgramApplication program;
+        QApplication::setWindowIcon(QIcon());
+        const TMessagePresenter previous = SetMessagePresenter([](const TMessageBox&) {});
+        RunDemo(program.Application, QStringLiteral("TBROKENFORM1"));
+        SetMessagePresenter(previous);
+        const QIcon icon = QApplication::windowIcon();
+        QCOMPARE(icon.availableSizes(), QList<QSize>{QSize(32, 32)});
+        const QImage expected = QImage(QStringLiteral(":/MAINICON"));
+        QVERIFY(!expected.isNull());
+        QCOMPARE(icon.pixmap(QSize(32, 32)).toImage().convertToFormat(QImage::Format_ARGB32),
+                 expected.convertToFormat(QImage::Format_ARGB32));
     }
 };
 

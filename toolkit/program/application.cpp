@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QIcon>
+#include <QPixmap>
 
 #include <cstdio>
 #include <cstdlib>
@@ -167,7 +168,9 @@ QString TApplication::TitleFromPath(const QString& programPath)
 
 void TApplication::SetIcon(const QString& imagePath)
 {
-    QApplication::setWindowIcon(QIcon(imagePath));
+    // Read as a picture: QIcon would first ask the MIME database what a file without a suffix
+    // holds (a resource alias such as ":/MAINICON"), which costs more than reading the picture.
+    QApplication::setWindowIcon(QIcon(QPixmap(imagePath)));
 }
 
 void TApplication::SetMainForm(TForm* form)
