@@ -15,7 +15,8 @@ ZEL_BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-
 # viewer.
 ZEL_TEST_PACKAGES=(poppler-utils cups cups-client xvfb xdotool libqt6opengl6-dev designer-qt6
                    pkgconf python3 qml6-module-qtquick-window qml6-module-qtquick-layouts
-                   qml6-module-qtquick-controls qml6-module-qtquick-templates qml-qt6)
+                   qml6-module-qtquick-controls qml6-module-qtquick-templates
+                   qml6-module-qtqml-workerscript qml-qt6)
 
 # What the checks of the shipped libraries and packages need: the package builder's tools and
 # lintian, the desktop entry's and AppStream's validators, the ABI comparison, Doxygen with Qt's
@@ -23,7 +24,7 @@ ZEL_TEST_PACKAGES=(poppler-utils cups cups-client xvfb xdotool libqt6opengl6-dev
 ZEL_RELEASE_PACKAGES=(dpkg-dev file lintian desktop-file-utils appstream abigail-tools doxygen
                       qt6-documentation-tools qml6-module-qtquick-window
                       qml6-module-qtquick-layouts qml6-module-qtquick-controls
-                      qml6-module-qtquick-templates)
+                      qml6-module-qtquick-templates qml6-module-qtqml-workerscript)
 
 zel_missing_packages() {
     local package
