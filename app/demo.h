@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Zel Components authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The demo's start-up: makes its stored forms and the classes they name known, creates the main
 // window from its stored form and runs until it closes.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Zel Components authors
+// SPDX-License-Identifier: MIT
+
 // The demo program: no files; exit code 0 once the main window has closed. --help and --version
 // answer on the terminal without a window; other arguments are ignored.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Zel Components authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // TForm1: the demo's main window. The style radio group and the two colour panels drive the
 // gradient control; the "&Ordering" page opens the order form. Everything on it comes from the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Zel Components authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // TfrmOrder: the order form window. It shows the fill-in order form as editable text and prints
 // that text, one printed line per line. Everything on it comes from the stored form TFRMORDER.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Zel Components authors
+// SPDX-License-Identifier: MIT
+
 // Reading time of large stored form descriptions: many named or unnamed labels, a memo with one
 // very long line or with many lines, and a description that fails at its last object, so that
 // everything read before it goes again. Beside each, the same components built in code (what a

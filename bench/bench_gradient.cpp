@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Zel Components authors
+// SPDX-License-Identifier: MIT
+
 // Paint time of every gradient style at the demo's size, 1920x1080 and 3840x2160, on an RGB32
 // image through the real canvas, beside Qt's own gradient fills (as Qt paints them, sharing large
 // fills among its threads, and on the calling thread alone), a solid fill and a memset of the same

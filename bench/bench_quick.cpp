@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Zel Components authors
+// SPDX-License-Identifier: MIT
+
 // A repaint of the Qt Quick gradient, ZelGradient, in each style at the demo's size and at
 // 1920x1080: one frame of the software scene graph after a colour change, on a window of the
 // offscreen platform; beside a QML Rectangle of the same size filled with a Gradient whose stop

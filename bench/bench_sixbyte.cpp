@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Zel Components authors
+// SPDX-License-Identifier: MIT
+
 // The gradient painter's arithmetic for one full band: 511 steps, each moving three colour
 // channels by their deltas, rounding them to pixel values and advancing the position. Once with
 // the running values the painter keeps (taken apart between steps, sixbytereal_p.h) and once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Zel Components authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // What the benchmark programs share in setting up their cases: the offscreen platform unless
 // another is chosen, sizes named as the cases show them, and cases timed by the wall clock.

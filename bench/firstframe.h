@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Zel Components authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // Ends the program once its first frame has been painted: the first paint event of a shown
 // window, and the rest of that frame, which the event loop finishes before the quit it posts.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Zel Components authors
+// SPDX-License-Identifier: MIT
+
 // The benchmark tables of docs/benchmarks.md, from runs of bench_gradient and bench_sixbyte saved
 // as JSON (--benchmark_out): for every figure the median over the runs and its range, each run's
 // figure itself the median of that run's repetitions. A ratio is taken run by run (both times

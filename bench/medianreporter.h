@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Zel Components authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The console output of a run that also keeps the time of every repetition of each case, so that
 // a program can end with a table of medians and their ratios.

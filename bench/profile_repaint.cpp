@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Zel Components authors
+// SPDX-License-Identifier: MIT
+
 // Repaints a gradient control of one style on a shown window (offscreen) a number of times, for
 // a profiler: bench/profile-repaint runs it under callgrind, counting only RepaintTimes, and
 // splits the instructions of one repaint into the painter's arithmetic, the canvas calls, the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Zel Components authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // A top-level window standing on the (offscreen) screen at a given size, for repainting a
 // control on it as a shown program would.

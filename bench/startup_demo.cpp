@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Zel Components authors
+// SPDX-License-Identifier: MIT
+
 // The demo's start-up to its first painted frame: the program itself, ended once that frame is
 // painted. Timed from outside, beside startup_plain.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Zel Components authors
+// SPDX-License-Identifier: MIT
+
 // A plain Qt Widgets program with the demo's main window built by hand (a tab widget of two
 // pages, group boxes, nine radio buttons, two colour panels, a button, a gradient area, a text
 // edit and two labels), ended once its first frame is painted: what the demo's start-up is

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: The Zel Components authors
+# SPDX-License-Identifier: MIT
+
 # Debian packages made with CPack (cpack -G DEB in a build configured for the prefix /usr; see
 # scripts/package). Each install component is one package:
 #

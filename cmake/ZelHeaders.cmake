@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: The Zel Components authors
+# SPDX-License-Identifier: MIT
+
 # Public headers are included as <zel/name.h>. In the build tree each library has an include
 # folder of its own holding small generated headers that forward to the sources, so that no
 # source folder is on anyone's include path and a target sees the headers of the libraries it

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: The Zel Components authors
+# SPDX-License-Identifier: MIT
+
 # What makes a target one of the package's libraries: zel_library(<target>) publishes its headers
 # (zel_headers), exports from a shared build only what its headers mark with the library's macro,
 # gives the shared object the package's version and a SONAME of its major version, and requires

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: The Zel Components authors
+# SPDX-License-Identifier: MIT
+
 # The installed CMake package: find_package(ZelComponents 1.0) gives zel::painting, zel::toolkit,
 # zel::extended, zel::gradient, zel::vertlabel and zel::widgets (and, from a static build,
 # zel::designerplugin), with their headers under include/zel/; its component Quick, the folder of

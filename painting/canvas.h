@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Zel Components authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // TCanvas: a drawing surface with a brush, a pen and a font (plain values: a canvas's font is its
 // own copy, never a control's published font). Every drawing operation is one value

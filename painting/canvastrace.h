@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Zel Components authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // One text line per canvas call, with the brush or font colour in force: the format in which the
 // renderer traces its drawing and tests record a painter's calls.

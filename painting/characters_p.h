@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Zel Components authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // Text read by character for messages and traces: a surrogate pair is one character, never cut
 // in two, and some characters are written by code rather than as they are.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Zel Components authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // Fonts, brushes and pens: the drawing attributes a canvas holds, and the translation of colours
 // and fonts to the windowing system's.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Zel Components authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // Values and the identifiers stored forms write for them (clBlue, crArrow), looked up both ways.
 // Identifiers compare without regard to case, as the form reader takes them.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Zel Components authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // Integer arithmetic that the rasteriser, the real canvas and the extended format share:
 // floor division, 128-bit integers and overflow-checked products and sums. The painting core

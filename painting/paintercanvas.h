@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Zel Components authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The real canvas: draws with a QPainter on whatever it paints (a widget, an image, a printer),
 // in the painter's logical coordinates. Pixels are exact: no antialiasing, rectangles half-open.

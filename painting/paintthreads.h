@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Zel Components authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The threads Qt's raster painting works on. Qt splits a large fill or image conversion among the
 // threads of its global pool and waits until every part is done. Qt starts a pool thread when it

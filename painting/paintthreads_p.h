@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Zel Components authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // What StartPaintingThreads (paintthreads.h) does, for any pool, so that tests can watch it on a
 // pool of their own.

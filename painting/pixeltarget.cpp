@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Zel Components authors
+// SPDX-License-Identifier: MIT
+
 #include "integers_p.h"
 #include "paintthreads_p.h"
 #include "pixeltarget_p.h"

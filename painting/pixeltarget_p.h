@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Zel Components authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // Where the real canvas's filled shapes end up: written straight into the pixels a painter
 // draws on (a widget's backing store, an image), when that gives what the painter would paint,

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Zel Components authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // Qt's own values as the components' painters take them: what a Qt face of a component (a
 // widget, a Qt Quick item) holds, converted in one place, so that every face with the same values

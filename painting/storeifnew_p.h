@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Zel Components authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // How the setters of the toolkit's controls and of the components store a property: a value
 // already held changes nothing and asks for nothing; a new one is stored, and the setter then

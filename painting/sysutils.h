@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Zel Components authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The library's exceptions. Every failure the components and the program can meet is one of
 // these, and all of them derive from Exception, itself a std::exception; the dispatch point of

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Zel Components authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The library's shared value types: colours, cursors, alignment and the other enumerations that
 // published properties use. Enumerations are one byte wide and known to the meta-object system by

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Zel Components authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // Rows written with wide stores where the processor has them, chosen at run time. Code that
 // writes rows is built twice: the plain version, for any processor, and with GCC or Clang on x86

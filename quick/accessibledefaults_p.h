@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Zel Components authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // ZelAccessibleDefaults: what an item tells a screen reader of itself (its Accessible role, name
 // and description, as QML's Accessible attached properties hold them), as Qt Quick's own

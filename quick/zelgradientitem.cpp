@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Zel Components authors
+// SPDX-License-Identifier: MIT
+
 #include "zelgradientitem_p.h"
 #include <zel/paintercanvas.h>
 #include <zel/qtvalues.h>

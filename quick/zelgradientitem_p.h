@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Zel Components authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // ZelGradientItem: the gradient component as a Qt Quick item (ZelGradient in QML), filling itself
 // with a two-colour gradient in one of nine styles, painted by the widget's painter.

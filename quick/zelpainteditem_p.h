@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Zel Components authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // ZelPaintedItem: the base of the Qt Quick items, which shows a picture one of the components'
 // painters made. The picture is painted into an image at the window's device pixel ratio and

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Zel Components authors
+// SPDX-License-Identifier: MIT
+
 #include "zelverticallabelitem_p.h"
 #include <zel/paintercanvas.h>
 #include <zel/qtvalues.h>

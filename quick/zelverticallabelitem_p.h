@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Zel Components authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // ZelVerticalLabelItem: the vertical label component as a Qt Quick item (ZelVerticalLabel in
 // QML), showing its text as a column of upright characters reading down or up, or as one row

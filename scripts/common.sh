@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: The Zel Components authors
+# SPDX-License-Identifier: MIT
+
 # Shared by scripts/demo and scripts/test: installs the Debian packages that are missing (as
 # root), or names the one apt-get command to run (as anyone else), then configures and builds.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Zel Components authors
+// SPDX-License-Identifier: MIT
+
 #include "accessiblewidgets_p.h"
 #include "zelgradientwidget.h"
 #include "zelverticallabel.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Zel Components authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // How the widgets' setters store a property: the value already held changes nothing and emits
 // nothing; a new one is stored, followed by what the widget does for it (a repaint, a new size

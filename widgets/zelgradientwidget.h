@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Zel Components authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // ZelGradientWidget: a Qt widget that fills itself with a two-colour gradient in one of nine
 // styles. It is the gradient component for ordinary Qt applications: the same painter draws it,

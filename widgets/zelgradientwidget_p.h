@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Zel Components authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // ZelGradientWidget's state: what it paints, and the defaults its reset slots go back to.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Zel Components authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // ZelVerticalLabel: a Qt widget that shows its text as a column of upright characters reading
 // down or up, or as one row reading forward or backward, with an optional drop shadow and a

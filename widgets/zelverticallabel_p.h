@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Zel Components authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // ZelVerticalLabel's state, the defaults its reset slots go back to, and the painter's view of it.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Zel Components authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The fast path of sums, private to the extended library and the six-byte real. A sum whose
 // operands are all exact terms, with an exact sum that fits in 64 bits, is formed in integers:

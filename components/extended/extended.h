@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Zel Components authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The 80-bit extended format, modelled exactly in software: the arithmetic that the components'
 // real numbers are computed in. Every result is bit-exact and the same on every machine; nothing

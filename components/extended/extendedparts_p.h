@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Zel Components authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // An extended value taken apart, private to the extended library and the six-byte real: the
 // form that the general route of every operation and every store from extended starts from.

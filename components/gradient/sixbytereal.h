@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Zel Components authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The six-byte real: the 48-bit format the gradient painter stores its running values in,
 // modelled exactly in software on top of the extended format its arithmetic runs in.

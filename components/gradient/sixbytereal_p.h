@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Zel Components authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The gradient painter's running values: six-byte reals kept taken apart between the steps of a
 // run, so that a step adds integers instead of unpacking and packing six bytes. Every result is

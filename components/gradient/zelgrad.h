@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Zel Components authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // TZelGrad: a graphic control that fills its whole area with a two-colour gradient in one of
 // nine styles. Every paint recomputes the whole run from the colours, the style and the size.

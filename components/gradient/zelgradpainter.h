@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Zel Components authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The gradient's painter: the nine styles and the one routine that paints a whole run of them on
 // a canvas. Every face of the component (the control, the Qt widget) paints through it.

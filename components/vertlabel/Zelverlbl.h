@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Zel Components authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // TZelVertLabel: a label that draws its caption as a column of upright characters (reading down
 // or up) or as one row (forward or backward), optionally with a drop shadow and a raised or

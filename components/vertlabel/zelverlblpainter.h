@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Zel Components authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The vertical label's painter: the looks a label can take, the passes it draws, the size it
 // gives itself and the room its passes take. Every face of the component (the control, the Qt

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Zel Components authors
+// SPDX-License-Identifier: MIT
+
 // designer-form: the window drawn in colourwindow.ui, with a combo box of the gradient's styles
 // wired to it. Given a file name, it saves the window's picture there and prints the gradient's
 // style and the label's size instead of waiting to be closed.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Zel Components authors
+// SPDX-License-Identifier: MIT
+
 // quick-window [PICTURE PLACES]: shows Main.qml. With two arguments it saves the window's first
 // frame to PICTURE and the items' places to PLACES, one "name x y width height" a line, and ends.
 

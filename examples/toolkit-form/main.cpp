@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Zel Components authors
+// SPDX-License-Identifier: MIT
+
 // toolkit-form: a form of the Zel toolkit holding both components, built in code and shown. With
 // --once it ends as soon as the label has sized itself, printing its size ("label W H").
 

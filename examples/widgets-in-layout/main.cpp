@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Zel Components authors
+// SPDX-License-Identifier: MIT
+
 // widgets-in-layout: a window with a vertical label above a gradient in a QVBoxLayout; a spin box
 // drives the label's shadow offset through a slot. Given a file name, it saves the window's
 // picture there instead of waiting to be closed, and, given a second one, writes there where each

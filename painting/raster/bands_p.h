@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Zel Components authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // A large paint shared among threads: its rows cut into bands, one for the calling thread and
 // one for each worker of Qt's thread pool that is free, every band painted as the whole paint

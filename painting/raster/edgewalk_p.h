@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Zel Components authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // One edge of a filled shape walked down the rows, the pixel test that every polygon stage
 // shares: which pixels of a row lie on or right of the edge.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Zel Components authors
+// SPDX-License-Identifier: MIT
+
 #include "ellipses_p.h"
 #include "ellipsewalk_p.h"
 #include "rowoutput_p.h"

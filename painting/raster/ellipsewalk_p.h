@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Zel Components authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // One filled ellipse walked down the rows, the span of each row worked out from the last one's.
 

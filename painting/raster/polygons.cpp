@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Zel Components authors
+// SPDX-License-Identifier: MIT
+
 #include "edgewalk_p.h"
 #include "polygons_p.h"
 #include "rowoutput_p.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Zel Components authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // Filled shapes without outline turned into rows of pixels, in exact integer arithmetic and
 // without any windowing library. A pixel belongs to a shape when its centre lies inside it. A

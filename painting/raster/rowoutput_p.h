@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Zel Components authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The last stage of the rasteriser, shared by every kind of shape: one row of the paint written
 // through its sink, clipped to the area, and a row composed in memory from spans that overlap.

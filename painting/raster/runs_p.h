@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Zel Components authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The rows of strips and rings: runs of pixels that follow each other along a row, written from
 // left to right in one pass, in whole blocks where the row leaves room (widestores_p.h).

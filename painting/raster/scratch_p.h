@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Zel Components authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // Memory that the rasteriser's stages keep between paints. A control's canvas paints the same
 // kind of picture again and again; what a stage needs for one paint is taken from here, grown

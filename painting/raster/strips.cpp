@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Zel Components authors
+// SPDX-License-Identifier: MIT
+
 #include "edgewalk_p.h"
 #include "runs_p.h"
 #include "strips_p.h"

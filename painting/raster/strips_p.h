@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Zel Components authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The rasteriser's stage for a run of strips, as the diagonal styles draw them: polygons side by
 // side, each between the cut of the one before and a cut of its own, every cut joining a point

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Zel Components authors
+// SPDX-License-Identifier: MIT
+
 // The two components in stored form descriptions: what the writer leaves out by the declared
 // defaults, and that every written value reads back unchanged, the demo's values included.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Zel Components authors
+// SPDX-License-Identifier: MIT
+
 // The main window as the stored form builds it: its control tree, geometry and texts, the
 // agreement of its start values, and its handlers driving the gradient control.
 

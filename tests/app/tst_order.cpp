@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Zel Components authors
+// SPDX-License-Identifier: MIT
+
 // The order form window: the stored form as it loads, and its print handler driven through the
 // window's own buttons, with documents going to PDF files that are read back.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Zel Components authors
+// SPDX-License-Identifier: MIT
+
 // The installed package as a Qt developer meets it: cmake --install into a fresh prefix; the
 // examples and a C++17 project outside this tree find it with find_package alone, are built and
 // run offscreen; pkg-config finds the widgets; Designer loads the plugin from the prefix; and a

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Zel Components authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // What the form reader promises for any text, checked on one input; shared by the fuzz target
 // and the test that replays the kept inputs.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Zel Components authors
+// SPDX-License-Identifier: MIT
+
 // libFuzzer target for the form reader: every input is checked against the reader's promises
 // (formoracle.h); a broken promise aborts with its description.
 

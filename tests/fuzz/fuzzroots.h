@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Zel Components authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The program's two windows as the reader sees them, built empty so that any description can be
 // read into them: the real classes, with their published fields and handlers, made through the

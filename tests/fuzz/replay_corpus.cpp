@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Zel Components authors
+// SPDX-License-Identifier: MIT
+
 // Feeds every file in the folders given to the reader's promises (formoracle.h), the way the
 // fuzz target does, without a fuzzer: the seed corpus and every input a fuzzing run found are
 // an ordinary test in every build.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Zel Components authors
+// SPDX-License-Identifier: MIT
+
 // zel-render when its output cannot be produced: a trace or a picture that cannot be written,
 // a picture too large for memory. Each is one line naming the cause, and exit code 2; a picture
 // that was there before stays as it was.

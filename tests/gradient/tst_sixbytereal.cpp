@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Zel Components authors
+// SPDX-License-Identifier: MIT
+
 // The extended and six-byte real arithmetic, bit for bit: fixed byte patterns and rounding
 // cases, plus randomised runs against a slow reference that works in plain integers.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Zel Components authors
+// SPDX-License-Identifier: MIT
+
 // TZelGrad: its published interface, its setters' repaint requests, the gradient run call by call
 // on a recording canvas, and the pixels the real canvas paints for it.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Zel Components authors
+// SPDX-License-Identifier: MIT
+
 // zel-render run as a program: the gradient mode's trace, pictures and errors, and the trace of
 // a label's caption.
 

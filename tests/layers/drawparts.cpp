@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Zel Components authors
+// SPDX-License-Identifier: MIT
+
 // Prints the parts of the tree and the includes between them as a Graphviz graph, one rank a
 // floor: a part stands one floor above the highest part it includes. scripts/draw-parts turns
 // it into a picture.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Zel Components authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The parts of the tree as the map draws them, which parts each one may include, and the
 // includes that cross from one part to another: what the parts test checks and what

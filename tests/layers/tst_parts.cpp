@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Zel Components authors
+// SPDX-License-Identifier: MIT
+
 // The parts of the tree keep to the map: a file includes headers of its own part and of the
 // parts its part stands on, never of a part above it or beside it.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Zel Components authors
+// SPDX-License-Identifier: MIT
+
 // Fonts for the faces the forms name where the machine lacks them: a font that asks Qt for the
 // substitute by name draws and measures exactly as the font that leaves the choice to Qt's own
 // search, and still tells which face it stands for. Run against the machine's fonts, and again

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Zel Components authors
+// SPDX-License-Identifier: MIT
+
 // Qt's painting threads: started up front and kept, so that painting never waits for a thread
 // that could not be started. The cases under a limit on the address space run in a child process
 // of this program, since a pool left with a thread that never started can no longer be ended.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Zel Components authors
+// SPDX-License-Identifier: MIT
+
 // Shapes through the real canvas, written straight into the pixels or filled by the painter:
 // both give the same picture, polygons match the painter's own and ellipses their defining
 // inequality, far-away shapes clip without wrapping, a scaling painter gets every pixel as a

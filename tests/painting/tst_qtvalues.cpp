@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Zel Components authors
+// SPDX-License-Identifier: MIT
+
 // Qt's colours, fonts and sizes as the painters take them: what every Qt face of a component
 // hands its painter.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Zel Components authors
+// SPDX-License-Identifier: MIT
+
 // The rasteriser: shapes to rows of pixels. Batches of shapes give the pixels that painting the
 // shapes one at a time gives, whichever way the rows are taken, and shapes that do not overlap
 // get every pixel written once.

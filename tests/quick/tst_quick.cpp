@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Zel Components authors
+// SPDX-License-Identifier: MIT
+
 // The Qt Quick items as a QML application meets them: loaded through `import Zel.Components`
 // and shown by the software scene graph, against the widgets of the same values: the same
 // pixels at the screen's pixel ratio, the same label size, properties that notify and repaint

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Zel Components authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // Collects the message boxes shown while it lives instead of showing them, and puts the
 // presenter that was there before back when it goes.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Zel Components authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // Clicks a radio button on its indicator, where every style takes the click however long the
 // button's text is.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Zel Components authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The gradient control with its repaint requests and its paints counted, and the start colour
 // its last paint drew with.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Zel Components authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The rule that a stored form relies on: a property left out of a form keeps the constructor's
 // value, so every declared default must be the value a new object holds, as the writer writes it.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Zel Components authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // A file's bytes read or written whole, for tests that make their own inputs and read back what
 // a program wrote.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Zel Components authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // Whole numbers times 1.3 as the extended-precision factor gives them: the arithmetic is checked
 // against these, and so are the controls that scale their measured text by the factor.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Zel Components authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // Puts a new control on a window, owned by it, at the bounds given: the setup most control tests
 // begin with, in one call.

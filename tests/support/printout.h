@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Zel Components authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // Printouts for tests: documents printed into a PDF of a test's own and read back, where the PDF
 // text tools (poppler-utils) turn it into its lines and word positions, so that tests see what a

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Zel Components authors
+// SPDX-License-Identifier: MIT
+
 // A program that prints as the demo's order form prints: its own application object, the text
 // channel to the printer, every failure in an error box. The boxes go to stderr ("box: TEXT"),
 // so that tests can run it in a process of its own where the process is what they try: its font

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Zel Components authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The application object as the program "zeldemo" makes it from its command line (so titled
 // "zeldemo"), with the command line kept alive as long as the application.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Zel Components authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // A canvas that logs every call with the brush or font colour in force, and answers text
 // measurements from a table, so painters can be checked call by call and without fonts.

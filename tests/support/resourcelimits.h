@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Zel Components authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // Resources running out on purpose: a file that may not grow, a file table that is full, so
 // that tests see what a full disk or too many open files does.

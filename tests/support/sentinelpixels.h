@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Zel Components authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // Pictures that begin in a colour no test paints with, so that the pixels a paint left alone can
 // be told apart and counted.

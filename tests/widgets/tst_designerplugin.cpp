@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Zel Components authors
+// SPDX-License-Identifier: MIT
+
 // The Designer plugin as Qt's form loader finds it: both widgets offered with their headers,
 // texts and icons, and a form that uses both built with every property it sets, of the very
 // classes the application links.

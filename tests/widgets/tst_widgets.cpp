@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Zel Components authors
+// SPDX-License-Identifier: MIT
+
 // The Qt widgets against the components they show: the same pictures, the same sizes, Qt-style
 // properties that signal and repaint, and a place in ordinary layouts.
 

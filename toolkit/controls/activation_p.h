@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Zel Components authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // Modal windows give the activation back. Without a window manager nothing makes the window
 // beneath a modal one active again when the modal one closes, and the keyboard then reaches no

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Zel Components authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // TCustomLabel: the base of labels, a graphic control showing a caption. A new label is opaque,
 // 65 x 17 pixels and sizes itself to its caption (Autosize). TLabel publishes it with the base's

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Zel Components authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // TColorDialog: the system's colour chooser as a component. Execute opens it modally with Color
 // preselected; a confirmed choice is stored in Color, a cancelled one changes nothing. The

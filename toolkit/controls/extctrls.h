@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Zel Components authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The extended controls: a panel (a raised, filled area that reports every click) and a radio
 // group (a framed column of radio buttons of which at most one is selected).

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Zel Components authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // TForm: a top-level window. Width and Height are its outer size, frame included; the client
 // area is what the frame leaves. It is built from its stored form description, can be shown

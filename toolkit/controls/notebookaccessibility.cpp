@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Zel Components authors
+// SPDX-License-Identifier: MIT
+
 #include "notebookaccessibility_p.h"
 #include "tabnotebook.h"
 #include <zel/private/accessibility_p.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Zel Components authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // How a screen reader meets a notebook: one tab list, its tab bar, whose tabs are the pages; the
 // active page holds its controls, the others none. The notebook's frame, its pages' own places

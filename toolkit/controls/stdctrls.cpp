@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Zel Components authors
+// SPDX-License-Identifier: MIT
+
 #include "stdctrls.h"
 
 #include <zel/private/storeifnew_p.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Zel Components authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The standard windowed controls: push button, group box and multi-line edit, each standing on
 // the matching Qt widget, and the registration of every standard control class for stored forms.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Zel Components authors
+// SPDX-License-Identifier: MIT
+
 #include "tabnotebook.h"
 
 #include "notebookaccessibility_p.h"

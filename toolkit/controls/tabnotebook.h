@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Zel Components authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // TTabbedNotebook: a row of tabs across the top over a framed page area, one TTabPage per tab,
 // of which only the active one is shown. Tab captions may carry '&' accelerators.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Zel Components authors
+// SPDX-License-Identifier: MIT
+
 #include "accessibility_p.h"
 #include "controlpeer_p.h"
 #include "wincontrol.h"

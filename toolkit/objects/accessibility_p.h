@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Zel Components authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // What screen readers learn of the toolkit's controls through QAccessible. Controls whose peers
 // are Qt's own widgets (buttons, group boxes, radio buttons, memos) keep Qt's interfaces; the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Zel Components authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The registry of component classes by name, through which a stored form description creates
 // its components. A class is registered once, by its class name ("TZelGrad"); names are

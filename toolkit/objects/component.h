@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Zel Components authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // TComponent: the root of the object model. A component belongs to its owner (its QObject
 // parent), which destroys it; its Name is the object name; owned components keep creation order.

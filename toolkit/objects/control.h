@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Zel Components authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // TControl: a component with a place on a window. Bounds are signed 16-bit values in the parent's
 // client coordinates; Owner and Parent are different things (the form owns a control, a group

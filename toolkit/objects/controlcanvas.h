@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Zel Components authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // TControlCanvas: the canvas of a graphic control. During a paint it draws through the painter
 // of the control's peer; outside a paint it records what is drawn and replays it at the start of

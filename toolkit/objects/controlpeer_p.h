@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Zel Components authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The widgets that stand for controls on the screen: the toolkit's own business, and that of
 // tests that drive a control as a person would (clicks, keys, what the screen shows).

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Zel Components authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // Event bindings: an event property holds a receiver and one of its published (Q_INVOKABLE)
 // methods, so that stored forms bind events by the handler's name. Every handler runs through

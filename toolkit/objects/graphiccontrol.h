@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Zel Components authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // TGraphicControl: a control without a window of its own. Its peer is a light child widget that
 // Qt draws on the parent window's surface, with the origin at the control and drawing clipped to

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Zel Components authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The toolkit runs on one thread, the application's: its windows, its registry of classes and
 // its printer are not shared with other threads, and nothing in it locks.

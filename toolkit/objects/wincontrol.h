@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Zel Components authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // TWinControl: a control with a window of its own, which can be the parent of other controls and
 // lays out its aligned children.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Zel Components authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // TPrinter: the program's printer. A document is drawn page by page on its Canvas and goes to the
 // system's default printer, or to a PDF file when a caller asks for one (tests do).

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Zel Components authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // TPrinterText: a text channel to the printer. Opening it starts a document; written text is laid
 // out line by line from the top left of the printable area in the printer canvas's font; closing

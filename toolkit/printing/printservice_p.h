@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Zel Components authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The printing service as the program meets it: its command-line client queues a finished
 // document at a printer. The client runs in a process of its own while the program dispatches

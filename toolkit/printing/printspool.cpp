@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Zel Components authors
+// SPDX-License-Identifier: MIT
+
 #include "printspool_p.h"
 #include "spoolfolder_p.h"
 #include <zel/sysutils.h>

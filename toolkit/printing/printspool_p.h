@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Zel Components authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // TPrintSpool: the file a document is drawn into before it goes out. The toolkit writes it
 // through a file of its own and checks every write, the flush and the close; the first failure is

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Zel Components authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The program's own folder for documents on their way to the printing service: one a user, in
 // the temporary folder ($TMPDIR, else /tmp), that no one else may read, since a document is the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Zel Components authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // TApplication: the program's application object. It owns the forms it creates, runs the event
 // loop until the main form closes, and is the one dispatch point where an exception that leaves

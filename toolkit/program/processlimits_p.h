@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Zel Components authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // What a program's process must have before it opens its windowing system: room to open files
 // and to map memory, and the threads Qt paints on. Under limits that leave too little, Qt does not

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Zel Components authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The requests to end that reach a program from outside: SIGTERM (a logout, a shutdown), SIGHUP
 // (its terminal gone) and SIGINT (Ctrl+C). The signal handler only writes the signal's number to

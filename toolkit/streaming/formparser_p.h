@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Zel Components authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The grammar of stored form descriptions: a whole description parsed into a tree of objects
 // and property lines, and a single value parsed on its own (a declared default). Both go

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Zel Components authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // Reads a stored form description into a component: creates every object it names through the
 // class registry, with the root as owner, and assigns the stored properties in stored order

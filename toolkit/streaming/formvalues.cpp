@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Zel Components authors
+// SPDX-License-Identifier: MIT
+
 #include "formlexer_p.h"
 #include "formvalues_p.h"
 #include <zel/component.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Zel Components authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The values of stored form descriptions: their parsed form, and their conversion to and from
 // the types of published properties. Shared by the reader, the writer and declared defaults.

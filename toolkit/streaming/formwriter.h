@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Zel Components authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // Writes a component and everything it owns as a stored form description (the format read by
 // ReadComponent). A property is written when its stored condition holds and its value differs

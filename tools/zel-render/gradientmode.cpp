@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Zel Components authors
+// SPDX-License-Identifier: MIT
+
 // zel-render gradient: a TZelGrad with the given style, colours and size, as PNG and/or trace.
 
 #include "render.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Zel Components authors
+// SPDX-License-Identifier: MIT
+
 // zel-render label: a TZelVertLabel with the given caption, layout, passes and font, at the size
 // it gives itself, as PNG and/or trace.
 

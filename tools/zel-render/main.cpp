@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Zel Components authors
+// SPDX-License-Identifier: MIT
+
 // zel-render: renders the demo's components into PNG files, headless, and can print every
 // canvas call it makes. See --help.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Zel Components authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The parts of zel-render that every mode shares: reading arguments and values, the tracing
 // canvas, painting onto a transparent image and writing it as PNG, and the one-line errors.

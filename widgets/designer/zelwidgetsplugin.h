@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Zel Components authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The Qt Designer plugin: offers ZelGradientWidget and ZelVerticalLabel in the widget box, in a
 // group of their own, with their properties, a tooltip and a What's This text, and an icon each

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Zel Components authors
+// SPDX-License-Identifier: MIT
+
 // The standard controls on their Qt peers: click rules, accelerators, memo lines, aligned
 // areas, notebook pages and the colour dialog.
 

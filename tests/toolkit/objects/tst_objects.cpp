@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Zel Components authors
+// SPDX-License-Identifier: MIT
+
 // The object model and the application: ownership whichever of owner and parent goes first,
 // alignment of children, the paint path of graphic controls with origin and clip, repaint
 // requests and modal forms. The error boxes have tests of their own (tst_errors).

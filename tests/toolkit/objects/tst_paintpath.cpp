@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Zel Components authors
+// SPDX-License-Identifier: MIT
+
 // The paint path end to end: a form loaded from a description, with a graphic control inside a
 // group box inside a notebook page, shown offscreen and grabbed; the control paints at its own
 // origin, clipped to itself.

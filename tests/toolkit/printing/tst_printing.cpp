@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Zel Components authors
+// SPDX-License-Identifier: MIT
+
 // The printer and its text channel: documents go to PDF files that are read back with the
 // PDF text tools, so the checks see what a printer would get.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Zel Components authors
+// SPDX-License-Identifier: MIT
+
 // Printing through the system's default printer: a private printing service (started by the
 // test fixture) whose default queue writes each job to a PDF file, which is read back.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Zel Components authors
+// SPDX-License-Identifier: MIT
+
 // Failures on their way to the user: every toolkit exception is a std::exception, and whatever
 // a handler or a paint throws ends in the default error box, never in the windowing system.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Zel Components authors
+// SPDX-License-Identifier: MIT
+
 // Stored form descriptions: the published property list, the declared-default rule, the round
 // trip through writer and reader, event bindings by name, the loading state and the reader's
 // errors.
