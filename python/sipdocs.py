@@ -29,7 +29,9 @@ def clean(comment):
         lines.append(line)
     text = "\n".join(lines)
     text = re.sub(r"\\brief\s+", "", text)
-    text = re.sub(r"\\[ab]\s+", "", text)
+    text = re.sub(r"\\sa\s+", "See also ", text)
+    text = re.sub(r"\\note\s+", "Note: ", text)
+    text = re.sub(r"\\[abcep]\s+", "", text)
     paragraphs = [" ".join(p.split()) for p in re.split(r"\n\s*\n", text)]
     return [p for p in paragraphs if p]
 
@@ -86,9 +88,13 @@ class Header:
         doc = clean(comment)
         if "\\property" in comment:
             match = re.match(r"\s*Q_PROPERTY\(\s*([\w:<>]+)\s+(\w+)", after)
+            if not match:
+                sys.exit("sipdocs: no Q_PROPERTY after the comment\n" + comment)
             self.properties.append((match.group(2), match.group(1), doc))
         elif re.match(r"\s*enum\b", after):
             match = re.match(r"\s*enum\s+(?:class\s+)?(\w+)[^{]*\{(.*?)\};", after, re.S)
+            if not match:
+                sys.exit("sipdocs: no enumeration after the comment\n" + comment)
             keys = []
             for line in match.group(2).splitlines():
                 key = re.match(r"\s*(\w+)[^,]*,?\s*(?:///<(.*))?$", line)
