@@ -10,6 +10,7 @@
 #   demo         zeldemo                     the demo, its desktop entry, icon and AppStream data
 #   tools        zel-render                  the renderer
 #   docs         libzelcomponents-doc        the API documentation, HTML and Qt help (.qch)
+#   python       python3-zelcomponents       the Python package zel, the widgets for PyQt6
 #
 # A further face of the components joins as a component of its own with a package name below
 # (a QML module as "qml", packaged as qml6-module-zel-components).
@@ -24,7 +25,8 @@ set(ZEL_DEBIAN_PACKAGES
   demo zeldemo
   tools zel-render
   docs libzelcomponents-doc
-  qml qml6-module-zel-components)
+  qml qml6-module-zel-components
+  python python3-zelcomponents)
 
 set(ZEL_DEBIAN_MAINTAINER "Zel components developers <zel-components@example.com>")
 
@@ -76,6 +78,18 @@ zel_debian_component(docs SECTION doc
 zel_debian_component(qml SECTION libs DEPENDS runtime EXTRA_DEPENDS qml6-module-qtquick
   SUMMARY "Zel components: QML module Zel.Components"
   DESCRIPTION "The Zel gradient and vertical label as Qt Quick items, ZelGradient and\nZelVerticalLabel, for QML applications (import Zel.Components), drawn by\nthe widgets' painters.")
+
+# The modules are built for one version of Python and import PyQt6, which no library of theirs
+# names: both are declared by hand.
+if(TARGET zel_python_zelgradientwidget)
+  math(EXPR next_minor "${Python3_VERSION_MINOR} + 1")
+  set(python_version "${Python3_VERSION_MAJOR}.${Python3_VERSION_MINOR}")
+  zel_debian_component(python SECTION python DEPENDS runtime
+    EXTRA_DEPENDS "python3 (>= ${python_version}~)" "python3 (<< ${Python3_VERSION_MAJOR}.${next_minor})"
+                  python3-pyqt6
+    SUMMARY "Zel components: the widgets for PyQt6"
+    DESCRIPTION "The Python package zel: the Zel gradient and vertical label widgets for\nPyQt6 programs and for Qt Designer forms loaded with uic.loadUi or\ncompiled by pyuic6.")
+endif()
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME zelcomponents)

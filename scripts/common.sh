@@ -7,19 +7,22 @@
 ZEL_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 # What building and running the demo needs; qt6-tools-dev for the Qt Designer plugin,
-# qt6-declarative-dev and Qt Quick's QML module for the QML module Zel.Components.
+# qt6-declarative-dev and Qt Quick's QML module for the QML module Zel.Components; Python's
+# headers, PyQt6 with its .sip files and SIP's build tools for the Python package zel.
 ZEL_BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev qt6-tools-dev
                     qt6-declarative-dev qml6-module-qtquick
+                    python3-dev python3-pyqt6 pyqt6-dev sip-tools python3-pyqtbuild
                     fonts-urw-base35 fonts-liberation fonts-dejavu-core)
 # What the tests need beyond that: PDF text extraction, a private printing service, an X server
 # of their own for the end-to-end test, Qt's form loader (which needs Qt OpenGL's files), what a
 # consumer of the installed package uses (Qt Designer, pkg-config), Python for the check of the
 # libraries' symbols, and the QML modules the Qt Quick tests and example import, with Qt's qml
-# viewer.
+# viewer; PyQt6's form tools (uic.loadUi, pyuic6) and its QML and Qt Quick modules for the tests
+# of the Python package.
 ZEL_TEST_PACKAGES=(poppler-utils cups cups-client xvfb xdotool libqt6opengl6-dev designer-qt6
                    pkgconf python3 qml6-module-qtquick-window qml6-module-qtquick-layouts
                    qml6-module-qtquick-controls qml6-module-qtquick-templates
-                   qml6-module-qtqml-workerscript qml-qt6)
+                   qml6-module-qtqml-workerscript qml-qt6 pyqt6-dev-tools python3-pyqt6.qtquick)
 
 # What the checks of the shipped libraries and packages need: the package builder's tools and
 # lintian, the desktop entry's and AppStream's validators, the ABI comparison, Doxygen with Qt's

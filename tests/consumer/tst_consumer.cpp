@@ -3,7 +3,8 @@
 
 // The installed package as a Qt developer meets it: cmake --install into a fresh prefix; the
 // examples and a C++17 project outside this tree find it with find_package alone, are built and
-// run offscreen; pkg-config finds the widgets; Designer loads the plugin from the prefix; and a
+// run offscreen; pkg-config finds the widgets; Designer loads the plugin from the prefix; the
+// system's Python imports the package zel from the prefix and runs the Python examples; and a
 // project that adds this tree as a subdirectory gets only the libraries.
 
 #include "filecontents.h"
@@ -167,6 +168,22 @@ QProcessEnvironment WithSanitizerRuntimes(QProcessEnvironment environment)
     return environment;
 }
 
+#ifdef ZEL_PYTHON_PACKAGE
+// The environment of the system's Python with the package zel of a prefix (and the folders
+// given) on its module path.
+QProcessEnvironment PythonEnvironment(const QString& prefix, const QStringList& more = {})
+{
+    QProcessEnvironment environment =
+        WithSanitizerRuntimes(QProcessEnvironment::systemEnvironment());
+    const QStringList path =
+        QStringList{QDir(prefix).filePath(QStringLiteral(ZEL_INSTALL_PYTHONDIR))} + more;
+    environment.insert(QStringLiteral("PYTHONPATH"), path.join(u':'));
+    environment.insert(QStringLiteral("PYTHONDONTWRITEBYTECODE"), QStringLiteral("1"));
+    environment.remove(QStringLiteral("PYTHONHOME"));
+    return environment;
+}
+#endif
+
 }  // namespace
 
 class TestConsumer : public QObject {
@@ -178,6 +195,16 @@ private slots:
     void innerProjectsGetTheOuterCompilerAndFlags();
     void examplesBuildAndRun_data();
     void examplesBuildAndRun();
+#ifdef ZEL_PYTHON_PACKAGE
+    void pythonImportsThePackageFromThePrefix();
+    void pythonExamplesRun_data();
+    void pythonExamplesRun();
+    void pythonDesignerFormShowsWhatTheCxxExampleShows();
+#ifdef ZEL_QUICK_MODULE
+    void pythonEngineLoadsTheInstalledQmlModule();
+#endif
+#endif
+    void layoutExampleShowsTheComponentsPictures_data();
     void layoutExampleShowsTheComponentsPictures();
     void cxx17ProjectBuildsAgainstThePackage();
     void widgetsOnlyProgramLoadsNeitherToolkitNorPrintSupport();
@@ -359,13 +386,25 @@ void TestConsumer::examplesBuildAndRun()
             QVERIFY(!QImage(argument).isNull());
 }
 
+void TestConsumer::layoutExampleShowsTheComponentsPictures_data()
+{
+    // The pictures and places widgets-in-layout and its Python twin saved when they ran.
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<QString>("places");
+    QTest::newRow("C++") << QStringLiteral("widgets-in-layout.png") << QStringLiteral("places.txt");
+#ifdef ZEL_PYTHON_PACKAGE
+    QTest::newRow("Python") << QStringLiteral("python-widgets.png")
+                            << QStringLiteral("python-places.txt");
+#endif
+}
+
 void TestConsumer::layoutExampleShowsTheComponentsPictures()
 {
-    // The picture widgets-in-layout took in examplesBuildAndRun.
-    const QImage window = SavedPicture(m_work.filePath(QStringLiteral("widgets-in-layout.png")));
+    QFETCH(QString, picture);
+    QFETCH(QString, places);
+    const QImage window = SavedPicture(m_work.filePath(picture));
     QVERIFY(!window.isNull());
-    const QHash<QString, QRect> geometry =
-        ReadPlaces(m_work.filePath(QStringLiteral("places.txt")));
+    const QHash<QString, QRect> geometry = ReadPlaces(m_work.filePath(places));
     const QRect labelPlace = geometry.value(QStringLiteral("ZelVerticalLabel"));
     const QRect gradientPlace = geometry.value(QStringLiteral("ZelGradientWidget"));
     QVERIFY(labelPlace.isValid() && gradientPlace.isValid());
@@ -401,6 +440,123 @@ void TestConsumer::layoutExampleShowsTheComponentsPictures()
     // Around them, the window's background.
     QCOMPARE(window.pixel(gradientPlace.right() + 2, gradientPlace.center().y()), background);
 }
+
+#ifdef ZEL_PYTHON_PACKAGE
+void TestConsumer::pythonImportsThePackageFromThePrefix()
+{
+    const QDir package(QDir(m_prefix).filePath(QStringLiteral(ZEL_INSTALL_PYTHONDIR "/zel")));
+    QVERIFY(package.exists(QStringLiteral("__init__.py")));
+    QStringList modules;
+    for (const char* name : {"zelgradientwidget", "zelverticallabel"}) {
+        const QStringList found =
+            package.entryList({QLatin1String(name) + QStringLiteral(".cpython-*.so")});
+        QCOMPARE(found.size(), 1);
+        modules << package.filePath(found.first());
+        QVERIFY2(package.exists(QLatin1String(name) + QStringLiteral(".pyi")), name);
+    }
+    // The distribution's metadata names the package's dependency for Python's packaging tools.
+    const QByteArray metadata = ReadAll(QDir(m_prefix).filePath(
+        QStringLiteral(ZEL_INSTALL_PYTHONDIR "/zelcomponents-1.0.0.dist-info/METADATA")));
+    QVERIFY2(metadata.contains("\nRequires-Dist: PyQt6"), metadata.constData());
+
+    // The imports pyuic6 writes, from the prefix.
+    QString output;
+    QVERIFY(Run(QStringLiteral(ZEL_PYTHON),
+                {QStringLiteral("-c"),
+                 QStringLiteral("from zel.zelgradientwidget import ZelGradientWidget\n"
+                                "from zel.zelverticallabel import ZelVerticalLabel\n"
+                                "import sys, importlib.metadata as m\n"
+                                "for c in (ZelGradientWidget, ZelVerticalLabel):\n"
+                                "    print(sys.modules[c.__module__].__file__)\n"
+                                "print(m.version('zelcomponents'))\n")},
+                &output, PythonEnvironment(m_prefix)));
+    QCOMPARE(output.split(u'\n', Qt::SkipEmptyParts),
+             modules + QStringList{QStringLiteral("1.0.0")});
+    if (ZEL_SHARED_LIBS)
+        for (const QString& module : modules)
+            QCOMPARE(QFileInfo(LoadedLibraries(module).value(QStringLiteral("libzel_widgets.so.1")))
+                         .absolutePath(),
+                     QDir(m_prefix).filePath(QStringLiteral(ZEL_INSTALL_LIBDIR)));
+}
+
+void TestConsumer::pythonExamplesRun_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("compiled");
+    QTest::addColumn<QString>("prints");
+    const QString examples = QStringLiteral(ZEL_EXAMPLES "/python/");
+    QTest::newRow("widgets_window")
+        << QStringList{examples + QStringLiteral("widgets_window.py"),
+                       m_work.filePath(QStringLiteral("python-widgets.png")),
+                       m_work.filePath(QStringLiteral("python-places.txt"))}
+        << false << QString();
+    QTest::newRow("designer_form, uic.loadUi")
+        << QStringList{examples + QStringLiteral("designer_form.py"),
+                       m_work.filePath(QStringLiteral("python-designer-form.png"))}
+        << false << QStringLiteral("^style Ellipse label (\\d+) (\\d+)\\n$");
+    QTest::newRow("designer_form, pyuic6")
+        << QStringList{examples + QStringLiteral("designer_form.py"), QStringLiteral("--compiled"),
+                       m_work.filePath(QStringLiteral("python-designer-form-compiled.png"))}
+        << true << QStringLiteral("^style Ellipse label (\\d+) (\\d+)\\n$");
+}
+
+void TestConsumer::pythonExamplesRun()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, compiled);
+    QFETCH(QString, prints);
+    QStringList path;
+    if (compiled) {
+        // The form's module as pyuic6 writes it, where the example imports it from.
+        const QString folder = m_work.filePath(QStringLiteral("pyuic"));
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(Run(QStringLiteral(ZEL_PYTHON),
+                    {QStringLiteral("-m"), QStringLiteral("PyQt6.uic.pyuic"),
+                     QStringLiteral(ZEL_EXAMPLES "/python/colourwindow.ui"), QStringLiteral("-o"),
+                     folder + QStringLiteral("/ui_colourwindow.py")}));
+        QVERIFY(ReadAll(folder + QStringLiteral("/ui_colourwindow.py"))
+                    .contains("from zel.zelgradientwidget import ZelGradientWidget"));
+        path << folder;
+    }
+    QString output;
+    QVERIFY(Run(QStringLiteral(ZEL_PYTHON), arguments, &output, PythonEnvironment(m_prefix, path)));
+    if (!prints.isEmpty()) {
+        const QRegularExpressionMatch match = QRegularExpression(prints).match(output);
+        QVERIFY2(match.hasMatch(), qPrintable(output));
+        QVERIFY2(match.captured(2).toInt() > 5 * 10, qPrintable(output));
+    }
+    for (const QString& argument : arguments)
+        if (argument.endsWith(QStringLiteral(".png")))
+            QVERIFY(!QImage(argument).isNull());
+}
+
+void TestConsumer::pythonDesignerFormShowsWhatTheCxxExampleShows()
+{
+    // The same form, built by uic in C++, by uic.loadUi and by pyuic6's module: the same window.
+    const QImage cxx = SavedPicture(m_work.filePath(QStringLiteral("designer-form.png")));
+    QVERIFY(!cxx.isNull());
+    for (const char* name : {"python-designer-form.png", "python-designer-form-compiled.png"}) {
+        const QString difference =
+            test::FirstDifference(SavedPicture(m_work.filePath(QLatin1String(name))), cxx);
+        QVERIFY2(difference.isEmpty(), qPrintable(QLatin1String(name) + u' ' + difference));
+    }
+}
+
+#ifdef ZEL_QUICK_MODULE
+void TestConsumer::pythonEngineLoadsTheInstalledQmlModule()
+{
+    // PyQt6's QQmlApplicationEngine with the prefix's QML folder on its import path.
+    QString output;
+    QVERIFY(Run(QStringLiteral(ZEL_PYTHON),
+                {QStringLiteral(ZEL_PYTHON_SCRIPTS "/quick_from_python.py"),
+                 QDir(m_prefix).filePath(QStringLiteral(ZEL_INSTALL_QMLDIR))},
+                &output, PythonEnvironment(m_prefix)));
+    QVERIFY2(
+        QRegularExpression(QStringLiteral("^style 8 width [1-9]\\d*\\n$")).match(output).hasMatch(),
+        qPrintable(output));
+}
+#endif
+#endif
 
 void TestConsumer::cxx17ProjectBuildsAgainstThePackage()
 {
