@@ -863,7 +863,7 @@ void TestQuick::extremeLabelsTakeTheMemoryOfWhatIsShown()
                  qPrintable(Described(size)));
     // The window, its picture for the grab, and what Qt paints through.
     const qint64 windowBytes = qint64(320 * ratio) * qint64(360 * ratio) * 4;
-    constexpr qint64 kSlack = 160 << 20;
+    const qint64 kSlack = (qint64(160) << 20) + test::kHeldBySanitizer;
     QVERIFY2(peak <= 4 * windowBytes + kSlack, qPrintable(QString::number(peak >> 20)));
     qInfo("%s: %lld MB at the peak, implicit size %s", QTest::currentDataTag(), peak >> 20,
           qPrintable(Described(implicit)));

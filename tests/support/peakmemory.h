@@ -17,6 +17,14 @@
 
 namespace zel::test {
 
+// What a build with AddressSanitizer holds besides: the freed memory it keeps in quarantine, 256 MB
+// unless ASAN_OPTIONS says otherwise.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr qint64 kHeldBySanitizer = qint64(256) << 20;
+#else
+inline constexpr qint64 kHeldBySanitizer = 0;
+#endif
+
 // Kilobytes on the line of /proc/self/status that begins with the field ("VmHWM:"), in bytes;
 // -1 where there is none.
 inline qint64 StatusBytes(const QByteArray& field)

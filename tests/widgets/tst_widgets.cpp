@@ -1025,7 +1025,7 @@ void TestWidgets::extremeLabelsTakeTheMemoryOfWhatIsShown()
     const QSize hint = widget->sizeHint();
     QVERIFY2(hint.width() <= 32767 && hint.height() <= 32767, qPrintable(Described(hint)));
     const qint64 windowBytes = qint64(shown.width()) * shown.height() * 4;
-    constexpr qint64 kSlack = 160 << 20;
+    const qint64 kSlack = (qint64(160) << 20) + test::kHeldBySanitizer;
     QVERIFY2(peak <= 2 * windowBytes + kSlack,
              qPrintable(QStringLiteral("%1 MB at the peak for a window of %2 device pixels")
                             .arg(peak >> 20)
