@@ -6,7 +6,6 @@
 
 #include "peakmemory.h"
 #include "picturediff.h"
-#include "sentinelpixels.h"
 #include <zel/Zelverlbl.h>
 #include <zel/paintercanvas.h>
 #include <zel/zelgrad.h>
@@ -25,6 +24,7 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
+#include <algorithm>
 #include <climits>
 #include <memory>
 
@@ -1033,7 +1033,18 @@ void TestWidgets::extremeLabelsTakeTheMemoryOfWhatIsShown()
     qInfo("%s: %lld MB at the peak (%lld before), hint %s, window %s", QTest::currentDataTag(),
           peak >> 20, before >> 20, qPrintable(Described(hint)),
           qPrintable(Described(window.size())));
-    QVERIFY(test::CountPixels(shown, ColorToQColor(kFaceColor).rgb()) > 0);
+    // The text is there: pixels of its colour, or near it where a thin stroke is smoothed.
+    const QRgb face = ColorToQColor(kFaceColor).rgb();
+    bool seen = false;
+    for (int y = 0; y < shown.height() && !seen; ++y)
+        for (int x = 0; x < shown.width() && !seen; ++x) {
+            const QRgb pixel = shown.pixel(x, y);
+            seen = std::max({std::abs(qRed(pixel) - qRed(face)),
+                             std::abs(qGreen(pixel) - qGreen(face)),
+                             std::abs(qBlue(pixel) - qBlue(face))})
+                   <= 48;
+        }
+    QVERIFY(seen);
 }
 
 void TestWidgets::unknownEnumerationValuesAreRefused_data()
