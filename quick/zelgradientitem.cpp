@@ -36,7 +36,8 @@ void ZelGradientItem::setToColor(const QColor& color)
 
 void ZelGradientItem::setGradientStyle(Style style)
 {
-    assign(m_style, style, &ZelGradientItem::gradientStyleChanged, [this] { describe(); });
+    if (isEnumerator("gradientStyle", style, m_style))
+        assign(m_style, style, &ZelGradientItem::gradientStyleChanged, [this] { describe(); });
 }
 
 void ZelGradientItem::paint(QPainter* painter, QSize size)

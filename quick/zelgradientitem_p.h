@@ -21,8 +21,8 @@ public:
     // The nine looks, in the component's order and with the widget's names: bands from the top,
     // from the left, diagonal strips from the top-left and the top-right corner, the same four
     // mirrored about the middle, and concentric ellipses (which leave the corners to what lies
-    // behind the item).
-    enum Style {
+    // behind the item). A number that is none of them is refused with a warning.
+    enum Style : int {
         UpDown,
         RightLeft,
         UpLeftDownRight,

@@ -5,12 +5,18 @@
 // ZelPaintedItem: the base of the Qt Quick items, which shows a picture one of the components'
 // painters made. The picture is painted into an image at the window's device pixel ratio and
 // handed to the scene graph as a texture, and painted again only when the item asks for it, its
-// size changes or it moves to a screen of another ratio.
+// size changes, it moves to a screen of another ratio, or a part of it comes into view that the
+// picture lacks: the picture holds only the part of the item that its window and its clipping
+// ancestors show, so an item far larger than its window takes no more memory than that part.
 
 #include "accessibledefaults_p.h"
 
 #include <QAccessible>
+#include <QList>
+#include <QMetaEnum>
+#include <QMetaObject>
 #include <QQuickItem>
+#include <QRect>
 #include <QtQml/qqmlregistration.h>
 
 class QImage;
@@ -52,6 +58,17 @@ protected:
     {
         assign(member, value, signal, [] {});
     }
+    // Whether the value is one of its enumeration's values. A number that is none of them (given
+    // in QML or JavaScript) is refused with a warning that names it; the property keeps `held`.
+    template <typename T>
+    bool isEnumerator(const char* property, T value, T held) const
+    {
+        const QMetaEnum meta = QMetaEnum::fromType<T>();
+        if (meta.valueToKey(int(value)))
+            return true;
+        warnRefused(property, int(value), meta.name(), meta.valueToKey(int(held)));
+        return false;
+    }
 
     // What a screen reader is told (Accessible.role, .name and .description in QML), unless QML
     // gives the item values of its own, which stay.
@@ -66,11 +83,21 @@ protected:
     void itemChange(ItemChange change, const ItemChangeData& value) override;
 
 private:
-    QImage picture(QSize size, qreal ratio);
+    void warnRefused(const char* property, int value, const char* type, const char* held) const;
+    // The picture of the part of an item of that size, in its logical pixels.
+    QImage picture(QSize size, const QRect& part, qreal ratio);
+    // The part of an item of that size that the window shows, in whole logical pixels, beginning
+    // on a whole device pixel; empty when none of it is in view.
+    QRect visiblePart(QSize size, qreal ratio) const;
+    // Follows the ancestors and the window, whose moves and clips bring other parts into view.
+    void watchAncestors();
+    void ancestorMoved();
 
     bool m_dirty = true;
-    // What the texture shows: the size in whole logical pixels, and the ratio.
+    // What the texture shows: the size in whole logical pixels, the part of it, and the ratio.
     QSize m_paintedSize;
+    QRect m_paintedPart;
     qreal m_paintedRatio = 0;
+    QList<QMetaObject::Connection> m_ancestorWatches;
     ZelAccessibleDefaults m_accessible{this};
 };

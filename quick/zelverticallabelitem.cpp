@@ -9,10 +9,34 @@
 #include <QAccessible>
 #include <QPainter>
 
+#include <algorithm>
+
 static_assert(int(ZelVerticalLabelItem::Down) == int(zel::drDown)
                   && int(ZelVerticalLabelItem::ShadowLeft) == int(zel::sdLeft)
                   && int(ZelVerticalLabelItem::Lowered) == int(zel::efLowered),
               "the item's enumerations are the component's, in the same order");
+
+namespace {
+
+int clampedShift(const char* property, int pixels)
+{
+    const int clamped = std::clamp(pixels, -zel::kZelVertLabelMaxShift, zel::kZelVertLabelMaxShift);
+    if (clamped != pixels)
+        qWarning("ZelVerticalLabelItem: %s %d is beyond %d either way; it is %d", property, pixels,
+                 zel::kZelVertLabelMaxShift, clamped);
+    return clamped;
+}
+
+QFont limitedFont(const QFont& font)
+{
+    const QFont drawn = zel::ZelVertLabelDrawnFont(font);
+    if (drawn != font)
+        qWarning("ZelVerticalLabelItem: the font %s is set to %d pixels",
+                 qPrintable(font.toString()), zel::kZelVertLabelMaxPixelSize);
+    return drawn;
+}
+
+}  // namespace
 
 ZelVerticalLabelItem::ZelVerticalLabelItem(QQuickItem* parent)
     : ZelPaintedItem(parent), m_color(Qt::black), m_shadowColor(zel::ColorToQColor(zel::clGray))
@@ -31,7 +55,7 @@ void ZelVerticalLabelItem::setText(const QString& text)
 
 void ZelVerticalLabelItem::setFont(const QFont& font)
 {
-    assignMoving(m_font, font, &ZelVerticalLabelItem::fontChanged);
+    assignMoving(m_font, limitedFont(font), &ZelVerticalLabelItem::fontChanged);
 }
 
 void ZelVerticalLabelItem::setColor(const QColor& color)
@@ -41,12 +65,13 @@ void ZelVerticalLabelItem::setColor(const QColor& color)
 
 void ZelVerticalLabelItem::setDirection(Direction direction)
 {
-    assignMoving(m_direction, direction, &ZelVerticalLabelItem::directionChanged);
+    if (isEnumerator("direction", direction, m_direction))
+        assignMoving(m_direction, direction, &ZelVerticalLabelItem::directionChanged);
 }
 
 void ZelVerticalLabelItem::setSqueeze(int pixels)
 {
-    assignMoving(m_squeeze, pixels, &ZelVerticalLabelItem::squeezeChanged);
+    assignMoving(m_squeeze, clampedShift("squeeze", pixels), &ZelVerticalLabelItem::squeezeChanged);
 }
 
 void ZelVerticalLabelItem::setShadow(bool on)
@@ -56,7 +81,8 @@ void ZelVerticalLabelItem::setShadow(bool on)
 
 void ZelVerticalLabelItem::setShadowOffset(int pixels)
 {
-    assignMoving(m_shadowOffset, pixels, &ZelVerticalLabelItem::shadowOffsetChanged);
+    assignMoving(m_shadowOffset, clampedShift("shadowOffset", pixels),
+                 &ZelVerticalLabelItem::shadowOffsetChanged);
 }
 
 void ZelVerticalLabelItem::setShadowColor(const QColor& color)
@@ -66,12 +92,19 @@ void ZelVerticalLabelItem::setShadowColor(const QColor& color)
 
 void ZelVerticalLabelItem::setShadowDirection(ShadowDirection direction)
 {
-    assignMoving(m_shadowDirection, direction, &ZelVerticalLabelItem::shadowDirectionChanged);
+    if (isEnumerator("shadowDirection", direction, m_shadowDirection))
+        assignMoving(m_shadowDirection, direction, &ZelVerticalLabelItem::shadowDirectionChanged);
 }
 
 void ZelVerticalLabelItem::setEffect(Effect effect)
 {
-    assignMoving(m_effect, effect, &ZelVerticalLabelItem::effectChanged);
+    if (isEnumerator("effect", effect, m_effect))
+        assignMoving(m_effect, effect, &ZelVerticalLabelItem::effectChanged);
+}
+
+zel::TFontValue ZelVerticalLabelItem::fontValue() const
+{
+    return zel::FontValueOf(m_font, m_color);
 }
 
 zel::TZelVertLabelLook ZelVerticalLabelItem::look() const
@@ -86,6 +119,7 @@ zel::TZelVertLabelLook ZelVerticalLabelItem::look() const
     look.Effect = zel::TZel3DEffect(m_effect);
     look.ShadowDirection = zel::TZelShadowDirection(m_shadowDirection);
     look.Transparent = true;  // what lies behind the item shows between the glyphs
+    look.Caption = zel::ZelVertLabelFittingCaption(fontValue(), look);
     return look;
 }
 
@@ -93,13 +127,12 @@ void ZelVerticalLabelItem::paint(QPainter* painter, QSize)
 {
     painter->translate(m_passOrigin);
     zel::TPainterCanvas canvas(painter);
-    zel::PaintZelVertLabel(canvas, zel::FontValueOf(m_font, m_color), look());
+    zel::PaintZelVertLabel(canvas, fontValue(), look());
 }
 
 void ZelVerticalLabelItem::measure()
 {
-    const zel::TZelVertLabelRoom room =
-        zel::ZelVertLabelRoom(zel::FontValueOf(m_font, m_color), look());
+    const zel::TZelVertLabelRoom room = zel::ZelVertLabelRoom(fontValue(), look());
     m_passOrigin = room.Origin;
     setImplicitSize(room.Size.width(), room.Size.height());
 }

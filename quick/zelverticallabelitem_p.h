@@ -6,7 +6,10 @@
 // QML), showing its text as a column of upright characters reading down or up, or as one row
 // reading forward or backward, with an optional drop shadow and a raised or lowered look. The
 // widget's painter draws it, and its implicit size is the widget's size hint: room for every
-// pixel of every pass, at any shadow offset and direction.
+// pixel of every pass, at any shadow offset and direction. The widget's ranges hold here too:
+// squeeze and shadowOffset from -1024 to 1024, a font of at most 1024 pixels (a value beyond is
+// clamped, with a warning), an implicit size of at most 32767 pixels either way; a number that
+// is none of an enumeration's values is refused with a warning.
 
 #include "zelpainteditem_p.h"
 #include <zel/zelverlblpainter.h>
@@ -34,13 +37,13 @@ class ZelVerticalLabelItem : public ZelPaintedItem {
 public:
     // Forward and Backward draw one row; Down a column read downward, Up one read upward (the
     // last character on top).
-    enum Direction { Forward, Backward, Up, Down };
+    enum Direction : int { Forward, Backward, Up, Down };
     Q_ENUM(Direction)
     // The side towards which the shadow and the raised or lowered copies are displaced.
-    enum ShadowDirection { ShadowRight, ShadowLeft };
+    enum ShadowDirection : int { ShadowRight, ShadowLeft };
     Q_ENUM(ShadowDirection)
     // Raised and Lowered add a dark and a light copy of the text one pixel to either side.
-    enum Effect { NoEffect, Raised, Lowered };
+    enum Effect : int { NoEffect, Raised, Lowered };
     Q_ENUM(Effect)
 
     explicit ZelVerticalLabelItem(QQuickItem* parent = nullptr);
@@ -48,7 +51,8 @@ public:
 
     QString text() const { return m_text; }
     void setText(const QString& text);
-    // The font the text is drawn in (the application's unless set) and its colour (black).
+    // The font the text is drawn in (the application's unless set; one of more pixels is set to
+    // the largest) and its colour (black).
     QFont font() const { return m_font; }
     void setFont(const QFont& font);
     QColor color() const { return m_color; }
@@ -93,6 +97,8 @@ private:
     {
         assign(member, value, signal, [this] { measure(); });
     }
+    zel::TFontValue fontValue() const;
+    // The painter's view of the item, with as much of a column as fits the painter's coordinates.
     zel::TZelVertLabelLook look() const;
     // The implicit size and the painter's origin, from where the passes fall.
     void measure();

@@ -4,8 +4,11 @@
 #pragma once
 // How the widgets' setters store a property: the value already held changes nothing and emits
 // nothing; a new one is stored, followed by what the widget does for it (a repaint, a new size
-// hint, a word to screen readers) and then the property's signal.
+// hint, a word to screen readers) and then the property's signal. An enumeration's value that is
+// none of its enumerators is refused.
 
+#include <QMetaEnum>
+#include <QMetaObject>
 #include <QtGlobal>
 
 namespace zel {
@@ -19,6 +22,32 @@ void AssignProperty(Widget& widget, T& member, const T& value, Signal signal,
     member = value;
     changed(widget);
     Q_EMIT(widget.*signal)(value);
+}
+
+// The same for an enumeration, whose value may be a number that none of its enumerators has (a
+// cast, a name a form misspells): such a value is refused with a warning that names it, and
+// the property keeps the value it holds.
+template <typename Widget, typename T, typename Signal>
+void AssignEnumProperty(Widget& widget, const char* property, T& member, const T& value,
+                        Signal signal, void (*changed)(Widget&))
+{
+    const QMetaEnum meta = QMetaEnum::fromType<T>();
+    if (!meta.valueToKey(int(value))) {
+        qWarning("%s: %d is no %s; %s stays %s", widget.metaObject()->className(), int(value),
+                 meta.name(), property, meta.valueToKey(int(member)));
+        return;
+    }
+    AssignProperty(widget, member, value, signal, changed);
+}
+
+// A pixel count clamped to -limit..limit, with a warning where it was beyond.
+inline int ClampedPixels(const char* className, const char* property, int value, int limit)
+{
+    const int clamped = qBound(-limit, value, limit);
+    if (clamped != value)
+        qWarning("%s: %s %d is beyond %d either way; it is %d", className, property, value, limit,
+                 clamped);
+    return clamped;
 }
 
 }  // namespace zel

@@ -65,8 +65,8 @@ void ZelGradientWidget::resetToColor() { setToColor(ZelGradientWidgetPrivate::de
 
 void ZelGradientWidget::setGradientStyle(Style style)
 {
-    zel::AssignProperty(*this, d->style, style, &ZelGradientWidget::gradientStyleChanged,
-                        pictureChanged);
+    zel::AssignEnumProperty(*this, "gradientStyle", d->style, style,
+                            &ZelGradientWidget::gradientStyleChanged, pictureChanged);
 }
 
 void ZelGradientWidget::resetGradientStyle()

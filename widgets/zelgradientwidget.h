@@ -54,7 +54,8 @@ class ZEL_WIDGETS_EXPORT ZelGradientWidget : public QFrame {
         QColor toColor READ toColor WRITE setToColor RESET resetToColor NOTIFY toColorChanged)
     /**
      * \property ZelGradientWidget::gradientStyle
-     * \brief The look of the gradient; UpDown unless set.
+     * \brief The look of the gradient; UpDown unless set. A number that is none of the Style
+     * values is refused with a warning, and the style stays.
      *
      * Named gradientStyle so that QWidget::style() keeps its meaning.
      */
@@ -65,7 +66,7 @@ public:
     /**
      * The nine looks, in the gradient component's order.
      */
-    enum Style {
+    enum Style : int {
         UpDown,            ///< horizontal bands from the top to the bottom
         RightLeft,         ///< vertical bands from the left to the right
         UpLeftDownRight,   ///< diagonal strips from the top-left corner to the bottom-right one

@@ -22,8 +22,17 @@ namespace {
 
 zel::TFontValue fontValueOf(const QWidget& widget)
 {
-    return zel::FontValueOf(widget.font(), widget.palette().color(widget.foregroundRole()));
+    return zel::FontValueOf(zel::ZelVertLabelDrawnFont(widget.font()),
+                            widget.palette().color(widget.foregroundRole()));
 }
+
+int clampedShift(const char* property, int pixels)
+{
+    return zel::ClampedPixels("ZelVerticalLabel", property, pixels, zel::kZelVertLabelMaxShift);
+}
+
+// The largest size hint a window system takes.
+constexpr QSize kMaxHint(32767, 32767);
 
 // Every property but the text changes where the passes fall, and with it the size hint: the
 // layout is asked again and the label repainted.
@@ -35,7 +44,7 @@ void passesMoved(ZelVerticalLabel& label)
 
 }  // namespace
 
-zel::TZelVertLabelLook ZelVerticalLabelPrivate::look() const
+zel::TZelVertLabelLook ZelVerticalLabelPrivate::look(const zel::TFontValue& font) const
 {
     zel::TZelVertLabelLook look;
     look.Caption = text;
@@ -47,6 +56,7 @@ zel::TZelVertLabelLook ZelVerticalLabelPrivate::look() const
     look.Effect = zel::TZel3DEffect(effect);
     look.ShadowDirection = zel::TZelShadowDirection(shadowDirection);
     look.Transparent = true;
+    look.Caption = zel::ZelVertLabelFittingCaption(font, look);
     return look;
 }
 
@@ -90,13 +100,14 @@ void ZelVerticalLabel::resetText() { setText(QString()); }
 
 void ZelVerticalLabel::setDirection(Direction direction)
 {
-    zel::AssignProperty(*this, d->direction, direction, &ZelVerticalLabel::directionChanged,
-                        passesMoved);
+    zel::AssignEnumProperty(*this, "direction", d->direction, direction,
+                            &ZelVerticalLabel::directionChanged, passesMoved);
 }
 
 void ZelVerticalLabel::setSqueeze(int pixels)
 {
-    zel::AssignProperty(*this, d->squeeze, pixels, &ZelVerticalLabel::squeezeChanged, passesMoved);
+    zel::AssignProperty(*this, d->squeeze, clampedShift("squeeze", pixels),
+                        &ZelVerticalLabel::squeezeChanged, passesMoved);
 }
 
 void ZelVerticalLabel::setShadow(bool on)
@@ -106,8 +117,8 @@ void ZelVerticalLabel::setShadow(bool on)
 
 void ZelVerticalLabel::setShadowOffset(int pixels)
 {
-    zel::AssignProperty(*this, d->shadowOffset, pixels, &ZelVerticalLabel::shadowOffsetChanged,
-                        passesMoved);
+    zel::AssignProperty(*this, d->shadowOffset, clampedShift("shadowOffset", pixels),
+                        &ZelVerticalLabel::shadowOffsetChanged, passesMoved);
 }
 
 void ZelVerticalLabel::setShadowColor(const QColor& color)
@@ -118,13 +129,14 @@ void ZelVerticalLabel::setShadowColor(const QColor& color)
 
 void ZelVerticalLabel::setShadowDirection(ShadowDirection direction)
 {
-    zel::AssignProperty(*this, d->shadowDirection, direction,
-                        &ZelVerticalLabel::shadowDirectionChanged, passesMoved);
+    zel::AssignEnumProperty(*this, "shadowDirection", d->shadowDirection, direction,
+                            &ZelVerticalLabel::shadowDirectionChanged, passesMoved);
 }
 
 void ZelVerticalLabel::setEffect(Effect effect)
 {
-    zel::AssignProperty(*this, d->effect, effect, &ZelVerticalLabel::effectChanged, passesMoved);
+    zel::AssignEnumProperty(*this, "effect", d->effect, effect, &ZelVerticalLabel::effectChanged,
+                            passesMoved);
 }
 
 void ZelVerticalLabel::resetDirection()
@@ -150,7 +162,10 @@ void ZelVerticalLabel::resetEffect() { setEffect(ZelVerticalLabelPrivate::kDefau
 QSize ZelVerticalLabel::sizeHint() const
 {
     // QFrame keeps its frame, and a style sheet its border and padding, in the contents margins.
-    return zel::ZelVertLabelRoom(fontValueOf(*this), d->look()).Size.grownBy(contentsMargins());
+    const zel::TFontValue font = fontValueOf(*this);
+    return zel::ZelVertLabelRoom(font, d->look(font))
+        .Size.grownBy(contentsMargins())
+        .boundedTo(kMaxHint);
 }
 
 QSize ZelVerticalLabel::minimumSizeHint() const { return sizeHint(); }
@@ -163,7 +178,8 @@ void ZelVerticalLabel::paintEvent(QPaintEvent*)
     if (contents.isEmpty())
         return;
     const zel::TFontValue font = fontValueOf(*this);
-    const zel::TZelVertLabelLook look = d->look();
+    const zel::TZelVertLabelLook look = d->look(font);
+    // Qt limits the painting to the exposed region: nothing drawn allocates beyond it.
     painter.setClipRect(contents);
     // Far enough right and down in the contents that no pass begins outside them.
     painter.translate(contents.topLeft() + zel::ZelVertLabelRoom(font, look).Origin);
@@ -173,7 +189,11 @@ void ZelVerticalLabel::paintEvent(QPaintEvent*)
 
 void ZelVerticalLabel::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::FontChange)
+    if (event->type() == QEvent::FontChange) {
+        if (zel::ZelVertLabelDrawnFont(font()) != font())
+            qWarning("ZelVerticalLabel: the font %s is drawn at %d pixels",
+                     qPrintable(font().toString()), zel::kZelVertLabelMaxPixelSize);
         updateGeometry();
+    }
     QFrame::changeEvent(event);
 }

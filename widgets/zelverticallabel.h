@@ -37,8 +37,18 @@ class ZelVerticalLabelPrivate;
  * much.
  *
  * \b layoutDirection: direction() and shadowDirection() name the reading order and the side of
- * the shadow as they are drawn, and a right-to-left layout does not mirror them. Choose Backward
- * or ShadowLeft where a right-to-left layout should show them the other way round.
+ * the shadow as they are drawn, and a right-to-left layout does not mirror them. ShadowLeft shows
+ * the shadow on the other side. Backward reverses the characters, which for a right-to-left
+ * script spells another word: it is no mirrored look.
+ *
+ * \b Ranges: squeeze() and shadowOffset() lie between -1024 and 1024 pixels, and the text is
+ * drawn at a pixel size of at most 1024: a larger font is drawn at that size, with a warning
+ * when it is set. The size hint is never more than 32767 pixels either way. A number that is
+ * none of an enumeration's values (a cast, a misspelt name in a form) is refused with a warning,
+ * and the property keeps its value.
+ *
+ * \b Painting: the label paints only the part of itself that is exposed, so a label much larger
+ * than its window (in a scroll area) takes no more memory than the part shown.
  *
  * Screen readers get the role QAccessible::StaticText and the widget's accessibleName as its
  * name, or its text where no name is set.
@@ -49,18 +59,25 @@ class ZEL_WIDGETS_EXPORT ZelVerticalLabel : public QFrame {
      * \property ZelVerticalLabel::text
      * \brief The text shown; empty unless set. Every character is drawn as it is: no mnemonics,
      * no rich text.
+     *
+     * A column has a line for each user-perceived character: a letter with its accents (whether
+     * typed as one character or as a letter and combining marks), an emoji with its modifiers
+     * and the parts a joiner binds to it, a space, a tab. Invisible format characters (a
+     * zero-width space, a soft hyphen, a direction mark) share the line of the character before
+     * them. A column's lines end where they would pass 32767 pixels.
      */
     Q_PROPERTY(QString text READ text WRITE setText RESET resetText NOTIFY textChanged)
     /**
      * \property ZelVerticalLabel::direction
-     * \brief How the text reads; Forward unless set.
+     * \brief How the text reads; Forward unless set. Backward and Up reverse the order of the
+     * user-perceived characters, each kept whole.
      */
     Q_PROPERTY(Direction direction READ direction WRITE setDirection RESET resetDirection NOTIFY
                    directionChanged)
     /**
      * \property ZelVerticalLabel::squeeze
      * \brief Pixels by which each line of a column is pulled up against the one before; 2 unless
-     * set. Rows are not squeezed.
+     * set. Rows are not squeezed. From -1024 to 1024: a value beyond is clamped, with a warning.
      */
     Q_PROPERTY(int squeeze READ squeeze WRITE setSqueeze RESET resetSqueeze NOTIFY squeezeChanged)
     /**
@@ -71,7 +88,8 @@ class ZEL_WIDGETS_EXPORT ZelVerticalLabel : public QFrame {
     /**
      * \property ZelVerticalLabel::shadowOffset
      * \brief Pixels by which the shadow is displaced downward and sideways towards
-     * shadowDirection(); 3 unless set.
+     * shadowDirection(); 3 unless set. From -1024 to 1024: a value beyond is clamped, with a
+     * warning.
      */
     Q_PROPERTY(int shadowOffset READ shadowOffset WRITE setShadowOffset RESET resetShadowOffset
                    NOTIFY shadowOffsetChanged)
@@ -96,7 +114,7 @@ class ZEL_WIDGETS_EXPORT ZelVerticalLabel : public QFrame {
 
 public:
     /** How the text reads. */
-    enum Direction {
+    enum Direction : int {
         Forward,   ///< one row, left to right
         Backward,  ///< one row with the characters in reverse order
         Up,        ///< a column read upward: the last character on top
@@ -104,13 +122,13 @@ public:
     };
     Q_ENUM(Direction)
     /** The side towards which the shadow and the raised or lowered copies are displaced. */
-    enum ShadowDirection {
+    enum ShadowDirection : int {
         ShadowRight,  ///< to the right (and the shadow downward)
         ShadowLeft,   ///< to the left (and the shadow downward)
     };
     Q_ENUM(ShadowDirection)
     /** The look of the text. */
-    enum Effect {
+    enum Effect : int {
         NoEffect,  ///< the text alone
         Raised,    ///< a black copy a pixel down and towards shadowDirection(), a white one a
                    ///< pixel up and away from it

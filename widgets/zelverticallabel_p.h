@@ -21,8 +21,9 @@ public:
         ZelVerticalLabel::ShadowRight;
     static constexpr ZelVerticalLabel::Effect kDefaultEffect = ZelVerticalLabel::NoEffect;
 
-    // The painter's view of the label, transparent: the widget's background is Qt's business.
-    zel::TZelVertLabelLook look() const;
+    // The painter's view of the label in the font, transparent (the widget's background is Qt's
+    // business), with as much of a column as fits the painter's coordinates.
+    zel::TZelVertLabelLook look(const zel::TFontValue& font) const;
 
     QString text;
     ZelVerticalLabel::Direction direction = kDefaultDirection;

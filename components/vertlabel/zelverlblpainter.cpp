@@ -6,11 +6,18 @@
 #include <zel/extended.h>
 #include <zel/paintercanvas.h>
 
+#include <QFontInfo>
 #include <QFontMetrics>
+#include <QGuiApplication>
+#include <QPainterPath>
 #include <QRect>
+#include <QScreen>
 #include <QStringList>
+#include <QTextBoundaryFinder>
 
 #include <algorithm>
+#include <iterator>
+#include <utility>
 #include <variant>
 
 namespace zel {
@@ -26,29 +33,67 @@ constexpr TColor kLightPassColor = clWhite;
 // Bounds are signed 16-bit values; larger sizes are clamped rather than wrapped.
 constexpr int kMaxSize = 32767;
 
-// The characters of a text, one string each; a surrogate pair stays one character.
-QStringList Characters(const QString& text)
+// Format characters that a font draws, ahead of the digits they stand before (the Arabic number
+// sign and its kin): they have ink of their own.
+constexpr std::pair<char32_t, char32_t> kPrependedMarks[] = {
+    {0x0600, 0x0605}, {0x06DD, 0x06DD},   {0x070F, 0x070F},   {0x0890, 0x0891},
+    {0x08E2, 0x08E2}, {0x110BD, 0x110BD}, {0x110CD, 0x110CD},
+};
+
+// A zero-width space, a joiner, a soft hyphen, a direction mark: a character that shows nothing
+// and takes no room of its own.
+bool IsInvisibleFormat(char32_t c)
 {
-    QStringList characters;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const qsizetype length =
-            text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()
-                ? 2
-                : 1;
-        characters << text.mid(i, length);
-        i += length - 1;
+    if (QChar::category(c) != QChar::Other_Format)
+        return false;
+    return std::none_of(std::begin(kPrependedMarks), std::end(kPrependedMarks),
+                        [c](const auto& range) { return c >= range.first && c <= range.second; });
+}
+
+bool IsInvisible(const QString& cluster)
+{
+    const QList<uint> codePoints = cluster.toUcs4();
+    return std::all_of(codePoints.begin(), codePoints.end(),
+                       [](uint c) { return IsInvisibleFormat(char32_t(c)); });
+}
+
+// The cells of a text, one string each: its user-perceived characters, so that a letter keeps
+// its accents, an emoji its modifiers and joined parts, and a surrogate pair is never cut. A
+// cluster of invisible format characters joins the cell before it (or, at the start, the one
+// after it): it has no line of its own in a column. Spaces, tabs and line breaks keep theirs.
+QStringList Cells(const QString& text)
+{
+    QStringList cells;
+    QString pending;
+    QTextBoundaryFinder boundaries(QTextBoundaryFinder::Grapheme, text);
+    qsizetype start = 0;
+    for (qsizetype end = boundaries.toNextBoundary(); end != -1;
+         end = boundaries.toNextBoundary()) {
+        const QString cluster = text.mid(start, end - start);
+        start = end;
+        if (IsInvisible(cluster)) {
+            if (cells.isEmpty())
+                pending += cluster;
+            else
+                cells.last() += cluster;
+            continue;
+        }
+        cells << pending + cluster;
+        pending.clear();
     }
-    return characters;
+    if (!pending.isEmpty())
+        cells << pending;
+    return cells;
 }
 
 QString Reversed(const QString& text)
 {
-    QStringList characters = Characters(text);
-    std::reverse(characters.begin(), characters.end());
-    return characters.join(QString());
+    QStringList cells = Cells(text);
+    std::reverse(cells.begin(), cells.end());
+    return cells.join(QString());
 }
 
-int ClampSize(int value) { return std::clamp(value, 0, kMaxSize); }
+int ClampSize(qint64 value) { return int(std::clamp<qint64>(value, 0, kMaxSize)); }
 
 // value × 1.3 in extended precision, truncated: the factor lies just below 1.3, so some exact
 // multiples of ten come out one less (90 gives 116).
@@ -71,7 +116,7 @@ void DrawPass(TCanvas& canvas, const TZelVertLabelLook& look, int16_t offset, co
     }
     const auto columnWidth = static_cast<int16_t>(canvas.TextWidth(kReferenceString));
     int16_t y = kTextInset;
-    for (const QString& character : Characters(text)) {
+    for (const QString& character : Cells(text)) {
         // Centred on the middle of the column; both halves truncate toward zero.
         const auto x = static_cast<int16_t>(
             columnWidth / 2 - static_cast<int16_t>(canvas.TextWidth(character)) / 2);
@@ -81,10 +126,38 @@ void DrawPass(TCanvas& canvas, const TZelVertLabelLook& look, int16_t offset, co
     }
 }
 
-// Runs the painter without drawing anything: each text it would draw counts with its cell and
-// with its glyphs' ink, which can reach beyond the cell (an italic's overhang), so that the
-// union holds every pixel a paint can set. Glyph edges are smoothed, which can touch one pixel
-// more on every side.
+bool HasMarks(const QString& text)
+{
+    const QList<uint> codePoints = text.toUcs4();
+    return std::any_of(codePoints.begin(), codePoints.end(),
+                       [](uint c) { return QChar::isMark(char32_t(c)); });
+}
+
+// The pixels the text's glyphs can set when drawn at (0, 0) on its baseline; empty for a text
+// without ink (spaces, tabs, line breaks, invisible format characters). Qt's tight box of a
+// text without ink is empty but not null (it stands at 100000, 100000, and a tab gives it a
+// width), and it leaves out accents placed on their letter by the font: for a text with such
+// marks, or one Qt finds no ink in, the glyphs' outlines count too. Glyph edges are smoothed,
+// which can touch one pixel more on every side.
+QRect InkOf(const QFont& font, const QString& text)
+{
+    QRect ink = QFontMetrics(font).tightBoundingRect(text);
+    if (ink.isEmpty())
+        ink = QRect();
+    if (ink.isNull() || HasMarks(text)) {
+        QPainterPath outline;
+        outline.addText(0, 0, font, text);
+        const QRect outlined = outline.boundingRect().toAlignedRect();
+        if (!outlined.isEmpty())
+            ink = ink.isNull() ? outlined : ink | outlined;
+    }
+    return ink.isNull() ? QRect() : ink.adjusted(-1, -1, 1, 1);
+}
+
+// Runs the painter without drawing anything: each text it would draw counts with its glyphs'
+// ink, which can reach beyond its cell (an italic's overhang), and with its cell where the cell
+// is filled or holds ink, so that the union holds every pixel a paint can set and no more room
+// is taken for a character that shows nothing than its advance.
 class PassBoundsCanvas : public TPainterCanvas {
 public:
     void Draw(const TCanvasOperation& operation) override
@@ -93,12 +166,11 @@ public:
         if (!pass || pass->Text.isEmpty())
             return;
         const QFont font = Font().ToQFont();
-        const QRect cell(pass->X, pass->Y, TextWidth(pass->Text), TextHeight(pass->Text));
-        const QRect glyphs = QFontMetrics(font)
-                                 .tightBoundingRect(pass->Text)
-                                 .adjusted(-1, -1, 1, 1)
-                                 .translated(pass->X, pass->Y + TTextMetrics(font).Ascent());
-        Bounds |= cell | glyphs;
+        const QRect ink = InkOf(font, pass->Text);
+        if (!ink.isNull())
+            Bounds |= ink.translated(pass->X, pass->Y + TTextMetrics(font).Ascent());
+        if (!ink.isNull() || Brush().Style() == bsSolid)
+            Bounds |= QRect(pass->X, pass->Y, TextWidth(pass->Text), TextHeight(pass->Text));
     }
 
     QRect Bounds;
@@ -141,7 +213,7 @@ TZelVertLabelExtent ZelVertLabelExtent(TCanvas& canvas, const QString& caption,
                                        TZelDirection direction)
 {
     if (IsColumn(direction)) {
-        const int lines = static_cast<int>(Characters(caption).size());
+        const qint64 lines = Cells(caption).size();
         return {ScaledBy13(canvas.TextWidth(kReferenceString)),
                 ClampSize(lines * ClampSize(canvas.TextHeight(caption)) + kColumnHeightMargin)};
     }
@@ -158,8 +230,58 @@ TZelVertLabelRoom ZelVertLabelRoom(const TFontValue& font, const TZelVertLabelLo
     PaintZelVertLabel(canvas, font, look);
     // The bounds begin left of or above (0, 0) where a pass is displaced that way.
     const QRect& bounds = canvas.Bounds;
-    const QPoint origin(std::max(0, -bounds.left()), std::max(0, -bounds.top()));
-    return {origin, QSize(origin.x() + bounds.right() + 1, origin.y() + bounds.bottom() + 1)};
+    const QPoint origin(ClampSize(-qint64(bounds.left())), ClampSize(-qint64(bounds.top())));
+    return {origin, QSize(ClampSize(qint64(origin.x()) + bounds.right() + 1),
+                          ClampSize(qint64(origin.y()) + bounds.bottom() + 1))};
+}
+
+QFont ZelVertLabelDrawnFont(const QFont& font)
+{
+    int pixels = font.pixelSize();
+    if (pixels <= 0)
+        pixels = QFontInfo(font).pixelSize();
+    if (pixels <= 0) {
+        // Qt gives no pixel size for a face it cannot load at the size: reckon it from the points.
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        pixels = qRound(font.pointSizeF() * (screen ? screen->logicalDotsPerInchY() : 96) / 72);
+    }
+    if (pixels <= kZelVertLabelMaxPixelSize)
+        return font;
+    QFont drawn = font;
+    drawn.setPixelSize(kZelVertLabelMaxPixelSize);
+    return drawn;
+}
+
+QString ZelVertLabelFittingCaption(const TFontValue& font, const TZelVertLabelLook& look)
+{
+    if (!IsColumn(look.Direction))
+        return look.Caption;
+    TPainterCanvas canvas;
+    canvas.Font() = font;
+    // Every pass draws its lines where the face's do, displaced by at most these.
+    int above = 0;
+    int below = 0;
+    if (look.Shadow) {
+        above = std::min(above, int(look.ShadowOffset));
+        below = std::max(below, int(look.ShadowOffset));
+    }
+    if (look.Effect != efNormal) {
+        above = std::min(above, -1);
+        below = std::max(below, 1);
+    }
+    const int step = static_cast<int16_t>(canvas.TextHeight(look.Caption)) - look.Squeeze;
+    QStringList cells = Cells(look.Caption);
+    // An upward column draws the last cell on top.
+    if (look.Direction == drUp)
+        std::reverse(cells.begin(), cells.end());
+    qsizetype fitting = 0;
+    for (qint64 y = kTextInset; fitting < cells.size(); y += step, ++fitting)
+        if (y + above < INT16_MIN || y + below > INT16_MAX)
+            break;
+    cells.resize(fitting);
+    if (look.Direction == drUp)
+        std::reverse(cells.begin(), cells.end());
+    return cells.join(QString());
 }
 
 }  // namespace zel

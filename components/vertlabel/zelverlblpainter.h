@@ -10,6 +10,7 @@
 #include <zel/types.h>
 #include <zel/zelpainting_export.h>
 
+#include <QFont>
 #include <QObject>
 #include <QPoint>
 #include <QSize>
@@ -25,7 +26,8 @@ namespace zelverlbl {
 Q_NAMESPACE_EXPORT(ZEL_PAINTING_EXPORT)
 
 /// How the caption reads: one row forward or backward, a column read upward (the last character
-/// on top) or downward.
+/// on top) or downward. Backward and upward reverse the user-perceived characters, each kept
+/// whole with its accents; for a right-to-left script that spells another word.
 enum TZelDirection : uint8_t { drForward, drBackward, drUp, drDown };
 Q_ENUM_NS(TZelDirection)
 
@@ -75,18 +77,40 @@ struct ZEL_PAINTING_EXPORT TZelVertLabelRoom {
     friend bool operator==(const TZelVertLabelRoom&, const TZelVertLabelRoom&) = default;
 };
 
+/// The values the label's Qt faces (the widget, the Qt Quick item) take, each clamped to its range
+/// there: a font's pixel size from 1 to kZelVertLabelMaxPixelSize, squeeze and shadow offset from
+/// -kZelVertLabelMaxShift to kZelVertLabelMaxShift. Within them every pass of every line lies
+/// well inside the painter's 16-bit coordinates, and a label of a few characters stays within a
+/// screen or two.
+inline constexpr int kZelVertLabelMaxPixelSize = 1024;
+inline constexpr int kZelVertLabelMaxShift = 1024;
+/// The font as a Qt face draws it: one of more than kZelVertLabelMaxPixelSize pixels, however its
+/// size is given (in pixels, or in points that come to more, or so large that Qt cannot load the
+/// face at that size), at that many pixels; any other as it is.
+ZEL_PAINTING_EXPORT QFont ZelVertLabelDrawnFont(const QFont& font);
+
 /// Draws the label's passes (shadow, dark, light, face) in the font on the canvas, from (0, 0):
 /// what a TZelVertLabel paints, for every face of the component (the Qt widget too).
 ZEL_PAINTING_EXPORT void PaintZelVertLabel(TCanvas& canvas, const TFontValue& font,
                                            const TZelVertLabelLook& look);
 /// The size the label gives itself, measured in the canvas's font: the column directions as wide
 /// as "W" and as high as the caption's lines, the row directions as the caption; both with slack.
+/// A column has a line for each user-perceived character (a letter with its accents, an emoji
+/// with its modifiers and joined parts, a space); invisible format characters such as a
+/// zero-width space or a soft hyphen share the line of the character before them.
 ZEL_PAINTING_EXPORT TZelVertLabelExtent ZelVertLabelExtent(TCanvas& canvas, const QString& caption,
                                                            TZelDirection direction);
 /// The room the label's passes take in the font, in the font's logical pixels (the same at every
 /// device pixel ratio): the label's extent, grown where a pass reaches beyond it (a shadow to the
 /// left, a negative offset, an italic's overhang, the smoothed edges of the glyphs).
+/// Neither side of the room, nor the origin, is larger than 32767.
 ZEL_PAINTING_EXPORT TZelVertLabelRoom ZelVertLabelRoom(const TFontValue& font,
+                                                       const TZelVertLabelLook& look);
+/// The caption that a face which never wraps coordinates round shows of the look in the font: in
+/// a column, the cells whose lines begin, in every pass, within the painter's 16-bit coordinates
+/// (the control draws the ones after them wrapped round, over the first); a row's whole caption.
+/// An upward column keeps the cells it draws on top, the last ones.
+ZEL_PAINTING_EXPORT QString ZelVertLabelFittingCaption(const TFontValue& font,
                                                        const TZelVertLabelLook& look);
 
 }  // namespace zel

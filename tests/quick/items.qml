@@ -4,7 +4,8 @@
 import QtQuick
 import Zel.Components
 
-// Both items on a plain backdrop, placed at whole pixels; the tests set their properties.
+// Both items on a plain backdrop, placed at whole device pixels at the usual ratios (1.25, 1.5,
+// 2); the tests set their properties.
 Rectangle {
     width: 320
     height: 360
@@ -12,16 +13,16 @@ Rectangle {
 
     ZelGradient {
         objectName: "gradient"
-        x: 7
-        y: 5
+        x: 8
+        y: 4
         width: 61
         height: 37
     }
 
     ZelVerticalLabel {
         objectName: "label"
-        x: 90
-        y: 5
+        x: 92
+        y: 4
         color: "#202080"
     }
 }

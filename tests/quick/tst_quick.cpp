@@ -6,6 +6,7 @@
 // pixels at the screen's pixel ratio, the same label size, properties that notify and repaint
 // once, a place in QML layouts, and what a screen reader is told.
 
+#include "peakmemory.h"
 #include "picturediff.h"
 #include <zel/graphics.h>
 #include <zel/zelgradientwidget.h>
@@ -15,14 +16,18 @@
 #include <QAccessible>
 #include <QLoggingCategory>
 #include <QMetaProperty>
+#include <QQmlContext>
 #include <QQmlEngine>
+#include <QQmlExpression>
 #include <QQuickItem>
 #include <QQuickItemGrabResult>
 #include <QQuickView>
+#include <QRegularExpression>
 #include <QSGRendererInterface>
 #include <QtTest>
 
 #include <algorithm>
+#include <climits>
 #include <memory>
 
 using namespace zel;
@@ -44,9 +49,18 @@ struct LabelLook {
     QFont Font = QFont();
 };
 
+// What an extreme label takes, in clipped.qml's viewport.
+struct ExtremeLabel {
+    int PixelSize = 20;
+    int ShadowOffset = 3;
+    int Squeeze = 2;
+    QString Caption = QStringLiteral("Label");
+};
+
 }  // namespace
 
 Q_DECLARE_METATYPE(LabelLook)
+Q_DECLARE_METATYPE(ExtremeLabel)
 
 namespace {
 
@@ -86,6 +100,39 @@ void AddLabelLooks()
     up.Squeeze = 6;
     up.Font = FontOf("Arial", 20, false, true);
     QTest::newRow("column up, squeezed, raised") << up;
+    LabelLook accented{QStringLiteral("Cafe\u0301 \u200bZo\u00ad"), ZelVerticalLabel::Down, true, 2,
+                       Qt::red};
+    accented.Font = FontOf("DejaVu Sans", 20);
+    QTest::newRow("column with an accent and invisible characters") << accented;
+}
+
+// Captions as people paste them, in every direction.
+void AddRealCaptions()
+{
+    QTest::addColumn<LabelLook>("look");
+    struct Caption {
+        const char* Name;
+        QString Text;
+    };
+    const Caption captions[] = {
+        {"combining accent", QStringLiteral("Cafe\u0301")},
+        {"zero-width space", QStringLiteral("Caf\u200be")},
+        {"zero-width joiner", QStringLiteral("Ca\u200dfe")},
+        {"soft hyphen", QStringLiteral("Ca\u00adfe")},
+        {"tab", QStringLiteral("Ca\tfe")},
+        {"line break", QStringLiteral("Ca\nfe")},
+        {"emoji with a skin tone", QString::fromUtf8("ok\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD")},
+        {"emoji joined by joiners",
+         QString::fromUtf8("\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D"
+                           "\xF0\x9F\x91\xA7")},
+    };
+    const QMetaEnum directions = QMetaEnum::fromType<ZelVerticalLabel::Direction>();
+    for (const Caption& caption : captions)
+        for (int d = 0; d < directions.keyCount(); ++d) {
+            LabelLook look{caption.Text, ZelVerticalLabel::Direction(directions.value(d))};
+            look.Font = FontOf("DejaVu Sans", 20);
+            QTest::addRow("%s, %s", caption.Name, directions.key(d)) << look;
+        }
 }
 
 void ApplyLook(QObject* item, const LabelLook& look)
@@ -182,11 +229,12 @@ public:
     qreal Ratio() const { return m_view.effectiveDevicePixelRatio(); }
     QQuickView& View() { return m_view; }
     // The window's picture of the item, in device pixels.
-    QImage Shown(QQuickItem* item)
+    QImage Shown(QQuickItem* item) { return Shown(item->mapRectToScene(item->boundingRect())); }
+    // The window's picture of a part of the scene, in device pixels.
+    QImage Shown(const QRectF& place)
     {
         const QImage window =
             m_view.grabWindow().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        const QRectF place = item->mapRectToScene(item->boundingRect());
         QImage picture =
             window.copy(QRectF(place.topLeft() * Ratio(), place.size() * Ratio()).toRect());
         picture.setDevicePixelRatio(Ratio());
@@ -215,23 +263,70 @@ public:
     // The pictures painted since the last call.
     int Take()
     {
-        const int count = m_paints;
-        m_paints = 0;
+        const int count = int(m_lines.size());
+        m_lines.clear();
         return count;
+    }
+    // The size of each picture painted since the last call, in device pixels.
+    QList<QSize> TakeSizes()
+    {
+        QList<QSize> sizes;
+        static const QRegularExpression size(QStringLiteral(" in (\\d+)x(\\d+) device pixels$"));
+        for (const QString& line : std::as_const(m_lines))
+            if (const QRegularExpressionMatch match = size.match(line); match.hasMatch())
+                sizes << QSize(match.captured(1).toInt(), match.captured(2).toInt());
+        m_lines.clear();
+        return sizes;
     }
 
 private:
     static void Handler(QtMsgType type, const QMessageLogContext& context, const QString& text)
     {
         if (qstrcmp(context.category, "zel.quick.paint") == 0)
-            ++s_log->m_paints;
+            s_log->m_lines << text;
         else
             s_log->m_previous(type, context, text);
     }
     static inline PaintLog* s_log = nullptr;
     QtMessageHandler m_previous = nullptr;
-    int m_paints = 0;
+    QStringList m_lines;
 };
+
+// Whether the picture shows the expected one: the same pixels, but that where the label paints,
+// each pass of its text may round to another step of a channel (see labelPixelsAreTheWidgets).
+QString Unlike(const QImage& shown, const QImage& expected, int passes)
+{
+    if (shown.size() != expected.size())
+        return QStringLiteral("size %1x%2, expected %3x%4")
+            .arg(shown.width())
+            .arg(shown.height())
+            .arg(expected.width())
+            .arg(expected.height());
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            if (ChannelDistance(shown.pixel(x, y), expected.pixel(x, y)) > passes)
+                return QStringLiteral("device pixel %1,%2: %3, expected %4")
+                    .arg(x)
+                    .arg(y)
+                    .arg(shown.pixel(x, y), 8, 16)
+                    .arg(expected.pixel(x, y), 8, 16);
+    return {};
+}
+
+// A part of the widget's own paint over a background, at the given pixel ratio.
+QImage WidgetPart(QWidget& widget, const QRect& part, qreal ratio, QRgb background)
+{
+    QImage image((QSizeF(part.size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(QColor::fromRgba(background));
+    image.setDevicePixelRatio(ratio);
+    widget.render(&image, QPoint(), QRegion(part), QWidget::DrawChildren);
+    return image;
+}
+
+QString Described(const QSize& size)
+{
+    return QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+}
 
 }  // namespace
 
@@ -252,6 +347,15 @@ private slots:
     void layoutsGiveTheLabelItsSize();
     void screenReadersHearRoleNameAndDescription();
     void accessibleValuesFromQmlStay();
+    void realCaptionsSizeAsTheWidget_data();
+    void realCaptionsSizeAsTheWidget();
+    void valuesBeyondTheRangesAreClamped_data();
+    void valuesBeyondTheRangesAreClamped();
+    void unknownEnumerationValuesAreRefused_data();
+    void unknownEnumerationValuesAreRefused();
+    void partsInViewArePaintedAsTheWholeIs();
+    void extremeLabelsTakeTheMemoryOfWhatIsShown_data();
+    void extremeLabelsTakeTheMemoryOfWhatIsShown();
 };
 
 void TestQuick::initTestCase()
@@ -515,6 +619,254 @@ void TestQuick::accessibleValuesFromQmlStay()
     QAccessibleInterface* label = QAccessible::queryAccessibleInterface(labelItem);
     QCOMPARE(label->role(), QAccessible::Heading);
     QCOMPARE(label->text(QAccessible::Name), QStringLiteral("Title"));
+}
+
+void TestQuick::realCaptionsSizeAsTheWidget_data() { AddRealCaptions(); }
+
+// The item sizes a caption of real text as the widget does, to what it shows.
+void TestQuick::realCaptionsSizeAsTheWidget()
+{
+    QFETCH(LabelLook, look);
+    Scene scene;
+    QQuickItem* item = scene.LoadLabel(look);
+    QVERIFY(item);
+    const QSize hint = LabelWidget(look)->sizeHint();
+    QVERIFY2(hint.width() < 1000 && hint.height() < 1000, qPrintable(Described(hint)));
+    QCOMPARE(QSizeF(item->implicitWidth(), item->implicitHeight()), QSizeF(hint));
+}
+
+void TestQuick::valuesBeyondTheRangesAreClamped_data()
+{
+    QTest::addColumn<QByteArray>("property");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("stored");
+    for (const char* property : {"squeeze", "shadowOffset"}) {
+        QTest::addRow("%s 1024", property) << QByteArray(property) << 1024 << 1024;
+        QTest::addRow("%s 20000", property) << QByteArray(property) << 20000 << 1024;
+        QTest::addRow("%s INT_MAX", property) << QByteArray(property) << INT_MAX << 1024;
+        QTest::addRow("%s INT_MIN", property) << QByteArray(property) << INT_MIN << -1024;
+    }
+    for (int pixels : {1024, 8000, 32767, 100000})
+        QTest::addRow("font of %d pixels", pixels)
+            << QByteArray("font") << pixels << std::min(pixels, 1024);
+}
+
+// The widget's ranges hold for the item: squeeze and shadow offset from -1024 to 1024, a font of
+// at most 1024 pixels. A value beyond is stored clamped, with a warning, and the implicit size is
+// the widget's for the stored value.
+void TestQuick::valuesBeyondTheRangesAreClamped()
+{
+    QFETCH(QByteArray, property);
+    QFETCH(int, value);
+    QFETCH(int, stored);
+    Scene scene;
+    QVERIFY(scene.Load("items.qml"));
+    QQuickItem* item = scene.Item("label");
+    item->setProperty("text", QStringLiteral("Zel"));
+    item->setProperty("direction", int(ZelVerticalLabel::Down));
+    item->setProperty("shadow", true);
+    auto widget = LabelWidget(LabelLook{QStringLiteral("Zel"), ZelVerticalLabel::Down, true});
+    if (property == "font") {
+        if (value != stored)
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression(QStringLiteral("^ZelVerticalLabelItem: the "
+                                                                   "font .* is set to 1024 "
+                                                                   "pixels$")));
+        item->setProperty("font", FontOf("DejaVu Sans", value));
+        QCOMPARE(item->property("font").value<QFont>().pixelSize(), stored);
+        widget->setFont(FontOf("DejaVu Sans", stored));
+    } else {
+        if (value != stored)
+            QTest::ignoreMessage(QtWarningMsg,
+                                 qPrintable(QStringLiteral("ZelVerticalLabelItem: %1 %2 is beyond "
+                                                           "1024 either way; it is %3")
+                                                .arg(QString::fromLatin1(property))
+                                                .arg(value)
+                                                .arg(stored)));
+        item->setProperty(property, value);
+        QCOMPARE(item->property(property).toInt(), stored);
+        widget->setProperty(property, stored);
+    }
+    QCOMPARE(QSizeF(item->implicitWidth(), item->implicitHeight()), QSizeF(widget->sizeHint()));
+}
+
+void TestQuick::unknownEnumerationValuesAreRefused_data()
+{
+    QTest::addColumn<QByteArray>("item");
+    QTest::addColumn<QByteArray>("property");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QString>("warning");
+    QTest::newRow("gradientStyle 99")
+        << QByteArray("gradient") << QByteArray("gradientStyle") << 99
+        << "ZelGradientItem: 99 is no Style; gradientStyle stays UpDown";
+    QTest::newRow("direction 77")
+        << QByteArray("label") << QByteArray("direction") << 77
+        << "ZelVerticalLabelItem: 77 is no Direction; direction stays Forward";
+    QTest::newRow("shadowDirection 2")
+        << QByteArray("label") << QByteArray("shadowDirection") << 2
+        << "ZelVerticalLabelItem: 2 is no ShadowDirection; shadowDirection stays ShadowRight";
+    QTest::newRow("effect -1") << QByteArray("label") << QByteArray("effect") << -1
+                               << "ZelVerticalLabelItem: -1 is no Effect; effect stays NoEffect";
+}
+
+// A number that is none of an enumeration's values, set in QML or from C++, is refused: the
+// value stays, nothing is signalled, nothing repainted, and a warning names it.
+void TestQuick::unknownEnumerationValuesAreRefused()
+{
+    QFETCH(QByteArray, item);
+    QFETCH(QByteArray, property);
+    QFETCH(int, value);
+    QFETCH(QString, warning);
+    Scene scene;
+    QVERIFY(scene.Load("items.qml"));
+    QQuickItem* target = scene.Item(item.constData());
+    target->setProperty("text", QStringLiteral("Label"));
+    const QVariant held = target->property(property);
+    PaintLog paints;
+    scene.Shown(target);
+    paints.Take();
+    const QMetaProperty meta =
+        target->metaObject()->property(target->metaObject()->indexOfProperty(property));
+    QSignalSpy spy(target, meta.notifySignal());
+
+    QTest::ignoreMessage(QtWarningMsg, qPrintable(warning));
+    QQmlExpression assignment(scene.View().engine()->rootContext(), target,
+                              QStringLiteral("%1 = %2").arg(QLatin1String(property)).arg(value));
+    assignment.evaluate();
+    QVERIFY(!assignment.hasError());
+    QTest::ignoreMessage(QtWarningMsg, qPrintable(warning));
+    target->setProperty(property, value);
+    QCOMPARE(target->property(property), held);
+    QCOMPARE(spy.count(), 0);
+    scene.Shown(target);
+    QCOMPARE(paints.Take(), 0);
+}
+
+// An item far larger than what its window shows of it paints only that part, with the pixels the
+// whole picture has there, and paints again when its content is moved so that another part
+// comes into view; a part that is out of view is not painted at all.
+void TestQuick::partsInViewArePaintedAsTheWholeIs()
+{
+    Scene scene;
+    QVERIFY(scene.Load("clipped.qml"));
+    const qreal ratio = scene.Ratio();
+    QQuickItem* content = scene.Item("content");
+    QQuickItem* label = scene.Item("label");
+    QQuickItem* gradient = scene.Item("gradient");
+    const QRectF viewport = scene.Item("viewport")->mapRectToScene(QRectF(0, 0, 200, 160));
+    LabelLook look{QStringLiteral("Zel"), ZelVerticalLabel::Down, true, 6, Qt::red};
+    look.Font = FontOf("DejaVu Sans", 180);
+    ApplyLook(label, look);
+    gradient->setProperty("gradientStyle", int(ZelGradientWidget::Ellipse));
+    auto widget = LabelWidget(look);
+    QCOMPARE(label->size(), QSizeF(widget->size()));
+    QVERIFY(widget->height() > 3 * 160);
+    ZelGradientWidget gradientWidget;
+    gradientWidget.setGradientStyle(ZelGradientWidget::Ellipse);
+    gradientWidget.resize(3000, 2000);
+    const QSize deviceViewport = (viewport.size() * ratio).toSize();
+    const auto small = [&](const QList<QSize>& sizes) {
+        return std::all_of(sizes.begin(), sizes.end(), [&](QSize size) {
+            return size.width() <= deviceViewport.width() + 1
+                   && size.height() <= deviceViewport.height() + 1;
+        });
+    };
+    PaintLog paints;
+
+    // The label's top left corner; the gradient lies beyond the viewport's right edge.
+    QString difference = Unlike(scene.Shown(viewport),
+                                WidgetPart(*widget, QRect(0, 0, 200, 160), ratio, kBackdrop), 2);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    QList<QSize> sizes = paints.TakeSizes();
+    QCOMPARE(sizes.size(), 1);
+    QVERIFY2(small(sizes), qPrintable(Described(sizes.first())));
+
+    // Scrolled down: another part of the label.
+    content->setY(-400);
+    difference = Unlike(scene.Shown(viewport),
+                        WidgetPart(*widget, QRect(0, 400, 200, 160), ratio, kBackdrop), 2);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    sizes = paints.TakeSizes();
+    QCOMPARE(sizes.size(), 1);
+    QVERIFY2(small(sizes), qPrintable(Described(sizes.first())));
+
+    // Scrolled right, far down: the label is out of view, a part of the gradient in it.
+    content->setX(-260);
+    content->setY(-900);
+    difference = Unlike(scene.Shown(viewport.adjusted(40, 0, 0, 0)),
+                        WidgetPart(gradientWidget, QRect(0, 900, 160, 160), ratio, kBackdrop), 0);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    sizes = paints.TakeSizes();
+    QCOMPARE(sizes.size(), 1);
+    QVERIFY2(small(sizes), qPrintable(Described(sizes.first())));
+
+    // Within the part painted last nothing is painted again; beyond it, the part in view is.
+    content->setX(-240);
+    scene.Shown(viewport);
+    QCOMPARE(paints.Take(), 0);
+    content->setX(-280);
+    difference = Unlike(scene.Shown(viewport.adjusted(20, 0, 0, 0)),
+                        WidgetPart(gradientWidget, QRect(0, 900, 180, 160), ratio, kBackdrop), 0);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    QCOMPARE(paints.Take(), 1);
+}
+
+void TestQuick::extremeLabelsTakeTheMemoryOfWhatIsShown_data()
+{
+    QTest::addColumn<ExtremeLabel>("label");
+    QTest::newRow("pixel size 8000") << ExtremeLabel{.PixelSize = 8000};
+    QTest::newRow("pixel size 32767") << ExtremeLabel{.PixelSize = 32767};
+    QTest::newRow("pixel size 100000") << ExtremeLabel{.PixelSize = 100000};
+    QTest::newRow("shadow offset 32767") << ExtremeLabel{.ShadowOffset = 32767};
+    QTest::newRow("shadow offset INT_MAX") << ExtremeLabel{.ShadowOffset = INT_MAX};
+    QTest::newRow("squeeze 20000") << ExtremeLabel{.Squeeze = 20000};
+    QTest::newRow("column of 5000 characters")
+        << ExtremeLabel{.PixelSize = 12, .Caption = QString(5000, u'x')};
+}
+
+// However extreme its values, a label in a small clipping viewport paints a picture no larger
+// than the viewport, takes no more memory than that and its window, and stays within 32767
+// pixels. Measured as the peak of the memory the process holds from before the scene is
+// loaded until it has been shown.
+void TestQuick::extremeLabelsTakeTheMemoryOfWhatIsShown()
+{
+    QFETCH(ExtremeLabel, label);
+    if (!test::MarkPeakResident())
+        QSKIP("the kernel does not let this process reset its peak resident size");
+    const qint64 before = test::ResidentBytes();
+    QSize implicit;
+    QList<QSize> sizes;
+    qreal ratio = 1;
+    {
+        Scene scene;
+        QVERIFY(scene.Load("clipped.qml"));
+        ratio = scene.Ratio();
+        QQuickItem* item = scene.Item("label");
+        PaintLog paints;
+        // The clamped values warn; the warnings are told apart in the tests of the ranges.
+        item->setProperty("text", label.Caption);
+        item->setProperty("direction", int(ZelVerticalLabel::Down));
+        item->setProperty("shadow", true);
+        item->setProperty("shadowOffset", label.ShadowOffset);
+        item->setProperty("squeeze", label.Squeeze);
+        item->setProperty("font", FontOf("DejaVu Sans", label.PixelSize));
+        scene.Shown(scene.Item("viewport")->mapRectToScene(QRectF(0, 0, 200, 160)));
+        implicit = QSizeF(item->implicitWidth(), item->implicitHeight()).toSize();
+        sizes = paints.TakeSizes();
+    }
+    const qint64 peak = test::PeakResidentBytes() - before;
+    QVERIFY2(implicit.width() <= 32767 && implicit.height() <= 32767,
+             qPrintable(Described(implicit)));
+    QVERIFY(!sizes.isEmpty());
+    for (const QSize& size : std::as_const(sizes))
+        QVERIFY2(size.width() <= 200 * ratio + 1 && size.height() <= 160 * ratio + 1,
+                 qPrintable(Described(size)));
+    // The window, its picture for the grab, and what Qt paints through.
+    const qint64 windowBytes = qint64(320 * ratio) * qint64(360 * ratio) * 4;
+    const qint64 kSlack = (qint64(160) << 20) + test::kHeldBySanitizer;
+    QVERIFY2(peak <= 4 * windowBytes + kSlack, qPrintable(QString::number(peak >> 20)));
+    qInfo("%s: %lld MB at the peak, implicit size %s", QTest::currentDataTag(), peak >> 20,
+          qPrintable(Described(implicit)));
 }
 
 QTEST_MAIN(TestQuick)

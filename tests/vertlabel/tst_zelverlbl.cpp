@@ -14,6 +14,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFontInfo>
+#include <QHash>
 #include <QImage>
 #include <QMetaProperty>
 #include <QPainter>
@@ -217,6 +219,57 @@ TZelVertLabelExtent MeasuredExtent(const TFontValue& font, const TZelVertLabelLo
     return ZelVertLabelExtent(canvas, look.Caption, look.Direction);
 }
 
+// The texts the painter draws, in order, on a canvas of the example's metrics.
+class TextsCanvas : public RecordingCanvas {
+public:
+    QStringList Texts;
+    QList<int> Ys;
+    void Draw(const TCanvasOperation& operation) override
+    {
+        if (const auto* text = std::get_if<TTextOut>(&operation)) {
+            Texts << text->Text;
+            Ys << text->Y;
+        }
+        RecordingCanvas::Draw(operation);
+    }
+};
+
+// Emoji: a thumb with a skin tone, and a family of three joined by zero-width joiners.
+const QString kThumbWithTone = QString::fromUtf8("\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD");
+const QString kFamily =
+    QString::fromUtf8("\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7");
+
+// The room as a rectangle in the label's own coordinates: the passes' origin at (0, 0).
+QRect RoomRect(const TZelVertLabelRoom& room) { return QRect(-room.Origin, room.Size); }
+
+// The pixels the label sets, painted from the room's origin in room to spare, in the label's own
+// coordinates.
+QRect PaintedInk(const TFontValue& font, const TZelVertLabelLook& look)
+{
+    constexpr int kSpare = 40;
+    const TZelVertLabelRoom room = ZelVertLabelRoom(font, look);
+    const QRgb backdrop = qRgb(0x30, 0xc0, 0x50);
+    QImage image(room.Size + QSize(2 * kSpare, 2 * kSpare), QImage::Format_RGB32);
+    image.fill(backdrop);
+    {
+        QPainter painter(&image);
+        painter.translate(QPoint(kSpare, kSpare) + room.Origin);
+        TPainterCanvas canvas(&painter);
+        PaintZelVertLabel(canvas, font, look);
+    }
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != backdrop)
+                ink |= QRect(x - kSpare - room.Origin.x(), y - kSpare - room.Origin.y(), 1, 1);
+    return ink;
+}
+
+QString Described(const QRect& r)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
 }  // namespace
 
 Q_DECLARE_METATYPE(zel::TZelVertLabelLook)
@@ -273,6 +326,20 @@ private Q_SLOTS:
     void passRoomOfShiftedRows();
     void passRoomHoldsEveryPass_data();
     void passRoomHoldsEveryPass();
+
+    // Text as people write it: grapheme cells, characters without ink, the 16-bit range.
+    void cellsAreUserPerceivedCharacters_data();
+    void cellsAreUserPerceivedCharacters();
+    void charactersWithoutInkTakeNoRoom_data();
+    void charactersWithoutInkTakeNoRoom();
+    void accentsAndEmojiTakeTheRoomOfTheirInk_data();
+    void accentsAndEmojiTakeTheRoomOfTheirInk();
+    void roomStaysWithin16Bits_data();
+    void roomStaysWithin16Bits();
+    void fittingCaptionEndsBeforeLinesWrap_data();
+    void fittingCaptionEndsBeforeLinesWrap();
+    void drawnFontIsAtMostTheLargest_data();
+    void drawnFontIsAtMostTheLargest();
 
     // The real canvas the label relies on.
     void realCanvasFillsTextCell_data();
@@ -1163,6 +1230,339 @@ void TstZelVertLabel::passRoomHoldsEveryPass()
         QVERIFY(ink.right() >= room.Size.width() - 1 - kSlack);
     if (room.Size.height() > room.Origin.y() + extent.Height)
         QVERIFY(ink.bottom() >= room.Size.height() - 1 - kSlack);
+}
+
+void TstZelVertLabel::cellsAreUserPerceivedCharacters_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<TZelDirection>("direction");
+    QTest::addColumn<QStringList>("drawn");
+
+    const QString accented = QStringLiteral("e\u0301");
+    const QString composed = QStringLiteral("\u00e9");
+    QTest::newRow("combining accent")
+        << QStringLiteral("Cafe\u0301") << drDown << QStringList{"C", "a", "f", accented};
+    QTest::newRow("composed accent")
+        << QStringLiteral("Caf\u00e9") << drDown << QStringList{"C", "a", "f", composed};
+    QTest::newRow("combining accent upward")
+        << QStringLiteral("Cafe\u0301") << drUp << QStringList{accented, "f", "a", "C"};
+    QTest::newRow("two accents on one letter") << QStringLiteral("o\u0302\u0323k") << drDown
+                                               << QStringList{QStringLiteral("o\u0302\u0323"), "k"};
+    QTest::newRow("emoji with a skin tone")
+        << QStringLiteral("a") + kThumbWithTone << drDown << QStringList{"a", kThumbWithTone};
+    QTest::newRow("emoji joined by joiners")
+        << kFamily + QStringLiteral("b") << drUp << QStringList{QStringLiteral("b"), kFamily};
+    QTest::newRow("flag") << QString::fromUtf8("\xF0\x9F\x87\xA9\xF0\x9F\x87\xAA") << drDown
+                          << QStringList{QString::fromUtf8("\xF0\x9F\x87\xA9\xF0\x9F\x87\xAA")};
+    const QString scriptA = QString::fromUtf8("\xF0\x9D\x92\x9C");
+    const QString scriptC = QString::fromUtf8("\xF0\x9D\x92\x9E");
+    QTest::newRow("surrogate pairs upward")
+        << scriptA + scriptC << drUp << QStringList{scriptC, scriptA};
+    // Invisible format characters share the line of the character before them.
+    QTest::newRow("zero-width space")
+        << QStringLiteral("a\u200bb") << drDown << QStringList{QStringLiteral("a\u200b"), "b"};
+    QTest::newRow("zero-width space upward")
+        << QStringLiteral("a\u200bb") << drUp << QStringList{"b", QStringLiteral("a\u200b")};
+    QTest::newRow("leading zero-width space")
+        << QStringLiteral("\u200bab") << drDown << QStringList{QStringLiteral("\u200ba"), "b"};
+    QTest::newRow("soft hyphen") << QStringLiteral("a\u00adb") << drDown
+                                 << QStringList{QStringLiteral("a\u00ad"), "b"};
+    QTest::newRow("zero-width joiner")
+        << QStringLiteral("a\u200db") << drDown << QStringList{QStringLiteral("a\u200d"), "b"};
+    QTest::newRow("direction mark")
+        << QStringLiteral("a\u200fb") << drDown << QStringList{QStringLiteral("a\u200f"), "b"};
+    QTest::newRow("only a zero-width space")
+        << QStringLiteral("\u200b") << drDown << QStringList{QStringLiteral("\u200b")};
+    // A number sign has ink: it is the first part of the number it stands before, and a line of
+    // its own at the end.
+    QTest::newRow("number sign") << QStringLiteral("\u06001\u0600") << drDown
+                                 << QStringList{QStringLiteral("\u06001"),
+                                                QStringLiteral("\u0600")};
+    // Spaces, tabs and line breaks keep their lines, as a space between words does.
+    QTest::newRow("tab") << QStringLiteral("a\tb") << drDown << QStringList{"a", "\t", "b"};
+    QTest::newRow("line break") << QStringLiteral("a\r\nb") << drDown
+                                << QStringList{"a", "\r\n", "b"};
+    // A row reverses the same cells.
+    QTest::newRow("row backward") << QStringLiteral("Cafe\u0301") + kThumbWithTone
+                                         + QStringLiteral("\u200bx")
+                                  << drBackward
+                                  << QStringList{QStringLiteral("x") + kThumbWithTone
+                                                 + QStringLiteral("\u200be\u0301faC")};
+    QTest::newRow("row forward") << QStringLiteral("Cafe\u0301\u200b") << drForward
+                                 << QStringList{QStringLiteral("Cafe\u0301\u200b")};
+}
+
+// A column draws one line for each user-perceived character, and is as high as those lines.
+void TstZelVertLabel::cellsAreUserPerceivedCharacters()
+{
+    QFETCH(QString, caption);
+    QFETCH(TZelDirection, direction);
+    QFETCH(QStringList, drawn);
+    auto label = ExampleLabel();
+    label->SetCaption(caption);
+    label->SetZelDirection(direction);
+    TextsCanvas canvas;
+    UseExampleMetrics(canvas);
+
+    label->PaintWith(canvas);
+    QCOMPARE(canvas.Texts, drawn);
+    const bool column = direction == drUp || direction == drDown;
+    QCOMPARE(int(label->Height()), column ? int(drawn.size()) * 28 + 5 : 36);
+    if (column)
+        for (int i = 0; i < canvas.Ys.size(); ++i)
+            QCOMPARE(canvas.Ys.at(i), 1 + 26 * i);
+}
+
+namespace {
+
+void AddDirections(const char* name, const QString& caption, const QString& reference,
+                   std::initializer_list<TZelDirection> directions)
+{
+    const QMetaEnum names = QMetaEnum::fromType<TZelDirection>();
+    for (const char* face : {"DejaVu Sans", "Liberation Serif"})
+        for (const TZelDirection direction : directions)
+            QTest::addRow("%s, %s, %s", name, names.valueToKey(direction), face)
+                << QString::fromLatin1(face) << caption << reference << direction;
+}
+
+constexpr std::initializer_list<TZelDirection> kAllDirections = {drForward, drBackward, drUp,
+                                                                 drDown};
+constexpr std::initializer_list<TZelDirection> kColumns = {drUp, drDown};
+
+}  // namespace
+
+void TstZelVertLabel::charactersWithoutInkTakeNoRoom_data()
+{
+    QTest::addColumn<QString>("face");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("reference");
+    QTest::addColumn<TZelDirection>("direction");
+
+    const QString plain = QStringLiteral("Cafe");
+    AddDirections("zero-width space", QStringLiteral("Caf\u200be"), plain, kAllDirections);
+    AddDirections("leading zero-width space", QStringLiteral("\u200bCafe"), plain, kAllDirections);
+    AddDirections("zero-width joiner", QStringLiteral("Ca\u200dfe"), plain, kAllDirections);
+    AddDirections("soft hyphen", QStringLiteral("Ca\u00adfe"), plain, kAllDirections);
+    AddDirections("word joiner", QStringLiteral("Cafe\u2060"), plain, kAllDirections);
+    AddDirections("byte order mark", QStringLiteral("\ufeffCafe"), plain, kAllDirections);
+    AddDirections("line break in a row", QStringLiteral("Ca\nfe"), plain, {drForward, drBackward});
+    // In a column they are blank lines, as a space is.
+    const QString spaced = QStringLiteral("Ca fe");
+    AddDirections("tab in a column", QStringLiteral("Ca\tfe"), spaced, kColumns);
+    AddDirections("line break in a column", QStringLiteral("Ca\nfe"), spaced, kColumns);
+    AddDirections("two-part line break in a column", QStringLiteral("Ca\r\nfe"), spaced, kColumns);
+}
+
+// A character that shows nothing takes no room beyond its advance: the label's room is that of
+// the same caption without it, or with a space for a blank line. An opaque label fills the cell
+// of a tab, as wide as the tab's advance; the others have none.
+void TstZelVertLabel::charactersWithoutInkTakeNoRoom()
+{
+    QFETCH(QString, face);
+    QFETCH(QString, caption);
+    QFETCH(QString, reference);
+    QFETCH(TZelDirection, direction);
+    const TFontValue font = PixelFontValue(face, 20);
+    for (const bool transparent : {true, false}) {
+        if (!transparent && caption.contains(u'\t'))
+            continue;
+        TZelVertLabelLook look =
+            ShadowedLook(caption, direction, sdRight, 2, efRaised, transparent);
+        TZelVertLabelLook without = look;
+        without.Caption = reference;
+        QCOMPARE(MeasuredExtent(font, look), MeasuredExtent(font, without));
+        QCOMPARE(ZelVertLabelRoom(font, look), ZelVertLabelRoom(font, without));
+    }
+}
+
+void TstZelVertLabel::accentsAndEmojiTakeTheRoomOfTheirInk_data()
+{
+    QTest::addColumn<QString>("face");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("reference");
+    QTest::addColumn<TZelDirection>("direction");
+
+    AddDirections("combining accent", QStringLiteral("Cafe\u0301"), QStringLiteral("Cafe"),
+                  kAllDirections);
+    AddDirections("accented capital", QStringLiteral("CAFE\u0301"), QStringLiteral("CAFE"),
+                  kAllDirections);
+    // An accent without a letter is a character of its own, as the spacing accent is.
+    AddDirections("lone accent", QStringLiteral("\u0301Cafe"), QStringLiteral("\u00b4Cafe"),
+                  kAllDirections);
+    AddDirections("emoji with a skin tone", kThumbWithTone, QStringLiteral("W"), kAllDirections);
+    AddDirections("emoji joined by joiners", kFamily, QStringLiteral("W"), kAllDirections);
+    // The demonstration's face, whose accents the font places on their letters.
+    for (const TZelDirection direction : kAllDirections)
+        QTest::addRow("accented capital, %s, Bookman Old Style",
+                      QMetaEnum::fromType<TZelDirection>().valueToKey(direction))
+            << QStringLiteral("Bookman Old Style") << QStringLiteral("CAFE\u0301")
+            << QStringLiteral("CAFE") << direction;
+}
+
+// An accent or an emoji is drawn whole, and the room grows beyond that of a plain caption of as
+// many characters by no more than the pixels its ink sets: every pixel painted lies in the room,
+// and the room lies in the plain caption's room and the painted pixels, give or take the pixel of
+// a glyph's smoothed edge.
+void TstZelVertLabel::accentsAndEmojiTakeTheRoomOfTheirInk()
+{
+    QFETCH(QString, face);
+    QFETCH(QString, caption);
+    QFETCH(QString, reference);
+    QFETCH(TZelDirection, direction);
+    const TFontValue font =
+        PixelFontValue(face, 24, face.startsWith(u'B') ? fsBold : TFontStyles());
+    const TZelVertLabelLook look = ShadowedLook(caption, direction, sdRight, 2, efNormal);
+    TZelVertLabelLook plain = look;
+    plain.Caption = reference;
+    const TZelVertLabelExtent extent = MeasuredExtent(font, look);
+    const TZelVertLabelExtent plainExtent = MeasuredExtent(font, plain);
+    if (direction == drUp || direction == drDown)
+        QCOMPARE(extent, plainExtent);
+
+    const QRect room = RoomRect(ZelVertLabelRoom(font, look));
+    const QRect ink = PaintedInk(font, look);
+    QVERIFY(!ink.isEmpty());
+    QVERIFY2(room.contains(ink),
+             qPrintable(QStringLiteral("ink %1 outside %2").arg(Described(ink), Described(room))));
+    const QRect needed = RoomRect(ZelVertLabelRoom(font, plain))
+                         | QRect(0, 0, extent.Width, extent.Height) | ink.adjusted(-2, -2, 2, 2);
+    QVERIFY2(
+        needed.contains(room),
+        qPrintable(QStringLiteral("room %1 beyond %2").arg(Described(room), Described(needed))));
+}
+
+void TstZelVertLabel::roomStaysWithin16Bits_data()
+{
+    QTest::addColumn<TZelVertLabelLook>("look");
+    QTest::addColumn<int>("pixels");
+    const QString longRow(2000, u'W');
+    QTest::newRow("long row, shadow far up and left")
+        << ShadowedLook(longRow, drForward, sdRight, -32768, efNormal) << 20;
+    QTest::newRow("long row, shadow far down and right")
+        << ShadowedLook(longRow, drForward, sdRight, 32767, efRaised) << 20;
+    QTest::newRow("large font, shadow far left")
+        << ShadowedLook(QStringLiteral("WW"), drForward, sdLeft, 32767, efNormal) << 16000;
+    QTest::newRow("column squeezed upward")
+        << TZelVertLabelLook{.Caption = QString(40, u'x'), .Direction = drDown, .Squeeze = 32767}
+        << 20;
+}
+
+// However far the passes reach, neither side of the room nor its origin passes 32767: the
+// largest size a face can take.
+void TstZelVertLabel::roomStaysWithin16Bits()
+{
+    QFETCH(TZelVertLabelLook, look);
+    QFETCH(int, pixels);
+    const TZelVertLabelRoom room =
+        ZelVertLabelRoom(PixelFontValue(QStringLiteral("DejaVu Sans"), pixels), look);
+    QVERIFY2(room.Size.width() <= 32767 && room.Size.height() <= 32767,
+             qPrintable(QStringLiteral("%1 x %2").arg(room.Size.width()).arg(room.Size.height())));
+    QVERIFY(room.Origin.x() >= 0 && room.Origin.x() <= 32767);
+    QVERIFY(room.Origin.y() >= 0 && room.Origin.y() <= 32767);
+    QVERIFY(room.Size.width() > 0 && room.Size.height() > 0);
+}
+
+void TstZelVertLabel::fittingCaptionEndsBeforeLinesWrap_data()
+{
+    QTest::addColumn<TZelDirection>("direction");
+    QTest::addColumn<int>("squeeze");
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<TZel3DEffect>("effect");
+    for (const TZelDirection direction : kColumns) {
+        const char* name = QMetaEnum::fromType<TZelDirection>().valueToKey(direction);
+        QTest::addRow("%s", name) << direction << 2 << 3 << efNormal;
+        QTest::addRow("%s, spread, shadow far down", name)
+            << direction << -1024 << 1024 << efNormal;
+        QTest::addRow("%s, squeezed upward, shadow up", name)
+            << direction << 1024 << -1024 << efRaised;
+    }
+}
+
+// A face that never wraps coordinates round shows a column as far as the painter's 16-bit
+// coordinates reach: painted, its lines step evenly in every pass; one line more and a pass
+// wraps round. Rows are kept whole.
+void TstZelVertLabel::fittingCaptionEndsBeforeLinesWrap()
+{
+    QFETCH(TZelDirection, direction);
+    QFETCH(int, squeeze);
+    QFETCH(int, offset);
+    QFETCH(TZel3DEffect, effect);
+    const TFontValue font = PixelFontValue(QStringLiteral("DejaVu Sans"), 12);
+    QString caption;
+    for (int i = 0; i < 4000; ++i)
+        caption += QChar(u'a' + i % 26);
+    TZelVertLabelLook look = ShadowedLook(caption, direction, sdRight, offset, effect);
+    look.Squeeze = int16_t(squeeze);
+
+    const QString fitting = ZelVertLabelFittingCaption(font, look);
+    QVERIFY(!fitting.isEmpty() && fitting.size() < caption.size());
+    QCOMPARE(fitting,
+             direction == drUp ? caption.right(fitting.size()) : caption.left(fitting.size()));
+    // Whether some pass's lines do not step evenly down (or up) the column.
+    const auto wraps = [&](const QString& shown) {
+        TZelVertLabelLook painted = look;
+        painted.Caption = shown;
+        LoggingPainterCanvas canvas;
+        PaintZelVertLabel(canvas, font, painted);
+        QHash<QString, QList<int>> passes;
+        for (const QString& call : std::as_const(canvas.Calls)) {
+            const QStringList fields = call.split(u' ');
+            passes[fields.at(3)] << fields.at(2).toInt();
+        }
+        for (const QList<int>& ys : std::as_const(passes))
+            for (int i = 2; i < ys.size(); ++i)
+                if (ys.at(i) - ys.at(i - 1) != ys.at(1) - ys.at(0))
+                    return true;
+        return false;
+    };
+    QVERIFY(!wraps(fitting));
+    const qsizetype more = fitting.size() + 1;
+    QVERIFY(wraps(direction == drUp ? caption.right(more) : caption.left(more)));
+
+    look.Direction = drForward;
+    QCOMPARE(ZelVertLabelFittingCaption(font, look), caption);
+}
+
+void TstZelVertLabel::drawnFontIsAtMostTheLargest_data()
+{
+    QTest::addColumn<QFont>("font");
+    QTest::addColumn<int>("drawn");
+    const auto pixels = [](int size) {
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPixelSize(size);
+        return font;
+    };
+    const auto points = [](qreal size) {
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPointSizeF(size);
+        return font;
+    };
+    QTest::newRow("12 pixels") << pixels(12) << 12;
+    QTest::newRow("the largest") << pixels(1024) << 1024;
+    QTest::newRow("one more") << pixels(1025) << 1024;
+    QTest::newRow("8000 pixels") << pixels(8000) << 1024;
+    QTest::newRow("32767 pixels") << pixels(32767) << 1024;
+    // Qt cannot load a face this large: it gives no size at all.
+    QTest::newRow("100000 pixels") << pixels(100000) << 1024;
+    QTest::newRow("10 points") << points(10) << -1;
+    QTest::newRow("5000 points") << points(5000) << 1024;
+    QTest::newRow("100000 points") << points(100000) << 1024;
+}
+
+// The Qt faces draw a font of more than the largest pixel size at that size, however its size
+// is given; a font within the range stays as it is.
+void TstZelVertLabel::drawnFontIsAtMostTheLargest()
+{
+    QFETCH(QFont, font);
+    QFETCH(int, drawn);
+    const QFont shown = ZelVertLabelDrawnFont(font);
+    if (drawn < 0) {
+        QCOMPARE(shown, font);
+        return;
+    }
+    QCOMPARE(shown.pixelSize(), drawn);
+    QCOMPARE(QFontInfo(shown).pixelSize(), drawn);
+    QCOMPARE(shown.family(), font.family());
 }
 
 void TstZelVertLabel::realCanvasFillsTextCell_data()

@@ -8,6 +8,7 @@
 #include <zel/zelgradientwidget.h>
 #include <zel/zelverticallabel.h>
 
+#include <QBuffer>
 #include <QColor>
 #include <QDir>
 #include <QFile>
@@ -73,6 +74,7 @@ class TestDesignerPlugin : public QObject {
 private slots:
     void offersBothWidgets();
     void loadsAFormUsingBoth();
+    void misspeltEnumerationsInAFormAreRefused();
 };
 
 void TestDesignerPlugin::offersBothWidgets()
@@ -148,6 +150,41 @@ void TestDesignerPlugin::loadsAFormUsingBoth()
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     QCOMPARE(label->height(), label->sizeHint().height());
+}
+
+// A form whose enumerations name values the widgets do not have: the loader gives each widget -1
+// for them, which the widgets refuse with a warning, keeping the values they had.
+void TestDesignerPlugin::misspeltEnumerationsInAFormAreRefused()
+{
+    QUiLoader loader;
+    loader.clearPluginPaths();
+#ifdef ZEL_DESIGNER_PLUGIN_DIR
+    loader.addPluginPath(QStringLiteral(ZEL_DESIGNER_PLUGIN_DIR));
+#endif
+    QFile file(QStringLiteral(ZEL_TEST_UI_FILE));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QByteArray text = file.readAll();
+    text.replace("ZelGradientWidget::Diagonal1Middle", "ZelGradientWidget::Nope");
+    text.replace("ZelVerticalLabel::Up", "ZelVerticalLabel::Sideways");
+    text.replace("ZelVerticalLabel::Raised", "ZelVerticalLabel::Embossed");
+    QBuffer form(&text);
+    QVERIFY(form.open(QIODevice::ReadOnly));
+    QTest::ignoreMessage(QtWarningMsg,
+                         "ZelVerticalLabel: -1 is no Direction; direction stays Forward");
+    QTest::ignoreMessage(QtWarningMsg, "ZelVerticalLabel: -1 is no Effect; effect stays NoEffect");
+    QTest::ignoreMessage(QtWarningMsg,
+                         "ZelGradientWidget: -1 is no Style; gradientStyle stays UpDown");
+    std::unique_ptr<QWidget> window(loader.load(&form));
+    QVERIFY2(window, qPrintable(loader.errorString()));
+    const QWidget* label = window->findChild<QWidget*>(QStringLiteral("label"));
+    const QWidget* gradient = window->findChild<QWidget*>(QStringLiteral("gradient"));
+    QVERIFY(label && gradient);
+    QCOMPARE(EnumKey(*label, "direction"), QByteArray("Forward"));
+    QCOMPARE(EnumKey(*label, "effect"), QByteArray("NoEffect"));
+    QCOMPARE(EnumKey(*gradient, "gradientStyle"), QByteArray("UpDown"));
+    // What the form spells right is read as before.
+    QCOMPARE(EnumKey(*label, "shadowDirection"), QByteArray("ShadowLeft"));
+    QCOMPARE(label->property("squeeze").toInt(), 5);
 }
 
 QTEST_MAIN(TestDesignerPlugin)

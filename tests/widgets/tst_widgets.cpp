@@ -4,6 +4,7 @@
 // The Qt widgets against the components they show: the same pictures, the same sizes, Qt-style
 // properties that signal and repaint, and a place in ordinary layouts.
 
+#include "peakmemory.h"
 #include "picturediff.h"
 #include <zel/Zelverlbl.h>
 #include <zel/paintercanvas.h>
@@ -13,14 +14,18 @@
 #include <zel/zelverticallabel.h>
 
 #include <QAccessible>
+#include <QBackingStore>
 #include <QImage>
 #include <QMetaProperty>
 #include <QPainter>
 #include <QPointer>
 #include <QScreen>
+#include <QScrollArea>
 #include <QVBoxLayout>
 #include <QtTest>
 
+#include <algorithm>
+#include <climits>
 #include <memory>
 
 using namespace zel;
@@ -64,6 +69,20 @@ QImage WidgetPicture(QWidget& widget, qreal ratio)
     QImage image = Backdrop(widget.size(), ratio);
     widget.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
     return image;
+}
+
+// What the window shows, in device pixels: its backing store's image, which its widgets paint
+// on. (The offscreen platform's screen grab keeps only the window's logical size in device
+// pixels on a scaled screen.)
+QImage WindowPixels(QWidget& window)
+{
+    QPaintDevice* store = window.backingStore() ? window.backingStore()->paintDevice() : nullptr;
+    if (!store || store->devType() != QInternal::Image)
+        return window.screen()
+            ->grabWindow(window.winId())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    return static_cast<QImage*>(store)->convertToFormat(QImage::Format_RGB32);
 }
 
 // The component's paint, through the canvas a paint binds, over the backdrop.
@@ -221,6 +240,79 @@ public:
     }
 };
 
+// Captions as people paste them: accents typed as combining marks, invisible format characters,
+// tabs, line breaks, emoji with modifiers and joiners.
+void AddRealCaptions()
+{
+    struct Caption {
+        const char* Name;
+        QString Text;
+    };
+    const Caption captions[] = {
+        {"combining accent", QStringLiteral("Cafe\u0301")},
+        {"zero-width space", QStringLiteral("Caf\u200be")},
+        {"zero-width joiner", QStringLiteral("Ca\u200dfe")},
+        {"soft hyphen", QStringLiteral("Ca\u00adfe")},
+        {"tab", QStringLiteral("Ca\tfe")},
+        {"line break", QStringLiteral("Ca\nfe")},
+        {"emoji with a skin tone", QString::fromUtf8("ok\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD")},
+        {"emoji joined by joiners",
+         QString::fromUtf8("\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D"
+                           "\xF0\x9F\x91\xA7")},
+    };
+    const QMetaEnum directions = QMetaEnum::fromType<ZelVerticalLabel::Direction>();
+    for (const Caption& caption : captions)
+        for (int d = 0; d < directions.keyCount(); ++d)
+            QTest::addRow("%s, %s", caption.Name, directions.key(d))
+                << LabelCase{caption.Text, TZelDirection(directions.value(d))};
+}
+
+// The pixels of the picture that are not the backdrop's, in its logical pixels.
+QRect InkOf(const QImage& picture)
+{
+    const qreal ratio = picture.devicePixelRatio();
+    QRect ink;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (picture.pixel(x, y) != kBackdrop)
+                ink |= QRect(int(x / ratio), int(y / ratio), 1, 1);
+    return ink;
+}
+
+QString Described(const QRect& r)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+QString Described(const QSize& size)
+{
+    return QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+}
+
+// What an extreme label takes: its look, and whether it lies in a small scroll area rather than
+// straight in its window's layout.
+struct ExtremeLabel {
+    int PixelSize = 20;
+    int ShadowOffset = 3;
+    int Squeeze = 2;
+    QString Caption = QStringLiteral("Label");
+    bool Scrolled = false;
+};
+
+}  // namespace
+
+Q_DECLARE_METATYPE(ExtremeLabel)
+
+namespace {
+
+// A font of the size, as large as the label ever draws one.
+QFont DrawnFont(int pixels)
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(std::min(pixels, 1024));
+    return font;
+}
+
 }  // namespace
 
 class TestWidgets : public QObject {
@@ -250,6 +342,16 @@ private slots:
     void resetGoesBackToTheDefault_data();
     void resetGoesBackToTheDefault();
     void stateLivesInThePrivateClass();
+    void realCaptionsTakeTheRoomTheirInkNeeds_data();
+    void realCaptionsTakeTheRoomTheirInkNeeds();
+    void shiftsAreClampedToTheirRange_data();
+    void shiftsAreClampedToTheirRange();
+    void largeFontsAreDrawnAtTheLargestSize_data();
+    void largeFontsAreDrawnAtTheLargestSize();
+    void extremeLabelsTakeTheMemoryOfWhatIsShown_data();
+    void extremeLabelsTakeTheMemoryOfWhatIsShown();
+    void unknownEnumerationValuesAreRefused_data();
+    void unknownEnumerationValuesAreRefused();
 };
 
 void TestWidgets::gradientPictureIsTheComponents_data()
@@ -502,12 +604,15 @@ void TestWidgets::styleSheetBackgroundAndBorderAreOnScreenAsInGrab_data()
 
 void TestWidgets::styleSheetBackgroundAndBorderAreOnScreenAsInGrab()
 {
-    // A border of 4 and a padding of 2 pixels: the contents begin 6 pixels in.
+    // A border and a padding of 4 pixels each: the contents begin 8 pixels in. The window's
+    // margins, the border and the padding are whole device pixels at the usual ratios (1.25,
+    // 1.5, 2), so that the widget's pixels on screen are the ones it paints on its own.
     QFETCH(bool, gradient);
     const QRgb green = qRgb(0, 0xff, 0);
     const QRgb red = qRgb(0xff, 0, 0);
     QWidget window;
     auto* layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(8, 8, 8, 8);
     LabelCase look{QStringLiteral("Zel GRAD"), drDown, true, 3, clBlue};
     std::unique_ptr<QWidget> made;
     if (gradient)
@@ -517,32 +622,39 @@ void TestWidgets::styleSheetBackgroundAndBorderAreOnScreenAsInGrab()
     QWidget* widget = made.release();
     const QSize plainHint = widget->sizeHint();
     widget->setStyleSheet(
-        QStringLiteral("background-color: #00ff00; border: 4px solid #ff0000; padding: 2px;"));
-    QCOMPARE(widget->sizeHint(), plainHint + QSize(12, 12));
+        QStringLiteral("background-color: #00ff00; border: 4px solid #ff0000; padding: 4px;"));
+    QCOMPARE(widget->sizeHint(), plainHint + QSize(16, 16));
     layout->addWidget(widget);
     window.resize(160, 320);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QCOMPARE(widget->contentsRect(), widget->rect().adjusted(6, 6, -6, -6));
+    QCOMPARE(widget->contentsRect(), widget->rect().adjusted(8, 8, -8, -8));
 
-    const QImage screen = window.screen()
-                              ->grabWindow(window.winId())
-                              .toImage()
-                              .convertToFormat(QImage::Format_RGB32)
-                              .copy(widget->geometry());
+    // The screen's pixels are device pixels; the widget's places are logical ones.
+    const qreal ratio = window.devicePixelRatio();
+    const auto device = [ratio](const QRect& logical) {
+        return QRect((QPointF(logical.topLeft()) * ratio).toPoint(),
+                     (QSizeF(logical.size()) * ratio).toSize());
+    };
     const QImage grabbed = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage screen =
+        WindowPixels(window).copy(QRect(device(widget->geometry()).topLeft(), grabbed.size()));
     QString difference = test::FirstDifference(screen, grabbed);
     QVERIFY2(difference.isEmpty(), qPrintable(QStringLiteral("screen and grab: ") + difference));
 
+    // Each logical pixel read at its centre.
+    const auto shown = [&](int x, int y) {
+        return screen.pixel(int((x + 0.5) * ratio), int((y + 0.5) * ratio));
+    };
     const int middle = widget->height() / 2;
     for (int x : {0, 3, widget->width() - 4, widget->width() - 1})
-        QCOMPARE(screen.pixel(x, middle), red);
-    for (int x : {4, 5, widget->width() - 6, widget->width() - 5})
-        QCOMPARE(screen.pixel(x, middle), green);
+        QCOMPARE(shown(x, middle), red);
+    for (int x : {4, 7, widget->width() - 8, widget->width() - 5})
+        QCOMPARE(shown(x, middle), green);
 
     // Inside the padding, the component's own picture over the style sheet's background.
     const QRect contents = widget->contentsRect();
-    QImage expected(contents.size(), QImage::Format_RGB32);
+    QImage expected = Backdrop(contents.size(), ratio);
     expected.fill(green);
     std::unique_ptr<TGraphicControl> component;
     if (gradient)
@@ -554,7 +666,7 @@ void TestWidgets::styleSheetBackgroundAndBorderAreOnScreenAsInGrab()
         TPainterCanvas canvas(&painter);
         component->PaintWith(canvas);
     }
-    difference = test::FirstDifference(screen.copy(contents), expected);
+    difference = test::FirstDifference(screen.copy(device(contents)), expected);
     QVERIFY2(difference.isEmpty(), qPrintable(QStringLiteral("contents: ") + difference));
 }
 
@@ -563,10 +675,11 @@ void TestWidgets::frameAndMarginsSurroundTheContents_data()
     QTest::addColumn<bool>("gradient");
     QTest::addColumn<bool>("box");
     QTest::addColumn<QMargins>("margins");
+    // Whole device pixels at the usual ratios (1.25, 1.5, 2), as the frame's line is.
     for (bool gradient : {true, false}) {
         const char* name = gradient ? "gradient" : "label";
-        QTest::addRow("%s in a 2-pixel box", name) << gradient << true << QMargins(2, 2, 2, 2);
-        QTest::addRow("%s with margins", name) << gradient << false << QMargins(1, 2, 3, 4);
+        QTest::addRow("%s in a 4-pixel box", name) << gradient << true << QMargins(4, 4, 4, 4);
+        QTest::addRow("%s with margins", name) << gradient << false << QMargins(4, 8, 12, 16);
     }
 }
 
@@ -587,16 +700,20 @@ void TestWidgets::frameAndMarginsSurroundTheContents()
     const std::unique_ptr<QFrame> framed = make();
     if (box) {
         framed->setFrameStyle(QFrame::Box | QFrame::Plain);
-        framed->setLineWidth(2);
+        framed->setLineWidth(4);
     } else {
         framed->setContentsMargins(margins);
     }
     QCOMPARE(framed->sizeHint(), plain->sizeHint().grownBy(margins));
     framed->resize(plain->size().grownBy(margins));
     QCOMPARE(framed->contentsRect(), QRect(QPoint(margins.left(), margins.top()), plain->size()));
-    const QImage picture = WidgetPicture(*framed, 1);
-    const QString difference =
-        test::FirstDifference(picture.copy(framed->contentsRect()), WidgetPicture(*plain, 1));
+    // At the screen's ratio, as the style draws the frame there.
+    const qreal ratio = framed->devicePixelRatio();
+    const QImage picture = WidgetPicture(*framed, ratio);
+    const QRect contents = framed->contentsRect();
+    const QImage inside = picture.copy(QRect((QPointF(contents.topLeft()) * ratio).toPoint(),
+                                             (QSizeF(contents.size()) * ratio).toSize()));
+    const QString difference = test::FirstDifference(inside, WidgetPicture(*plain, ratio));
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
@@ -648,10 +765,12 @@ void TestWidgets::noPassOfTheLabelIsCut()
     const QSize hint = label.sizeHint();
     label.resize(hint + QSize(40, 40));
     const QImage roomy = label.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    // The picture is in device pixels; a device pixel that begins beyond the hint lies outside.
+    const qreal ratio = roomy.devicePixelRatio();
     bool shadowSeen = false;
     for (int y = 0; y < roomy.height(); ++y)
         for (int x = 0; x < roomy.width(); ++x) {
-            if (x >= hint.width() || y >= hint.height())
+            if (x >= hint.width() * ratio || y >= hint.height() * ratio)
                 QVERIFY2(roomy.pixel(x, y) == background,
                          qPrintable(QStringLiteral("(%1, %2) set outside %3 x %4")
                                         .arg(x)
@@ -666,7 +785,8 @@ void TestWidgets::noPassOfTheLabelIsCut()
 
     label.resize(hint);
     const QImage tight = label.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QString difference = test::FirstDifference(tight, roomy.copy(QRect(QPoint(), hint)));
+    const QString difference =
+        test::FirstDifference(tight, roomy.copy(QRect(QPoint(), tight.size())));
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
@@ -731,6 +851,261 @@ void TestWidgets::stateLivesInThePrivateClass()
     // the size nor the layout that applications were compiled against.
     QCOMPARE(sizeof(ZelGradientWidget), sizeof(QFrame) + sizeof(void*));
     QCOMPARE(sizeof(ZelVerticalLabel), sizeof(QFrame) + sizeof(void*));
+}
+
+void TestWidgets::realCaptionsTakeTheRoomTheirInkNeeds_data()
+{
+    QTest::addColumn<LabelCase>("look");
+    AddRealCaptions();
+}
+
+// A caption of real text sizes the label to what it shows: every pixel the widget paints lies
+// within its size hint, and the hint is no larger than the component's own extent joined with
+// the pixels the component paints about it, give or take a glyph's rounding and smoothed edge.
+void TestWidgets::realCaptionsTakeTheRoomTheirInkNeeds()
+{
+    QFETCH(LabelCase, look);
+    auto widget = LabelWidget(look);
+    const QSize hint = widget->sizeHint();
+    QVERIFY2(hint.width() < 1000 && hint.height() < 1000, qPrintable(Described(hint)));
+    widget->resize(hint + QSize(40, 40));
+    const QRect ink = InkOf(WidgetPicture(*widget, 1));
+    QVERIFY(!ink.isEmpty());
+    QVERIFY2(
+        QRect(QPoint(), hint).contains(ink),
+        qPrintable(
+            QStringLiteral("ink %1 outside the hint %2").arg(Described(ink), Described(hint))));
+
+    auto label = LabelComponent(look);
+    constexpr int kSpare = 40;
+    QImage around = Backdrop(QSize(label->Width(), label->Height()) + 2 * QSize(kSpare, kSpare), 1);
+    {
+        QPainter painter(&around);
+        painter.translate(kSpare, kSpare);
+        TPainterCanvas canvas(&painter);
+        label->PaintWith(canvas);
+    }
+    // Qt's box of a glyph can be a pixel wider than its ink, and smoothing adds one more.
+    const QRect needed = QRect(0, 0, label->Width(), label->Height())
+                         | InkOf(around).translated(-kSpare, -kSpare).adjusted(-3, -3, 3, 3);
+    QVERIFY2(
+        hint.width() <= needed.width() && hint.height() <= needed.height(),
+        qPrintable(
+            QStringLiteral("hint %1 beyond %2").arg(Described(hint), Described(needed.size()))));
+}
+
+void TestWidgets::shiftsAreClampedToTheirRange_data()
+{
+    QTest::addColumn<QByteArray>("property");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("stored");
+    for (const char* property : {"squeeze", "shadowOffset"}) {
+        QTest::addRow("%s 1024", property) << QByteArray(property) << 1024 << 1024;
+        QTest::addRow("%s -1024", property) << QByteArray(property) << -1024 << -1024;
+        QTest::addRow("%s 1025", property) << QByteArray(property) << 1025 << 1024;
+        QTest::addRow("%s 20000", property) << QByteArray(property) << 20000 << 1024;
+        QTest::addRow("%s 32767", property) << QByteArray(property) << 32767 << 1024;
+        QTest::addRow("%s INT_MAX", property) << QByteArray(property) << INT_MAX << 1024;
+        QTest::addRow("%s INT_MIN", property) << QByteArray(property) << INT_MIN << -1024;
+    }
+}
+
+// Squeeze and shadow offset lie between -1024 and 1024 pixels: a value beyond is stored clamped,
+// with a warning, and the size hint follows the stored value.
+void TestWidgets::shiftsAreClampedToTheirRange()
+{
+    QFETCH(QByteArray, property);
+    QFETCH(int, value);
+    QFETCH(int, stored);
+    ZelVerticalLabel label(QStringLiteral("Zel"));
+    label.setDirection(ZelVerticalLabel::Down);
+    label.setShadow(true);
+    ZelVerticalLabel expected(QStringLiteral("Zel"));
+    expected.setDirection(ZelVerticalLabel::Down);
+    expected.setShadow(true);
+    QVERIFY(expected.setProperty(property, stored));
+    if (value != stored)
+        QTest::ignoreMessage(QtWarningMsg,
+                             qPrintable(QStringLiteral("ZelVerticalLabel: %1 %2 is beyond 1024 "
+                                                       "either way; it is %3")
+                                            .arg(QString::fromLatin1(property))
+                                            .arg(value)
+                                            .arg(stored)));
+    QVERIFY(label.setProperty(property, value));
+    QCOMPARE(label.property(property).toInt(), stored);
+    QCOMPARE(label.sizeHint(), expected.sizeHint());
+    QVERIFY(label.sizeHint().width() <= 32767 && label.sizeHint().height() <= 32767);
+}
+
+void TestWidgets::largeFontsAreDrawnAtTheLargestSize_data()
+{
+    QTest::addColumn<int>("pixels");
+    for (int pixels : {1024, 1025, 8000, 32767, 100000})
+        QTest::addRow("%d pixels", pixels) << pixels;
+}
+
+// A font of more than 1024 pixels is drawn at 1024, with a warning; Qt's own font is left as it
+// was set. Before, a font too large for Qt to load drew the text at one pixel, unseen.
+void TestWidgets::largeFontsAreDrawnAtTheLargestSize()
+{
+    QFETCH(int, pixels);
+    ZelVerticalLabel label(QStringLiteral("Zel"));
+    label.setDirection(ZelVerticalLabel::Down);
+    ZelVerticalLabel drawn(QStringLiteral("Zel"));
+    drawn.setDirection(ZelVerticalLabel::Down);
+    drawn.setFont(DrawnFont(pixels));
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(pixels);
+    if (pixels > 1024)
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("^ZelVerticalLabel: the font "
+                                                               "DejaVu Sans,-1,%1,.* is drawn at "
+                                                               "1024 pixels$")
+                                                    .arg(pixels)));
+    label.setFont(font);
+    QCOMPARE(label.font().pixelSize(), pixels);
+    QCOMPARE(label.sizeHint(), drawn.sizeHint());
+    QVERIFY(label.sizeHint().height() > 3 * 1024);
+}
+
+void TestWidgets::extremeLabelsTakeTheMemoryOfWhatIsShown_data()
+{
+    QTest::addColumn<ExtremeLabel>("label");
+    QTest::newRow("pixel size 8000") << ExtremeLabel{.PixelSize = 8000};
+    QTest::newRow("pixel size 32767") << ExtremeLabel{.PixelSize = 32767};
+    QTest::newRow("pixel size 100000") << ExtremeLabel{.PixelSize = 100000};
+    QTest::newRow("shadow offset 32767") << ExtremeLabel{.ShadowOffset = 32767};
+    QTest::newRow("shadow offset INT_MAX") << ExtremeLabel{.ShadowOffset = INT_MAX};
+    QTest::newRow("squeeze 20000") << ExtremeLabel{.Squeeze = 20000};
+    QTest::newRow("squeeze -20000") << ExtremeLabel{.Squeeze = -20000};
+    QTest::newRow("column of 5000 characters")
+        << ExtremeLabel{.PixelSize = 12, .Caption = QString(5000, u'x')};
+    QTest::newRow("column of 1024-pixel characters in a scroll area")
+        << ExtremeLabel{.PixelSize = 1024, .Caption = QString(40, u'W'), .Scrolled = true};
+}
+
+// However extreme its values, a label in a window takes no more memory than the window's
+// pixels need (a backing store, and as much again for what Qt paints through), its size hint
+// stays within 32767 pixels, and its text is drawn. Measured as the peak of the memory the
+// process holds, from before the window is made until it has been painted.
+void TestWidgets::extremeLabelsTakeTheMemoryOfWhatIsShown()
+{
+    QFETCH(ExtremeLabel, label);
+    if (!test::MarkPeakResident())
+        QSKIP("the kernel does not let this process reset its peak resident size");
+    const qint64 before = test::ResidentBytes();
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* widget = new ZelVerticalLabel(label.Caption);
+    widget->setDirection(ZelVerticalLabel::Down);
+    widget->setShadow(true);
+    // The clamped values warn; the warnings are told apart in the tests of the ranges.
+    widget->setShadowOffset(label.ShadowOffset);
+    widget->setSqueeze(label.Squeeze);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(label.PixelSize);
+    widget->setFont(font);
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, ColorToQColor(kFaceColor));
+    widget->setPalette(palette);
+    if (label.Scrolled) {
+        auto* scroll = new QScrollArea;
+        scroll->setWidget(widget);
+        layout->addWidget(scroll);
+        window.resize(300, 300);
+    } else {
+        layout->addWidget(widget);
+    }
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCoreApplication::processEvents();
+    const QImage shown = WindowPixels(window);
+    const qint64 peak = test::PeakResidentBytes() - before;
+
+    const QSize hint = widget->sizeHint();
+    QVERIFY2(hint.width() <= 32767 && hint.height() <= 32767, qPrintable(Described(hint)));
+    const qint64 windowBytes = qint64(shown.width()) * shown.height() * 4;
+    const qint64 kSlack = (qint64(160) << 20) + test::kHeldBySanitizer;
+    QVERIFY2(peak <= 2 * windowBytes + kSlack,
+             qPrintable(QStringLiteral("%1 MB at the peak for a window of %2 device pixels")
+                            .arg(peak >> 20)
+                            .arg(Described(shown.size()))));
+    qInfo("%s: %lld MB at the peak (%lld before), hint %s, window %s", QTest::currentDataTag(),
+          peak >> 20, before >> 20, qPrintable(Described(hint)),
+          qPrintable(Described(window.size())));
+    // The text is there: pixels of its colour, or near it where a thin stroke is smoothed.
+    const QRgb face = ColorToQColor(kFaceColor).rgb();
+    bool seen = false;
+    for (int y = 0; y < shown.height() && !seen; ++y)
+        for (int x = 0; x < shown.width() && !seen; ++x) {
+            const QRgb pixel = shown.pixel(x, y);
+            seen = std::max({std::abs(qRed(pixel) - qRed(face)),
+                             std::abs(qGreen(pixel) - qGreen(face)),
+                             std::abs(qBlue(pixel) - qBlue(face))})
+                   <= 48;
+        }
+    QVERIFY(seen);
+}
+
+void TestWidgets::unknownEnumerationValuesAreRefused_data()
+{
+    QTest::addColumn<bool>("gradient");
+    QTest::addColumn<QByteArray>("property");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QString>("warning");
+    QTest::newRow("gradientStyle 99")
+        << true << QByteArray("gradientStyle") << 99
+        << "ZelGradientWidget: 99 is no Style; gradientStyle stays UpDown";
+    QTest::newRow("gradientStyle -1")
+        << true << QByteArray("gradientStyle") << -1
+        << "ZelGradientWidget: -1 is no Style; gradientStyle stays UpDown";
+    QTest::newRow("direction 77")
+        << false << QByteArray("direction") << 77
+        << "ZelVerticalLabel: 77 is no Direction; direction stays Forward";
+    QTest::newRow("shadowDirection 2")
+        << false << QByteArray("shadowDirection") << 2
+        << "ZelVerticalLabel: 2 is no ShadowDirection; shadowDirection stays ShadowRight";
+    QTest::newRow("effect -1") << false << QByteArray("effect") << -1
+                               << "ZelVerticalLabel: -1 is no Effect; effect stays NoEffect";
+}
+
+// A number that is none of an enumeration's values is refused, whether it comes through the
+// setter (a cast) or as a property: the value stays, nothing is signalled, and a warning names
+// it.
+void TestWidgets::unknownEnumerationValuesAreRefused()
+{
+    QFETCH(bool, gradient);
+    QFETCH(QByteArray, property);
+    QFETCH(int, value);
+    QFETCH(QString, warning);
+    std::unique_ptr<QWidget> widget;
+    if (gradient)
+        widget = std::make_unique<ZelGradientWidget>();
+    else
+        widget = std::make_unique<ZelVerticalLabel>(QStringLiteral("Zel"));
+    const QMetaProperty meta =
+        widget->metaObject()->property(widget->metaObject()->indexOfProperty(property));
+    const QVariant held = widget->property(property);
+    const QSize hint = widget->sizeHint();
+    QSignalSpy spy(widget.get(), meta.notifySignal());
+
+    QTest::ignoreMessage(QtWarningMsg, qPrintable(warning));
+    widget->setProperty(property, value);
+    QTest::ignoreMessage(QtWarningMsg, qPrintable(warning));
+    if (auto* label = qobject_cast<ZelVerticalLabel*>(widget.get())) {
+        if (property == "direction")
+            label->setDirection(ZelVerticalLabel::Direction(value));
+        else if (property == "shadowDirection")
+            label->setShadowDirection(ZelVerticalLabel::ShadowDirection(value));
+        else
+            label->setEffect(ZelVerticalLabel::Effect(value));
+    } else {
+        static_cast<ZelGradientWidget*>(widget.get())
+            ->setGradientStyle(ZelGradientWidget::Style(value));
+    }
+    QCOMPARE(widget->property(property), held);
+    QCOMPARE(spy.count(), 0);
+    QCOMPARE(widget->sizeHint(), hint);
 }
 
 QTEST_MAIN(TestWidgets)
