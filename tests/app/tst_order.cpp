@@ -173,6 +173,8 @@ private Q_SLOTS:
 
     // What a keyboard user meets.
     void typingAtOnceGoesToTheMemo();
+    void altChordsTypeNothing_data();
+    void altChordsTypeNothing();
     void shownScrollBarsScroll_data();
     void shownScrollBarsScroll();
 
@@ -402,6 +404,47 @@ void TestOrderForm::typingAtOnceGoesToTheMemo()
     window->ShowModal();
     QCOMPARE(window->ActiveControl(), window->memOrder);
     QVERIFY2(typedFirstLine.startsWith(QStringLiteral("Jo\t\t")), qPrintable(typedFirstLine));
+}
+
+void TestOrderForm::altChordsTypeNothing_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("typed");
+    // Alt+S is the main window's accelerator, so users press it here too.
+    QTest::newRow("Alt+S") << int(Qt::Key_S) << int(Qt::AltModifier) << QString();
+    QTest::newRow("Alt+X") << int(Qt::Key_X) << int(Qt::AltModifier) << QString();
+    QTest::newRow("Alt+Q") << int(Qt::Key_Q) << int(Qt::AltModifier) << QString();
+    QTest::newRow("Alt+1") << int(Qt::Key_1) << int(Qt::AltModifier) << QString();
+    QTest::newRow("Alt+Shift+S") << int(Qt::Key_S) << int(Qt::AltModifier | Qt::ShiftModifier)
+                                 << QString();
+    QTest::newRow("S alone types") << int(Qt::Key_S) << int(Qt::NoModifier) << QStringLiteral("s");
+}
+
+// An Alt chord that no accelerator takes inserts nothing at the caret, and so prints nothing;
+// the window's own accelerators still work.
+void TestOrderForm::altChordsTypeNothing()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, typed);
+    const auto window = NewWindow();
+    const QStringList stored = window->memOrder->Lines();
+    window->Show();
+    QVERIFY(QTest::qWaitForWindowActive(PeerOf(*window)));
+    QCOMPARE(window->ActiveControl(), window->memOrder);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(window->memOrder->Line(0), typed + stored[0]);
+
+    test::CapturedBoxes boxes;
+    // The button answers its accelerator as it answers a click: a moment later.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::AltModifier);
+    QTRY_VERIFY(QFileInfo::exists(FPdf));
+    QCOMPARE(boxes.Texts(), QStringList());
+    QStringList expected = stored;
+    expected[0].prepend(typed);
+    QCOMPARE(AllLines(ReadPages(FPdf)), AsPrinted(expected));
+    window->Hide();
 }
 
 void TestOrderForm::shownScrollBarsScroll_data()
