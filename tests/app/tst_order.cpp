@@ -49,8 +49,7 @@ namespace {
 
 // The printer font's measures on a document's own device, taken once.
 struct PrintMetrics {
-    double CharPoints = 0;  // a character's advance
-    double TabPoints = 0;   // the distance between tab stops
+    test::PrintGrid Grid;  // a character's advance and the line pitch, in points
     int LinesPerPage = 0;
     int CharsPerLine = 0;
 };
@@ -64,17 +63,15 @@ PrintMetrics MeasurePrinter()
     TPainterCanvas& canvas = Printer().Canvas();
     const QFont font = canvas.Font().ToQFont();
     const QFontMetrics metrics(font, canvas.Painter()->device());
-    const double toPoints = 72.0 / TPrinter::kResolution;
     const double advance =
         QFontMetricsF(font, canvas.Painter()->device()).horizontalAdvance(QLatin1Char('x'));
-    return {advance * toPoints, TPrinterText::kTabStopChars * metrics.averageCharWidth() * toPoints,
-            Printer().PageHeight() / metrics.height(),
+    return {test::GridOfRunningDocument(), Printer().PageHeight() / metrics.height(),
             static_cast<int>(Printer().PageWidth() / advance)};
 }
 
-QList<QStringList> ReadPages(const QString& pdf) { return test::ReadPages(pdf, gPrint.CharPoints); }
+QList<QStringList> ReadPages(const QString& pdf) { return test::ReadPages(pdf, gPrint.Grid); }
 
-// Left edge, in points, of the first word of each text line on the first page.
+// Left edge, in points, of the first word of each printed line on the first page.
 QList<double> LineLefts(const QString& pdf)
 {
     QList<double> lefts;
@@ -225,6 +222,8 @@ void TestOrderForm::initTestCase()
     // Without a printing service of its own, a test that asks for the default printer finds none.
     if (FServiceDir.isEmpty())
         test::UseNoPrintingService();
+    if (const QString missing = test::PrinterFaceMissing(); !missing.isEmpty())
+        QFAIL(qPrintable(missing));
     Printer().SetOutputFileName(QDir::temp().filePath(QStringLiteral("unused.pdf")));
     gPrint = MeasurePrinter();
     QVERIFY(gPrint.LinesPerPage > 10 && gPrint.CharsPerLine > 59);
@@ -554,6 +553,8 @@ void TestOrderForm::lineOver255CharactersPrintsWhole()
     QCOMPARE(printed.join(QString()), longLine);
 }
 
+// In the printer's fixed-pitch face whatever face that is (DejaVu Sans Mono, Noto Sans Mono, ...):
+// the second tab stop is the start of the seventeenth character column.
 void TestOrderForm::titleLinesIndentedToSecondTabStop()
 {
     const auto window = NewWindow();
@@ -561,13 +562,15 @@ void TestOrderForm::titleLinesIndentedToSecondTabStop()
     const QList<double> lefts = LineLefts(FPdf);
     QVERIFY(lefts.size() >= 3);
     // Lines 1 and 2 carry two tabs; line 3 starts at the printable area's left edge.
-    for (int line : {0, 1})
-        QVERIFY2(qAbs(lefts[line] - lefts[2] - 2 * gPrint.TabPoints) < 0.2,
-                 qPrintable(QStringLiteral("line %1 at %2 pt, left edge %3 pt, stop %4 pt")
+    for (int line : {0, 1}) {
+        const double column = (lefts[line] - lefts[2]) / gPrint.Grid.Advance;
+        QVERIFY2(qAbs(column - 2 * TPrinterText::kTabStopChars) < 0.02,
+                 qPrintable(QStringLiteral("line %1 at %2 pt, left edge %3 pt: column %4")
                                 .arg(line + 1)
                                 .arg(lefts[line])
                                 .arg(lefts[2])
-                                .arg(2 * gPrint.TabPoints)));
+                                .arg(column)));
+    }
 }
 
 void TestOrderForm::editsArePrintedAndReopeningRestoresText()

@@ -7,6 +7,7 @@
 #include <zel/sysutils.h>
 
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QPainter>
 
 #include <algorithm>
@@ -23,6 +24,19 @@ int gPendingIoCode = 0;
 constexpr qsizetype kFlushSize = 4096;
 
 bool IsLayoutControl(QChar c) { return c == u'\t' || c == u'\n' || c == u'\r'; }
+
+// The average character width that tab stops are measured in: over the lower-case letters and
+// the space, so that in a fixed-pitch face it is the advance. A font's own table may average all
+// its glyphs instead, which in a face with many wide ones (Noto Sans Mono gives 6.5 points
+// against an advance of 6 at 10 points) puts the stops between the columns.
+double AverageCharWidth(const QFontMetricsF& metrics)
+{
+    constexpr QStringView kMeasured = u"abcdefghijklmnopqrstuvwxyz ";
+    double sum = 0;
+    for (const QChar c : kMeasured)
+        sum += metrics.horizontalAdvance(c);
+    return sum / double(kMeasured.size());
+}
 
 }  // namespace
 
@@ -74,9 +88,12 @@ void TPrinterText::Rewrite()
     FPageFull = false;
 
     TPainterCanvas& canvas = FPrinter.Canvas();
-    const QFontMetrics metrics(canvas.Font().ToQFont(), canvas.Painter()->device());
+    const QFont font = canvas.Font().ToQFont();
+    const QFontMetrics metrics(font, canvas.Painter()->device());
     FLineHeight = std::max(1, metrics.height());
-    FTabWidth = std::max(1, kTabStopChars * metrics.averageCharWidth());
+    FTabWidth =
+        std::max(1, qRound(kTabStopChars
+                           * AverageCharWidth(QFontMetricsF(font, canvas.Painter()->device()))));
     FPageWidth = FPrinter.PageWidth();
     FPageHeight = FPrinter.PageHeight();
 }

@@ -54,7 +54,8 @@ public:
     void Close();
     bool IsOpen() const { return FOpen; }
 
-    // Tab stops lie every this many average character widths of the printer's font.
+    // Tab stops lie every this many average character widths of the printer's font, the average
+    // taken over the lower-case letters and the space (a fixed-pitch face's advance).
     static constexpr int kTabStopChars = 8;
 
 private:

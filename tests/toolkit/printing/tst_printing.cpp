@@ -39,10 +39,10 @@ using zel::test::WordLefts;
 
 namespace {
 
-// The printer font's character advance in points, measured once on a document's own device.
-double gCharPoints = 0;
+// The printer font's grid, measured once on a document's own device.
+test::PrintGrid gGrid;
 
-QList<QStringList> ReadPages(const QString& pdf) { return test::ReadPages(pdf, gCharPoints); }
+QList<QStringList> ReadPages(const QString& pdf) { return test::ReadPages(pdf, gGrid); }
 
 // A printout of one page with these lines.
 QList<QStringList> OnePage(const QStringList& lines) { return QList<QStringList>() << lines; }
@@ -54,10 +54,18 @@ QStringList WithoutTrailingEmpty(QStringList lines)
     return lines;
 }
 
+constexpr double kToPoints = 72.0 / TPrinter::kResolution;
+
 // The printer font's measures on the document's own device; valid while a channel is open.
 struct PageMetrics {
-    int AverageCharWidth = 0;
+    // The distance between tab stops in device pixels: eight times the average width of the
+    // lower-case letters and the space.
+    int TabWidth = 0;
+    // The font's own average character width (its table's), which tab stops do not use.
+    int TableAverageWidth = 0;
     double CharAdvance = 0;
+    // The letters have one advance.
+    bool FixedPitch = false;
     int LineHeight = 0;
     int PageWidth = 0;
     int PageHeight = 0;
@@ -68,11 +76,17 @@ struct PageMetrics {
 PageMetrics MeasurePage()
 {
     TPainterCanvas& canvas = Printer().Canvas();
-    const QFontMetrics metrics(canvas.Font().ToQFont(), canvas.Painter()->device());
-    const double advance = QFontMetricsF(canvas.Font().ToQFont(), canvas.Painter()->device())
-                               .horizontalAdvance(QLatin1Char('x'));
-    return {metrics.averageCharWidth(), advance, metrics.height(), Printer().PageWidth(),
-            Printer().PageHeight(),     metrics};
+    const QFont font = canvas.Font().ToQFont();
+    const QFontMetrics metrics(font, canvas.Painter()->device());
+    const QFontMetricsF exact(font, canvas.Painter()->device());
+    double letters = 0;
+    for (const QChar c : QStringLiteral("abcdefghijklmnopqrstuvwxyz "))
+        letters += exact.horizontalAdvance(c);
+    return {qRound(TPrinterText::kTabStopChars * letters / 27), metrics.averageCharWidth(),
+            exact.horizontalAdvance(QLatin1Char('x')),
+            // Not the font's own flag: fontconfig leaves it unset for a face with some wide glyphs.
+            exact.horizontalAdvance(QLatin1Char('i')) == exact.horizontalAdvance(QLatin1Char('W')),
+            metrics.height(), Printer().PageWidth(), Printer().PageHeight(), metrics};
 }
 
 PageMetrics MeasureWithOpenDocument()
@@ -81,6 +95,31 @@ PageMetrics MeasureWithOpenDocument()
     channel.Rewrite();
     return MeasurePage();  // the channel's destructor abandons the document
 }
+
+// While it lives, the printer draws in the named face; empty keeps the printer's own.
+class PrinterFace {
+public:
+    explicit PrinterFace(const QString& face) : FBefore(Printer().Canvas().Font().Name)
+    {
+        if (!face.isEmpty())
+            Printer().Canvas().Font().Name = face;
+    }
+    ~PrinterFace() { Printer().Canvas().Font().Name = FBefore; }
+    PrinterFace(const PrinterFace&) = delete;
+    PrinterFace& operator=(const PrinterFace&) = delete;
+    // Why the face asked for is not the one drawn with; empty when it is.
+    QString Missing(const QString& face) const
+    {
+        const QString drawn = QFontInfo(Printer().Canvas().Font().ToQFont()).family();
+        if (face.isEmpty() || drawn == face)
+            return QString();
+        return QStringLiteral("needs the face %1 (fonts-dejavu-core), drawn with %2 instead")
+            .arg(face, drawn);
+    }
+
+private:
+    QString FBefore;
+};
 
 // Writes each line (in pieces of `chunk` characters when chunk > 0) and a line end, then closes.
 void PrintLines(const QStringList& lines, int chunk = 0)
@@ -156,11 +195,14 @@ void TestPrinting::initTestCase()
     if (FindTool("pdftotext").isEmpty() || FindTool("pdfinfo").isEmpty())
         QSKIP("pdftotext and pdfinfo (poppler-utils) are needed to read printouts back");
     test::UseNoPrintingService();
+    if (const QString missing = test::PrinterFaceMissing(); !missing.isEmpty())
+        QFAIL(qPrintable(missing));
 
     Printer().SetOutputFileName(QDir::temp().filePath(QStringLiteral("unused.pdf")));
-    const PageMetrics page = MeasureWithOpenDocument();
-    gCharPoints = page.CharAdvance * 72.0 / TPrinter::kResolution;
-    QVERIFY(gCharPoints > 0);
+    TPrinterText channel;
+    channel.Rewrite();
+    gGrid = test::GridOfRunningDocument();
+    QVERIFY(gGrid.Advance > 0 && gGrid.Pitch > 0);
 }
 
 void TestPrinting::init()
@@ -216,34 +258,53 @@ void TestPrinting::emptyDocumentIsOneEmptyPage()
 
 void TestPrinting::tabMovesToNextStop_data()
 {
+    QTest::addColumn<QString>("face");
     QTest::addColumn<QString>("line");
     QTest::addColumn<int>("stop");
-    QTest::newRow("two tabs") << QStringLiteral("\t\tX") << 2;
-    QTest::newRow("one tab") << QStringLiteral("\tX") << 1;
-    QTest::newRow("text before the first stop") << QStringLiteral("abc\tX") << 1;
-    QTest::newRow("eight characters before") << QStringLiteral("abcdefgh\tX") << 2;
-    QTest::newRow("text past the first stop") << QStringLiteral("abcdefghij\tX") << 2;
-    QTest::newRow("tab after a tab and text") << QStringLiteral("\tab\tX") << 2;
+    // The printer's own face is fixed-pitch: a stop every eight characters.
+    QTest::newRow("two tabs") << QString() << QStringLiteral("\t\tX") << 2;
+    QTest::newRow("one tab") << QString() << QStringLiteral("\tX") << 1;
+    QTest::newRow("text before the first stop") << QString() << QStringLiteral("abc\tX") << 1;
+    QTest::newRow("eight characters before") << QString() << QStringLiteral("abcdefgh\tX") << 2;
+    QTest::newRow("text past the first stop") << QString() << QStringLiteral("abcdefghij\tX") << 2;
+    QTest::newRow("tab after a tab and text") << QString() << QStringLiteral("\tab\tX") << 2;
+    // A face whose table averages its glyphs to a width other than its letters' (DejaVu Sans:
+    // 0.51 em against 0.55): the stops follow the letters.
+    const QString proportional = QStringLiteral("DejaVu Sans");
+    QTest::newRow("proportional face, two tabs") << proportional << QStringLiteral("\t\tX") << 2;
+    QTest::newRow("proportional face, text before the stop")
+        << proportional << QStringLiteral("Name\tX") << 1;
 }
 
 void TestPrinting::tabMovesToNextStop()
 {
+    QFETCH(QString, face);
     QFETCH(QString, line);
     QFETCH(int, stop);
+    const PrinterFace printerFace(face);
+    if (const QString missing = printerFace.Missing(face); !missing.isEmpty())
+        QFAIL(qPrintable(missing));
     const PageMetrics page = MeasureWithOpenDocument();
+    if (face.isEmpty()) {
+        // The rows count characters of the printer's fixed-pitch face, whose stops lie every
+        // eight advances.
+        QVERIFY2(page.FixedPitch, "the printer's face is not fixed-pitch");
+        QVERIFY(qAbs(page.TabWidth - TPrinterText::kTabStopChars * page.CharAdvance) <= 0.5);
+    } else {
+        // Else the row would not tell the two averages apart.
+        QVERIFY(qAbs(page.TabWidth - TPrinterText::kTabStopChars * page.TableAverageWidth)
+                > 2 / kToPoints);
+    }
     const QString before = line.section(QLatin1Char('\t'), 0, 0);
-    // The rows count characters of the printer's fixed-pitch font: the text before the tab
-    // must end short of the stop the row expects.
-    QVERIFY(page.TextWidth(before) < stop * TPrinterText::kTabStopChars * page.AverageCharWidth);
+    QVERIFY(page.TextWidth(before) < stop * page.TabWidth);
 
     PrintLines({QStringLiteral("X"), line});
     const QList<QList<double>> lefts = WordLefts(FPdf);
     QCOMPARE(lefts.size(), 2);
-    const double tabPoints =
-        TPrinterText::kTabStopChars * page.AverageCharWidth * 72.0 / TPrinter::kResolution;
+    const double tabPoints = page.TabWidth * kToPoints;
     const double x = lefts[1].last() - lefts[0].first();
     QVERIFY2(
-        qAbs(x - stop * tabPoints) < 0.2,
+        qAbs(x - stop * tabPoints) < 0.1,
         qPrintable(
             QStringLiteral("X at %1 pt, stop %2 at %3 pt").arg(x).arg(stop).arg(stop * tabPoints)));
 }

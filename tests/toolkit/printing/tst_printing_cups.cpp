@@ -42,10 +42,10 @@ namespace {
 
 constexpr int kJobWaitMs = 60000;
 
-// The printed lines of every page, on a grid of the printer font's character width.
-QStringList PrintedLines(const QString& pdf, double charPoints)
+// The printed lines of every page, on the grid of the printer's font.
+QStringList PrintedLines(const QString& pdf, const test::PrintGrid& grid)
 {
-    return test::AllLines(test::ReadPages(pdf, charPoints));
+    return test::AllLines(test::ReadPages(pdf, grid));
 }
 
 // Jobs the queue has taken so far, finished or not.
@@ -111,17 +111,15 @@ protected:
     void paintEvent(QPaintEvent*) override { ++Paints; }
 };
 
-// Prints the lines; returns the character advance of the printer font in points.
-double PrintLines(const QStringList& lines)
+// Prints the lines; returns the grid of the printer's font.
+test::PrintGrid PrintLines(const QStringList& lines)
 {
     TPrinterText channel;
     channel.Rewrite();
-    TPainterCanvas& canvas = Printer().Canvas();
-    const double advance = QFontMetricsF(canvas.Font().ToQFont(), canvas.Painter()->device())
-                               .horizontalAdvance(QLatin1Char('x'));
+    const test::PrintGrid grid = test::GridOfRunningDocument();
     test::WriteLines(channel, lines);
     channel.Close();
-    return advance * 72.0 / TPrinter::kResolution;
+    return grid;
 }
 
 }  // namespace
@@ -166,6 +164,8 @@ void TestPrintingService::initTestCase()
         || QStandardPaths::findExecutable(QStringLiteral("lpstat")).isEmpty())
         QSKIP("pdftotext and lpstat are needed");
     FJobFile = dir + QStringLiteral("/out/job.pdf");
+    if (const QString missing = test::PrinterFaceMissing(); !missing.isEmpty())
+        QFAIL(qPrintable(missing));
 }
 
 void TestPrintingService::init()
@@ -190,12 +190,12 @@ void TestPrintingService::printsToDefaultPrinter()
                             QStringLiteral("City:_______  State:____"),
                             QStringLiteral("       ______"), QStringLiteral("Total:  $________")};
     const int jobsBefore = JobCount(FQueue);
-    const double charPoints = PrintLines(lines);
+    const test::PrintGrid grid = PrintLines(lines);
     QVERIFY(!Printer().Printing());
 
     QTRY_VERIFY_WITH_TIMEOUT(QueueIdle(FQueue) && QFileInfo(FJobFile).size() > 0, kJobWaitMs);
     QCOMPARE(JobCount(FQueue), jobsBefore + 1);
-    QCOMPARE(PrintedLines(FJobFile, charPoints), lines);
+    QCOMPARE(PrintedLines(FJobFile, grid), lines);
 }
 
 void TestPrintingService::abandonedDocumentMakesNoJob()
@@ -208,11 +208,11 @@ void TestPrintingService::abandonedDocumentMakesNoJob()
         channel.WriteLn();
     }
     QVERIFY(Printer().Aborted());
-    const double charPoints = PrintLines({QStringLiteral("complete")});
+    const test::PrintGrid grid = PrintLines({QStringLiteral("complete")});
 
     QTRY_VERIFY_WITH_TIMEOUT(QueueIdle(FQueue) && QFileInfo(FJobFile).size() > 0, kJobWaitMs);
     QCOMPARE(JobCount(FQueue), jobsBefore + 1);
-    QCOMPARE(PrintedLines(FJobFile, charPoints), QStringList{QStringLiteral("complete")});
+    QCOMPARE(PrintedLines(FJobFile, grid), QStringList{QStringLiteral("complete")});
 }
 
 void TestPrintingService::spoolWriteFailureMakesNoJob()
@@ -243,10 +243,10 @@ void TestPrintingService::spoolWriteFailureMakesNoJob()
     QCOMPARE(test::FolderEntries(spoolFolder.path()), QStringList());
 
     // The printer is free, and the next document goes out from the same folder.
-    const double charPoints = PrintLines({QStringLiteral("complete")});
+    const test::PrintGrid grid = PrintLines({QStringLiteral("complete")});
     QTRY_VERIFY_WITH_TIMEOUT(QueueIdle(FQueue) && QFileInfo(FJobFile).size() > 0, kJobWaitMs);
     QCOMPARE(JobCount(FQueue), jobsBefore + 1);
-    QCOMPARE(PrintedLines(FJobFile, charPoints), QStringList{QStringLiteral("complete")});
+    QCOMPARE(PrintedLines(FJobFile, grid), QStringList{QStringLiteral("complete")});
     QCOMPARE(test::FolderEntries(spoolFolder.path()), QStringList());
 }
 
@@ -576,7 +576,7 @@ void TestPrintingService::handOffDispatchesEventsAndRefusesSecondDocument()
         }
     });
     watch.start();
-    const double charPoints = PrintLines({QStringLiteral("first document")});
+    const test::PrintGrid grid = PrintLines({QStringLiteral("first document")});
     watch.stop();
 
     QVERIFY(sawHandOff);
@@ -586,7 +586,7 @@ void TestPrintingService::handOffDispatchesEventsAndRefusesSecondDocument()
     QVERIFY(!Printer().Aborted());
     QTRY_VERIFY_WITH_TIMEOUT(QueueIdle(FQueue) && QFileInfo(FJobFile).size() > 0, kJobWaitMs);
     QCOMPARE(JobCount(FQueue), jobsBefore + 1);
-    QCOMPARE(PrintedLines(FJobFile, charPoints), QStringList{QStringLiteral("first document")});
+    QCOMPARE(PrintedLines(FJobFile, grid), QStringList{QStringLiteral("first document")});
 }
 
 void TestPrintingService::silentServiceEndsAtTimeLimit()
