@@ -23,6 +23,8 @@ namespace zel {
 namespace {
 
 constexpr int kFontPoints = 10;
+// While a page is drawn, events wait at most about this long.
+constexpr int kResponsiveMs = 50;
 Q_LOGGING_CATEGORY(lcPrinting, "zel.printing")
 
 EPrinter NotValid() { return EPrinter(QStringLiteral("Printer selected is not valid")); }
@@ -132,6 +134,7 @@ void TPrinter::BeginDoc()
     FAborted = false;
     FPageNumber = 1;
     ++FDocumentNumber;
+    FSinceEvents.start();
 }
 
 void TPrinter::CheckSpool()
@@ -257,6 +260,13 @@ void TPrinter::DispatchPendingEvents()
 {
     if (QCoreApplication::instance())
         QCoreApplication::processEvents();
+    FSinceEvents.start();
+}
+
+void TPrinter::KeepResponsive()
+{
+    if (FPrinting && !FClient && FSinceEvents.isValid() && FSinceEvents.hasExpired(kResponsiveMs))
+        DispatchPendingEvents();
 }
 
 namespace {

@@ -15,6 +15,7 @@
 #include <zel/paintercanvas.h>
 #include <zel/zeltoolkit_export.h>
 
+#include <QElapsedTimer>
 #include <QPageLayout>
 #include <QString>
 
@@ -95,6 +96,10 @@ public:
     // Ends the current page and starts the next one. Raises as EndDoc does, and abandons the
     // document, when the finished page could not be written.
     void NewPage();
+    // Lets the program answer events while a long page is drawn, as the printer does at every
+    // page: dispatches the pending ones when some time has passed since it last did. An event
+    // handler may abandon the running document meanwhile.
+    void KeepResponsive();
 
     // The canvas of the page being drawn, bound to the document's painter; it draws nothing
     // while no document runs. Its font starts as the system's fixed-pitch face at 10 points.
@@ -135,6 +140,8 @@ private:
     bool FAborted = false;
     uint64_t FDocumentNumber = 0;
     int FPageNumber = 0;
+    // Since events were last dispatched while a document ran.
+    QElapsedTimer FSinceEvents;
 };
 
 // The program's one printer object, created on first use and destroyed with the application.

@@ -66,7 +66,7 @@ private:
     void Tab();
     void NewLine();
     void BreakPageIfFull();
-    int FittingPrefix(QStringView run, int room);
+    qsizetype FittingPrefix(QStringView run, int room);
 
     TPrinter& FPrinter;
     bool FOpen = false;
@@ -77,6 +77,8 @@ private:
     bool FPageFull = false;
     int FLineHeight = 1;
     int FTabWidth = 1;
+    // How many characters the last printed line of a run held: where the next search starts.
+    qsizetype FLastFit = 1;
     int FPageWidth = 0;
     int FPageHeight = 0;
 };

@@ -23,9 +23,11 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -167,6 +169,7 @@ private Q_SLOTS:
 
     void nestedBeginDocIsRefused();
     void nestedOpeningAtPageBreakLeavesFirstDocument();
+    void eventsAreDispatchedWhileAPageIsDrawn();
     void invalidPrinterStartsNothing_data();
     void invalidPrinterStartsNothing();
     void abandonsUnclosedDocument_data();
@@ -311,19 +314,33 @@ void TestPrinting::tabMovesToNextStop()
 
 void TestPrinting::wrapsAfterLastFittingCharacter_data()
 {
+    QTest::addColumn<QString>("face");
     QTest::addColumn<QString>("line");
     const QString digits = QStringLiteral("0123456789");
-    QTest::newRow("two and a half page widths") << digits.repeated(25);
-    QTest::newRow("words") << QStringLiteral("Comments and suggestions are welcome. ").repeated(8);
+    const QString words = QStringLiteral("Comments and suggestions are welcome. ");
+    QTest::newRow("two and a half page widths") << QString() << digits.repeated(25);
+    QTest::newRow("words") << QString() << words.repeated(8);
+    QTest::newRow("accents as combining marks")
+        << QString()
+        << QStringLiteral("Cafe\u0301 au lait, cre\u0300me bru\u0302le\u0301e; ").repeated(12);
+    QTest::newRow("a long pasted paragraph") << QString() << words.repeated(300);
+    // Printed lines of different lengths: the search for what fits starts short of it, or past.
+    QTest::newRow("proportional face")
+        << QStringLiteral("DejaVu Sans") << QStringLiteral("Illicit mummies, wow! ").repeated(40);
 }
 
 void TestPrinting::wrapsAfterLastFittingCharacter()
 {
+    QFETCH(QString, face);
     QFETCH(QString, line);
+    const PrinterFace printerFace(face);
+    if (const QString missing = printerFace.Missing(face); !missing.isEmpty())
+        QFAIL(qPrintable(missing));
     const PageMetrics page = MeasureWithOpenDocument();
     QVERIFY(page.TextWidth(line) > 2 * page.PageWidth);
 
-    // Each printed line is the longest rest of the text that fits the printable width.
+    // Each printed line is the longest rest of the text that fits the printable width, ending
+    // with a whole character.
     QStringList expected;
     for (qsizetype at = 0; at < line.size();) {
         qsizetype count = 1;
@@ -337,7 +354,26 @@ void TestPrinting::wrapsAfterLastFittingCharacter()
     QVERIFY(expected.size() >= 3);
 
     PrintLines({line, QStringLiteral("after")});
-    QCOMPARE(ReadPages(FPdf).value(0), expected << QStringLiteral("after"));
+    // Word by word, which holds in any face.
+    QStringList printed;
+    for (const auto& pageLines : test::PrintedLines(FPdf))
+        for (const QList<test::PrintedWord>& words : pageLines) {
+            QStringList texts;
+            for (const test::PrintedWord& word : words)
+                texts << word.Text;
+            printed << texts.join(u' ');
+        }
+    // The PDF text tool composes a letter and its accent into one character.
+    expected << QStringLiteral("after");
+    for (QString& l : expected)
+        l = l.normalized(QString::NormalizationForm_C);
+    QStringList expectedWords;
+    for (const QString& l : std::as_const(expected))
+        expectedWords << l.simplified();
+    QCOMPARE(printed, expectedWords);
+    // Blanks too, on the grid of a fixed-pitch face.
+    if (face.isEmpty())
+        QCOMPARE(test::AllLines(ReadPages(FPdf)), expected);
 }
 
 void TestPrinting::fullPageStartsNextPage_data()
@@ -416,6 +452,41 @@ void TestPrinting::nestedOpeningAtPageBreakLeavesFirstDocument()
     const QList<QStringList> printed = ReadPages(FPdf);
     QCOMPARE(printed.size(), 2);
     QCOMPARE(printed[0] + printed[1], lines);
+}
+
+// A page that takes long to draw (here every line waits a little) lets events through while it
+// is drawn, not only at its end, so that the windows keep answering through a long line.
+void TestPrinting::eventsAreDispatchedWhileAPageIsDrawn()
+{
+    const PageMetrics page = MeasureWithOpenDocument();
+    const int count = std::min(40, page.PageHeight / page.LineHeight);
+    int drawn = 0;
+    Printer().Canvas().OnChanging = [&](TPainterCanvas&) {
+        ++drawn;
+        QThread::msleep(5);
+    };
+    const auto restore = qScopeGuard([] { Printer().Canvas().OnChanging = nullptr; });
+    QList<int> drawnAtEvents;
+    QTimer watch;
+    watch.setInterval(0);
+    connect(&watch, &QTimer::timeout, this, [&] {
+        if (Printer().Printing())
+            drawnAtEvents << drawn;
+    });
+    watch.start();
+    const QStringList lines = Numbered(count);
+    PrintLines(lines);
+    watch.stop();
+    QCOMPARE(PageCount(FPdf), 1);
+    const bool midPage = std::any_of(drawnAtEvents.cbegin(), drawnAtEvents.cend(),
+                                     [&](int n) { return n > 0 && n < count; });
+    QStringList seen;
+    for (const int n : std::as_const(drawnAtEvents))
+        seen << QString::number(n);
+    QVERIFY2(midPage, qPrintable(QStringLiteral("events after these many of %1 lines: %2")
+                                     .arg(count)
+                                     .arg(seen.join(u' '))));
+    QCOMPARE(ReadPages(FPdf), OnePage(lines));
 }
 
 void TestPrinting::invalidPrinterStartsNothing_data()
