@@ -26,6 +26,7 @@
 #include <QWidget>
 #include <QtTest>
 
+#include <clocale>
 #include <csignal>
 #include <limits>
 #include <optional>
@@ -143,6 +144,8 @@ private Q_SLOTS:
     void openingRefusedStartsNothing();
     void refusalIsShortMessageOfOurOwn_data();
     void refusalIsShortMessageOfOurOwn();
+    void failedStartIsToldInAnyLanguage_data();
+    void failedStartIsToldInAnyLanguage();
     void handOffDispatchesEventsAndRefusesSecondDocument();
     void silentServiceEndsAtTimeLimit();
     void programEndedDuringHandOff_data();
@@ -530,6 +533,71 @@ void TestPrintingService::refusalIsShortMessageOfOurOwn()
     QVERIFY(!refusal.contains(u'/') && !refusal.contains(QLatin1String("lp:")));
     QVERIFY(!Printer().Printing());
     QVERIFY(Printer().Aborted());
+    QCOMPARE(test::FolderEntries(spoolFolder.path()), QStringList());
+    QCOMPARE(JobCount(FQueue), jobsBefore);
+}
+
+void TestPrintingService::failedStartIsToldInAnyLanguage_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QByteArray>("locale");
+    QTest::addColumn<QString>("reason");
+    // The system's words for an error are in the user's language; the reason is found by the
+    // error's number.
+    for (const char* locale : {"C.UTF-8", "de_DE.UTF-8", "tr_TR.UTF-8"}) {
+        QTest::addRow("too many open files, %s", locale)
+            << QStringLiteral("files") << QByteArray(locale)
+            << QStringLiteral("too many files are open");
+        QTest::addRow("not a program, %s", locale)
+            << QStringLiteral("not a program") << QByteArray(locale)
+            << QStringLiteral("it is not a program");
+    }
+}
+
+void TestPrintingService::failedStartIsToldInAnyLanguage()
+{
+    QFETCH(QString, fault);
+    QFETCH(QByteArray, locale);
+    QFETCH(QString, reason);
+    QTemporaryDir spoolFolder;
+    Printer().SetSpoolFolder(spoolFolder.path());
+    const QByteArray pathBefore = qgetenv("PATH");
+    const QByteArray languageBefore = qgetenv("LANGUAGE");
+    const QByteArray localeBefore = setlocale(LC_ALL, nullptr);
+    const auto restore = qScopeGuard([&] {
+        setlocale(LC_ALL, localeBefore.constData());
+        qputenv("PATH", pathBefore);
+        qputenv("LANGUAGE", languageBefore);
+    });
+    qunsetenv("LANGUAGE");
+    if (!setlocale(LC_ALL, locale.constData()))
+        QFAIL(qPrintable(QStringLiteral("needs the locale %1 (package locales-all)")
+                             .arg(QString::fromLatin1(locale))));
+    // A file that may be run but holds no program.
+    QTemporaryDir clients;
+    QFile lp(clients.filePath(QStringLiteral("lp")));
+    QVERIFY(lp.open(QIODevice::WriteOnly));
+    lp.write("\x01\x02 no program\n");
+    lp.close();
+    QVERIFY(lp.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const int jobsBefore = JobCount(FQueue);
+
+    TPrinterText channel;
+    channel.Rewrite();
+    if (fault == QLatin1String("not a program"))
+        qputenv("PATH", QFile::encodeName(clients.path()) + ':' + pathBefore);
+    std::optional<test::FileTableFull> full;
+    if (fault == QLatin1String("files")) {
+        full.emplace();
+        QVERIFY(full->Active());
+    }
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("could not be started")));
+    const QString refusal = RefusalOfPrinting({QStringLiteral("refused line")}, channel);
+    full.reset();
+
+    QCOMPARE(refusal,
+             QStringLiteral("The printing service's client lp could not be started: ") + reason);
+    QVERIFY(!Printer().Printing());
     QCOMPARE(test::FolderEntries(spoolFolder.path()), QStringList());
     QCOMPARE(JobCount(FQueue), jobsBefore);
 }
