@@ -229,11 +229,11 @@ void TPrinter::SubmitToPrinter(const QString& spoolPath)
                    FSubmitTimeoutMs);
     FClient = nullptr;
     if (run.Succeeded()) {
-        qCInfo(lcPrinting).noquote() << "printing service:" << run.Output;
+        qCInfo(lcPrinting).noquote() << "printing service:" << ForLog(run.Output);
         return;
     }
     FAborted = true;
-    qCWarning(lcPrinting).noquote() << DescribeRun(run, FPrinterName, FSubmitTimeoutMs);
+    qCWarning(lcPrinting).noquote() << ForLog(DescribeRun(run, FPrinterName, FSubmitTimeoutMs));
     // Abort asked for it: the caller knows.
     if (run.Outcome == TClientRun::Cancelled)
         return;

@@ -146,6 +146,8 @@ private Q_SLOTS:
     void refusalIsShortMessageOfOurOwn();
     void failedStartIsToldInAnyLanguage_data();
     void failedStartIsToldInAnyLanguage();
+    void clientWordsReachTheLogEscaped_data();
+    void clientWordsReachTheLogEscaped();
     void handOffDispatchesEventsAndRefusesSecondDocument();
     void silentServiceEndsAtTimeLimit();
     void programEndedDuringHandOff_data();
@@ -600,6 +602,47 @@ void TestPrintingService::failedStartIsToldInAnyLanguage()
     QVERIFY(!Printer().Printing());
     QCOMPARE(test::FolderEntries(spoolFolder.path()), QStringList());
     QCOMPARE(JobCount(FQueue), jobsBefore);
+}
+
+void TestPrintingService::clientWordsReachTheLogEscaped_data()
+{
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<int>("programExit");
+    QTest::newRow("the document taken") << 0 << 0;
+    QTest::newRow("the document refused") << 1 << 1;
+}
+
+// What the client writes goes to the log, which goes to the terminal: a client (or a printing
+// service it relays) that writes escape sequences or binary must not steer that terminal.
+void TestPrintingService::clientWordsReachTheLogEscaped()
+{
+    QFETCH(int, exitCode);
+    QFETCH(int, programExit);
+    test::StandInClient noisy(
+        "lp", QStringLiteral("printf 'request id is zelpdf-0 \\033]0;owned\\007\\033[2J"
+                             "\\000\\001\\233 \\\\x41\\r\\nsecond line\\n'\n"
+                             "exit %1")
+                  .arg(exitCode));
+    QVERIFY(noisy.IsValid());
+    QTemporaryDir temporary;
+    QProcess program;
+    StartPrintProgram(program, temporary.path(), {QStringLiteral("Name: Pat Example")});
+    QVERIFY(program.waitForFinished(kJobWaitMs));
+    QCOMPARE(program.exitCode(), programExit);
+    const QByteArray errors = program.readAllStandardError();
+    const QString log = QString::fromUtf8(errors);
+    // Not a byte that is no UTF-8, and no control character but the log's own line ends.
+    QCOMPARE(log.toUtf8(), errors);
+    for (const QChar c : log)
+        QVERIFY2(c == u'\n' || c.category() != QChar::Other_Control,
+                 qPrintable(QStringLiteral("U+%1 reached the terminal in: %2")
+                                .arg(c.unicode(), 4, 16, QLatin1Char('0'))
+                                .arg(QString::fromLatin1(errors.toPercentEncoding(" \n")))));
+    QVERIFY2(log.contains(QLatin1String("request id is zelpdf-0 \\u001B]0;owned\\u0007\\u001B[2J"
+                                        "\\u0000\\u0001")),
+             qPrintable(log));
+    // The client's own backslash is doubled; its line end is one character like any other.
+    QVERIFY2(log.contains(QLatin1String(" \\\\x41\\u000D\\u000Asecond line")), qPrintable(log));
 }
 
 void TestPrintingService::handOffDispatchesEventsAndRefusesSecondDocument()
