@@ -80,11 +80,9 @@ QString TPrinter::SpoolFolder() const
 
 std::unique_ptr<TPrintSpool> TPrinter::CreateSpool() const
 {
-    if (FOutputFileName.isEmpty()) {
-        if (FSpoolFolder.isEmpty())
-            PrepareSpoolFolder(DefaultSpoolFolder());
-        return TPrintSpool::CreateIn(SpoolFolder());
-    }
+    if (FOutputFileName.isEmpty())
+        return TPrintSpool::CreateIn(FSpoolFolder.isEmpty() ? PrepareDefaultSpoolFolder()
+                                                            : FSpoolFolder);
     // A file's document replaces it only once complete, so an existing file is never left
     // half overwritten. A file that cannot be opened is a printer that cannot be opened.
     std::unique_ptr<TPrintSpool> spool = TPrintSpool::Replacing(FOutputFileName);

@@ -47,10 +47,13 @@ public:
     // The default printer's name; empty when the system has none.
     static QString DefaultPrinterName();
     // The folder where documents for the printer are drawn before they are handed over; created
-    // when missing. Empty means the program's own: a folder of the user's alone in the
-    // temporary folder ($TMPDIR, else /tmp), where the next start removes what a killed run
-    // left.
+    // when missing. Empty means the program's own, which only the user may open: a folder in the
+    // user's runtime folder ($XDG_RUNTIME_DIR) where that is the user's alone, else one that the
+    // program makes for itself in the temporary folder ($TMPDIR, else /tmp) and removes as it
+    // ends. The next start removes what a killed run left in either.
     void SetSpoolFolder(const QString& folder) { FSpoolFolder = folder; }
+    // The folder set, else the program's own as far as it is known (empty until the first
+    // document makes one in the temporary folder).
     QString SpoolFolder() const;
 
     // The document name the printing service shows; read by BeginDoc.

@@ -32,6 +32,7 @@
 #include <memory>
 #include <optional>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace zel;
@@ -678,39 +679,69 @@ void TestPrinting::printsOnlyWithAFont()
         QVERIFY(!QFileInfo::exists(FPdf));
 }
 
-// A killed run leaves its spool file behind; the program's next start removes it, and leaves
-// the files of runs still going and anything that is not a spool file.
+// A killed run leaves its spool file behind, in the runtime folder's spool folder or in a folder
+// of its own in the temporary folder; the program's next start removes them, and leaves the
+// files of runs still going and anything that is not a spool file.
 void TestPrinting::startRemovesSpoolFilesOfEndedRuns()
 {
-    const QString folder =
-        FOutput->FilePath(QStringLiteral("zel-spool-") + QString::number(geteuid()));
-    QVERIFY(QDir().mkdir(folder));
     QProcess ended;
     ended.start(QStringLiteral("/bin/true"));
+    QVERIFY(ended.waitForStarted());
+    const qint64 endedPid = ended.processId();
     QVERIFY(ended.waitForFinished());
+    const qint64 running = QCoreApplication::applicationPid();
     const auto spoolOf = [](qint64 pid) {
         return QStringLiteral("zel-print-%1-a1B2c3.pdf").arg(pid);
     };
-    const QStringList planted{spoolOf(ended.processId()),
-                              spoolOf(QCoreApplication::applicationPid()),
-                              QStringLiteral("notes.txt")};
-    for (const QString& name : planted) {
-        QFile file(folder + u'/' + name);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("%PDF-1.4 a filled-in order");
-    }
+    const auto folderOf = [](qint64 pid, const char* tail) {
+        return QStringLiteral("zel-spool-%1-%2-%3")
+            .arg(geteuid())
+            .arg(pid)
+            .arg(QLatin1String(tail));
+    };
+    const auto plant = [](const QString& folder, const QStringList& names) {
+        if (mkdir(QFile::encodeName(folder).constData(), 0700) != 0 && errno != EEXIST)
+            return false;
+        for (const QString& name : names) {
+            QFile file(folder + u'/' + name);
+            if (!file.open(QIODevice::WriteOnly))
+                return false;
+            file.write("%PDF-1.4 a filled-in order");
+        }
+        return true;
+    };
+    const QString runtime = FOutput->FilePath(QStringLiteral("runtime"));
+    const QString temporary = FOutput->FilePath(QStringLiteral("tmp"));
+    QVERIFY(plant(runtime, {}));
+    QVERIFY(plant(runtime + QStringLiteral("/zel-spool"),
+                  {spoolOf(endedPid), spoolOf(running), QStringLiteral("notes.txt")}));
+    QVERIFY(plant(temporary, {}));
+    QVERIFY(plant(temporary + u'/' + folderOf(endedPid, "a1B2c3"), {spoolOf(endedPid)}));
+    QVERIFY(plant(temporary + u'/' + folderOf(endedPid, "d4E5f6"),
+                  {spoolOf(endedPid), QStringLiteral("notes.txt")}));
+    QVERIFY(plant(temporary + u'/' + folderOf(running, "a1B2c3"), {spoolOf(running)}));
 
     QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("TMPDIR"), FOutput->Folder());
+    environment.insert(QStringLiteral("TMPDIR"), temporary);
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
     program.setProcessEnvironment(environment);
     program.start(QStringLiteral(ZEL_PRINT_PROGRAM),
                   {QStringLiteral("--pdf"), FPdf, QStringLiteral("next")});
     QVERIFY(program.waitForFinished(60000));
     QCOMPARE(program.exitCode(), 0);
-    QStringList kept = planted.mid(1);
-    kept.sort();
-    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name), kept);
+    const auto files = [](const QString& folder) {
+        return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                                      QDir::Name);
+    };
+    QCOMPARE(files(runtime + QStringLiteral("/zel-spool")),
+             (QStringList{QStringLiteral("notes.txt"), spoolOf(running)}));
+    QStringList folders{folderOf(endedPid, "d4E5f6"), folderOf(running, "a1B2c3")};
+    folders.sort();
+    QCOMPARE(files(temporary), folders);
+    QCOMPARE(files(temporary + u'/' + folderOf(endedPid, "d4E5f6")),
+             QStringList{QStringLiteral("notes.txt")});
+    QCOMPARE(files(temporary + u'/' + folderOf(running, "a1B2c3")), QStringList{spoolOf(running)});
 }
 
 void TestPrinting::inOutCheckRaisesCodeMessage_data()

@@ -31,6 +31,7 @@
 #include <limits>
 #include <optional>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace zel;
@@ -74,10 +75,30 @@ QString RefusalOfPrinting(const QStringList& lines, TPrinterText& channel)
     return QString();
 }
 
-// The program's own spool folder in a temporary folder.
-QString SpoolFolderIn(const QString& temporary)
+// Where the program once kept its spool files in a temporary folder, which another user could
+// make first.
+QString OldSpoolFolderIn(const QString& temporary)
 {
     return temporary + QStringLiteral("/zel-spool-") + QString::number(geteuid());
+}
+
+// What is left in a temporary folder after the program, but the runtime folder that Qt makes
+// there for itself when it is given none.
+QStringList LeftIn(const QString& temporary)
+{
+    QStringList left = test::FolderEntries(temporary);
+    left.removeIf([](const QString& name) { return name.startsWith(QLatin1String("runtime-")); });
+    return left;
+}
+
+// True when the folder is one that the program made for the process in the temporary folder.
+bool IsProcessSpoolFolder(const QString& folder, const QString& temporary, qint64 pid)
+{
+    const QRegularExpression name(QStringLiteral("^%1/zel-spool-%2-%3-\\w{6}$")
+                                      .arg(QRegularExpression::escape(temporary))
+                                      .arg(geteuid())
+                                      .arg(pid));
+    return name.match(folder).hasMatch();
 }
 
 constexpr QFile::Permissions kOthersPermissions = QFile::ReadGroup | QFile::WriteGroup
@@ -94,11 +115,17 @@ bool ProcessEnded(const QString& pid)
     return state < stat.size() && stat[state] == 'Z';
 }
 
-// Runs the program that prints as the order form does, with this temporary folder.
-void StartPrintProgram(QProcess& program, const QString& temporary, const QStringList& arguments)
+// Runs the program that prints as the order form does, with this temporary folder and this
+// runtime folder (none when empty).
+void StartPrintProgram(QProcess& program, const QString& temporary, const QStringList& arguments,
+                       const QString& runtime = QString())
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("TMPDIR"), temporary);
+    if (runtime.isEmpty())
+        environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    else
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
     program.setProcessEnvironment(environment);
     program.start(QStringLiteral(ZEL_PRINT_PROGRAM), arguments);
 }
@@ -311,74 +338,151 @@ void TestPrintingService::unusableSpoolFolderIsNamed()
 
 void TestPrintingService::defaultSpoolFolderIsTheUsersAlone_data()
 {
-    QTest::addColumn<QString>("before");
-    QTest::addColumn<int>("code");
-    QTest::addColumn<QString>("message");
-    // In a temporary folder of the test's own; %1 stands for the spool folder there.
-    QTest::newRow("made for the user alone") << QString() << 0 << QString();
-    QTest::newRow("opened to others before") << QStringLiteral("open folder") << 0 << QString();
+    QTest::addColumn<QString>("runtime");
+    QTest::addColumn<QString>("planted");
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<QString>("told");
+    // runtime: the runtime folder the program is given (none, the user's alone, open to others,
+    // a link, another user's; "spool ..." for what stands in the place of its spool folder);
+    // planted: what another user could have put where the program once kept its spool files;
+    // where: the spool folder used, or "refused" with the box's words (%R the runtime folder,
+    // %T the temporary folder); told: what the log says.
+    QTest::newRow("runtime folder") << "private" << QString() << "runtime" << QString();
+    QTest::newRow("runtime folder, the old place an open folder") << "private"
+                                                                  << "open folder"
+                                                                  << "runtime" << QString();
+    QTest::newRow("no runtime folder, the old place an open folder") << QString() << "open folder"
+                                                                     << "temporary" << QString();
+    QTest::newRow("no runtime folder, the old place a link") << QString() << "link"
+                                                             << "temporary" << QString();
+    QTest::newRow("no runtime folder, the old place a file") << QString() << "file"
+                                                             << "temporary" << QString();
+    QTest::newRow("runtime folder open to others")
+        << "open" << QString() << "temporary"
+        << "spool files do not go to the runtime folder %R: its mode is 0777, not 0700";
+    QTest::newRow("runtime folder a link")
+        << "link" << QString() << "temporary"
+        << "spool files do not go to the runtime folder %R: it is a link";
+    QTest::newRow("runtime folder another user's")
+        << "other user" << QString() << "temporary"
+        << "spool files do not go to the runtime folder %R: it belongs to ";
+    QTest::newRow("runtime spool folder a link")
+        << "spool link" << QString() << "refused"
+        << "box: The spool folder %R/zel-spool cannot be used: it is a link.";
+    QTest::newRow("runtime spool folder another user's")
+        << "spool other user" << QString() << "refused"
+        << "box: The spool folder %R/zel-spool cannot be used: it belongs to nobody (user 65534).";
     QTest::newRow("temporary folder missing")
-        << QStringLiteral("no temporary folder") << 2
-        << QStringLiteral("The spool folder %1 cannot be created: File not found");
-    QTest::newRow("a file in its place")
-        << QStringLiteral("file") << 3
-        << QStringLiteral("The spool folder %1 cannot be created: Invalid filename");
-    // Another user could have put it there, leading anywhere.
-    QTest::newRow("a link in its place")
-        << QStringLiteral("link") << 5
-        << QStringLiteral("The spool folder %1 cannot be used: File access denied");
+        << QString() << "no temporary folder"
+        << "refused"
+        << "box: No spool folder can be made in %T: File not found.";
 }
 
 void TestPrintingService::defaultSpoolFolderIsTheUsersAlone()
 {
-    QFETCH(QString, before);
-    QFETCH(int, code);
-    QFETCH(QString, message);
+    QFETCH(QString, runtime);
+    QFETCH(QString, planted);
+    QFETCH(QString, where);
+    QFETCH(QString, told);
     QTemporaryDir dir;
-    const QString temporary = before == QLatin1String("no temporary folder")
+    const QString temporary = planted == QLatin1String("no temporary folder")
                                   ? dir.filePath(QStringLiteral("missing"))
-                                  : dir.path();
-    const QString folder = SpoolFolderIn(temporary);
-    if (before == QLatin1String("open folder")) {
-        QVERIFY(QDir().mkdir(folder));
-        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
-                                                  | QFile::ReadOther | QFile::ExeOther));
-    } else if (before == QLatin1String("file")) {
-        QFile file(folder);
+                                  : dir.filePath(QStringLiteral("tmp"));
+    QVERIFY(planted == QLatin1String("no temporary folder") || QDir().mkdir(temporary));
+    const QString old = OldSpoolFolderIn(temporary);
+    const QString elsewhere = dir.filePath(QStringLiteral("elsewhere"));
+    QVERIFY(QDir().mkdir(elsewhere));
+    if (planted == QLatin1String("open folder")) {
+        QVERIFY(QDir().mkdir(old));
+        QVERIFY(QFile::setPermissions(old, QFile::Permissions(0x7777)));
+    } else if (planted == QLatin1String("file")) {
+        QFile file(old);
         QVERIFY(file.open(QIODevice::WriteOnly));
-    } else if (before == QLatin1String("link")) {
-        QVERIFY(QDir().mkdir(dir.filePath(QStringLiteral("elsewhere"))));
-        QVERIFY(QFile::link(dir.filePath(QStringLiteral("elsewhere")), folder));
+    } else if (planted == QLatin1String("link")) {
+        QVERIFY(QFile::link(elsewhere, old));
     }
-    const QByteArray temporaryBefore = qgetenv("TMPDIR");
-    const auto restore = qScopeGuard([&] { qputenv("TMPDIR", temporaryBefore); });
-    qputenv("TMPDIR", QFile::encodeName(temporary));
-    QCOMPARE(Printer().SpoolFolder(), folder);
-    const int jobsBefore = JobCount(FQueue);
+    const QString runtimeFolder =
+        runtime == QLatin1String("other user") && geteuid() != 0
+            // A folder of another user that every system has: the administrator's own.
+            ? QStringLiteral("/root")
+            : dir.filePath(QStringLiteral("runtime"));
+    const bool ownRuntime = !runtime.isEmpty() && runtimeFolder != QLatin1String("/root");
+    if (runtime.contains(QLatin1String("other user")) && geteuid() != 0
+        && runtime.startsWith(QLatin1String("spool")))
+        QSKIP("a folder of another user inside one's own needs the administrator to make it");
+    if (runtime == QLatin1String("link")) {
+        QVERIFY(QFile::link(elsewhere, runtimeFolder));
+    } else if (ownRuntime) {
+        QVERIFY(QDir().mkdir(runtimeFolder));
+        QCOMPARE(chmod(QFile::encodeName(runtimeFolder).constData(),
+                       runtime == QLatin1String("open") ? 0777 : 0700),
+                 0);
+        const QByteArray spool = QFile::encodeName(runtimeFolder + QStringLiteral("/zel-spool"));
+        if (runtime == QLatin1String("spool link"))
+            QVERIFY(QFile::link(elsewhere, QFile::decodeName(spool)));
+        if (runtime == QLatin1String("spool other user"))
+            QVERIFY(mkdir(spool.constData(), 0700) == 0
+                    && chown(spool.constData(), 65534, 65534) == 0);
+        if (runtime == QLatin1String("other user"))
+            QCOMPARE(chown(QFile::encodeName(runtimeFolder).constData(), 65534, 65534), 0);
+    }
+    told.replace(QLatin1String("%R"), runtimeFolder).replace(QLatin1String("%T"), temporary);
 
-    int raised = 0;
-    QString raisedMessage;
-    try {
-        PrintLines({QStringLiteral("Name: Pat Example")});
-    } catch (const EInOutError& e) {
-        raised = e.ErrorCode();
-        raisedMessage = e.Message();
-    }
-    QCOMPARE(raised, code);
-    QCOMPARE(raisedMessage, message.arg(folder));
-    QVERIFY(!Printer().Printing());
-    if (code != 0) {
+    // The stand-in notes the document it was given, then hands it on.
+    const QString client = QStandardPaths::findExecutable(QStringLiteral("lp"));
+    QVERIFY(!client.isEmpty());
+    test::StandInClient noting("lp", QStringLiteral("for last; do :; done\n"
+                                                    "echo \"$last\" > %1/spool\n"
+                                                    "exec ")
+                                         + client + QStringLiteral(" \"$@\""));
+    QVERIFY(noting.IsValid());
+    const int jobsBefore = JobCount(FQueue);
+    QProcess program;
+    StartPrintProgram(program, temporary, {QStringLiteral("Name: Pat Example")},
+                      runtime.isEmpty() ? QString() : runtimeFolder);
+    QVERIFY(program.waitForStarted());
+    const qint64 pid = program.processId();
+    QVERIFY(program.waitForFinished(kJobWaitMs));
+    const QString errors = QString::fromLocal8Bit(program.readAllStandardError());
+    if (!told.isEmpty())
+        QVERIFY2(errors.contains(told), qPrintable(errors));
+    if (runtime == QLatin1String("other user"))
+        QVERIFY2(errors.contains(geteuid() == 0 ? QStringLiteral("(user 65534)")
+                                                : QStringLiteral("(user 0)")),
+                 qPrintable(errors));
+    // Nothing planted was used or changed.
+    if (planted == QLatin1String("open folder"))
+        QCOMPARE(QFileInfo(old).permissions(), QFile::Permissions(0x7777));
+    if (planted == QLatin1String("link"))
+        QVERIFY(QFileInfo(old).isSymLink());
+    if (planted == QLatin1String("file"))
+        QVERIFY(QFileInfo(old).isFile() && QFileInfo(old).size() == 0);
+    QCOMPARE(test::FolderEntries(elsewhere), QStringList());
+
+    if (where == QLatin1String("refused")) {
+        QCOMPARE(program.exitCode(), 1);
+        QCOMPARE(noting.Note(QStringLiteral("spool")), QString());
         QCOMPARE(JobCount(FQueue), jobsBefore);
-        if (before == QLatin1String("link"))
-            QCOMPARE(test::FolderEntries(dir.filePath(QStringLiteral("elsewhere"))), QStringList());
         return;
     }
-    QCOMPARE(JobCount(FQueue), jobsBefore + 1);
-    const QFileInfo made(folder);
-    QVERIFY(made.isDir() && !made.isSymLink());
-    QCOMPARE(made.permissions() & kOthersPermissions, QFile::Permissions());
-    // The document went, and its spool file with it.
-    QCOMPARE(test::FolderEntries(folder), QStringList());
+    QVERIFY2(program.exitCode() == 0, qPrintable(errors));
+    QTRY_COMPARE_WITH_TIMEOUT(JobCount(FQueue), jobsBefore + 1, kJobWaitMs);
+    const QString spool = noting.Note(QStringLiteral("spool"));
+    const QString folder = QFileInfo(spool).absolutePath();
+    if (where == QLatin1String("runtime")) {
+        QCOMPARE(folder, runtimeFolder + QStringLiteral("/zel-spool"));
+        QVERIFY(QFileInfo(folder).isDir() && !QFileInfo(folder).isSymLink());
+        QCOMPARE(QFileInfo(folder).permissions() & kOthersPermissions, QFile::Permissions());
+        // The document went, and its spool file with it.
+        QCOMPARE(test::FolderEntries(folder), QStringList());
+        return;
+    }
+    QVERIFY2(IsProcessSpoolFolder(folder, temporary, pid), qPrintable(folder));
+    // The folder of the process's own went with the process.
+    QVERIFY(!QFileInfo::exists(folder));
+    QStringList left = LeftIn(temporary);
+    left.removeAll(QFileInfo(old).fileName());
+    QCOMPARE(left, QStringList());
 }
 
 void TestPrintingService::openingRefusedStartsNothing_data()
@@ -743,7 +847,6 @@ void TestPrintingService::programEndedDuringHandOff()
                                                      "exec sleep 300"));
     QVERIFY(holding.IsValid());
     QTemporaryDir temporary;
-    const QString folder = SpoolFolderIn(temporary.path());
     const int jobsBefore = JobCount(FQueue);
     QProcess program;
     StartPrintProgram(program, temporary.path(), {QStringLiteral("--lines"), QStringLiteral("3")});
@@ -751,8 +854,10 @@ void TestPrintingService::programEndedDuringHandOff()
     QTRY_VERIFY_WITH_TIMEOUT(!holding.Note(QStringLiteral("spool")).isEmpty(), kJobWaitMs);
     const QString spool = holding.Note(QStringLiteral("spool"));
     const QString client = holding.Note(QStringLiteral("pid"));
-    // The filled-in document lies in the user's own folder, closed to others.
-    QCOMPARE(QFileInfo(spool).absolutePath(), folder);
+    // The filled-in document lies in the process's own folder, closed to others.
+    const QString folder = QFileInfo(spool).absolutePath();
+    QVERIFY2(IsProcessSpoolFolder(folder, temporary.path(), program.processId()),
+             qPrintable(folder));
     QVERIFY(QFileInfo(spool).size() > 0);
     QCOMPARE(QFileInfo(folder).permissions() & kOthersPermissions, QFile::Permissions());
 
@@ -767,7 +872,8 @@ void TestPrintingService::programEndedDuringHandOff()
         QCOMPARE(program.exitCode(), 128 + signal);
         QVERIFY2(errors.contains(QLatin1String("Printing was interrupted: the program is ending.")),
                  qPrintable(errors));
-        QCOMPARE(test::FolderEntries(folder), QStringList());
+        // The spool file went, and the folder with it.
+        QCOMPARE(LeftIn(temporary.path()), QStringList());
         return;
     }
     QCOMPARE(program.exitStatus(), QProcess::CrashExit);
@@ -779,7 +885,7 @@ void TestPrintingService::programEndedDuringHandOff()
                        QStringLiteral("next")});
     QVERIFY(next.waitForFinished(kJobWaitMs));
     QCOMPARE(next.exitCode(), 0);
-    QCOMPARE(test::FolderEntries(folder), QStringList());
+    QCOMPARE(LeftIn(temporary.path()), QStringList{QStringLiteral("next.pdf")});
 }
 
 QTEST_MAIN(TestPrintingService)
