@@ -192,6 +192,8 @@ private Q_SLOTS:
 
     void printsToDefaultPrinterThroughService();
     void handOffKeepsWindowResponsive();
+    void handOffWaitIsToldAndCloseStopsIt_data();
+    void handOffWaitIsToldAndCloseStopsIt();
     void refusalShowsShortMessageOfOurOwn();
 
 private:
@@ -653,14 +655,20 @@ void TestOrderForm::nestedPressIsRefusedAndFirstDocumentPrinted()
     window->memOrder->SetLines(lines);
     test::CapturedBoxes boxes;
     bool nestedWhilePrinting = false;
+    QStringList captions;
     // Queued now, dispatched at the first document's page break.
     QTimer::singleShot(0, window.get(), [&] {
         nestedWhilePrinting = Printer().Printing();
+        captions << window->Caption();
         Press(window->Button2);
+        captions << window->Caption();
     });
     Press(window->Button2);
     QVERIFY(nestedWhilePrinting);
     QCOMPARE(boxes.Texts(), QStringList{QStringLiteral("Printing in progress.")});
+    // The window says that it prints while it does, the refused press changing nothing of that.
+    QCOMPARE(captions, QStringList(2, QStringLiteral("Order.txt - Printing")));
+    QCOMPARE(window->Caption(), QStringLiteral("Order.txt"));
     QCOMPARE(PageCount(FPdf), 2);
     QCOMPARE(AllLines(ReadPages(FPdf)), lines);
 
@@ -851,6 +859,79 @@ void TestOrderForm::handOffKeepsWindowResponsive()
     QTRY_VERIFY_WITH_TIMEOUT(QueueIdle() && QFileInfo(job).size() > 0, 60000);
     QCOMPARE(JobCount(), jobsBefore + 1);
     QCOMPARE(AllLines(ReadPages(job)), AsPrinted(lines));
+}
+
+void TestOrderForm::handOffWaitIsToldAndCloseStopsIt_data()
+{
+    QTest::addColumn<bool>("closeBox");
+    QTest::newRow("the Close button") << false;
+    QTest::newRow("the close box") << true;
+}
+
+// A printing service that never answers: while the window waits for it, its caption says so and
+// counts the wait; Close stops the hand-off (its client ended, the spool file removed, nothing
+// printed, no error box) and the window closes with its text as it was.
+void TestOrderForm::handOffWaitIsToldAndCloseStopsIt()
+{
+    QFETCH(bool, closeBox);
+    if (const QString missing = ServiceMissing(); !missing.isEmpty())
+        QSKIP(qPrintable(missing));
+    test::StandInClient silent("lp", QStringLiteral("echo $$ > %1/pid\nexec sleep 300"));
+    QVERIFY(silent.IsValid());
+    QTemporaryDir spoolFolder;
+    Printer().UseDefaultPrinter();
+    Printer().SetSpoolFolder(spoolFolder.path());
+    // Far longer than the test waits before it closes the window.
+    Printer().SetSubmitTimeout(30000);
+    const auto restore = qScopeGuard([] {
+        Printer().SetSpoolFolder(QString());
+        Printer().SetSubmitTimeout(120000);
+    });
+    const int jobsBefore = JobCount();
+
+    const auto window = NewWindow();
+    window->memOrder->SetLines({QStringLiteral("Name: Pat Example"), QStringLiteral("edited")});
+    const QStringList text = window->memOrder->Lines();
+    test::CapturedBoxes boxes;
+    QStringList captions;
+    QStringList spoolWhileWaiting;
+    QTimer watch;
+    watch.setInterval(10);
+    connect(&watch, &QTimer::timeout, window.get(), [&] {
+        if (!Printer().Submitting())
+            return;
+        if (captions.isEmpty() || captions.last() != window->Caption())
+            captions << window->Caption();
+        // Once it has counted a second of the wait, the user closes the window.
+        if (!window->Caption().endsWith(QLatin1String("(1 s)")) && Printer().SubmitElapsed() < 5000)
+            return;
+        watch.stop();
+        spoolWhileWaiting = test::FolderEntries(spoolFolder.path());
+        if (closeBox)
+            PeerOf(*window)->close();
+        else
+            Press(window->Button1);
+    });
+    watch.start();
+    QTimer::singleShot(0, window.get(), [&] { Press(window->Button2); });
+    QCOMPARE(window->ShowModal(), mrCancel);
+
+    QVERIFY2(captions.size() >= 2, qPrintable(captions.join(QLatin1String(" | "))));
+    QCOMPARE(captions.first(), QStringLiteral("Order.txt - Printing"));
+    QVERIFY2(captions.contains(QStringLiteral("Order.txt - Waiting for the printer (1 s)")),
+             qPrintable(captions.join(QLatin1String(" | "))));
+    QCOMPARE(window->Caption(), QStringLiteral("Order.txt"));
+    QCOMPARE(spoolWhileWaiting.size(), 1);
+    // Stopped, not failed: no box, no job, the spool file gone, its client ended.
+    QCOMPARE(boxes.Texts(), QStringList());
+    QVERIFY(!Printer().Printing());
+    QVERIFY(Printer().Aborted());
+    QCOMPARE(test::FolderEntries(spoolFolder.path()), QStringList());
+    const QString pid = silent.Note(QStringLiteral("pid"));
+    QVERIFY(!pid.isEmpty());
+    QTRY_VERIFY(!QFileInfo::exists(QStringLiteral("/proc/") + pid));
+    QCOMPARE(JobCount(), jobsBefore);
+    QCOMPARE(window->memOrder->Lines(), text);
 }
 
 void TestOrderForm::refusalShowsShortMessageOfOurOwn()

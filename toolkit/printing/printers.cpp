@@ -218,6 +218,7 @@ void TPrinter::ReleaseDocument() noexcept
 void TPrinter::SubmitToPrinter(const QString& spoolPath)
 {
     TServiceClient client;
+    FSubmitClock.start();
     FClient = &client;
     const TClientRun run =
         client.Run(QueueClientProgram(),

@@ -70,6 +70,9 @@ public:
     bool Printing() const { return FPrinting; }
     // True while a finished document is being handed to the printing service.
     bool Submitting() const { return FClient != nullptr; }
+    // How long the hand-off has been waiting for the printing service, in milliseconds; 0 when
+    // no document is being handed over.
+    qint64 SubmitElapsed() const { return FClient ? FSubmitClock.elapsed() : 0; }
     // True when the last document was abandoned rather than ended.
     bool Aborted() const { return FAborted; }
     // Counts the documents begun, so that an owner can tell its own document from a later one.
@@ -145,6 +148,8 @@ private:
     int FPageNumber = 0;
     // Since events were last dispatched while a document ran.
     QElapsedTimer FSinceEvents;
+    // Since the running hand-off began.
+    QElapsedTimer FSubmitClock;
 };
 
 // The program's one printer object, created on first use and destroyed with the application.
