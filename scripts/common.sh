@@ -15,11 +15,11 @@ ZEL_BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-
 # of their own for the end-to-end test, Qt's form loader (which needs Qt OpenGL's files), what a
 # consumer of the installed package uses (Qt Designer, pkg-config), Python for the check of the
 # libraries' symbols, and the QML modules the Qt Quick tests and example import, with Qt's qml
-# viewer.
+# viewer; every locale, for the tests that print in other languages on purpose.
 ZEL_TEST_PACKAGES=(poppler-utils cups cups-client xvfb xdotool libqt6opengl6-dev designer-qt6
                    pkgconf python3 qml6-module-qtquick-window qml6-module-qtquick-layouts
                    qml6-module-qtquick-controls qml6-module-qtquick-templates
-                   qml6-module-qtqml-workerscript qml-qt6)
+                   qml6-module-qtqml-workerscript qml-qt6 locales-all)
 
 # What the checks of the shipped libraries and packages need: the package builder's tools and
 # lintian, the desktop entry's and AppStream's validators, the ABI comparison, Doxygen with Qt's
