@@ -25,9 +25,11 @@ public:
     TButton* Button2 = nullptr;
     TButton* Button1 = nullptr;
 
-    // "&Close": ends the window's modal show.
+    // "&Close": ends the window's modal show. While the document is being handed to the printing
+    // service it stops the hand-off: nothing is printed, and the show ends at once.
     Q_INVOKABLE void Button1Click(zel::TObject* Sender);
-    // "&Print": sends the memo's current lines to the printer as one document.
+    // "&Print": sends the memo's current lines to the printer as one document. Meanwhile the
+    // caption says that the window prints, and how long it has waited for the printing service.
     Q_INVOKABLE void Button2Click(zel::TObject* Sender);
 
 protected:
@@ -35,6 +37,11 @@ protected:
     // descriptions into the same fields and handlers (the reader's fuzz tests).
     struct TNoDescription {};
     TfrmOrder(zel::TComponent* owner, TNoDescription);
+
+private:
+    class TPrintingStatus;
+    // While the print handler runs.
+    TPrintingStatus* FPrintingStatus = nullptr;
 };
 
 }  // namespace zel

@@ -49,8 +49,7 @@ namespace {
 
 // The printer font's measures on a document's own device, taken once.
 struct PrintMetrics {
-    double CharPoints = 0;  // a character's advance
-    double TabPoints = 0;   // the distance between tab stops
+    test::PrintGrid Grid;  // a character's advance and the line pitch, in points
     int LinesPerPage = 0;
     int CharsPerLine = 0;
 };
@@ -64,17 +63,15 @@ PrintMetrics MeasurePrinter()
     TPainterCanvas& canvas = Printer().Canvas();
     const QFont font = canvas.Font().ToQFont();
     const QFontMetrics metrics(font, canvas.Painter()->device());
-    const double toPoints = 72.0 / TPrinter::kResolution;
     const double advance =
         QFontMetricsF(font, canvas.Painter()->device()).horizontalAdvance(QLatin1Char('x'));
-    return {advance * toPoints, TPrinterText::kTabStopChars * metrics.averageCharWidth() * toPoints,
-            Printer().PageHeight() / metrics.height(),
+    return {test::GridOfRunningDocument(), Printer().PageHeight() / metrics.height(),
             static_cast<int>(Printer().PageWidth() / advance)};
 }
 
-QList<QStringList> ReadPages(const QString& pdf) { return test::ReadPages(pdf, gPrint.CharPoints); }
+QList<QStringList> ReadPages(const QString& pdf) { return test::ReadPages(pdf, gPrint.Grid); }
 
-// Left edge, in points, of the first word of each text line on the first page.
+// Left edge, in points, of the first word of each printed line on the first page.
 QList<double> LineLefts(const QString& pdf)
 {
     QList<double> lefts;
@@ -173,6 +170,8 @@ private Q_SLOTS:
 
     // What a keyboard user meets.
     void typingAtOnceGoesToTheMemo();
+    void altChordsTypeNothing_data();
+    void altChordsTypeNothing();
     void shownScrollBarsScroll_data();
     void shownScrollBarsScroll();
 
@@ -193,6 +192,8 @@ private Q_SLOTS:
 
     void printsToDefaultPrinterThroughService();
     void handOffKeepsWindowResponsive();
+    void handOffWaitIsToldAndCloseStopsIt_data();
+    void handOffWaitIsToldAndCloseStopsIt();
     void refusalShowsShortMessageOfOurOwn();
 
 private:
@@ -223,6 +224,8 @@ void TestOrderForm::initTestCase()
     // Without a printing service of its own, a test that asks for the default printer finds none.
     if (FServiceDir.isEmpty())
         test::UseNoPrintingService();
+    if (const QString missing = test::PrinterFaceMissing(); !missing.isEmpty())
+        QFAIL(qPrintable(missing));
     Printer().SetOutputFileName(QDir::temp().filePath(QStringLiteral("unused.pdf")));
     gPrint = MeasurePrinter();
     QVERIFY(gPrint.LinesPerPage > 10 && gPrint.CharsPerLine > 59);
@@ -404,6 +407,47 @@ void TestOrderForm::typingAtOnceGoesToTheMemo()
     QVERIFY2(typedFirstLine.startsWith(QStringLiteral("Jo\t\t")), qPrintable(typedFirstLine));
 }
 
+void TestOrderForm::altChordsTypeNothing_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("typed");
+    // Alt+S is the main window's accelerator, so users press it here too.
+    QTest::newRow("Alt+S") << int(Qt::Key_S) << int(Qt::AltModifier) << QString();
+    QTest::newRow("Alt+X") << int(Qt::Key_X) << int(Qt::AltModifier) << QString();
+    QTest::newRow("Alt+Q") << int(Qt::Key_Q) << int(Qt::AltModifier) << QString();
+    QTest::newRow("Alt+1") << int(Qt::Key_1) << int(Qt::AltModifier) << QString();
+    QTest::newRow("Alt+Shift+S") << int(Qt::Key_S) << int(Qt::AltModifier | Qt::ShiftModifier)
+                                 << QString();
+    QTest::newRow("S alone types") << int(Qt::Key_S) << int(Qt::NoModifier) << QStringLiteral("s");
+}
+
+// An Alt chord that no accelerator takes inserts nothing at the caret, and so prints nothing;
+// the window's own accelerators still work.
+void TestOrderForm::altChordsTypeNothing()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, typed);
+    const auto window = NewWindow();
+    const QStringList stored = window->memOrder->Lines();
+    window->Show();
+    QVERIFY(QTest::qWaitForWindowActive(PeerOf(*window)));
+    QCOMPARE(window->ActiveControl(), window->memOrder);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(window->memOrder->Line(0), typed + stored[0]);
+
+    test::CapturedBoxes boxes;
+    // The button answers its accelerator as it answers a click: a moment later.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::AltModifier);
+    QTRY_VERIFY(QFileInfo::exists(FPdf));
+    QCOMPARE(boxes.Texts(), QStringList());
+    QStringList expected = stored;
+    expected[0].prepend(typed);
+    QCOMPARE(AllLines(ReadPages(FPdf)), AsPrinted(expected));
+    window->Hide();
+}
+
 void TestOrderForm::shownScrollBarsScroll_data()
 {
     QTest::addColumn<QString>("attempt");
@@ -511,6 +555,8 @@ void TestOrderForm::lineOver255CharactersPrintsWhole()
     QCOMPARE(printed.join(QString()), longLine);
 }
 
+// In the printer's fixed-pitch face whatever face that is (DejaVu Sans Mono, Noto Sans Mono, ...):
+// the second tab stop is the start of the seventeenth character column.
 void TestOrderForm::titleLinesIndentedToSecondTabStop()
 {
     const auto window = NewWindow();
@@ -518,13 +564,15 @@ void TestOrderForm::titleLinesIndentedToSecondTabStop()
     const QList<double> lefts = LineLefts(FPdf);
     QVERIFY(lefts.size() >= 3);
     // Lines 1 and 2 carry two tabs; line 3 starts at the printable area's left edge.
-    for (int line : {0, 1})
-        QVERIFY2(qAbs(lefts[line] - lefts[2] - 2 * gPrint.TabPoints) < 0.2,
-                 qPrintable(QStringLiteral("line %1 at %2 pt, left edge %3 pt, stop %4 pt")
+    for (int line : {0, 1}) {
+        const double column = (lefts[line] - lefts[2]) / gPrint.Grid.Advance;
+        QVERIFY2(qAbs(column - 2 * TPrinterText::kTabStopChars) < 0.02,
+                 qPrintable(QStringLiteral("line %1 at %2 pt, left edge %3 pt: column %4")
                                 .arg(line + 1)
                                 .arg(lefts[line])
                                 .arg(lefts[2])
-                                .arg(2 * gPrint.TabPoints)));
+                                .arg(column)));
+    }
 }
 
 void TestOrderForm::editsArePrintedAndReopeningRestoresText()
@@ -607,14 +655,20 @@ void TestOrderForm::nestedPressIsRefusedAndFirstDocumentPrinted()
     window->memOrder->SetLines(lines);
     test::CapturedBoxes boxes;
     bool nestedWhilePrinting = false;
+    QStringList captions;
     // Queued now, dispatched at the first document's page break.
     QTimer::singleShot(0, window.get(), [&] {
         nestedWhilePrinting = Printer().Printing();
+        captions << window->Caption();
         Press(window->Button2);
+        captions << window->Caption();
     });
     Press(window->Button2);
     QVERIFY(nestedWhilePrinting);
     QCOMPARE(boxes.Texts(), QStringList{QStringLiteral("Printing in progress.")});
+    // The window says that it prints while it does, the refused press changing nothing of that.
+    QCOMPARE(captions, QStringList(2, QStringLiteral("Order.txt - Printing")));
+    QCOMPARE(window->Caption(), QStringLiteral("Order.txt"));
     QCOMPARE(PageCount(FPdf), 2);
     QCOMPARE(AllLines(ReadPages(FPdf)), lines);
 
@@ -805,6 +859,79 @@ void TestOrderForm::handOffKeepsWindowResponsive()
     QTRY_VERIFY_WITH_TIMEOUT(QueueIdle() && QFileInfo(job).size() > 0, 60000);
     QCOMPARE(JobCount(), jobsBefore + 1);
     QCOMPARE(AllLines(ReadPages(job)), AsPrinted(lines));
+}
+
+void TestOrderForm::handOffWaitIsToldAndCloseStopsIt_data()
+{
+    QTest::addColumn<bool>("closeBox");
+    QTest::newRow("the Close button") << false;
+    QTest::newRow("the close box") << true;
+}
+
+// A printing service that never answers: while the window waits for it, its caption says so and
+// counts the wait; Close stops the hand-off (its client ended, the spool file removed, nothing
+// printed, no error box) and the window closes with its text as it was.
+void TestOrderForm::handOffWaitIsToldAndCloseStopsIt()
+{
+    QFETCH(bool, closeBox);
+    if (const QString missing = ServiceMissing(); !missing.isEmpty())
+        QSKIP(qPrintable(missing));
+    test::StandInClient silent("lp", QStringLiteral("echo $$ > %1/pid\nexec sleep 300"));
+    QVERIFY(silent.IsValid());
+    QTemporaryDir spoolFolder;
+    Printer().UseDefaultPrinter();
+    Printer().SetSpoolFolder(spoolFolder.path());
+    // Far longer than the test waits before it closes the window.
+    Printer().SetSubmitTimeout(30000);
+    const auto restore = qScopeGuard([] {
+        Printer().SetSpoolFolder(QString());
+        Printer().SetSubmitTimeout(120000);
+    });
+    const int jobsBefore = JobCount();
+
+    const auto window = NewWindow();
+    window->memOrder->SetLines({QStringLiteral("Name: Pat Example"), QStringLiteral("edited")});
+    const QStringList text = window->memOrder->Lines();
+    test::CapturedBoxes boxes;
+    QStringList captions;
+    QStringList spoolWhileWaiting;
+    QTimer watch;
+    watch.setInterval(10);
+    connect(&watch, &QTimer::timeout, window.get(), [&] {
+        if (!Printer().Submitting())
+            return;
+        if (captions.isEmpty() || captions.last() != window->Caption())
+            captions << window->Caption();
+        // Once it has counted a second of the wait, the user closes the window.
+        if (!window->Caption().endsWith(QLatin1String("(1 s)")) && Printer().SubmitElapsed() < 5000)
+            return;
+        watch.stop();
+        spoolWhileWaiting = test::FolderEntries(spoolFolder.path());
+        if (closeBox)
+            PeerOf(*window)->close();
+        else
+            Press(window->Button1);
+    });
+    watch.start();
+    QTimer::singleShot(0, window.get(), [&] { Press(window->Button2); });
+    QCOMPARE(window->ShowModal(), mrCancel);
+
+    QVERIFY2(captions.size() >= 2, qPrintable(captions.join(QLatin1String(" | "))));
+    QCOMPARE(captions.first(), QStringLiteral("Order.txt - Printing"));
+    QVERIFY2(captions.contains(QStringLiteral("Order.txt - Waiting for the printer (1 s)")),
+             qPrintable(captions.join(QLatin1String(" | "))));
+    QCOMPARE(window->Caption(), QStringLiteral("Order.txt"));
+    QCOMPARE(spoolWhileWaiting.size(), 1);
+    // Stopped, not failed: no box, no job, the spool file gone, its client ended.
+    QCOMPARE(boxes.Texts(), QStringList());
+    QVERIFY(!Printer().Printing());
+    QVERIFY(Printer().Aborted());
+    QCOMPARE(test::FolderEntries(spoolFolder.path()), QStringList());
+    const QString pid = silent.Note(QStringLiteral("pid"));
+    QVERIFY(!pid.isEmpty());
+    QTRY_VERIFY(!QFileInfo::exists(QStringLiteral("/proc/") + pid));
+    QCOMPARE(JobCount(), jobsBefore);
+    QCOMPARE(window->memOrder->Lines(), text);
 }
 
 void TestOrderForm::refusalShowsShortMessageOfOurOwn()

@@ -9,10 +9,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
+#include <QFontMetricsF>
+#include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <limits>
 
 namespace zel::test {
@@ -98,30 +102,102 @@ QString StandInClient::Note(const QString& name) const
     return QString::fromUtf8(ReadAll(FDir.filePath(name))).trimmed();
 }
 
-QList<QStringList> ReadPages(const QString& pdf, double charPoints)
+PrintGrid GridOfRunningDocument()
 {
-    QStringList pages =
-        RunTool("pdftotext",
-                {QStringLiteral("-fixed"), QString::number(charPoints, 'f', 4),
-                 QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")})
-            .split(QLatin1Char('\f'));
-    pages.removeLast();  // what follows the last page's form feed
-    QList<QStringList> result;
-    qsizetype margin = std::numeric_limits<qsizetype>::max();
-    for (const QString& page : pages) {
-        QStringList lines = page.split(QLatin1Char('\n'));
-        for (QString& line : lines) {
-            line.remove(QRegularExpression(QStringLiteral("\\s+$")));
-            if (!line.isEmpty())
-                margin = qMin(margin, line.indexOf(QRegularExpression(QStringLiteral("\\S"))));
+    TPainterCanvas& canvas = Printer().Canvas();
+    const QFont font = canvas.Font().ToQFont();
+    const QPaintDevice* device = canvas.Painter()->device();
+    constexpr double kToPoints = 72.0 / TPrinter::kResolution;
+    return {QFontMetricsF(font, device).horizontalAdvance(QLatin1Char('x')) * kToPoints,
+            QFontMetrics(font, device).height() * kToPoints};
+}
+
+namespace {
+
+QString XmlText(QString text)
+{
+    text.replace(QLatin1String("&lt;"), QLatin1String("<"))
+        .replace(QLatin1String("&gt;"), QLatin1String(">"))
+        .replace(QLatin1String("&quot;"), QLatin1String("\""))
+        .replace(QLatin1String("&apos;"), QLatin1String("'"));
+    return text.replace(QLatin1String("&amp;"), QLatin1String("&"));
+}
+
+// Words on one printed line share their box's height; half of it tells the next line apart.
+bool OnSameLine(const PrintedWord& word, const QList<PrintedWord>& line)
+{
+    const PrintedWord& first = line.first();
+    return qAbs(word.Top - first.Top) < (first.Bottom - first.Top) / 2;
+}
+
+QList<QList<PrintedWord>> IntoLines(QList<PrintedWord> words)
+{
+    std::stable_sort(words.begin(), words.end(),
+                     [](const PrintedWord& a, const PrintedWord& b) { return a.Top < b.Top; });
+    QList<QList<PrintedWord>> lines;
+    for (const PrintedWord& word : std::as_const(words)) {
+        if (lines.isEmpty() || !OnSameLine(word, lines.last()))
+            lines.append(QList<PrintedWord>());
+        lines.last() << word;
+    }
+    for (QList<PrintedWord>& line : lines)
+        std::stable_sort(line.begin(), line.end(), [](const PrintedWord& a, const PrintedWord& b) {
+            return a.Left < b.Left;
+        });
+    return lines;
+}
+
+}  // namespace
+
+QList<QList<QList<PrintedWord>>> PrintedLines(const QString& pdf)
+{
+    const QString html = RunTool("pdftotext", {QStringLiteral("-bbox"), QStringLiteral("-enc"),
+                                               QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
+    static const QRegularExpression item(
+        QStringLiteral("<page |<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" "
+                       "yMax=\"([0-9.]+)\">([^<]*)</word>"));
+    QList<QList<PrintedWord>> pages;
+    for (auto it = item.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        if (m.captured(0) == QLatin1String("<page ")) {
+            pages.append(QList<PrintedWord>());
+            continue;
         }
-        while (!lines.isEmpty() && lines.last().isEmpty())
-            lines.removeLast();
+        if (pages.isEmpty())
+            continue;
+        pages.last() << PrintedWord{XmlText(m.captured(4)), m.captured(1).toDouble(),
+                                    m.captured(2).toDouble(), m.captured(3).toDouble()};
+    }
+    QList<QList<QList<PrintedWord>>> result;
+    for (const QList<PrintedWord>& words : std::as_const(pages))
+        result << IntoLines(words);
+    return result;
+}
+
+QList<QStringList> ReadPages(const QString& pdf, const PrintGrid& grid)
+{
+    const QList<QList<QList<PrintedWord>>> pages = PrintedLines(pdf);
+    double left = std::numeric_limits<double>::max();
+    for (const auto& page : pages)
+        for (const auto& line : page)
+            left = std::min(left, line.first().Left);
+    QList<QStringList> result;
+    for (const auto& page : pages) {
+        QStringList lines;
+        for (const QList<PrintedWord>& words : page) {
+            const auto row = qRound((words.first().Top - page.first().first().Top) / grid.Pitch);
+            while (lines.size() <= row)
+                lines << QString();
+            QString& line = lines[row];
+            for (const PrintedWord& word : words) {
+                const auto column = qRound((word.Left - left) / grid.Advance);
+                if (column > line.size())
+                    line += QString(column - line.size(), QLatin1Char(' '));
+                line += word.Text;
+            }
+        }
         result << lines;
     }
-    for (QStringList& page : result)
-        for (QString& line : page)
-            line.remove(0, margin);
     return result;
 }
 
@@ -143,20 +219,23 @@ int PageCount(const QString& pdf)
 
 QList<QList<double>> WordLefts(const QString& pdf)
 {
-    const QString html = RunTool("pdftotext", {QStringLiteral("-bbox"), QStringLiteral("-l"),
-                                               QStringLiteral("1"), pdf, QStringLiteral("-")});
-    const QRegularExpression word(QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\""));
-    QList<QList<double>> lines;
-    double lastTop = -1;
-    for (auto it = word.globalMatch(html); it.hasNext();) {
-        const QRegularExpressionMatch m = it.next();
-        const double top = m.captured(2).toDouble();
-        if (lines.isEmpty() || qAbs(top - lastTop) > 0.5)
-            lines.append(QList<double>());
-        lines.last() << m.captured(1).toDouble();
-        lastTop = top;
+    QList<QList<double>> lefts;
+    for (const QList<PrintedWord>& line : PrintedLines(pdf).value(0)) {
+        lefts.append(QList<double>());
+        for (const PrintedWord& word : line)
+            lefts.last() << word.Left;
     }
-    return lines;
+    return lefts;
+}
+
+QString PrinterFaceMissing()
+{
+    const QFont font = Printer().Canvas().Font().ToQFont();
+    if (QFontMetrics(font).inFont(QLatin1Char('x')))
+        return QString();
+    return QStringLiteral("printing needs a fixed-pitch face (%1) with Latin letters, and the "
+                          "font configuration offers none: install fonts-dejavu-core")
+        .arg(font.family());
 }
 
 }  // namespace zel::test

@@ -67,15 +67,39 @@ std::optional<Refusal> RefusalToStart(TPrinterText& channel)
     return std::nullopt;
 }
 
-// The pages of a PDF as lines laid out on a grid of the printer font's character advance (in
-// points), so that blanks come back exactly. The least indented line marks the printable
-// area's left edge; blanks at a line's end and empty lines at a page's end do not show.
-QList<QStringList> ReadPages(const QString& pdf, double charPoints);
+// The printer font's grid, in points: a character's advance across, the line pitch down.
+struct PrintGrid {
+    double Advance = 0;
+    double Pitch = 0;
+};
+// The grid of the document being drawn; valid while a document runs.
+PrintGrid GridOfRunningDocument();
+
+// A word of a printed page and its box, in points from the page's top left corner.
+struct PrintedWord {
+    QString Text;
+    double Left = 0;
+    double Top = 0;
+    double Bottom = 0;
+};
+// The words of each page, grouped into the printed lines by their height on the page, lines from
+// the top, words from the left: the order in which they were printed, whatever order the PDF
+// text tool lists them in.
+QList<QList<QList<PrintedWord>>> PrintedLines(const QString& pdf);
+
+// The pages of a PDF as the lines of text printed on the grid, so that blanks and empty lines
+// come back exactly: the column of a word is its distance from the left edge in advances, the
+// line its distance from the page's first in line pitches. The least indented word marks the
+// printable area's left edge, each page's first printed line its top; blanks at a line's end and
+// empty lines at a page's start or end do not show.
+QList<QStringList> ReadPages(const QString& pdf, const PrintGrid& grid);
 QStringList AllLines(const QList<QStringList>& pages);
 // The PDF's page count, or -1 when it cannot be read.
 int PageCount(const QString& pdf);
-// The left edges, in points, of the words on each text line of the first page.
+// The left edges, in points, of the words on each printed line of the first page.
 QList<QList<double>> WordLefts(const QString& pdf);
+// Why documents cannot be printed here (the printer's face is missing); empty when they can.
+QString PrinterFaceMissing();
 
 // While it lives, a stand-in for one of the printing service's clients comes first on PATH: a
 // shell script with this body, run with the client's arguments. %1 in the body stands for the

@@ -6,6 +6,7 @@
 #include <zel/private/storeifnew_p.h>
 
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -129,15 +130,32 @@ constexpr std::array<ScrollBarPolicies, 4> kScrollBarPolicies{{
     {Qt::ScrollBarAlwaysOn, Qt::ScrollBarAlwaysOn},    // ssBoth
 }};
 
+// An Alt chord that no accelerator took: Qt's text control would type its letter. Ctrl+Alt is
+// left to it, being how some keyboards report AltGr.
+bool IsUnclaimedAltChord(const QKeyEvent& event)
+{
+    const Qt::KeyboardModifiers modifiers = event.modifiers();
+    return modifiers.testFlag(Qt::AltModifier) && !modifiers.testFlag(Qt::ControlModifier)
+           && !event.text().isEmpty();
+}
+
 // The memo's peer. Qt's text control fails on a paste from a clipboard that holds nothing (on X11
 // while no program owns the clipboard or the selection), whether by Ctrl+V, Shift+Insert or the
-// middle button; a paste without text leaves the text as it is.
+// middle button; a paste without text leaves the text as it is. Alt and a key types nothing.
 class MemoEdit : public QPlainTextEdit {
 protected:
     void insertFromMimeData(const QMimeData* source) override
     {
         if (source && source->hasText())
             QPlainTextEdit::insertFromMimeData(source);
+    }
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (IsUnclaimedAltChord(*event)) {
+            event->ignore();
+            return;
+        }
+        QPlainTextEdit::keyPressEvent(event);
     }
 };
 

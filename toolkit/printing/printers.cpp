@@ -23,6 +23,8 @@ namespace zel {
 namespace {
 
 constexpr int kFontPoints = 10;
+// While a page is drawn, events wait at most about this long.
+constexpr int kResponsiveMs = 50;
 Q_LOGGING_CATEGORY(lcPrinting, "zel.printing")
 
 EPrinter NotValid() { return EPrinter(QStringLiteral("Printer selected is not valid")); }
@@ -78,11 +80,9 @@ QString TPrinter::SpoolFolder() const
 
 std::unique_ptr<TPrintSpool> TPrinter::CreateSpool() const
 {
-    if (FOutputFileName.isEmpty()) {
-        if (FSpoolFolder.isEmpty())
-            PrepareSpoolFolder(DefaultSpoolFolder());
-        return TPrintSpool::CreateIn(SpoolFolder());
-    }
+    if (FOutputFileName.isEmpty())
+        return TPrintSpool::CreateIn(FSpoolFolder.isEmpty() ? PrepareDefaultSpoolFolder()
+                                                            : FSpoolFolder);
     // A file's document replaces it only once complete, so an existing file is never left
     // half overwritten. A file that cannot be opened is a printer that cannot be opened.
     std::unique_ptr<TPrintSpool> spool = TPrintSpool::Replacing(FOutputFileName);
@@ -132,6 +132,7 @@ void TPrinter::BeginDoc()
     FAborted = false;
     FPageNumber = 1;
     ++FDocumentNumber;
+    FSinceEvents.start();
 }
 
 void TPrinter::CheckSpool()
@@ -217,6 +218,7 @@ void TPrinter::ReleaseDocument() noexcept
 void TPrinter::SubmitToPrinter(const QString& spoolPath)
 {
     TServiceClient client;
+    FSubmitClock.start();
     FClient = &client;
     const TClientRun run =
         client.Run(QueueClientProgram(),
@@ -226,11 +228,11 @@ void TPrinter::SubmitToPrinter(const QString& spoolPath)
                    FSubmitTimeoutMs);
     FClient = nullptr;
     if (run.Succeeded()) {
-        qCInfo(lcPrinting).noquote() << "printing service:" << run.Output;
+        qCInfo(lcPrinting).noquote() << "printing service:" << ForLog(run.Output);
         return;
     }
     FAborted = true;
-    qCWarning(lcPrinting).noquote() << DescribeRun(run, FPrinterName, FSubmitTimeoutMs);
+    qCWarning(lcPrinting).noquote() << ForLog(DescribeRun(run, FPrinterName, FSubmitTimeoutMs));
     // Abort asked for it: the caller knows.
     if (run.Outcome == TClientRun::Cancelled)
         return;
@@ -257,6 +259,13 @@ void TPrinter::DispatchPendingEvents()
 {
     if (QCoreApplication::instance())
         QCoreApplication::processEvents();
+    FSinceEvents.start();
+}
+
+void TPrinter::KeepResponsive()
+{
+    if (FPrinting && !FClient && FSinceEvents.isValid() && FSinceEvents.hasExpired(kResponsiveMs))
+        DispatchPendingEvents();
 }
 
 namespace {

@@ -15,6 +15,7 @@
 #include <zel/paintercanvas.h>
 #include <zel/zeltoolkit_export.h>
 
+#include <QElapsedTimer>
 #include <QPageLayout>
 #include <QString>
 
@@ -46,10 +47,13 @@ public:
     // The default printer's name; empty when the system has none.
     static QString DefaultPrinterName();
     // The folder where documents for the printer are drawn before they are handed over; created
-    // when missing. Empty means the program's own: a folder of the user's alone in the
-    // temporary folder ($TMPDIR, else /tmp), where the next start removes what a killed run
-    // left.
+    // when missing. Empty means the program's own, which only the user may open: a folder in the
+    // user's runtime folder ($XDG_RUNTIME_DIR) where that is the user's alone, else one that the
+    // program makes for itself in the temporary folder ($TMPDIR, else /tmp) and removes as it
+    // ends. The next start removes what a killed run left in either.
     void SetSpoolFolder(const QString& folder) { FSpoolFolder = folder; }
+    // The folder set, else the program's own as far as it is known (empty until the first
+    // document makes one in the temporary folder).
     QString SpoolFolder() const;
 
     // The document name the printing service shows; read by BeginDoc.
@@ -66,6 +70,9 @@ public:
     bool Printing() const { return FPrinting; }
     // True while a finished document is being handed to the printing service.
     bool Submitting() const { return FClient != nullptr; }
+    // How long the hand-off has been waiting for the printing service, in milliseconds; 0 when
+    // no document is being handed over.
+    qint64 SubmitElapsed() const { return FClient ? FSubmitClock.elapsed() : 0; }
     // True when the last document was abandoned rather than ended.
     bool Aborted() const { return FAborted; }
     // Counts the documents begun, so that an owner can tell its own document from a later one.
@@ -95,6 +102,10 @@ public:
     // Ends the current page and starts the next one. Raises as EndDoc does, and abandons the
     // document, when the finished page could not be written.
     void NewPage();
+    // Lets the program answer events while a long page is drawn, as the printer does at every
+    // page: dispatches the pending ones when some time has passed since it last did. An event
+    // handler may abandon the running document meanwhile.
+    void KeepResponsive();
 
     // The canvas of the page being drawn, bound to the document's painter; it draws nothing
     // while no document runs. Its font starts as the system's fixed-pitch face at 10 points.
@@ -135,6 +146,10 @@ private:
     bool FAborted = false;
     uint64_t FDocumentNumber = 0;
     int FPageNumber = 0;
+    // Since events were last dispatched while a document ran.
+    QElapsedTimer FSinceEvents;
+    // Since the running hand-off began.
+    QElapsedTimer FSubmitClock;
 };
 
 // The program's one printer object, created on first use and destroyed with the application.

@@ -7,6 +7,7 @@
 #include <zel/sysutils.h>
 
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QPainter>
 
 #include <algorithm>
@@ -23,6 +24,19 @@ int gPendingIoCode = 0;
 constexpr qsizetype kFlushSize = 4096;
 
 bool IsLayoutControl(QChar c) { return c == u'\t' || c == u'\n' || c == u'\r'; }
+
+// The average character width that tab stops are measured in: over the lower-case letters and
+// the space, so that in a fixed-pitch face it is the advance. A font's own table may average all
+// its glyphs instead, which in a face with many wide ones (Noto Sans Mono gives 6.5 points
+// against an advance of 6 at 10 points) puts the stops between the columns.
+double AverageCharWidth(const QFontMetricsF& metrics)
+{
+    constexpr QStringView kMeasured = u"abcdefghijklmnopqrstuvwxyz ";
+    double sum = 0;
+    for (const QChar c : kMeasured)
+        sum += metrics.horizontalAdvance(c);
+    return sum / double(kMeasured.size());
+}
 
 }  // namespace
 
@@ -74,9 +88,13 @@ void TPrinterText::Rewrite()
     FPageFull = false;
 
     TPainterCanvas& canvas = FPrinter.Canvas();
-    const QFontMetrics metrics(canvas.Font().ToQFont(), canvas.Painter()->device());
+    const QFont font = canvas.Font().ToQFont();
+    const QFontMetrics metrics(font, canvas.Painter()->device());
     FLineHeight = std::max(1, metrics.height());
-    FTabWidth = std::max(1, kTabStopChars * metrics.averageCharWidth());
+    FTabWidth =
+        std::max(1, qRound(kTabStopChars
+                           * AverageCharWidth(QFontMetricsF(font, canvas.Painter()->device()))));
+    FLastFit = 1;
     FPageWidth = FPrinter.PageWidth();
     FPageHeight = FPrinter.PageHeight();
 }
@@ -121,7 +139,9 @@ void TPrinterText::Flush()
 void TPrinterText::LayOut(QStringView text)
 {
     qsizetype i = 0;
-    while (i < text.size()) {
+    // An event handler run while the page is drawn may abandon the document: the rest of the text
+    // goes nowhere.
+    while (i < text.size() && OwnsRunningDocument()) {
         const QChar c = text[i];
         if (c == u'\t') {
             Tab();
@@ -145,7 +165,7 @@ void TPrinterText::LayOut(QStringView text)
 void TPrinterText::DrawRun(QStringView run)
 {
     TPainterCanvas& canvas = FPrinter.Canvas();
-    while (!run.isEmpty()) {
+    while (!run.isEmpty() && OwnsRunningDocument()) {
         BreakPageIfFull();
         qsizetype count = FittingPrefix(run, FPageWidth - FX);
         if (count == 0) {
@@ -165,25 +185,57 @@ void TPrinterText::DrawRun(QStringView run)
     }
 }
 
-int TPrinterText::FittingPrefix(QStringView run, int room)
+qsizetype TPrinterText::FittingPrefix(QStringView run, int room)
 {
     if (room <= 0)
         return 0;
     TPainterCanvas& canvas = FPrinter.Canvas();
-    // The widths of a run's prefixes grow with their length: search for the longest that fits.
+    const auto fits = [&](qsizetype length) {
+        return canvas.TextWidth(run.left(length).toString()) <= room;
+    };
+    // The widths of a run's prefixes grow with their length. The search starts at the length the
+    // last line held and widens its bracket in doubling steps from there, so it measures only
+    // prefixes about as long as what fits: a line costs what it prints, however much of the run
+    // follows it. Invariant: the prefix of length low fits, the one of length high does not
+    // (high == size + 1 stands for "beyond the run").
+    const qsizetype size = run.size();
+    const qsizetype guess = std::clamp<qsizetype>(FLastFit, 1, size);
     qsizetype low = 0;
-    qsizetype high = run.size();
-    while (low < high) {
-        const qsizetype mid = (low + high + 1) / 2;
-        if (canvas.TextWidth(run.left(mid).toString()) <= room)
+    qsizetype high = size + 1;
+    if (fits(guess)) {
+        low = guess;
+        for (qsizetype step = 1; low < size; step *= 2) {
+            const qsizetype probe = std::min(size, low + step);
+            if (!fits(probe)) {
+                high = probe;
+                break;
+            }
+            low = probe;
+        }
+    } else {
+        high = guess;
+        for (qsizetype step = 1; high > 1; step *= 2) {
+            const qsizetype probe = std::max<qsizetype>(1, high - step);
+            if (fits(probe)) {
+                low = probe;
+                break;
+            }
+            high = probe;
+        }
+    }
+    while (high - low > 1) {
+        const qsizetype mid = low + (high - low) / 2;
+        if (fits(mid))
             low = mid;
         else
-            high = mid - 1;
+            high = mid;
     }
+    if (low > 0)
+        FLastFit = low;
     // Never split a character in two halves of a surrogate pair.
-    if (low > 0 && low < run.size() && run[low - 1].isHighSurrogate())
+    if (low > 0 && low < size && run[low - 1].isHighSurrogate())
         --low;
-    return static_cast<int>(low);
+    return low;
 }
 
 void TPrinterText::Tab()
@@ -203,6 +255,9 @@ void TPrinterText::NewLine()
     // The break itself waits for the next output, so a document whose last line fills the page
     // gets no empty page after it.
     FPageFull = FY + FLineHeight > FPageHeight;
+    // A long page keeps the windows answering too, not only its end.
+    if (OwnsRunningDocument())
+        FPrinter.KeepResponsive();
 }
 
 void TPrinterText::BreakPageIfFull()

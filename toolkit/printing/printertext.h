@@ -54,7 +54,8 @@ public:
     void Close();
     bool IsOpen() const { return FOpen; }
 
-    // Tab stops lie every this many average character widths of the printer's font.
+    // Tab stops lie every this many average character widths of the printer's font, the average
+    // taken over the lower-case letters and the space (a fixed-pitch face's advance).
     static constexpr int kTabStopChars = 8;
 
 private:
@@ -65,7 +66,7 @@ private:
     void Tab();
     void NewLine();
     void BreakPageIfFull();
-    int FittingPrefix(QStringView run, int room);
+    qsizetype FittingPrefix(QStringView run, int room);
 
     TPrinter& FPrinter;
     bool FOpen = false;
@@ -76,6 +77,8 @@ private:
     bool FPageFull = false;
     int FLineHeight = 1;
     int FTabWidth = 1;
+    // How many characters the last printed line of a run held: where the next search starts.
+    qsizetype FLastFit = 1;
     int FPageWidth = 0;
     int FPageHeight = 0;
 };

@@ -2,9 +2,11 @@
 // SPDX-License-Identifier: MIT
 
 #include "printservice_p.h"
+#include <zel/private/characters_p.h>
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -15,8 +17,10 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
-#include <system_error>
+#include <vector>
 
+#include <fcntl.h>
+#include <poll.h>
 #include <sys/prctl.h>
 #include <unistd.h>
 
@@ -48,8 +52,7 @@ struct StartFailure {
     int SystemError;
     const char* Reason;
 };
-// Why the system could not start a client, in our words. Qt reports only the system's text, so
-// the error number is found by that text.
+// Why the system could not start a client, in our words, by its error number.
 constexpr std::array<StartFailure, 7> kStartFailures{{
     {EMFILE, "too many files are open"},
     {ENFILE, "too many files are open"},
@@ -82,18 +85,80 @@ QProcessEnvironment ClientEnvironment()
     return environment;
 }
 
+// The system's own words for an error number, in English whatever the user's language, for the
+// log; the error box says it in ours.
 QString SystemText(int systemError)
 {
-    return QString::fromStdString(std::generic_category().message(systemError));
+    const char* text = strerrordesc_np(systemError);
+    return text ? QString::fromLatin1(text) : QStringLiteral("error %1").arg(systemError);
 }
 
-int StartFailureError(const QString& errorText)
-{
-    for (const StartFailure& failure : kStartFailures)
-        if (errorText.endsWith(SystemText(failure.SystemError)))
-            return failure.SystemError;
-    return 0;
-}
+// A program's arguments and environment as the system takes them, made before the program's
+// process is: there, between fork and exec, only async-signal-safe calls may run.
+class ExecArguments {
+public:
+    ExecArguments(const QString& program, const QStringList& arguments,
+                  const QProcessEnvironment& environment)
+    {
+        FStrings.push_back(QFile::encodeName(program));
+        for (const QString& argument : arguments)
+            FStrings.push_back(QFile::encodeName(argument));
+        const qsizetype argumentCount = qsizetype(FStrings.size());
+        for (const QString& variable : environment.toStringList())
+            FStrings.push_back(variable.toLocal8Bit());
+        for (qsizetype i = 0; i < qsizetype(FStrings.size()); ++i)
+            (i < argumentCount ? FArgv : FEnvp).push_back(FStrings[size_t(i)].data());
+        FArgv.push_back(nullptr);
+        FEnvp.push_back(nullptr);
+    }
+    // Replaces the calling process by the program; returns only when it could not.
+    void Exec() const { execve(FArgv.front(), FArgv.data(), FEnvp.data()); }
+
+private:
+    std::vector<QByteArray> FStrings;
+    std::vector<char*> FArgv;
+    std::vector<char*> FEnvp;
+};
+
+// A pipe on which a client's process tells why it could not run its program: by the error number,
+// since Qt gives only the system's text for it, and that text is in the user's language. It
+// closes by itself once the program runs.
+class StartReport {
+public:
+    StartReport() { FError = pipe2(FEnds, O_CLOEXEC) == 0 ? 0 : errno; }
+    ~StartReport()
+    {
+        for (const int end : FEnds)
+            if (end >= 0)
+                close(end);
+    }
+    StartReport(const StartReport&) = delete;
+    StartReport& operator=(const StartReport&) = delete;
+    // errno when the pipe could not be made, else 0.
+    int Error() const { return FError; }
+    // In the client's process, after its program failed to start.
+    void Tell(int systemError) const
+    {
+        [[maybe_unused]] const ssize_t written = write(FEnds[1], &systemError, sizeof systemError);
+    }
+    // In the program, once the client's process is made: the error it told, 0 when it told
+    // none (its program runs).
+    int Read()
+    {
+        close(FEnds[1]);
+        FEnds[1] = -1;
+        pollfd ready{FEnds[0], POLLIN, 0};
+        int systemError = 0;
+        if (poll(&ready, 1, kReapMs) == 1
+            && read(FEnds[0], &systemError, sizeof systemError) != sizeof systemError)
+            systemError = 0;
+        return systemError;
+    }
+
+private:
+    int FEnds[2] = {-1, -1};
+    int FError = 0;
+};
 
 // Waits for the process while events are dispatched, until it ends, the time limit passes, or
 // the loop is ended from outside; true when the time limit ended it.
@@ -127,23 +192,42 @@ TClientRun TServiceClient::Run(const QString& program, const QStringList& argume
         run.Outcome = TClientRun::Missing;
         return run;
     }
+    StartReport report;
+    if (const int error = report.Error()) {
+        run.Outcome = TClientRun::FailedToStart;
+        run.SystemError = error;
+        run.Output = SystemText(error);
+        return run;
+    }
+    const ExecArguments exec(program, arguments, ClientEnvironment());
     QProcess process;
-    process.setProcessEnvironment(ClientEnvironment());
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.setStandardInputFile(QProcess::nullDevice());
     // A client must not outlive a program that was killed: it would still hand over a document
-    // that the program never saw taken.
+    // that the program never saw taken. The process runs the client itself, so that a failure
+    // is told by its number.
     const pid_t parent = getpid();
-    process.setChildProcessModifier([parent] {
+    process.setChildProcessModifier([parent, &exec, &report] {
         prctl(PR_SET_PDEATHSIG, SIGTERM);
         if (getppid() != parent)
             _exit(1);
+        exec.Exec();
+        report.Tell(errno);
+        _exit(127);
     });
     process.start(program, arguments);
-    if (!process.waitForStarted(kReapMs)) {
+    const bool started = process.waitForStarted(kReapMs);
+    if (const int error = report.Read()) {
+        process.waitForFinished(kReapMs);
+        run.Outcome = TClientRun::FailedToStart;
+        run.SystemError = error;
+        run.Output = SystemText(error);
+        return run;
+    }
+    if (!started) {
+        // The program's own side failed (the process could not be made): Qt has no number.
         run.Outcome = TClientRun::FailedToStart;
         run.Output = process.errorString();
-        run.SystemError = StartFailureError(run.Output);
         return run;
     }
 
@@ -221,6 +305,28 @@ QString RefusalMessage(TServiceRefusal refusal, const QString& printer, int time
         return message;
     }
     return QStringLiteral("The printer %1 did not take the document").arg(printer);
+}
+
+QString ForLog(QStringView text)
+{
+    QString result;
+    result.reserve(text.size());
+    for (qsizetype i = 0; i < text.size();) {
+        const QStringView character = detail::CharacterAt(text, i);
+        const char32_t c = detail::CodePointOf(character);
+        i += character.size();
+        if (c == u'\\')
+            result += QLatin1String("\\\\");
+        else if (!detail::ShownByCode(c))
+            result += character;
+        else if (c <= 0xFFFF)
+            result +=
+                QLatin1String("\\u") + QString::number(c, 16).toUpper().rightJustified(4, u'0');
+        else
+            result +=
+                QLatin1String("\\U") + QString::number(c, 16).toUpper().rightJustified(8, u'0');
+    }
+    return result;
 }
 
 QString DescribeRun(const TClientRun& run, const QString& printer, int timeoutMs)

@@ -80,6 +80,10 @@ QString RefusalMessage(TServiceRefusal refusal, const QString& printer, int time
                        int systemError = 0);
 // What the log says of a failed run, with the client's own words.
 QString DescribeRun(const TClientRun& run, const QString& printer, int timeoutMs);
+// Text from outside the program (what the client wrote) as the log shows it: control and format
+// characters by their code (\u001B), a backslash doubled, so that nothing in it steers the
+// terminal the log is read on or passes for a line of the log.
+QString ForLog(QStringView text);
 
 // The printing service's queuing client; empty when it is not installed.
 QString QueueClientProgram();

@@ -23,13 +23,16 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
 #include <limits>
 #include <memory>
 #include <optional>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace zel;
@@ -39,10 +42,10 @@ using zel::test::WordLefts;
 
 namespace {
 
-// The printer font's character advance in points, measured once on a document's own device.
-double gCharPoints = 0;
+// The printer font's grid, measured once on a document's own device.
+test::PrintGrid gGrid;
 
-QList<QStringList> ReadPages(const QString& pdf) { return test::ReadPages(pdf, gCharPoints); }
+QList<QStringList> ReadPages(const QString& pdf) { return test::ReadPages(pdf, gGrid); }
 
 // A printout of one page with these lines.
 QList<QStringList> OnePage(const QStringList& lines) { return QList<QStringList>() << lines; }
@@ -54,10 +57,18 @@ QStringList WithoutTrailingEmpty(QStringList lines)
     return lines;
 }
 
+constexpr double kToPoints = 72.0 / TPrinter::kResolution;
+
 // The printer font's measures on the document's own device; valid while a channel is open.
 struct PageMetrics {
-    int AverageCharWidth = 0;
+    // The distance between tab stops in device pixels: eight times the average width of the
+    // lower-case letters and the space.
+    int TabWidth = 0;
+    // The font's own average character width (its table's), which tab stops do not use.
+    int TableAverageWidth = 0;
     double CharAdvance = 0;
+    // The letters have one advance.
+    bool FixedPitch = false;
     int LineHeight = 0;
     int PageWidth = 0;
     int PageHeight = 0;
@@ -68,11 +79,17 @@ struct PageMetrics {
 PageMetrics MeasurePage()
 {
     TPainterCanvas& canvas = Printer().Canvas();
-    const QFontMetrics metrics(canvas.Font().ToQFont(), canvas.Painter()->device());
-    const double advance = QFontMetricsF(canvas.Font().ToQFont(), canvas.Painter()->device())
-                               .horizontalAdvance(QLatin1Char('x'));
-    return {metrics.averageCharWidth(), advance, metrics.height(), Printer().PageWidth(),
-            Printer().PageHeight(),     metrics};
+    const QFont font = canvas.Font().ToQFont();
+    const QFontMetrics metrics(font, canvas.Painter()->device());
+    const QFontMetricsF exact(font, canvas.Painter()->device());
+    double letters = 0;
+    for (const QChar c : QStringLiteral("abcdefghijklmnopqrstuvwxyz "))
+        letters += exact.horizontalAdvance(c);
+    return {qRound(TPrinterText::kTabStopChars * letters / 27), metrics.averageCharWidth(),
+            exact.horizontalAdvance(QLatin1Char('x')),
+            // Not the font's own flag: fontconfig leaves it unset for a face with some wide glyphs.
+            exact.horizontalAdvance(QLatin1Char('i')) == exact.horizontalAdvance(QLatin1Char('W')),
+            metrics.height(), Printer().PageWidth(), Printer().PageHeight(), metrics};
 }
 
 PageMetrics MeasureWithOpenDocument()
@@ -81,6 +98,31 @@ PageMetrics MeasureWithOpenDocument()
     channel.Rewrite();
     return MeasurePage();  // the channel's destructor abandons the document
 }
+
+// While it lives, the printer draws in the named face; empty keeps the printer's own.
+class PrinterFace {
+public:
+    explicit PrinterFace(const QString& face) : FBefore(Printer().Canvas().Font().Name)
+    {
+        if (!face.isEmpty())
+            Printer().Canvas().Font().Name = face;
+    }
+    ~PrinterFace() { Printer().Canvas().Font().Name = FBefore; }
+    PrinterFace(const PrinterFace&) = delete;
+    PrinterFace& operator=(const PrinterFace&) = delete;
+    // Why the face asked for is not the one drawn with; empty when it is.
+    QString Missing(const QString& face) const
+    {
+        const QString drawn = QFontInfo(Printer().Canvas().Font().ToQFont()).family();
+        if (face.isEmpty() || drawn == face)
+            return QString();
+        return QStringLiteral("needs the face %1 (fonts-dejavu-core), drawn with %2 instead")
+            .arg(face, drawn);
+    }
+
+private:
+    QString FBefore;
+};
 
 // Writes each line (in pieces of `chunk` characters when chunk > 0) and a line end, then closes.
 void PrintLines(const QStringList& lines, int chunk = 0)
@@ -128,6 +170,7 @@ private Q_SLOTS:
 
     void nestedBeginDocIsRefused();
     void nestedOpeningAtPageBreakLeavesFirstDocument();
+    void eventsAreDispatchedWhileAPageIsDrawn();
     void invalidPrinterStartsNothing_data();
     void invalidPrinterStartsNothing();
     void abandonsUnclosedDocument_data();
@@ -156,11 +199,14 @@ void TestPrinting::initTestCase()
     if (FindTool("pdftotext").isEmpty() || FindTool("pdfinfo").isEmpty())
         QSKIP("pdftotext and pdfinfo (poppler-utils) are needed to read printouts back");
     test::UseNoPrintingService();
+    if (const QString missing = test::PrinterFaceMissing(); !missing.isEmpty())
+        QFAIL(qPrintable(missing));
 
     Printer().SetOutputFileName(QDir::temp().filePath(QStringLiteral("unused.pdf")));
-    const PageMetrics page = MeasureWithOpenDocument();
-    gCharPoints = page.CharAdvance * 72.0 / TPrinter::kResolution;
-    QVERIFY(gCharPoints > 0);
+    TPrinterText channel;
+    channel.Rewrite();
+    gGrid = test::GridOfRunningDocument();
+    QVERIFY(gGrid.Advance > 0 && gGrid.Pitch > 0);
 }
 
 void TestPrinting::init()
@@ -216,53 +262,86 @@ void TestPrinting::emptyDocumentIsOneEmptyPage()
 
 void TestPrinting::tabMovesToNextStop_data()
 {
+    QTest::addColumn<QString>("face");
     QTest::addColumn<QString>("line");
     QTest::addColumn<int>("stop");
-    QTest::newRow("two tabs") << QStringLiteral("\t\tX") << 2;
-    QTest::newRow("one tab") << QStringLiteral("\tX") << 1;
-    QTest::newRow("text before the first stop") << QStringLiteral("abc\tX") << 1;
-    QTest::newRow("eight characters before") << QStringLiteral("abcdefgh\tX") << 2;
-    QTest::newRow("text past the first stop") << QStringLiteral("abcdefghij\tX") << 2;
-    QTest::newRow("tab after a tab and text") << QStringLiteral("\tab\tX") << 2;
+    // The printer's own face is fixed-pitch: a stop every eight characters.
+    QTest::newRow("two tabs") << QString() << QStringLiteral("\t\tX") << 2;
+    QTest::newRow("one tab") << QString() << QStringLiteral("\tX") << 1;
+    QTest::newRow("text before the first stop") << QString() << QStringLiteral("abc\tX") << 1;
+    QTest::newRow("eight characters before") << QString() << QStringLiteral("abcdefgh\tX") << 2;
+    QTest::newRow("text past the first stop") << QString() << QStringLiteral("abcdefghij\tX") << 2;
+    QTest::newRow("tab after a tab and text") << QString() << QStringLiteral("\tab\tX") << 2;
+    // A face whose table averages its glyphs to a width other than its letters' (DejaVu Sans:
+    // 0.51 em against 0.55): the stops follow the letters.
+    const QString proportional = QStringLiteral("DejaVu Sans");
+    QTest::newRow("proportional face, two tabs") << proportional << QStringLiteral("\t\tX") << 2;
+    QTest::newRow("proportional face, text before the stop")
+        << proportional << QStringLiteral("Name\tX") << 1;
 }
 
 void TestPrinting::tabMovesToNextStop()
 {
+    QFETCH(QString, face);
     QFETCH(QString, line);
     QFETCH(int, stop);
+    const PrinterFace printerFace(face);
+    if (const QString missing = printerFace.Missing(face); !missing.isEmpty())
+        QFAIL(qPrintable(missing));
     const PageMetrics page = MeasureWithOpenDocument();
+    if (face.isEmpty()) {
+        // The rows count characters of the printer's fixed-pitch face, whose stops lie every
+        // eight advances.
+        QVERIFY2(page.FixedPitch, "the printer's face is not fixed-pitch");
+        QVERIFY(qAbs(page.TabWidth - TPrinterText::kTabStopChars * page.CharAdvance) <= 0.5);
+    } else {
+        // Else the row would not tell the two averages apart.
+        QVERIFY(qAbs(page.TabWidth - TPrinterText::kTabStopChars * page.TableAverageWidth)
+                > 2 / kToPoints);
+    }
     const QString before = line.section(QLatin1Char('\t'), 0, 0);
-    // The rows count characters of the printer's fixed-pitch font: the text before the tab
-    // must end short of the stop the row expects.
-    QVERIFY(page.TextWidth(before) < stop * TPrinterText::kTabStopChars * page.AverageCharWidth);
+    QVERIFY(page.TextWidth(before) < stop * page.TabWidth);
 
     PrintLines({QStringLiteral("X"), line});
     const QList<QList<double>> lefts = WordLefts(FPdf);
     QCOMPARE(lefts.size(), 2);
-    const double tabPoints =
-        TPrinterText::kTabStopChars * page.AverageCharWidth * 72.0 / TPrinter::kResolution;
+    const double tabPoints = page.TabWidth * kToPoints;
     const double x = lefts[1].last() - lefts[0].first();
     QVERIFY2(
-        qAbs(x - stop * tabPoints) < 0.2,
+        qAbs(x - stop * tabPoints) < 0.1,
         qPrintable(
             QStringLiteral("X at %1 pt, stop %2 at %3 pt").arg(x).arg(stop).arg(stop * tabPoints)));
 }
 
 void TestPrinting::wrapsAfterLastFittingCharacter_data()
 {
+    QTest::addColumn<QString>("face");
     QTest::addColumn<QString>("line");
     const QString digits = QStringLiteral("0123456789");
-    QTest::newRow("two and a half page widths") << digits.repeated(25);
-    QTest::newRow("words") << QStringLiteral("Comments and suggestions are welcome. ").repeated(8);
+    const QString words = QStringLiteral("Comments and suggestions are welcome. ");
+    QTest::newRow("two and a half page widths") << QString() << digits.repeated(25);
+    QTest::newRow("words") << QString() << words.repeated(8);
+    QTest::newRow("accents as combining marks")
+        << QString()
+        << QStringLiteral("Cafe\u0301 au lait, cre\u0300me bru\u0302le\u0301e; ").repeated(12);
+    QTest::newRow("a long pasted paragraph") << QString() << words.repeated(300);
+    // Printed lines of different lengths: the search for what fits starts short of it, or past.
+    QTest::newRow("proportional face")
+        << QStringLiteral("DejaVu Sans") << QStringLiteral("Illicit mummies, wow! ").repeated(40);
 }
 
 void TestPrinting::wrapsAfterLastFittingCharacter()
 {
+    QFETCH(QString, face);
     QFETCH(QString, line);
+    const PrinterFace printerFace(face);
+    if (const QString missing = printerFace.Missing(face); !missing.isEmpty())
+        QFAIL(qPrintable(missing));
     const PageMetrics page = MeasureWithOpenDocument();
     QVERIFY(page.TextWidth(line) > 2 * page.PageWidth);
 
-    // Each printed line is the longest rest of the text that fits the printable width.
+    // Each printed line is the longest rest of the text that fits the printable width, ending
+    // with a whole character.
     QStringList expected;
     for (qsizetype at = 0; at < line.size();) {
         qsizetype count = 1;
@@ -276,7 +355,26 @@ void TestPrinting::wrapsAfterLastFittingCharacter()
     QVERIFY(expected.size() >= 3);
 
     PrintLines({line, QStringLiteral("after")});
-    QCOMPARE(ReadPages(FPdf).value(0), expected << QStringLiteral("after"));
+    // Word by word, which holds in any face.
+    QStringList printed;
+    for (const auto& pageLines : test::PrintedLines(FPdf))
+        for (const QList<test::PrintedWord>& words : pageLines) {
+            QStringList texts;
+            for (const test::PrintedWord& word : words)
+                texts << word.Text;
+            printed << texts.join(u' ');
+        }
+    // The PDF text tool composes a letter and its accent into one character.
+    expected << QStringLiteral("after");
+    for (QString& l : expected)
+        l = l.normalized(QString::NormalizationForm_C);
+    QStringList expectedWords;
+    for (const QString& l : std::as_const(expected))
+        expectedWords << l.simplified();
+    QCOMPARE(printed, expectedWords);
+    // Blanks too, on the grid of a fixed-pitch face.
+    if (face.isEmpty())
+        QCOMPARE(test::AllLines(ReadPages(FPdf)), expected);
 }
 
 void TestPrinting::fullPageStartsNextPage_data()
@@ -355,6 +453,41 @@ void TestPrinting::nestedOpeningAtPageBreakLeavesFirstDocument()
     const QList<QStringList> printed = ReadPages(FPdf);
     QCOMPARE(printed.size(), 2);
     QCOMPARE(printed[0] + printed[1], lines);
+}
+
+// A page that takes long to draw (here every line waits a little) lets events through while it
+// is drawn, not only at its end, so that the windows keep answering through a long line.
+void TestPrinting::eventsAreDispatchedWhileAPageIsDrawn()
+{
+    const PageMetrics page = MeasureWithOpenDocument();
+    const int count = std::min(40, page.PageHeight / page.LineHeight);
+    int drawn = 0;
+    Printer().Canvas().OnChanging = [&](TPainterCanvas&) {
+        ++drawn;
+        QThread::msleep(5);
+    };
+    const auto restore = qScopeGuard([] { Printer().Canvas().OnChanging = nullptr; });
+    QList<int> drawnAtEvents;
+    QTimer watch;
+    watch.setInterval(0);
+    connect(&watch, &QTimer::timeout, this, [&] {
+        if (Printer().Printing())
+            drawnAtEvents << drawn;
+    });
+    watch.start();
+    const QStringList lines = Numbered(count);
+    PrintLines(lines);
+    watch.stop();
+    QCOMPARE(PageCount(FPdf), 1);
+    const bool midPage = std::any_of(drawnAtEvents.cbegin(), drawnAtEvents.cend(),
+                                     [&](int n) { return n > 0 && n < count; });
+    QStringList seen;
+    for (const int n : std::as_const(drawnAtEvents))
+        seen << QString::number(n);
+    QVERIFY2(midPage, qPrintable(QStringLiteral("events after these many of %1 lines: %2")
+                                     .arg(count)
+                                     .arg(seen.join(u' '))));
+    QCOMPARE(ReadPages(FPdf), OnePage(lines));
 }
 
 void TestPrinting::invalidPrinterStartsNothing_data()
@@ -546,39 +679,69 @@ void TestPrinting::printsOnlyWithAFont()
         QVERIFY(!QFileInfo::exists(FPdf));
 }
 
-// A killed run leaves its spool file behind; the program's next start removes it, and leaves
-// the files of runs still going and anything that is not a spool file.
+// A killed run leaves its spool file behind, in the runtime folder's spool folder or in a folder
+// of its own in the temporary folder; the program's next start removes them, and leaves the
+// files of runs still going and anything that is not a spool file.
 void TestPrinting::startRemovesSpoolFilesOfEndedRuns()
 {
-    const QString folder =
-        FOutput->FilePath(QStringLiteral("zel-spool-") + QString::number(geteuid()));
-    QVERIFY(QDir().mkdir(folder));
     QProcess ended;
     ended.start(QStringLiteral("/bin/true"));
+    QVERIFY(ended.waitForStarted());
+    const qint64 endedPid = ended.processId();
     QVERIFY(ended.waitForFinished());
+    const qint64 running = QCoreApplication::applicationPid();
     const auto spoolOf = [](qint64 pid) {
         return QStringLiteral("zel-print-%1-a1B2c3.pdf").arg(pid);
     };
-    const QStringList planted{spoolOf(ended.processId()),
-                              spoolOf(QCoreApplication::applicationPid()),
-                              QStringLiteral("notes.txt")};
-    for (const QString& name : planted) {
-        QFile file(folder + u'/' + name);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("%PDF-1.4 a filled-in order");
-    }
+    const auto folderOf = [](qint64 pid, const char* tail) {
+        return QStringLiteral("zel-spool-%1-%2-%3")
+            .arg(geteuid())
+            .arg(pid)
+            .arg(QLatin1String(tail));
+    };
+    const auto plant = [](const QString& folder, const QStringList& names) {
+        if (mkdir(QFile::encodeName(folder).constData(), 0700) != 0 && errno != EEXIST)
+            return false;
+        for (const QString& name : names) {
+            QFile file(folder + u'/' + name);
+            if (!file.open(QIODevice::WriteOnly))
+                return false;
+            file.write("%PDF-1.4 a filled-in order");
+        }
+        return true;
+    };
+    const QString runtime = FOutput->FilePath(QStringLiteral("runtime"));
+    const QString temporary = FOutput->FilePath(QStringLiteral("tmp"));
+    QVERIFY(plant(runtime, {}));
+    QVERIFY(plant(runtime + QStringLiteral("/zel-spool"),
+                  {spoolOf(endedPid), spoolOf(running), QStringLiteral("notes.txt")}));
+    QVERIFY(plant(temporary, {}));
+    QVERIFY(plant(temporary + u'/' + folderOf(endedPid, "a1B2c3"), {spoolOf(endedPid)}));
+    QVERIFY(plant(temporary + u'/' + folderOf(endedPid, "d4E5f6"),
+                  {spoolOf(endedPid), QStringLiteral("notes.txt")}));
+    QVERIFY(plant(temporary + u'/' + folderOf(running, "a1B2c3"), {spoolOf(running)}));
 
     QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("TMPDIR"), FOutput->Folder());
+    environment.insert(QStringLiteral("TMPDIR"), temporary);
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
     program.setProcessEnvironment(environment);
     program.start(QStringLiteral(ZEL_PRINT_PROGRAM),
                   {QStringLiteral("--pdf"), FPdf, QStringLiteral("next")});
     QVERIFY(program.waitForFinished(60000));
     QCOMPARE(program.exitCode(), 0);
-    QStringList kept = planted.mid(1);
-    kept.sort();
-    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name), kept);
+    const auto files = [](const QString& folder) {
+        return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                                      QDir::Name);
+    };
+    QCOMPARE(files(runtime + QStringLiteral("/zel-spool")),
+             (QStringList{QStringLiteral("notes.txt"), spoolOf(running)}));
+    QStringList folders{folderOf(endedPid, "d4E5f6"), folderOf(running, "a1B2c3")};
+    folders.sort();
+    QCOMPARE(files(temporary), folders);
+    QCOMPARE(files(temporary + u'/' + folderOf(endedPid, "d4E5f6")),
+             QStringList{QStringLiteral("notes.txt")});
+    QCOMPARE(files(temporary + u'/' + folderOf(running, "a1B2c3")), QStringList{spoolOf(running)});
 }
 
 void TestPrinting::inOutCheckRaisesCodeMessage_data()

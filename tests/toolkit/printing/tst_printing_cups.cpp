@@ -26,10 +26,12 @@
 #include <QWidget>
 #include <QtTest>
 
+#include <clocale>
 #include <csignal>
 #include <limits>
 #include <optional>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace zel;
@@ -42,10 +44,10 @@ namespace {
 
 constexpr int kJobWaitMs = 60000;
 
-// The printed lines of every page, on a grid of the printer font's character width.
-QStringList PrintedLines(const QString& pdf, double charPoints)
+// The printed lines of every page, on the grid of the printer's font.
+QStringList PrintedLines(const QString& pdf, const test::PrintGrid& grid)
 {
-    return test::AllLines(test::ReadPages(pdf, charPoints));
+    return test::AllLines(test::ReadPages(pdf, grid));
 }
 
 // Jobs the queue has taken so far, finished or not.
@@ -73,10 +75,30 @@ QString RefusalOfPrinting(const QStringList& lines, TPrinterText& channel)
     return QString();
 }
 
-// The program's own spool folder in a temporary folder.
-QString SpoolFolderIn(const QString& temporary)
+// Where the program once kept its spool files in a temporary folder, which another user could
+// make first.
+QString OldSpoolFolderIn(const QString& temporary)
 {
     return temporary + QStringLiteral("/zel-spool-") + QString::number(geteuid());
+}
+
+// What is left in a temporary folder after the program, but the runtime folder that Qt makes
+// there for itself when it is given none.
+QStringList LeftIn(const QString& temporary)
+{
+    QStringList left = test::FolderEntries(temporary);
+    left.removeIf([](const QString& name) { return name.startsWith(QLatin1String("runtime-")); });
+    return left;
+}
+
+// True when the folder is one that the program made for the process in the temporary folder.
+bool IsProcessSpoolFolder(const QString& folder, const QString& temporary, qint64 pid)
+{
+    const QRegularExpression name(QStringLiteral("^%1/zel-spool-%2-%3-\\w{6}$")
+                                      .arg(QRegularExpression::escape(temporary))
+                                      .arg(geteuid())
+                                      .arg(pid));
+    return name.match(folder).hasMatch();
 }
 
 constexpr QFile::Permissions kOthersPermissions = QFile::ReadGroup | QFile::WriteGroup
@@ -93,11 +115,17 @@ bool ProcessEnded(const QString& pid)
     return state < stat.size() && stat[state] == 'Z';
 }
 
-// Runs the program that prints as the order form does, with this temporary folder.
-void StartPrintProgram(QProcess& program, const QString& temporary, const QStringList& arguments)
+// Runs the program that prints as the order form does, with this temporary folder and this
+// runtime folder (none when empty).
+void StartPrintProgram(QProcess& program, const QString& temporary, const QStringList& arguments,
+                       const QString& runtime = QString())
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("TMPDIR"), temporary);
+    if (runtime.isEmpty())
+        environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    else
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
     program.setProcessEnvironment(environment);
     program.start(QStringLiteral(ZEL_PRINT_PROGRAM), arguments);
 }
@@ -111,17 +139,15 @@ protected:
     void paintEvent(QPaintEvent*) override { ++Paints; }
 };
 
-// Prints the lines; returns the character advance of the printer font in points.
-double PrintLines(const QStringList& lines)
+// Prints the lines; returns the grid of the printer's font.
+test::PrintGrid PrintLines(const QStringList& lines)
 {
     TPrinterText channel;
     channel.Rewrite();
-    TPainterCanvas& canvas = Printer().Canvas();
-    const double advance = QFontMetricsF(canvas.Font().ToQFont(), canvas.Painter()->device())
-                               .horizontalAdvance(QLatin1Char('x'));
+    const test::PrintGrid grid = test::GridOfRunningDocument();
     test::WriteLines(channel, lines);
     channel.Close();
-    return advance * 72.0 / TPrinter::kResolution;
+    return grid;
 }
 
 }  // namespace
@@ -145,6 +171,10 @@ private Q_SLOTS:
     void openingRefusedStartsNothing();
     void refusalIsShortMessageOfOurOwn_data();
     void refusalIsShortMessageOfOurOwn();
+    void failedStartIsToldInAnyLanguage_data();
+    void failedStartIsToldInAnyLanguage();
+    void clientWordsReachTheLogEscaped_data();
+    void clientWordsReachTheLogEscaped();
     void handOffDispatchesEventsAndRefusesSecondDocument();
     void silentServiceEndsAtTimeLimit();
     void programEndedDuringHandOff_data();
@@ -166,6 +196,8 @@ void TestPrintingService::initTestCase()
         || QStandardPaths::findExecutable(QStringLiteral("lpstat")).isEmpty())
         QSKIP("pdftotext and lpstat are needed");
     FJobFile = dir + QStringLiteral("/out/job.pdf");
+    if (const QString missing = test::PrinterFaceMissing(); !missing.isEmpty())
+        QFAIL(qPrintable(missing));
 }
 
 void TestPrintingService::init()
@@ -190,12 +222,12 @@ void TestPrintingService::printsToDefaultPrinter()
                             QStringLiteral("City:_______  State:____"),
                             QStringLiteral("       ______"), QStringLiteral("Total:  $________")};
     const int jobsBefore = JobCount(FQueue);
-    const double charPoints = PrintLines(lines);
+    const test::PrintGrid grid = PrintLines(lines);
     QVERIFY(!Printer().Printing());
 
     QTRY_VERIFY_WITH_TIMEOUT(QueueIdle(FQueue) && QFileInfo(FJobFile).size() > 0, kJobWaitMs);
     QCOMPARE(JobCount(FQueue), jobsBefore + 1);
-    QCOMPARE(PrintedLines(FJobFile, charPoints), lines);
+    QCOMPARE(PrintedLines(FJobFile, grid), lines);
 }
 
 void TestPrintingService::abandonedDocumentMakesNoJob()
@@ -208,11 +240,11 @@ void TestPrintingService::abandonedDocumentMakesNoJob()
         channel.WriteLn();
     }
     QVERIFY(Printer().Aborted());
-    const double charPoints = PrintLines({QStringLiteral("complete")});
+    const test::PrintGrid grid = PrintLines({QStringLiteral("complete")});
 
     QTRY_VERIFY_WITH_TIMEOUT(QueueIdle(FQueue) && QFileInfo(FJobFile).size() > 0, kJobWaitMs);
     QCOMPARE(JobCount(FQueue), jobsBefore + 1);
-    QCOMPARE(PrintedLines(FJobFile, charPoints), QStringList{QStringLiteral("complete")});
+    QCOMPARE(PrintedLines(FJobFile, grid), QStringList{QStringLiteral("complete")});
 }
 
 void TestPrintingService::spoolWriteFailureMakesNoJob()
@@ -243,10 +275,10 @@ void TestPrintingService::spoolWriteFailureMakesNoJob()
     QCOMPARE(test::FolderEntries(spoolFolder.path()), QStringList());
 
     // The printer is free, and the next document goes out from the same folder.
-    const double charPoints = PrintLines({QStringLiteral("complete")});
+    const test::PrintGrid grid = PrintLines({QStringLiteral("complete")});
     QTRY_VERIFY_WITH_TIMEOUT(QueueIdle(FQueue) && QFileInfo(FJobFile).size() > 0, kJobWaitMs);
     QCOMPARE(JobCount(FQueue), jobsBefore + 1);
-    QCOMPARE(PrintedLines(FJobFile, charPoints), QStringList{QStringLiteral("complete")});
+    QCOMPARE(PrintedLines(FJobFile, grid), QStringList{QStringLiteral("complete")});
     QCOMPARE(test::FolderEntries(spoolFolder.path()), QStringList());
 }
 
@@ -306,74 +338,151 @@ void TestPrintingService::unusableSpoolFolderIsNamed()
 
 void TestPrintingService::defaultSpoolFolderIsTheUsersAlone_data()
 {
-    QTest::addColumn<QString>("before");
-    QTest::addColumn<int>("code");
-    QTest::addColumn<QString>("message");
-    // In a temporary folder of the test's own; %1 stands for the spool folder there.
-    QTest::newRow("made for the user alone") << QString() << 0 << QString();
-    QTest::newRow("opened to others before") << QStringLiteral("open folder") << 0 << QString();
+    QTest::addColumn<QString>("runtime");
+    QTest::addColumn<QString>("planted");
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<QString>("told");
+    // runtime: the runtime folder the program is given (none, the user's alone, open to others,
+    // a link, another user's; "spool ..." for what stands in the place of its spool folder);
+    // planted: what another user could have put where the program once kept its spool files;
+    // where: the spool folder used, or "refused" with the box's words (%R the runtime folder,
+    // %T the temporary folder); told: what the log says.
+    QTest::newRow("runtime folder") << "private" << QString() << "runtime" << QString();
+    QTest::newRow("runtime folder, the old place an open folder") << "private"
+                                                                  << "open folder"
+                                                                  << "runtime" << QString();
+    QTest::newRow("no runtime folder, the old place an open folder") << QString() << "open folder"
+                                                                     << "temporary" << QString();
+    QTest::newRow("no runtime folder, the old place a link") << QString() << "link"
+                                                             << "temporary" << QString();
+    QTest::newRow("no runtime folder, the old place a file") << QString() << "file"
+                                                             << "temporary" << QString();
+    QTest::newRow("runtime folder open to others")
+        << "open" << QString() << "temporary"
+        << "spool files do not go to the runtime folder %R: its mode is 0777, not 0700";
+    QTest::newRow("runtime folder a link")
+        << "link" << QString() << "temporary"
+        << "spool files do not go to the runtime folder %R: it is a link";
+    QTest::newRow("runtime folder another user's")
+        << "other user" << QString() << "temporary"
+        << "spool files do not go to the runtime folder %R: it belongs to ";
+    QTest::newRow("runtime spool folder a link")
+        << "spool link" << QString() << "refused"
+        << "box: The spool folder %R/zel-spool cannot be used: it is a link.";
+    QTest::newRow("runtime spool folder another user's")
+        << "spool other user" << QString() << "refused"
+        << "box: The spool folder %R/zel-spool cannot be used: it belongs to nobody (user 65534).";
     QTest::newRow("temporary folder missing")
-        << QStringLiteral("no temporary folder") << 2
-        << QStringLiteral("The spool folder %1 cannot be created: File not found");
-    QTest::newRow("a file in its place")
-        << QStringLiteral("file") << 3
-        << QStringLiteral("The spool folder %1 cannot be created: Invalid filename");
-    // Another user could have put it there, leading anywhere.
-    QTest::newRow("a link in its place")
-        << QStringLiteral("link") << 5
-        << QStringLiteral("The spool folder %1 cannot be used: File access denied");
+        << QString() << "no temporary folder"
+        << "refused"
+        << "box: No spool folder can be made in %T: File not found.";
 }
 
 void TestPrintingService::defaultSpoolFolderIsTheUsersAlone()
 {
-    QFETCH(QString, before);
-    QFETCH(int, code);
-    QFETCH(QString, message);
+    QFETCH(QString, runtime);
+    QFETCH(QString, planted);
+    QFETCH(QString, where);
+    QFETCH(QString, told);
     QTemporaryDir dir;
-    const QString temporary = before == QLatin1String("no temporary folder")
+    const QString temporary = planted == QLatin1String("no temporary folder")
                                   ? dir.filePath(QStringLiteral("missing"))
-                                  : dir.path();
-    const QString folder = SpoolFolderIn(temporary);
-    if (before == QLatin1String("open folder")) {
-        QVERIFY(QDir().mkdir(folder));
-        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
-                                                  | QFile::ReadOther | QFile::ExeOther));
-    } else if (before == QLatin1String("file")) {
-        QFile file(folder);
+                                  : dir.filePath(QStringLiteral("tmp"));
+    QVERIFY(planted == QLatin1String("no temporary folder") || QDir().mkdir(temporary));
+    const QString old = OldSpoolFolderIn(temporary);
+    const QString elsewhere = dir.filePath(QStringLiteral("elsewhere"));
+    QVERIFY(QDir().mkdir(elsewhere));
+    if (planted == QLatin1String("open folder")) {
+        QVERIFY(QDir().mkdir(old));
+        QVERIFY(QFile::setPermissions(old, QFile::Permissions(0x7777)));
+    } else if (planted == QLatin1String("file")) {
+        QFile file(old);
         QVERIFY(file.open(QIODevice::WriteOnly));
-    } else if (before == QLatin1String("link")) {
-        QVERIFY(QDir().mkdir(dir.filePath(QStringLiteral("elsewhere"))));
-        QVERIFY(QFile::link(dir.filePath(QStringLiteral("elsewhere")), folder));
+    } else if (planted == QLatin1String("link")) {
+        QVERIFY(QFile::link(elsewhere, old));
     }
-    const QByteArray temporaryBefore = qgetenv("TMPDIR");
-    const auto restore = qScopeGuard([&] { qputenv("TMPDIR", temporaryBefore); });
-    qputenv("TMPDIR", QFile::encodeName(temporary));
-    QCOMPARE(Printer().SpoolFolder(), folder);
-    const int jobsBefore = JobCount(FQueue);
+    const QString runtimeFolder =
+        runtime == QLatin1String("other user") && geteuid() != 0
+            // A folder of another user that every system has: the administrator's own.
+            ? QStringLiteral("/root")
+            : dir.filePath(QStringLiteral("runtime"));
+    const bool ownRuntime = !runtime.isEmpty() && runtimeFolder != QLatin1String("/root");
+    if (runtime.contains(QLatin1String("other user")) && geteuid() != 0
+        && runtime.startsWith(QLatin1String("spool")))
+        QSKIP("a folder of another user inside one's own needs the administrator to make it");
+    if (runtime == QLatin1String("link")) {
+        QVERIFY(QFile::link(elsewhere, runtimeFolder));
+    } else if (ownRuntime) {
+        QVERIFY(QDir().mkdir(runtimeFolder));
+        QCOMPARE(chmod(QFile::encodeName(runtimeFolder).constData(),
+                       runtime == QLatin1String("open") ? 0777 : 0700),
+                 0);
+        const QByteArray spool = QFile::encodeName(runtimeFolder + QStringLiteral("/zel-spool"));
+        if (runtime == QLatin1String("spool link"))
+            QVERIFY(QFile::link(elsewhere, QFile::decodeName(spool)));
+        if (runtime == QLatin1String("spool other user"))
+            QVERIFY(mkdir(spool.constData(), 0700) == 0
+                    && chown(spool.constData(), 65534, 65534) == 0);
+        if (runtime == QLatin1String("other user"))
+            QCOMPARE(chown(QFile::encodeName(runtimeFolder).constData(), 65534, 65534), 0);
+    }
+    told.replace(QLatin1String("%R"), runtimeFolder).replace(QLatin1String("%T"), temporary);
 
-    int raised = 0;
-    QString raisedMessage;
-    try {
-        PrintLines({QStringLiteral("Name: Pat Example")});
-    } catch (const EInOutError& e) {
-        raised = e.ErrorCode();
-        raisedMessage = e.Message();
-    }
-    QCOMPARE(raised, code);
-    QCOMPARE(raisedMessage, message.arg(folder));
-    QVERIFY(!Printer().Printing());
-    if (code != 0) {
+    // The stand-in notes the document it was given, then hands it on.
+    const QString client = QStandardPaths::findExecutable(QStringLiteral("lp"));
+    QVERIFY(!client.isEmpty());
+    test::StandInClient noting("lp", QStringLiteral("for last; do :; done\n"
+                                                    "echo \"$last\" > %1/spool\n"
+                                                    "exec ")
+                                         + client + QStringLiteral(" \"$@\""));
+    QVERIFY(noting.IsValid());
+    const int jobsBefore = JobCount(FQueue);
+    QProcess program;
+    StartPrintProgram(program, temporary, {QStringLiteral("Name: Pat Example")},
+                      runtime.isEmpty() ? QString() : runtimeFolder);
+    QVERIFY(program.waitForStarted());
+    const qint64 pid = program.processId();
+    QVERIFY(program.waitForFinished(kJobWaitMs));
+    const QString errors = QString::fromLocal8Bit(program.readAllStandardError());
+    if (!told.isEmpty())
+        QVERIFY2(errors.contains(told), qPrintable(errors));
+    if (runtime == QLatin1String("other user"))
+        QVERIFY2(errors.contains(geteuid() == 0 ? QStringLiteral("(user 65534)")
+                                                : QStringLiteral("(user 0)")),
+                 qPrintable(errors));
+    // Nothing planted was used or changed.
+    if (planted == QLatin1String("open folder"))
+        QCOMPARE(QFileInfo(old).permissions(), QFile::Permissions(0x7777));
+    if (planted == QLatin1String("link"))
+        QVERIFY(QFileInfo(old).isSymLink());
+    if (planted == QLatin1String("file"))
+        QVERIFY(QFileInfo(old).isFile() && QFileInfo(old).size() == 0);
+    QCOMPARE(test::FolderEntries(elsewhere), QStringList());
+
+    if (where == QLatin1String("refused")) {
+        QCOMPARE(program.exitCode(), 1);
+        QCOMPARE(noting.Note(QStringLiteral("spool")), QString());
         QCOMPARE(JobCount(FQueue), jobsBefore);
-        if (before == QLatin1String("link"))
-            QCOMPARE(test::FolderEntries(dir.filePath(QStringLiteral("elsewhere"))), QStringList());
         return;
     }
-    QCOMPARE(JobCount(FQueue), jobsBefore + 1);
-    const QFileInfo made(folder);
-    QVERIFY(made.isDir() && !made.isSymLink());
-    QCOMPARE(made.permissions() & kOthersPermissions, QFile::Permissions());
-    // The document went, and its spool file with it.
-    QCOMPARE(test::FolderEntries(folder), QStringList());
+    QVERIFY2(program.exitCode() == 0, qPrintable(errors));
+    QTRY_COMPARE_WITH_TIMEOUT(JobCount(FQueue), jobsBefore + 1, kJobWaitMs);
+    const QString spool = noting.Note(QStringLiteral("spool"));
+    const QString folder = QFileInfo(spool).absolutePath();
+    if (where == QLatin1String("runtime")) {
+        QCOMPARE(folder, runtimeFolder + QStringLiteral("/zel-spool"));
+        QVERIFY(QFileInfo(folder).isDir() && !QFileInfo(folder).isSymLink());
+        QCOMPARE(QFileInfo(folder).permissions() & kOthersPermissions, QFile::Permissions());
+        // The document went, and its spool file with it.
+        QCOMPARE(test::FolderEntries(folder), QStringList());
+        return;
+    }
+    QVERIFY2(IsProcessSpoolFolder(folder, temporary, pid), qPrintable(folder));
+    // The folder of the process's own went with the process.
+    QVERIFY(!QFileInfo::exists(folder));
+    QStringList left = LeftIn(temporary);
+    left.removeAll(QFileInfo(old).fileName());
+    QCOMPARE(left, QStringList());
 }
 
 void TestPrintingService::openingRefusedStartsNothing_data()
@@ -534,6 +643,112 @@ void TestPrintingService::refusalIsShortMessageOfOurOwn()
     QCOMPARE(JobCount(FQueue), jobsBefore);
 }
 
+void TestPrintingService::failedStartIsToldInAnyLanguage_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QByteArray>("locale");
+    QTest::addColumn<QString>("reason");
+    // The system's words for an error are in the user's language; the reason is found by the
+    // error's number.
+    for (const char* locale : {"C.UTF-8", "de_DE.UTF-8", "tr_TR.UTF-8"}) {
+        QTest::addRow("too many open files, %s", locale)
+            << QStringLiteral("files") << QByteArray(locale)
+            << QStringLiteral("too many files are open");
+        QTest::addRow("not a program, %s", locale)
+            << QStringLiteral("not a program") << QByteArray(locale)
+            << QStringLiteral("it is not a program");
+    }
+}
+
+void TestPrintingService::failedStartIsToldInAnyLanguage()
+{
+    QFETCH(QString, fault);
+    QFETCH(QByteArray, locale);
+    QFETCH(QString, reason);
+    QTemporaryDir spoolFolder;
+    Printer().SetSpoolFolder(spoolFolder.path());
+    const QByteArray pathBefore = qgetenv("PATH");
+    const QByteArray languageBefore = qgetenv("LANGUAGE");
+    const QByteArray localeBefore = setlocale(LC_ALL, nullptr);
+    const auto restore = qScopeGuard([&] {
+        setlocale(LC_ALL, localeBefore.constData());
+        qputenv("PATH", pathBefore);
+        qputenv("LANGUAGE", languageBefore);
+    });
+    qunsetenv("LANGUAGE");
+    if (!setlocale(LC_ALL, locale.constData()))
+        QFAIL(qPrintable(QStringLiteral("needs the locale %1 (package locales-all)")
+                             .arg(QString::fromLatin1(locale))));
+    // A file that may be run but holds no program.
+    QTemporaryDir clients;
+    QFile lp(clients.filePath(QStringLiteral("lp")));
+    QVERIFY(lp.open(QIODevice::WriteOnly));
+    lp.write("\x01\x02 no program\n");
+    lp.close();
+    QVERIFY(lp.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const int jobsBefore = JobCount(FQueue);
+
+    TPrinterText channel;
+    channel.Rewrite();
+    if (fault == QLatin1String("not a program"))
+        qputenv("PATH", QFile::encodeName(clients.path()) + ':' + pathBefore);
+    std::optional<test::FileTableFull> full;
+    if (fault == QLatin1String("files")) {
+        full.emplace();
+        QVERIFY(full->Active());
+    }
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("could not be started")));
+    const QString refusal = RefusalOfPrinting({QStringLiteral("refused line")}, channel);
+    full.reset();
+
+    QCOMPARE(refusal,
+             QStringLiteral("The printing service's client lp could not be started: ") + reason);
+    QVERIFY(!Printer().Printing());
+    QCOMPARE(test::FolderEntries(spoolFolder.path()), QStringList());
+    QCOMPARE(JobCount(FQueue), jobsBefore);
+}
+
+void TestPrintingService::clientWordsReachTheLogEscaped_data()
+{
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<int>("programExit");
+    QTest::newRow("the document taken") << 0 << 0;
+    QTest::newRow("the document refused") << 1 << 1;
+}
+
+// What the client writes goes to the log, which goes to the terminal: a client (or a printing
+// service it relays) that writes escape sequences or binary must not steer that terminal.
+void TestPrintingService::clientWordsReachTheLogEscaped()
+{
+    QFETCH(int, exitCode);
+    QFETCH(int, programExit);
+    test::StandInClient noisy(
+        "lp", QStringLiteral("printf 'request id is zelpdf-0 \\033]0;owned\\007\\033[2J"
+                             "\\000\\001\\233 \\\\x41\\r\\nsecond line\\n'\n"
+                             "exit %1")
+                  .arg(exitCode));
+    QVERIFY(noisy.IsValid());
+    QTemporaryDir temporary;
+    QProcess program;
+    StartPrintProgram(program, temporary.path(), {QStringLiteral("Name: Pat Example")});
+    QVERIFY(program.waitForFinished(kJobWaitMs));
+    QCOMPARE(program.exitCode(), programExit);
+    const QByteArray errors = program.readAllStandardError();
+    const QString log = QString::fromUtf8(errors);
+    // Not a byte that is no UTF-8, and no control character but the log's own line ends.
+    QCOMPARE(log.toUtf8(), errors);
+    for (const QChar c : log)
+        QVERIFY2(c == u'\n' || c.category() != QChar::Other_Control,
+                 qPrintable(QStringLiteral("U+%1 reached the terminal in: %2")
+                                .arg(c.unicode(), 4, 16, QLatin1Char('0'))
+                                .arg(QString::fromLatin1(errors.toPercentEncoding(" \n")))));
+    QVERIFY2(log.contains(QLatin1String("request id is zelpdf-0 \\u001B]0;owned\\u0007\\u001B[2J"
+                                        "\\u0000\\u0001")),
+             qPrintable(log));
+    // The client's own backslash is doubled; its line end is one character like any other.
+    QVERIFY2(log.contains(QLatin1String(" \\\\x41\\u000D\\u000Asecond line")), qPrintable(log));
+}
+
 void TestPrintingService::handOffDispatchesEventsAndRefusesSecondDocument()
 {
     const QString client = QStandardPaths::findExecutable(QStringLiteral("lp"));
@@ -576,7 +791,7 @@ void TestPrintingService::handOffDispatchesEventsAndRefusesSecondDocument()
         }
     });
     watch.start();
-    const double charPoints = PrintLines({QStringLiteral("first document")});
+    const test::PrintGrid grid = PrintLines({QStringLiteral("first document")});
     watch.stop();
 
     QVERIFY(sawHandOff);
@@ -586,7 +801,7 @@ void TestPrintingService::handOffDispatchesEventsAndRefusesSecondDocument()
     QVERIFY(!Printer().Aborted());
     QTRY_VERIFY_WITH_TIMEOUT(QueueIdle(FQueue) && QFileInfo(FJobFile).size() > 0, kJobWaitMs);
     QCOMPARE(JobCount(FQueue), jobsBefore + 1);
-    QCOMPARE(PrintedLines(FJobFile, charPoints), QStringList{QStringLiteral("first document")});
+    QCOMPARE(PrintedLines(FJobFile, grid), QStringList{QStringLiteral("first document")});
 }
 
 void TestPrintingService::silentServiceEndsAtTimeLimit()
@@ -632,7 +847,6 @@ void TestPrintingService::programEndedDuringHandOff()
                                                      "exec sleep 300"));
     QVERIFY(holding.IsValid());
     QTemporaryDir temporary;
-    const QString folder = SpoolFolderIn(temporary.path());
     const int jobsBefore = JobCount(FQueue);
     QProcess program;
     StartPrintProgram(program, temporary.path(), {QStringLiteral("--lines"), QStringLiteral("3")});
@@ -640,8 +854,10 @@ void TestPrintingService::programEndedDuringHandOff()
     QTRY_VERIFY_WITH_TIMEOUT(!holding.Note(QStringLiteral("spool")).isEmpty(), kJobWaitMs);
     const QString spool = holding.Note(QStringLiteral("spool"));
     const QString client = holding.Note(QStringLiteral("pid"));
-    // The filled-in document lies in the user's own folder, closed to others.
-    QCOMPARE(QFileInfo(spool).absolutePath(), folder);
+    // The filled-in document lies in the process's own folder, closed to others.
+    const QString folder = QFileInfo(spool).absolutePath();
+    QVERIFY2(IsProcessSpoolFolder(folder, temporary.path(), program.processId()),
+             qPrintable(folder));
     QVERIFY(QFileInfo(spool).size() > 0);
     QCOMPARE(QFileInfo(folder).permissions() & kOthersPermissions, QFile::Permissions());
 
@@ -656,7 +872,8 @@ void TestPrintingService::programEndedDuringHandOff()
         QCOMPARE(program.exitCode(), 128 + signal);
         QVERIFY2(errors.contains(QLatin1String("Printing was interrupted: the program is ending.")),
                  qPrintable(errors));
-        QCOMPARE(test::FolderEntries(folder), QStringList());
+        // The spool file went, and the folder with it.
+        QCOMPARE(LeftIn(temporary.path()), QStringList());
         return;
     }
     QCOMPARE(program.exitStatus(), QProcess::CrashExit);
@@ -668,7 +885,7 @@ void TestPrintingService::programEndedDuringHandOff()
                        QStringLiteral("next")});
     QVERIFY(next.waitForFinished(kJobWaitMs));
     QCOMPARE(next.exitCode(), 0);
-    QCOMPARE(test::FolderEntries(folder), QStringList());
+    QCOMPARE(LeftIn(temporary.path()), QStringList{QStringLiteral("next.pdf")});
 }
 
 QTEST_MAIN(TestPrintingService)
