@@ -112,7 +112,7 @@ void TPainterCanvas::PrepareShape()
 
 void TPainterCanvas::Paint(const TDrawPolygon& op)
 {
-    const std::span<const TPoint> points = op.Points;
+    const std::span<const TPoint> points(op.Points.data(), op.Points.size());
     if (!FPainter || points.empty())
         return;
     const bool filledOnly = Pen().Style() == psClear && Brush().Style() != bsClear;
