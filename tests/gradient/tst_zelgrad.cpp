@@ -14,6 +14,7 @@
 #include <zel/paintthreads.h>
 #include <zel/private/controlpeer_p.h>
 #include <zel/private/rasteriser_p.h>
+#include <zel/private/strips_p.h>
 #include <zel/wincontrol.h>
 #include <zel/zelgrad.h>
 
@@ -334,6 +335,36 @@ raster::ShapeList ShapesOf(const QList<Call>& calls)
     return shapes;
 }
 
+// The recorded polygons as the rasteriser lists them, each polygon's corners turned to start at
+// another one and, if asked, taken the other way round.
+struct RecordedPolygons {
+    std::vector<raster::ShapeList::Shape> Shapes;
+    std::vector<raster::Point> Points;
+};
+
+RecordedPolygons PolygonsOf(const QList<Call>& calls, size_t turn, bool reversed)
+{
+    RecordedPolygons polygons;
+    for (const Call& call : calls) {
+        if (call.Name != u"DrawPolygon")
+            continue;
+        std::vector<raster::Point> corners;
+        for (qsizetype i = 0; i + 1 < call.Numbers.size(); i += 2)
+            corners.push_back({call.Numbers[i], call.Numbers[i + 1]});
+        if (reversed)
+            std::reverse(corners.begin(), corners.end());
+        std::rotate(corners.begin(), corners.begin() + qsizetype(turn % corners.size()),
+                    corners.end());
+        raster::ShapeList::Shape shape;
+        shape.Type = raster::ShapeList::Kind::Polygon;
+        shape.First = polygons.Points.size();
+        shape.Count = corners.size();
+        polygons.Shapes.push_back(shape);
+        polygons.Points.insert(polygons.Points.end(), corners.begin(), corners.end());
+    }
+    return polygons;
+}
+
 }  // namespace
 
 class TestZelGrad : public QObject {
@@ -374,6 +405,8 @@ private Q_SLOTS:
     void pathsAgreeWithEarlierPictures();
     void everyPixelWrittenOnce_data();
     void everyPixelWrittenOnce();
+    void stripStylesTakeTheStripPath_data();
+    void stripStylesTakeTheStripPath();
     void largePaintSharedAmongThreads_data();
     void largePaintSharedAmongThreads();
     void screenSameWithoutErase_data();
@@ -929,6 +962,48 @@ void TestZelGrad::pathsAgreeWithEarlierPictures()
             .arg(size.height())
             .arg(ColourName(from), ColourName(to));
     QCOMPARE(key + u' ' + PixelDigest(direct), key + u' ' + earlier.value(key));
+}
+
+// The diagonal styles paint runs of strips, which the rasteriser paints a row at a time in one
+// pass: every polygon of theirs is in such a run, whichever corner its points start at and
+// whichever way round they go.
+void TestZelGrad::stripStylesTakeTheStripPath_data()
+{
+    QTest::addColumn<TZelGradDirection>("style");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("turn");
+    QTest::addColumn<bool>("reversed");
+    const QMetaEnum styles = QMetaEnum::fromType<TZelGradDirection>();
+    for (const TZelGradDirection style :
+         {gdUpLeftDownRight, gdUpRightDownLeft, gdDiag1Middle, gdDiag2Middle})
+        for (const QSize& size : {QSize(343, 118), QSize(118, 343), QSize(1920, 1080)})
+            for (int turn = 0; turn < 4; ++turn)
+                for (const bool reversed : {false, true})
+                    QTest::addRow("%s %dx%d turned %d%s", styles.valueToKey(style), size.width(),
+                                  size.height(), turn, reversed ? " reversed" : "")
+                        << style << size << turn << reversed;
+}
+
+void TestZelGrad::stripStylesTakeTheStripPath()
+{
+    QFETCH(TZelGradDirection, style);
+    QFETCH(QSize, size);
+    QFETCH(int, turn);
+    QFETCH(bool, reversed);
+    const auto grad = MakeGrad(clBlue, clBlack, style, size.width(), size.height());
+    const QList<Call> calls = Record(*grad);
+    const RecordedPolygons polygons = PolygonsOf(calls, size_t(turn), reversed);
+    // Every band of these styles is a polygon.
+    QCOMPARE(qsizetype(polygons.Shapes.size()), calls.size());
+    QVERIFY(polygons.Shapes.size() > 2);
+    const std::span<const raster::ShapeList::Shape> shapes(polygons.Shapes);
+    for (size_t i = 0; i < shapes.size();) {
+        const size_t run = raster::StripRunLength(shapes.subspan(i), polygons.Points);
+        QVERIFY2(
+            run > 0,
+            qPrintable(QStringLiteral("polygon %1 of %2 is no strip").arg(i).arg(shapes.size())));
+        i += run;
+    }
 }
 
 void TestZelGrad::everyPixelWrittenOnce_data()
