@@ -78,8 +78,6 @@ void TPainterCanvas::Flush()
 
 void TPainterCanvas::Draw(const TCanvasOperation& operation)
 {
-    if (FPainter && OnChanging)
-        OnChanging(*this);
     std::visit([this](const auto& op) { Paint(op); }, operation);
 }
 

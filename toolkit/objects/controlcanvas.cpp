@@ -17,7 +17,7 @@ TControlCanvas::~TControlCanvas() = default;
 void TControlCanvas::Draw(const TCanvasOperation& operation)
 {
     if (Bound()) {
-        TPainterCanvas::Draw(operation);
+        DrawThroughPainter(operation);
         return;
     }
     // A solid fill of the whole control covers whatever was recorded before it, so a control
@@ -47,7 +47,14 @@ void TControlCanvas::Replay(TRecorded& recorded)
     const QScopedValueRollback brush(Brush(), recorded.Brush);
     const QScopedValueRollback pen(Pen(), recorded.Pen);
     const QScopedValueRollback font(Font(), recorded.Font);
-    TPainterCanvas::Draw(recorded.Operation);
+    DrawThroughPainter(recorded.Operation);
+}
+
+void TControlCanvas::DrawThroughPainter(const TCanvasOperation& operation)
+{
+    if (OnChanging)
+        OnChanging(*this);
+    TPainterCanvas::Draw(operation);
 }
 
 void TControlCanvas::BeginPaint(QPainter* painter)

@@ -9,6 +9,7 @@
 #include <zel/paintercanvas.h>
 #include <zel/zeltoolkit_export.h>
 
+#include <functional>
 #include <vector>
 
 namespace zel {
@@ -30,6 +31,11 @@ public:
     bool HasPendingDrawing() const { return !FPending.empty(); }
     size_t PendingDrawingCount() const { return FPending.size(); }
 
+    // Called with the canvas just before each operation it draws through the peer's painter,
+    // with the brush, pen and font it draws with; the tests' way to watch the drawing or make it
+    // fail there. What it throws leaves Draw or BeginPaint, and the operation is not drawn.
+    std::function<void(TPainterCanvas&)> OnChanging;
+
 private:
     // An operation drawn outside a paint, with what it is drawn with. A polygon's points are
     // kept here, and its operation pointed at them when it is replayed.
@@ -41,6 +47,7 @@ private:
         TFontValue Font;
     };
     void Replay(TRecorded& recorded);
+    void DrawThroughPainter(const TCanvasOperation& operation);
 
     TControl& FControl;
     std::vector<TRecorded> FPending;
