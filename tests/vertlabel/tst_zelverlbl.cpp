@@ -221,7 +221,7 @@ TZelVertLabelExtent MeasuredExtent(const TFontValue& font, const TZelVertLabelLo
 
 Q_DECLARE_METATYPE(zel::TZelVertLabelLook)
 
-class TstZelVertLabel : public QObject {
+class TestZelVertLabel : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -288,7 +288,7 @@ private Q_SLOTS:
     void textAtEveryPixelRatio();
 };
 
-void TstZelVertLabel::newLabel()
+void TestZelVertLabel::newLabel()
 {
     TZelVertLabel label(nullptr);
     QVERIFY(label.Transparent());
@@ -306,7 +306,7 @@ void TstZelVertLabel::newLabel()
     QVERIFY(label.About().isEmpty());
 }
 
-void TstZelVertLabel::publishedProperties()
+void TestZelVertLabel::publishedProperties()
 {
     const QStringList expected = {
         // inherited
@@ -344,7 +344,7 @@ void TstZelVertLabel::publishedProperties()
              QMetaType::fromType<qint16>());
 }
 
-void TstZelVertLabel::declaredDefaults_data()
+void TestZelVertLabel::declaredDefaults_data()
 {
     QTest::addColumn<QString>("property");
     QTest::addColumn<QString>("declared");
@@ -373,7 +373,7 @@ void TstZelVertLabel::declaredDefaults_data()
 }
 
 // Every declared default is what a new label holds, so a new label writes none of them.
-void TstZelVertLabel::declaredDefaults()
+void TestZelVertLabel::declaredDefaults()
 {
     QFETCH(QString, property);
     QFETCH(QString, declared);
@@ -386,7 +386,7 @@ void TstZelVertLabel::declaredDefaults()
              qPrintable(defaults.Mismatches.join(QStringLiteral("; "))));
 }
 
-void TstZelVertLabel::flagsReadBack_data()
+void TestZelVertLabel::flagsReadBack_data()
 {
     QTest::addColumn<QString>("property");
     QTest::addColumn<bool>("value");
@@ -398,7 +398,7 @@ void TstZelVertLabel::flagsReadBack_data()
 }
 
 // A value written to a stored form (or left out of it) reads back unchanged into a new label.
-void TstZelVertLabel::flagsReadBack()
+void TestZelVertLabel::flagsReadBack()
 {
     QFETCH(QString, property);
     QFETCH(bool, value);
@@ -414,7 +414,7 @@ void TstZelVertLabel::flagsReadBack()
     QCOMPARE(PropertyOf(read, name.constData()).read(&read).toBool(), value);
 }
 
-void TstZelVertLabel::setterRepaints_data()
+void TestZelVertLabel::setterRepaints_data()
 {
     QTest::addColumn<QString>("property");
     QTest::addColumn<QVariant>("newValue");
@@ -433,7 +433,7 @@ void TstZelVertLabel::setterRepaints_data()
 
 // The current value changes nothing; a new one is stored and asks for one repaint, which for
 // direction and squeeze of an opaque label comes after the background fill.
-void TstZelVertLabel::setterRepaints()
+void TestZelVertLabel::setterRepaints()
 {
     QFETCH(QString, property);
     QFETCH(QVariant, newValue);
@@ -462,7 +462,7 @@ void TstZelVertLabel::setterRepaints()
     }
 }
 
-void TstZelVertLabel::backgroundFillCoversClientArea()
+void TestZelVertLabel::backgroundFillCoversClientArea()
 {
     TWinControl parent(nullptr);
     TZelVertLabel label(nullptr);
@@ -489,7 +489,7 @@ void TstZelVertLabel::backgroundFillCoversClientArea()
         }
 }
 
-void TstZelVertLabel::parentlessOpaqueLabel_data()
+void TestZelVertLabel::parentlessOpaqueLabel_data()
 {
     QTest::addColumn<QString>("property");
     QTest::addColumn<QVariant>("newValue");
@@ -498,7 +498,7 @@ void TstZelVertLabel::parentlessOpaqueLabel_data()
     QTest::newRow("ZelSqueeze") << "ZelSqueeze" << QVariant::fromValue<qint16>(9);
 }
 
-void TstZelVertLabel::parentlessOpaqueLabel()
+void TestZelVertLabel::parentlessOpaqueLabel()
 {
     QFETCH(QString, property);
     QFETCH(QVariant, newValue);
@@ -531,7 +531,7 @@ void TstZelVertLabel::parentlessOpaqueLabel()
     QCOMPARE(label.Repaints, 1);
 }
 
-void TstZelVertLabel::columnExample_data()
+void TestZelVertLabel::columnExample_data()
 {
     QTest::addColumn<TZelDirection>("direction");
     QTest::addColumn<QStringList>("expected");
@@ -558,7 +558,7 @@ void TstZelVertLabel::columnExample_data()
                                                  Out(5, 157, black, "e"), Out(4, 183, black, "Z")};
 }
 
-void TstZelVertLabel::columnExample()
+void TestZelVertLabel::columnExample()
 {
     QFETCH(TZelDirection, direction);
     QFETCH(QStringList, expected);
@@ -572,7 +572,7 @@ void TstZelVertLabel::columnExample()
     QCOMPARE(label->Height(), 229);
 }
 
-void TstZelVertLabel::rows_data()
+void TestZelVertLabel::rows_data()
 {
     QTest::addColumn<TZelDirection>("direction");
     QTest::addColumn<QString>("text");
@@ -581,7 +581,7 @@ void TstZelVertLabel::rows_data()
     QTest::newRow("drBackward") << drBackward << "DARG leZ";
 }
 
-void TstZelVertLabel::rows()
+void TestZelVertLabel::rows()
 {
     QFETCH(TZelDirection, direction);
     QFETCH(QString, text);
@@ -594,7 +594,7 @@ void TstZelVertLabel::rows()
     QCOMPARE(label->Height(), 36);
 }
 
-void TstZelVertLabel::passOffsets_data()
+void TestZelVertLabel::passOffsets_data()
 {
     QTest::addColumn<TZelDirection>("direction");
     QTest::addColumn<bool>("shadow");
@@ -644,7 +644,7 @@ void TstZelVertLabel::passOffsets_data()
                        Out(5, 28, light, "b"), Out(3, 1, face, "A"),  Out(6, 27, face, "b")};
 }
 
-void TstZelVertLabel::passOffsets()
+void TestZelVertLabel::passOffsets()
 {
     QFETCH(TZelDirection, direction);
     QFETCH(bool, shadow);
@@ -665,7 +665,7 @@ void TstZelVertLabel::passOffsets()
     QCOMPARE(PaintRecorded(*label), expected);
 }
 
-void TstZelVertLabel::opaqueSolidPass_data()
+void TestZelVertLabel::opaqueSolidPass_data()
 {
     QTest::addColumn<bool>("shadow");
     QTest::addColumn<TZel3DEffect>("effect");
@@ -688,7 +688,7 @@ void TstZelVertLabel::opaqueSolidPass_data()
 
 // An opaque label paints its colour only behind the cells of the first pass; nothing fills the
 // rest of its area.
-void TstZelVertLabel::opaqueSolidPass()
+void TestZelVertLabel::opaqueSolidPass()
 {
     QFETCH(bool, shadow);
     QFETCH(TZel3DEffect, effect);
@@ -705,7 +705,7 @@ void TstZelVertLabel::opaqueSolidPass()
     QCOMPARE(PaintRecorded(*label), expected);
 }
 
-void TstZelVertLabel::emptyCaption_data()
+void TestZelVertLabel::emptyCaption_data()
 {
     QTest::addColumn<TZelDirection>("direction");
     QTest::addColumn<QStringList>("expected");
@@ -722,7 +722,7 @@ void TstZelVertLabel::emptyCaption_data()
     QTest::newRow("drBackward") << drBackward << emptyPasses << 0 << 36;
 }
 
-void TstZelVertLabel::emptyCaption()
+void TestZelVertLabel::emptyCaption()
 {
     QFETCH(TZelDirection, direction);
     QFETCH(QStringList, expected);
@@ -739,7 +739,7 @@ void TstZelVertLabel::emptyCaption()
     QCOMPARE(label->Height(), height);
 }
 
-void TstZelVertLabel::ampersand_data()
+void TestZelVertLabel::ampersand_data()
 {
     QTest::addColumn<TZelDirection>("direction");
     QTest::addColumn<QStringList>("expected");
@@ -753,7 +753,7 @@ void TstZelVertLabel::ampersand_data()
 }
 
 // An ampersand is a character like any other: it has its line in a column and its place in a row.
-void TstZelVertLabel::ampersand()
+void TestZelVertLabel::ampersand()
 {
     QFETCH(TZelDirection, direction);
     QFETCH(QStringList, expected);
@@ -766,7 +766,7 @@ void TstZelVertLabel::ampersand()
     QCOMPARE(label->Height(), height);
 }
 
-void TstZelVertLabel::squeeze_data()
+void TestZelVertLabel::squeeze_data()
 {
     QTest::addColumn<qint16>("squeeze");
     QTest::addColumn<QStringList>("expected");
@@ -785,7 +785,7 @@ void TstZelVertLabel::squeeze_data()
 }
 
 // Squeeze moves the lines of a column but never the label's height.
-void TstZelVertLabel::squeeze()
+void TestZelVertLabel::squeeze()
 {
     QFETCH(qint16, squeeze);
     QFETCH(QStringList, expected);
@@ -798,7 +798,7 @@ void TstZelVertLabel::squeeze()
     QCOMPARE(label->Height(), 3 * 28 + 5);
 }
 
-void TstZelVertLabel::canvasFontIsACopy()
+void TestZelVertLabel::canvasFontIsACopy()
 {
     auto label = ExampleLabel();
     label->Font()->SetName(QStringLiteral("Nimbus Sans"));
@@ -817,7 +817,7 @@ void TstZelVertLabel::canvasFontIsACopy()
     QCOMPARE(canvas.Calls.last(), Out(1, 1, clBlue, kCaption));
 }
 
-void TstZelVertLabel::scaling_data()
+void TestZelVertLabel::scaling_data()
 {
     QTest::addColumn<int>("measured");
     QTest::addColumn<int>("scaled");
@@ -832,7 +832,7 @@ void TstZelVertLabel::scaling_data()
 }
 
 // A row label is its caption's width and height, each scaled by 1.3.
-void TstZelVertLabel::scaling()
+void TestZelVertLabel::scaling()
 {
     QFETCH(int, measured);
     QFETCH(int, scaled);
@@ -847,7 +847,7 @@ void TstZelVertLabel::scaling()
     QCOMPARE(int(label->Height()), scaled);
 }
 
-void TstZelVertLabel::columnHeightIsClamped()
+void TestZelVertLabel::columnHeightIsClamped()
 {
     auto label = ExampleLabel();
     label->SetCaption(QString(255, u'x'));
@@ -860,7 +860,7 @@ void TstZelVertLabel::columnHeightIsClamped()
     QCOMPARE(int(label->Height()), 32767);
 }
 
-void TstZelVertLabel::widthIsSetBeforeHeight()
+void TestZelVertLabel::widthIsSetBeforeHeight()
 {
     auto label = ExampleLabel();
     label->SetZelDirection(drDown);
@@ -872,7 +872,7 @@ void TstZelVertLabel::widthIsSetBeforeHeight()
     QCOMPARE(label->Sizes, expected);
 }
 
-void TstZelVertLabel::settledSizeRequestsNothing_data()
+void TestZelVertLabel::settledSizeRequestsNothing_data()
 {
     QTest::addColumn<TZelDirection>("direction");
     QTest::addColumn<bool>("autosize");
@@ -884,7 +884,7 @@ void TstZelVertLabel::settledSizeRequestsNothing_data()
 
 // The first paint sizes the label whatever Autosize says; a second one finds the size right and
 // neither resizes nor asks for a repaint.
-void TstZelVertLabel::settledSizeRequestsNothing()
+void TestZelVertLabel::settledSizeRequestsNothing()
 {
     QFETCH(TZelDirection, direction);
     QFETCH(bool, autosize);
@@ -904,7 +904,7 @@ void TstZelVertLabel::settledSizeRequestsNothing()
     QCOMPARE(label->Repaints, 0);
 }
 
-void TstZelVertLabel::resizingPaintLeadsToOneMorePaint()
+void TestZelVertLabel::resizingPaintLeadsToOneMorePaint()
 {
     TForm form(nullptr);
     form.SetBounds(0, 0, 400, 400);
@@ -934,7 +934,7 @@ void TstZelVertLabel::resizingPaintLeadsToOneMorePaint()
     QCOMPARE(label->Paints, 0);
 }
 
-void TstZelVertLabel::alignedSidesAreLeftToTheParent_data()
+void TestZelVertLabel::alignedSidesAreLeftToTheParent_data()
 {
     QTest::addColumn<TAlign>("align");
     QTest::addColumn<int>("width");
@@ -950,7 +950,7 @@ void TstZelVertLabel::alignedSidesAreLeftToTheParent_data()
 }
 
 // The label sizes the sides its alignment leaves free and keeps the ones the parent gives it.
-void TstZelVertLabel::alignedSidesAreLeftToTheParent()
+void TestZelVertLabel::alignedSidesAreLeftToTheParent()
 {
     QFETCH(TAlign, align);
     QFETCH(int, width);
@@ -970,7 +970,7 @@ void TstZelVertLabel::alignedSidesAreLeftToTheParent()
     QVERIFY(label->Sizes.empty());
 }
 
-void TstZelVertLabel::alignedLabelStopsRepainting_data()
+void TestZelVertLabel::alignedLabelStopsRepainting_data()
 {
     QTest::addColumn<TAlign>("align");
 
@@ -980,7 +980,7 @@ void TstZelVertLabel::alignedLabelStopsRepainting_data()
 }
 
 // With the parent deciding a side, painting still comes to rest on a shown form.
-void TstZelVertLabel::alignedLabelStopsRepainting()
+void TestZelVertLabel::alignedLabelStopsRepainting()
 {
     QFETCH(TAlign, align);
     TForm form(nullptr);
@@ -1002,7 +1002,7 @@ void TstZelVertLabel::alignedLabelStopsRepainting()
     QCOMPARE(label->Paints, 0);
 }
 
-void TstZelVertLabel::storedSizeWithTheMachinesFonts_data()
+void TestZelVertLabel::storedSizeWithTheMachinesFonts_data()
 {
     QTest::addColumn<TZelDirection>("direction");
     QTest::addColumn<qreal>("ratio");
@@ -1016,7 +1016,7 @@ void TstZelVertLabel::storedSizeWithTheMachinesFonts_data()
 
 // The demonstration's labels, painted on the real canvas with whatever face stands in for
 // "Bookman Old Style" here, come out at the 29 x 229 their stored form holds, on every scale.
-void TstZelVertLabel::storedSizeWithTheMachinesFonts()
+void TestZelVertLabel::storedSizeWithTheMachinesFonts()
 {
     QFETCH(TZelDirection, direction);
     QFETCH(qreal, ratio);
@@ -1051,7 +1051,7 @@ void TstZelVertLabel::storedSizeWithTheMachinesFonts()
     QVERIFY2(lowestInk / ratio < lastLineEnd, qPrintable(QString::number(lowestInk / ratio)));
 }
 
-void TstZelVertLabel::passRoomOfShiftedRows_data()
+void TestZelVertLabel::passRoomOfShiftedRows_data()
 {
     QTest::addColumn<TZelVertLabelLook>("look");
     QTest::addColumn<QPoint>("origin");
@@ -1080,7 +1080,7 @@ void TstZelVertLabel::passRoomOfShiftedRows_data()
 
 // The origin moves right and down by what the passes reach beyond (0, 0), and the room is the
 // label's extent grown by as much, whether or not the label fills its cells.
-void TstZelVertLabel::passRoomOfShiftedRows()
+void TestZelVertLabel::passRoomOfShiftedRows()
 {
     QFETCH(TZelVertLabelLook, look);
     QFETCH(QPoint, origin);
@@ -1095,7 +1095,7 @@ void TstZelVertLabel::passRoomOfShiftedRows()
     }
 }
 
-void TstZelVertLabel::passRoomHoldsEveryPass_data()
+void TestZelVertLabel::passRoomHoldsEveryPass_data()
 {
     QTest::addColumn<TZelVertLabelLook>("look");
     const QMetaEnum directions = QMetaEnum::fromType<TZelDirection>();
@@ -1118,7 +1118,7 @@ void TstZelVertLabel::passRoomHoldsEveryPass_data()
 // label fills the cells of its first pass, the shadow: where the room reaches beyond the
 // label's own extent, its passes reach the room's edge too, but for the pixel of a glyph's
 // smoothed edge and the pixel of its ink's rounding.
-void TstZelVertLabel::passRoomHoldsEveryPass()
+void TestZelVertLabel::passRoomHoldsEveryPass()
 {
     QFETCH(TZelVertLabelLook, look);
     const TFontValue font = PixelFontValue(QStringLiteral("DejaVu Sans"), 18, fsItalic);
@@ -1165,7 +1165,7 @@ void TstZelVertLabel::passRoomHoldsEveryPass()
         QVERIFY(ink.bottom() >= room.Size.height() - 1 - kSlack);
 }
 
-void TstZelVertLabel::realCanvasFillsTextCell_data()
+void TestZelVertLabel::realCanvasFillsTextCell_data()
 {
     QTest::addColumn<QString>("face");
     QTest::addColumn<QString>("text");
@@ -1182,7 +1182,7 @@ void TstZelVertLabel::realCanvasFillsTextCell_data()
 
 // A solid-brush text output fills exactly the cell TextWidth × TextHeight at its position. With
 // the glyphs in the brush colour, the whole cell and nothing else turns that colour.
-void TstZelVertLabel::realCanvasFillsTextCell()
+void TestZelVertLabel::realCanvasFillsTextCell()
 {
     QFETCH(QString, face);
     QFETCH(QString, text);
@@ -1217,7 +1217,7 @@ void TstZelVertLabel::realCanvasFillsTextCell()
 
 // Text output shows an ampersand as itself: "&&" is two ampersands, the second one drawn beyond
 // the advance of the first.
-void TstZelVertLabel::realCanvasDrawsAmpersands()
+void TestZelVertLabel::realCanvasDrawsAmpersands()
 {
     QImage image(120, 60, QImage::Format_RGB32);
     image.fill(Qt::white);
@@ -1248,7 +1248,7 @@ void TstZelVertLabel::realCanvasDrawsAmpersands()
     QVERIFY(inked(4 + first + 1, 4 + width));
 }
 
-void TstZelVertLabel::rendererDrawsTheLabel_data()
+void TestZelVertLabel::rendererDrawsTheLabel_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<TZelDirection>("direction");
@@ -1264,7 +1264,7 @@ void TstZelVertLabel::rendererDrawsTheLabel_data()
 }
 
 // The picture and the trace are those of the label painted at the size it gives itself.
-void TstZelVertLabel::rendererDrawsTheLabel()
+void TestZelVertLabel::rendererDrawsTheLabel()
 {
 #ifndef ZEL_RENDER_PATH
     QSKIP("zel-render is not built");
@@ -1320,7 +1320,7 @@ void TstZelVertLabel::rendererDrawsTheLabel()
 #endif
 }
 
-void TstZelVertLabel::rendererRejectsBadArguments_data()
+void TestZelVertLabel::rendererRejectsBadArguments_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("named");
@@ -1341,7 +1341,7 @@ void TstZelVertLabel::rendererRejectsBadArguments_data()
     QTest::newRow("empty picture") << QStringList{"-o", "never.png"} << "--caption";
 }
 
-void TstZelVertLabel::rendererRejectsBadArguments()
+void TestZelVertLabel::rendererRejectsBadArguments()
 {
 #ifndef ZEL_RENDER_PATH
     QSKIP("zel-render is not built");
@@ -1363,7 +1363,7 @@ void TstZelVertLabel::rendererRejectsBadArguments()
 #endif
 }
 
-void TstZelVertLabel::textAtEveryPixelRatio_data()
+void TestZelVertLabel::textAtEveryPixelRatio_data()
 {
     QTest::addColumn<TZelDirection>("direction");
     QTest::addColumn<qreal>("ratio");
@@ -1376,7 +1376,7 @@ void TstZelVertLabel::textAtEveryPixelRatio_data()
 // On a surface of another pixel ratio, as a scaled screen has, the label draws its passes at
 // its own logical size: the text covers the same part of the label, each pixel ratio x ratio
 // device pixels, with the shadow and the face both there.
-void TstZelVertLabel::textAtEveryPixelRatio()
+void TestZelVertLabel::textAtEveryPixelRatio()
 {
     QFETCH(TZelDirection, direction);
     QFETCH(qreal, ratio);
@@ -1445,5 +1445,5 @@ void TstZelVertLabel::textAtEveryPixelRatio()
     QVERIFY2(area > 0.7 && area < 1.4, qPrintable(QString::number(area)));
 }
 
-QTEST_MAIN(TstZelVertLabel)
+QTEST_MAIN(TestZelVertLabel)
 #include "tst_zelverlbl.moc"
