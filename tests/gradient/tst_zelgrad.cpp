@@ -7,6 +7,7 @@
 #include "countinggrad.h"
 #include "declareddefaults.h"
 #include "memorysink.h"
+#include "picturediff.h"
 #include "recordingcanvas.h"
 #include "sentinelpixels.h"
 #include <zel/classregistry.h>
@@ -961,7 +962,10 @@ void TestZelGrad::pathsAgreeWithEarlierPictures()
             .arg(size.width())
             .arg(size.height())
             .arg(ColourName(from), ColourName(to));
-    QCOMPARE(key + u' ' + PixelDigest(direct), key + u' ' + earlier.value(key));
+    const QString digest = PixelDigest(direct);
+    if (digest != earlier.value(key))
+        qWarning().noquote() << "the picture painted is" << test::KeepPicture(direct, key);
+    QCOMPARE(key + u' ' + digest, key + u' ' + earlier.value(key));
 }
 
 // The diagonal styles paint runs of strips, which the rasteriser paints a row at a time in one
