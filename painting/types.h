@@ -60,6 +60,7 @@ enum TFontStyle : uint8_t {
     fsUnderline = 0x04,
     fsStrikeOut = 0x08
 };
+/// The styles a font has, any of them together.
 Q_DECLARE_FLAGS(TFontStyles, TFontStyle)
 Q_FLAG_NS(TFontStyles)
 
