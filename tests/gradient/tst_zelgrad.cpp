@@ -975,39 +975,39 @@ void TestZelGrad::stripStylesTakeTheStripPath_data()
 {
     QTest::addColumn<TZelGradDirection>("style");
     QTest::addColumn<QSize>("size");
-    QTest::addColumn<int>("turn");
-    QTest::addColumn<bool>("reversed");
-    const QMetaEnum styles = QMetaEnum::fromType<TZelGradDirection>();
     for (const TZelGradDirection style :
          {gdUpLeftDownRight, gdUpRightDownLeft, gdDiag1Middle, gdDiag2Middle})
         for (const QSize& size : {QSize(343, 118), QSize(118, 343), QSize(1920, 1080)})
-            for (int turn = 0; turn < 4; ++turn)
-                for (const bool reversed : {false, true})
-                    QTest::addRow("%s %dx%d turned %d%s", styles.valueToKey(style), size.width(),
-                                  size.height(), turn, reversed ? " reversed" : "")
-                        << style << size << turn << reversed;
+            QTest::addRow("%s %dx%d", QMetaEnum::fromType<TZelGradDirection>().valueToKey(style),
+                          size.width(), size.height())
+                << style << size;
 }
 
 void TestZelGrad::stripStylesTakeTheStripPath()
 {
     QFETCH(TZelGradDirection, style);
     QFETCH(QSize, size);
-    QFETCH(int, turn);
-    QFETCH(bool, reversed);
     const auto grad = MakeGrad(clBlue, clBlack, style, size.width(), size.height());
     const QList<Call> calls = Record(*grad);
-    const RecordedPolygons polygons = PolygonsOf(calls, size_t(turn), reversed);
-    // Every band of these styles is a polygon.
-    QCOMPARE(qsizetype(polygons.Shapes.size()), calls.size());
-    QVERIFY(polygons.Shapes.size() > 2);
-    const std::span<const raster::ShapeList::Shape> shapes(polygons.Shapes);
-    for (size_t i = 0; i < shapes.size();) {
-        const size_t run = raster::StripRunLength(shapes.subspan(i), polygons.Points);
-        QVERIFY2(
-            run > 0,
-            qPrintable(QStringLiteral("polygon %1 of %2 is no strip").arg(i).arg(shapes.size())));
-        i += run;
-    }
+    for (const bool reversed : {false, true})
+        for (size_t turn = 0; turn < 4; ++turn) {
+            const RecordedPolygons polygons = PolygonsOf(calls, turn, reversed);
+            // Every band of these styles is a polygon.
+            QCOMPARE(qsizetype(polygons.Shapes.size()), calls.size());
+            QVERIFY(polygons.Shapes.size() > 2);
+            const std::span<const raster::ShapeList::Shape> shapes(polygons.Shapes);
+            for (size_t i = 0; i < shapes.size();) {
+                const size_t run = raster::StripRunLength(shapes.subspan(i), polygons.Points);
+                QVERIFY2(run > 0,
+                         qPrintable(QStringLiteral("polygon %1 of %2, corners turned %3%4, "
+                                                   "is no strip")
+                                        .arg(i)
+                                        .arg(shapes.size())
+                                        .arg(turn)
+                                        .arg(reversed ? " and reversed" : "")));
+                i += run;
+            }
+        }
 }
 
 void TestZelGrad::everyPixelWrittenOnce_data()

@@ -38,13 +38,13 @@ enum TMouseButton : uint8_t { mbLeft, mbRight, mbMiddle };
 Q_ENUM_NS(TMouseButton)
 
 enum TShiftFlag : uint8_t {
-    ssShift = 0x01,
-    ssAlt = 0x02,
-    ssCtrl = 0x04,
-    ssLeft = 0x08,
-    ssRight = 0x10,
-    ssMiddle = 0x20,
-    ssDouble = 0x40
+    ssShift = 1 << 0,
+    ssAlt = 1 << 1,
+    ssCtrl = 1 << 2,
+    ssLeft = 1 << 3,
+    ssRight = 1 << 4,
+    ssMiddle = 1 << 5,
+    ssDouble = 1 << 6
 };
 Q_DECLARE_FLAGS(TShiftState, TShiftFlag)
 Q_FLAG_NS(TShiftState)
@@ -55,16 +55,8 @@ Q_ENUM_NS(TPosition)
 enum TScrollStyle : uint8_t { ssNone, ssHorizontal, ssVertical, ssBoth };
 Q_ENUM_NS(TScrollStyle)
 
-enum TModalResult : int16_t {
-    mrNone = 0,
-    mrOk = 1,
-    mrCancel = 2,
-    mrAbort = 3,
-    mrRetry = 4,
-    mrIgnore = 5,
-    mrYes = 6,
-    mrNo = 7
-};
+/// What closed a modal form, counted from 0.
+enum TModalResult : int16_t { mrNone, mrOk, mrCancel, mrAbort, mrRetry, mrIgnore, mrYes, mrNo };
 
 }  // namespace zel
 
