@@ -5,12 +5,17 @@
 // answer on the terminal without a window; other arguments are ignored.
 
 #include "demo.h"
+#include <zel/programprocess.h>
+
+#include <memory>
 
 int main(int argc, char** argv)
 {
     if (const std::optional<int> answered = zel::AnswerCommandLine(argc, argv))
         return *answered;
-    zel::TApplication application(argc, argv);
+    // The process is the program's: its limits, the signals that end it, the spool files that
+    // ended runs left.
+    const std::unique_ptr<zel::TApplication> application = zel::StartProgram(argc, argv);
     zel::WarnAboutIgnoredArguments(argc, argv);
-    return zel::RunDemo(application);
+    return zel::RunDemo(*application);
 }

@@ -181,7 +181,8 @@ public:
             Shapes.AddRectangle(fill->Rect.Left, fill->Rect.Top, fill->Rect.Right,
                                 fill->Rect.Bottom, pixel);
         else if (const auto* polygon = std::get_if<TDrawPolygon>(&operation))
-            Shapes.AddPolygonOf(polygon->Points, pixel);
+            Shapes.AddPolygonOf(
+                std::span<const TPoint>(polygon->Points.data(), polygon->Points.size()), pixel);
         else if (const auto* ellipse = std::get_if<TDrawEllipse>(&operation))
             Shapes.AddEllipse(ellipse->Left, ellipse->Top, ellipse->Right, ellipse->Bottom, pixel);
     }

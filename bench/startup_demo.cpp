@@ -6,10 +6,14 @@
 
 #include "demo.h"
 #include "firstframe.h"
+#include <zel/programprocess.h>
+
+#include <memory>
 
 int main(int argc, char** argv)
 {
-    zel::TApplication application(argc, argv);
+    // Started as the program starts, with its process policy.
+    const std::unique_ptr<zel::TApplication> application = zel::StartProgram(argc, argv);
     QuitAfterFirstFrame quit;
-    return zel::RunDemo(application);
+    return zel::RunDemo(*application);
 }

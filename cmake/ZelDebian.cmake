@@ -4,7 +4,7 @@
 # Debian packages made with CPack (cpack -G DEB in a build configured for the prefix /usr; see
 # scripts/package). Each install component is one package:
 #
-#   runtime      libzelcomponents1           the shared libraries
+#   runtime      libzelcomponents1           the shared libraries: painting core, widgets
 #   development  libzelcomponents-dev        headers, CMake package, pkg-config file, link names
 #   designer     zelcomponents-designer      the Qt Designer plugin, in Qt's plugin folder
 #   demo         zeldemo                     the demo, its desktop entry, icon and AppStream data
@@ -58,7 +58,7 @@ endfunction()
 
 zel_debian_component(runtime SECTION libs
   SUMMARY "Zel components: gradient and vertical label libraries for Qt"
-  DESCRIPTION "The shared libraries of the Zel components: the painting core, the\ntoolkit and its controls, the gradient and the vertical label, and their\nQt widgets.")
+  DESCRIPTION "The shared libraries of the Zel components: the painting core that the\ngradient and the vertical label draw with, and their Qt widgets.")
 zel_debian_component(development SECTION libdevel DEPENDS runtime EXTRA_DEPENDS qt6-base-dev
   SUMMARY "Zel components: development files"
   DESCRIPTION "Headers, the CMake package ZelComponents and the pkg-config file\nzelcomponents for building Qt applications with the Zel gradient and\nvertical label widgets.")

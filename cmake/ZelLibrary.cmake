@@ -1,10 +1,15 @@
 # SPDX-FileCopyrightText: The Zel Components authors
 # SPDX-License-Identifier: MIT
 
-# What makes a target one of the package's libraries: zel_library(<target>) publishes its headers
-# (zel_headers), exports from a shared build only what its headers mark with the library's macro,
-# gives the shared object the package's version and a SONAME of its major version, and requires
-# C++20 of everyone who includes its headers.
+# What makes a target one of the package's libraries: zel_library(<target> EXPORT_NAME <name>)
+# publishes and installs its headers (zel_headers), exports from a shared build only what its
+# headers mark with the library's macro, gives the shared object the package's version and a
+# SONAME of its major version, names it Zel::<name> in the installed package, and requires C++17
+# of everyone who includes its headers (the library itself is built as C++20).
+#
+# zel_library(<target> INTERNAL) is one of the demo's own libraries (the toolkit, the components'
+# controls): static, linked into the programs and the tests, its headers C++20 and never
+# installed.
 #
 # The macros come from GenerateExportHeader, in <zel/zel<part>_export.h> (zel_painting: part
 # "painting", macro ZEL_PAINTING_EXPORT). Everything unmarked is hidden, inline functions too.
@@ -27,13 +32,24 @@ if(ZEL_INSTALL)
 endif()
 
 function(zel_library target)
-  zel_headers(${target})
+  cmake_parse_arguments(ARG "INTERNAL" "EXPORT_NAME" "" ${ARGN})
+  get_target_property(type ${target} TYPE)
+  if(ARG_INTERNAL)
+    if(NOT type STREQUAL "STATIC_LIBRARY")
+      message(FATAL_ERROR "${target}: the demo's own libraries are static")
+    endif()
+    zel_headers(${target} INTERNAL)
+  else()
+    zel_headers(${target})
+    set_target_properties(${target} PROPERTIES EXPORT_NAME ${ARG_EXPORT_NAME})
+    set_property(GLOBAL APPEND PROPERTY ZEL_INSTALLED_LIBRARIES ${target})
+  endif()
   string(REGEX REPLACE "^zel_" "" part ${target})
   string(TOUPPER "ZEL_${part}" base)
 
   set(export_header "${ZEL_INCLUDE_DIR}/${target}/zel/zel${part}_export.h")
   generate_export_header(${target} BASE_NAME ${base} EXPORT_FILE_NAME "${export_header}")
-  if(ZEL_INSTALL)
+  if(ZEL_INSTALL AND NOT ARG_INTERNAL)
     install(FILES "${export_header}" DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}/zel"
             COMPONENT development)
   endif()
@@ -44,12 +60,15 @@ function(zel_library target)
     VISIBILITY_INLINES_HIDDEN ON
     VERSION ${PROJECT_VERSION}
     SOVERSION ${PROJECT_VERSION_MAJOR})
-  get_target_property(type ${target} TYPE)
   if(type STREQUAL "STATIC_LIBRARY")
     # Users of a static library import nothing: the macros are empty for them too.
     target_compile_definitions(${target} PUBLIC ${base}_STATIC_DEFINE)
   endif()
-  target_compile_features(${target} PUBLIC cxx_std_20)
+  if(ARG_INTERNAL)
+    target_compile_features(${target} PUBLIC cxx_std_20)
+  else()
+    target_compile_features(${target} PUBLIC cxx_std_17)
+  endif()
 
   if(TARGET ${target}_private)
     if(ZEL_BUILD_TESTS)

@@ -1,22 +1,20 @@
 # SPDX-FileCopyrightText: The Zel Components authors
 # SPDX-License-Identifier: MIT
 
-# The installed CMake package: find_package(ZelComponents 1.0) gives zel::painting, zel::toolkit,
-# zel::extended, zel::gradient, zel::vertlabel and zel::widgets (and, from a static build,
-# zel::designerplugin), with their headers under include/zel/; its component Quick, the folder of
-# the QML module Zel.Components.
+# The installed CMake package: find_package(ZelComponents 1.0) gives Zel::Painting and
+# Zel::Widgets (and, from a static build, Zel::DesignerPlugin), with their headers under
+# include/zel/; its component Quick, Zel::Quick and the folder of the QML module Zel.Components.
+# The names of before, zel::painting, zel::widgets and zel::designerplugin, stay as aliases.
+# The toolkit and the components' controls are the demo's own and are not installed.
 
 include(CMakePackageConfigHelpers)
 
 set(ZEL_INSTALL_CMAKEDIR "${CMAKE_INSTALL_LIBDIR}/cmake/ZelComponents"
     CACHE STRING "Where the CMake package files go, relative to the installation prefix")
 
-set(zel_libraries zel_painting zel_toolkit zel_extended zel_gradient zel_vertlabel zel_widgets)
-foreach(library IN LISTS zel_libraries)
-  string(REGEX REPLACE "^zel_" "" export_name ${library})
-  # Shared, each finds the others it needs beside itself.
-  set_target_properties(${library} PROPERTIES EXPORT_NAME ${export_name} INSTALL_RPATH "$ORIGIN")
-endforeach()
+get_property(zel_libraries GLOBAL PROPERTY ZEL_INSTALLED_LIBRARIES)
+# Shared, each finds the others it needs beside itself.
+set_target_properties(${zel_libraries} PROPERTIES INSTALL_RPATH "$ORIGIN")
 
 if(NOT ZEL_INSTALL)
   return()
@@ -27,22 +25,23 @@ install(TARGETS ${zel_libraries} EXPORT ZelComponentsTargets
   ARCHIVE DESTINATION "${CMAKE_INSTALL_LIBDIR}" COMPONENT development
   LIBRARY DESTINATION "${CMAKE_INSTALL_LIBDIR}" COMPONENT runtime NAMELINK_COMPONENT development
   RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}" COMPONENT runtime)
-install(EXPORT ZelComponentsTargets NAMESPACE zel:: DESTINATION "${ZEL_INSTALL_CMAKEDIR}"
+install(EXPORT ZelComponentsTargets NAMESPACE Zel:: DESTINATION "${ZEL_INSTALL_CMAKEDIR}"
         COMPONENT development)
 
 # The Qt modules the exported targets name; a static Designer plugin adds Qt's plugin interface.
-set(ZEL_PACKAGE_QT_COMPONENTS Core Gui Widgets PrintSupport)
-if(TARGET zel::designerplugin)
+set(ZEL_PACKAGE_QT_COMPONENTS Core Gui Widgets)
+if(TARGET Zel::DesignerPlugin)
   list(APPEND ZEL_PACKAGE_QT_COMPONENTS UiPlugin)
 endif()
 
-# The QML module is no CMake target (nothing links it): the package names its folder, for a
-# program to put on QML's import path.
+# The QML module: its plugin's target in a file of its own, installed with the module.
 set(ZEL_PACKAGE_QUICK FALSE)
 set(zel_path_vars "")
 if(TARGET zelquickplugin)
   set(ZEL_PACKAGE_QUICK TRUE)
   list(APPEND zel_path_vars ZEL_INSTALL_QMLDIR)
+  install(EXPORT ZelComponentsQuickTargets NAMESPACE Zel:: DESTINATION "${ZEL_INSTALL_CMAKEDIR}"
+          COMPONENT qml)
 endif()
 configure_package_config_file(cmake/ZelComponentsConfig.cmake.in
   "${PROJECT_BINARY_DIR}/ZelComponentsConfig.cmake"

@@ -14,10 +14,44 @@
 
 #include <QString>
 
-#include <span>
+#include <cstddef>
+#include <iterator>
+#include <type_traits>
+#include <utility>
 #include <variant>
 
 namespace zel {
+
+/// The corners of a polygon: a view of points that the caller keeps, in any contiguous container
+/// of them (an array, a std::vector, a QList, a std::span), as C++20's std::span<const TPoint>.
+class TPoints {
+public:
+    /// No points.
+    constexpr TPoints() = default;
+    /// The size points from data on.
+    constexpr TPoints(const TPoint* data, std::size_t size) : FData(data), FSize(size) {}
+    /// The points of a contiguous container.
+    template <typename Container,
+              typename = std::enable_if_t<std::is_convertible_v<
+                  decltype(std::data(std::declval<const Container&>())), const TPoint*>>>
+    constexpr TPoints(const Container& points)
+        : FData(std::data(points)), FSize(static_cast<std::size_t>(std::size(points)))
+    {}
+
+    ///@{
+    /// As a container's.
+    constexpr const TPoint* data() const { return FData; }
+    constexpr std::size_t size() const { return FSize; }
+    constexpr bool empty() const { return FSize == 0; }
+    constexpr const TPoint* begin() const { return FData; }
+    constexpr const TPoint* end() const { return FData + FSize; }
+    constexpr const TPoint& operator[](std::size_t index) const { return FData[index]; }
+    ///@}
+
+private:
+    const TPoint* FData = nullptr;
+    std::size_t FSize = 0;
+};
 
 /// Fills every pixel with Left <= x < Right and Top <= y < Bottom with the brush.
 struct ZEL_PAINTING_EXPORT TFillRectangle {
@@ -26,7 +60,7 @@ struct ZEL_PAINTING_EXPORT TFillRectangle {
 /// Fills the polygon's interior with the brush; the pen draws its outline unless psClear. The
 /// points are the caller's: a canvas that keeps the operation keeps a copy of them.
 struct ZEL_PAINTING_EXPORT TDrawPolygon {
-    std::span<const TPoint> Points;  ///< the corners in order; the last joins the first
+    TPoints Points;  ///< the corners in order; the last joins the first
 };
 /// Fills the ellipse inscribed in the box with the brush; outline as for polygons.
 struct ZEL_PAINTING_EXPORT TDrawEllipse {
@@ -71,7 +105,7 @@ public:
     /// The operations above, one call each (TFillRectangle, TDrawPolygon, TDrawEllipse,
     /// TTextOut).
     void FillRectangle(const TRect& rect) { Draw(TFillRectangle{rect}); }
-    void DrawPolygon(std::span<const TPoint> points) { Draw(TDrawPolygon{points}); }
+    void DrawPolygon(TPoints points) { Draw(TDrawPolygon{points}); }
     void DrawEllipse(int left, int top, int right, int bottom)
     {
         Draw(TDrawEllipse{left, top, right, bottom});

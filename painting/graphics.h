@@ -37,7 +37,13 @@ struct ZEL_PAINTING_EXPORT TFontValue {
     QString Name = QStringLiteral("System");  ///< the face's name, as a form names it
     TFontStyles Style;                        ///< bold, italic, underline, strike-out
     /// The same font in every attribute.
-    bool operator==(const TFontValue&) const = default;
+    bool operator==(const TFontValue& other) const
+    {
+        return Color == other.Color && Height == other.Height && Name == other.Name
+               && Style == other.Style;
+    }
+    /// A font that differs in some attribute.
+    bool operator!=(const TFontValue& other) const { return !(*this == other); }
     /// The Qt font of the face, size and style; a substitute stands in for a face the machine
     /// lacks. For a face of the forms' whose usual substitute the machine has (TTextMetrics), the
     /// font asks Qt for that substitute by name, which Qt finds at once where it would otherwise
@@ -60,7 +66,7 @@ class ZEL_PAINTING_EXPORT TFont : public QObject {
     Q_PROPERTY(QString Name READ Name WRITE SetName)
     /// \property TFont::Style
     /// Bold, italic, underline and strike-out.
-    Q_PROPERTY(zel::TFontStyles Style READ Style WRITE SetStyle)
+    Q_PROPERTY(zel::graphics::TFontStyles Style READ Style WRITE SetStyle)
 
 public:
     /// The default font: "System", a character height of 13, the window text colour.

@@ -78,8 +78,6 @@ void TPainterCanvas::Flush()
 
 void TPainterCanvas::Draw(const TCanvasOperation& operation)
 {
-    if (FPainter && OnChanging)
-        OnChanging(*this);
     std::visit([this](const auto& op) { Paint(op); }, operation);
 }
 
@@ -112,7 +110,7 @@ void TPainterCanvas::PrepareShape()
 
 void TPainterCanvas::Paint(const TDrawPolygon& op)
 {
-    const std::span<const TPoint> points = op.Points;
+    const std::span<const TPoint> points(op.Points.data(), op.Points.size());
     if (!FPainter || points.empty())
         return;
     const bool filledOnly = Pen().Style() == psClear && Brush().Style() != bsClear;

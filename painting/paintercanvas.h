@@ -13,7 +13,6 @@
 #include "canvas.h"
 #include <zel/zelpainting_export.h>
 
-#include <functional>
 #include <memory>
 #include <optional>
 
@@ -53,11 +52,6 @@ public:
     int TextWidth(const QString& text) override;
     int TextHeight(const QString& text) override;
     ///@}
-
-    /// Called with the canvas just before each operation it draws on its painter's device, with
-    /// the brush, pen and font it draws with; not for operations drawn while it is unbound. What
-    /// it throws leaves Draw, and the operation is not drawn.
-    std::function<void(TPainterCanvas&)> OnChanging;
 
 private:
     // The canvas's own steps, not exported: they are no part of the library's interface, and

@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: MIT
 
 #pragma once
-// The library's shared value types: colours, cursors, alignment and the other enumerations that
-// published properties use. Enumerations are one byte wide and known to the meta-object system by
-// their identifiers, so that stored forms can name them.
+// The painting core's value types: colours, the styles of fonts, brushes and pens, points and
+// rectangles. Enumerations are one byte wide and known to the meta-object system by their
+// identifiers, so that stored forms can name them.
 
 #include <zel/zelpainting_export.h>
 
@@ -13,7 +13,6 @@
 #include <cstdint>
 
 namespace zel {
-Q_NAMESPACE_EXPORT(ZEL_PAINTING_EXPORT)
 
 /// A colour: low byte red, then green, then blue; the high byte 0 for plain colours. Negative
 /// values stand for entries of the system's colour scheme, resolved only where the library draws.
@@ -49,76 +48,52 @@ constexpr TColor RGB(uint8_t r, uint8_t g, uint8_t b)
     return TColor(static_cast<int32_t>(r | (g << 8) | (b << 16)));
 }
 
-/// Mouse cursor of a control: 0 the default, negative values the library's shapes.
-enum TCursor : int16_t {};
-constexpr TCursor crDefault = TCursor(0);
-constexpr TCursor crArrow = TCursor(-2);
-constexpr TCursor crCross = TCursor(-3);
-constexpr TCursor crIBeam = TCursor(-4);
-constexpr TCursor crDrag = TCursor(-12);
-constexpr TCursor crHandPoint = TCursor(-21);
+/// The styles live in a namespace of their own, which carries their meta-object: the one of
+/// `zel` is the toolkit's. The using-declarations below bring them into `zel`.
+namespace graphics {
+Q_NAMESPACE_EXPORT(ZEL_PAINTING_EXPORT)
 
-enum TAlign : uint8_t { alNone, alTop, alBottom, alLeft, alRight, alClient };
-Q_ENUM_NS(TAlign)
-
-enum TDragMode : uint8_t { dmManual, dmAutomatic };
-Q_ENUM_NS(TDragMode)
-
-enum TDragState : uint8_t { dsDragEnter, dsDragLeave, dsDragMove };
-Q_ENUM_NS(TDragState)
-
-enum TMouseButton : uint8_t { mbLeft, mbRight, mbMiddle };
-Q_ENUM_NS(TMouseButton)
-
-enum TShiftFlag : uint8_t {
-    ssShift = 0x01,
-    ssAlt = 0x02,
-    ssCtrl = 0x04,
-    ssLeft = 0x08,
-    ssRight = 0x10,
-    ssMiddle = 0x20,
-    ssDouble = 0x40
-};
-Q_DECLARE_FLAGS(TShiftState, TShiftFlag)
-Q_FLAG_NS(TShiftState)
-
+/// A font's style: any of bold, italic, underlined, struck out.
 enum TFontStyle : uint8_t {
     fsBold = 0x01,
     fsItalic = 0x02,
     fsUnderline = 0x04,
     fsStrikeOut = 0x08
 };
+/// The styles a font has, any of them together.
 Q_DECLARE_FLAGS(TFontStyles, TFontStyle)
 Q_FLAG_NS(TFontStyles)
 
+/// A brush fills, or leaves what lies beneath.
 enum TBrushStyle : uint8_t { bsSolid, bsClear };
 Q_ENUM_NS(TBrushStyle)
 
+/// A pen draws outlines, or none.
 enum TPenStyle : uint8_t { psSolid, psClear };
 Q_ENUM_NS(TPenStyle)
 
-enum TPosition : uint8_t { poDesigned, poDefault, poScreenCenter };
-Q_ENUM_NS(TPosition)
+}  // namespace graphics
 
-enum TScrollStyle : uint8_t { ssNone, ssHorizontal, ssVertical, ssBoth };
-Q_ENUM_NS(TScrollStyle)
-
-enum TModalResult : int16_t {
-    mrNone = 0,
-    mrOk = 1,
-    mrCancel = 2,
-    mrAbort = 3,
-    mrRetry = 4,
-    mrIgnore = 5,
-    mrYes = 6,
-    mrNo = 7
-};
+using graphics::TBrushStyle;
+using graphics::TFontStyle;
+using graphics::TFontStyles;
+using graphics::TPenStyle;
+// The enumerators one by one, as C++17 has no using enum.
+using graphics::bsClear;
+using graphics::bsSolid;
+using graphics::fsBold;
+using graphics::fsItalic;
+using graphics::fsStrikeOut;
+using graphics::fsUnderline;
+using graphics::psClear;
+using graphics::psSolid;
 
 /// A pixel position.
 struct ZEL_PAINTING_EXPORT TPoint {
     int X = 0;  ///< the column
     int Y = 0;  ///< the row
-    friend bool operator==(const TPoint&, const TPoint&) = default;
+    friend bool operator==(const TPoint& a, const TPoint& b) { return a.X == b.X && a.Y == b.Y; }
+    friend bool operator!=(const TPoint& a, const TPoint& b) { return !(a == b); }
 };
 
 /// Rectangles are half-open: the area ends before Right and before Bottom.
@@ -127,12 +102,14 @@ struct ZEL_PAINTING_EXPORT TRect {
     int Top = 0;     ///< the first row
     int Right = 0;   ///< the column after the last
     int Bottom = 0;  ///< the row after the last
-    friend bool operator==(const TRect&, const TRect&) = default;
+    friend bool operator==(const TRect& a, const TRect& b)
+    {
+        return a.Left == b.Left && a.Top == b.Top && a.Right == b.Right && a.Bottom == b.Bottom;
+    }
+    friend bool operator!=(const TRect& a, const TRect& b) { return !(a == b); }
 };
 
 }  // namespace zel
 
-Q_DECLARE_OPERATORS_FOR_FLAGS(zel::TShiftState)
 Q_DECLARE_OPERATORS_FOR_FLAGS(zel::TFontStyles)
 Q_DECLARE_METATYPE(zel::TColor)
-Q_DECLARE_METATYPE(zel::TCursor)

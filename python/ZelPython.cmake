@@ -20,7 +20,7 @@ endif()
 set(ZEL_PYTHON "${_zel_default_python}" CACHE FILEPATH
     "The Python 3 interpreter the package zel is built for and tested with")
 set(ZEL_PYTHON_PATH "${PROJECT_BINARY_DIR}/pythonpath")
-set(ZEL_PYTHON_WIDGETS_LIBRARY zel::widgets)
+set(ZEL_PYTHON_WIDGETS_LIBRARY Zel::Widgets)
 set(ZEL_QMAKE "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_BINS}/qmake")
 find_program(ZEL_SIP_BUILD sip-build)
 

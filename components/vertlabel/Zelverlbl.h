@@ -2,9 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #pragma once
-// TZelVertLabel: a label that draws its caption as a column of upright characters (reading down
-// or up) or as one row (forward or backward), optionally with a drop shadow and a raised or
-// lowered look, and that sizes itself to the text it draws each time it paints.
+// TZelVertLabel, the vertical label as a control of the toolkit, sized to its text at each paint.
 
 #include <zel/customlabel.h>
 #include <zel/zelverlblpainter.h>
@@ -83,9 +81,10 @@ public:
     Q_INVOKABLE explicit TZelVertLabel(zel::TComponent* owner);
     ~TZelVertLabel() override;
 
-    // Free text; nothing in the label reads it.
+    // Free text, at most kMaxAboutLength characters kept; nothing in the label reads it.
     QString About() const { return FAbout; }
-    void SetAbout(const QString& value) { FAbout = value.left(255); }
+    void SetAbout(const QString& value) { FAbout = value.left(kMaxAboutLength); }
+    static constexpr qsizetype kMaxAboutLength = 255;
 
     TZelDirection ZelDirection() const { return FZelDirection; }
     void SetZelDirection(TZelDirection value);

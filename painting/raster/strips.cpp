@@ -7,7 +7,6 @@
 #include <zel/private/widestores_p.h>
 
 #include <algorithm>
-#include <optional>
 
 namespace zel::raster {
 
@@ -34,39 +33,64 @@ constexpr int32_t kLimit = 32767;
 // Columns beyond this cannot hold a pixel of such a run; the area is cut to them.
 constexpr int64_t kReach = 65536;
 
-std::optional<Strip> StripOf(const ShapeList::Shape& shape, std::span<const Point> points)
-{
-    if (shape.Count != 4)
-        return std::nullopt;
-    const std::span<const Point> p = points.subspan(shape.First, 4);
-    if (p[0].X != p[3].X || p[1].Y != 0 || p[2].Y != 0)
-        return std::nullopt;
-    const Strip strip{p[0].X, p[0].Y, p[3].Y, p[1].X, p[2].X};
-    for (const int32_t value : {strip.Side, strip.Top, strip.Bottom, strip.From, strip.To})
-        if (value < -kLimit || value > kLimit)
-            return std::nullopt;
-    if (strip.Top < 0 || strip.Top > strip.Bottom)
-        return std::nullopt;
-    return strip;
-}
-
 bool Faces(const Strip& strip, Facing facing)
 {
     return facing == Facing::Right ? strip.Side <= strip.From && strip.From <= strip.To
                                    : strip.To <= strip.From && strip.From <= strip.Side;
 }
 
+// Whether these corners, in the order above, are a strip facing that way; if so, it is written
+// to strip. (Written in place rather than returned: a strip handed back whole is read right
+// after it was stored field by field, which costs the processor more than every check here.)
+bool ReadInOrder(const Point& a, const Point& b, const Point& c, const Point& d, Facing facing,
+                 Strip& strip)
+{
+    if (a.X != d.X || b.Y != 0 || c.Y != 0)
+        return false;
+    strip = {a.X, a.Y, d.Y, b.X, c.X};
+    for (const int32_t value : {strip.Side, strip.Top, strip.Bottom, strip.From, strip.To})
+        if (value < -kLimit || value > kLimit)
+            return false;
+    return strip.Top >= 0 && strip.Top <= strip.Bottom && Faces(strip, facing);
+}
+
+// The same for the corners in every other order than the one given: out of line, since the
+// painters give their strips' corners in the order above.
+[[gnu::noinline, gnu::cold]] bool ReadInAnotherOrder(const Point* p, Facing facing, Strip& strip)
+{
+    for (const size_t step : {size_t(1), size_t(3)})
+        for (size_t start = step == 1 ? 1 : 0; start < 4; ++start)
+            if (ReadInOrder(p[start], p[(start + step) % 4], p[(start + 2 * step) % 4],
+                            p[(start + 3 * step) % 4], facing, strip))
+                return true;
+    return false;
+}
+
+// Whether the polygon is a strip facing that way; if so, it is written to strip. A polygon is the
+// same whichever corner its points start at and whichever way round they go, so every such order
+// of its corners is tried, the one given first; a strip whose cuts meet its side edge at one
+// point reads as a strip either way round, and only one of the two faces the way asked.
+bool ReadStrip(const ShapeList::Shape& shape, std::span<const Point> points, Facing facing,
+               Strip& strip)
+{
+    if (shape.Count != 4)
+        return false;
+    const Point* p = points.data() + shape.First;
+    return ReadInOrder(p[0], p[1], p[2], p[3], facing, strip)
+           || ReadInAnotherOrder(p, facing, strip);
+}
+
 size_t RunLength(std::span<const ShapeList::Shape> shapes, std::span<const Point> points,
                  Facing facing)
 {
-    std::optional<Strip> last;
+    Strip last{};
+    Strip strip{};
     size_t length = 0;
     for (const ShapeList::Shape& shape : shapes) {
-        const std::optional<Strip> strip = StripOf(shape, points);
-        if (!strip || !Faces(*strip, facing))
+        if (!ReadStrip(shape, points, facing, strip))
             break;
-        if (last
-            && (strip->Side != last->Side || strip->Top != last->Bottom || strip->From != last->To))
+        if (length > 0
+            && (strip.Side != last.Side || strip.Top != last.Bottom || strip.From != last.To))
             break;
         last = strip;
         ++length;
@@ -110,7 +134,8 @@ public:
         // Cut k is the own cut of strip k (from 1), cut 0 the one the first strip starts at.
         const size_t n = run.size();
         for (size_t k = 0; k <= n; ++k) {
-            const Strip strip = *StripOf(run[k == 0 ? 0 : k - 1], points);
+            Strip strip{};
+            ReadStrip(run[k == 0 ? 0 : k - 1], points, facing, strip);
             const size_t j = facing == Facing::Right ? k : n - k;
             FS.CutTopX[j] = (k == 0 ? strip.From : strip.To) - origin;
             FS.CutSideY[j] = k == 0 ? strip.Top : strip.Bottom;
@@ -254,7 +279,9 @@ void PaintStrips(std::span<const ShapeList::Shape> run, std::span<const Point> p
         RunLength(run, points, Facing::Right) == run.size() ? Facing::Right : Facing::Left;
     // Every strip lies at or below the top edge and above the last one's bottom.
     const int64_t top = std::max<int64_t>(area.Top, 0);
-    const int64_t bottom = std::min<int64_t>(area.Bottom, StripOf(run.back(), points)->Bottom);
+    Strip last{};
+    ReadStrip(run.back(), points, facing, last);
+    const int64_t bottom = std::min<int64_t>(area.Bottom, last.Bottom);
     // Columns counted from the first that can show a strip.
     const int64_t origin = std::max(area.Left, -kReach);
     const Area reach{0, top, std::min(area.Right, kReach) - origin, bottom};

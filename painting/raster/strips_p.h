@@ -16,9 +16,10 @@
 namespace zel::raster {
 
 // How many polygons from the first on make one run of strips: at least two, else 0. A run ends
-// where a polygon is not such a strip, does not start at the last one's cut, turns the other way,
-// or has a coordinate beyond 16 bits.
-size_t StripRunLength(std::span<const ShapeList::Shape> shapes, std::span<const Point> points);
+// where a polygon is not such a strip (its corners in any order), does not start at the last
+// one's cut, turns the other way, or has a coordinate beyond 16 bits.
+ZEL_PAINTING_TESTS_EXPORT size_t StripRunLength(std::span<const ShapeList::Shape> shapes,
+                                                std::span<const Point> points);
 
 // Paints a run of strips found by StripRunLength, clipped to the area: the same pixels as painting
 // them one at a time.

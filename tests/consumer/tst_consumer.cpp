@@ -207,6 +207,7 @@ private slots:
     void layoutExampleShowsTheComponentsPictures_data();
     void layoutExampleShowsTheComponentsPictures();
     void cxx17ProjectBuildsAgainstThePackage();
+    void installedHeadersCompileAloneAsCxx17();
     void widgetsOnlyProgramLoadsNeitherToolkitNorPrintSupport();
     void pkgConfigBuildsAWidgetsProgram();
 #if ZEL_SHARED_LIBS && ZEL_DESIGNER_PLUGIN
@@ -240,41 +241,38 @@ void TestConsumer::installsLibrariesHeadersPackageAndPlugin()
 {
     const QDir prefix(m_prefix);
     const QString lib = QStringLiteral(ZEL_INSTALL_LIBDIR);
+    // The include folder holds the public headers of the painting core and the widgets, their
+    // export macros and the version, and nothing else: neither the toolkit's nor private ones.
+    QStringList installed = QDir(prefix.filePath(QStringLiteral("include/zel")))
+                                .entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name);
+    QStringList expected = QStringLiteral(ZEL_INSTALLED_HEADERS).split(u' ');
+    expected.sort();
+    QCOMPARE(installed, expected);
     for (const QString& header :
-         {QStringLiteral("zelgrad.h"), QStringLiteral("Zelverlbl.h"),
-          QStringLiteral("sixbytereal.h"), QStringLiteral("extended.h"),
-          QStringLiteral("zelgradpainter.h"), QStringLiteral("zelverlblpainter.h"),
-          QStringLiteral("form.h"), QStringLiteral("zelgradientwidget.h"),
-          QStringLiteral("zelverticallabel.h"), QStringLiteral("zelcomponents_version.h"),
-          QStringLiteral("zelpainting_export.h"), QStringLiteral("zeltoolkit_export.h"),
-          QStringLiteral("zelgradient_export.h"), QStringLiteral("zelvertlabel_export.h"),
-          QStringLiteral("zelwidgets_export.h")})
-        QVERIFY2(prefix.exists(QStringLiteral("include/zel/") + header), qPrintable(header));
-    // Private headers stay behind.
+         {QStringLiteral("zelgradpainter.h"), QStringLiteral("zelverlblpainter.h"),
+          QStringLiteral("zelgradientwidget.h"), QStringLiteral("zelcomponents_version.h")})
+        QVERIFY2(installed.contains(header), qPrintable(header));
     for (const QString& header :
-         {QStringLiteral("controlpeer_p.h"), QStringLiteral("exactsum_p.h"),
-          QStringLiteral("rasteriser_p.h"), QStringLiteral("printspool_p.h"),
-          QStringLiteral("printservice_p.h"), QStringLiteral("formlexer_p.h"),
-          QStringLiteral("zelgradientwidget_p.h"), QStringLiteral("zeltoolkit_tests_export_p.h")})
-        QVERIFY2(!prefix.exists(QStringLiteral("include/zel/") + header), qPrintable(header));
-    QVERIFY(!prefix.exists(QStringLiteral("include/zel/private")));
+         {QStringLiteral("zelgrad.h"), QStringLiteral("Zelverlbl.h"), QStringLiteral("form.h"),
+          QStringLiteral("sysutils.h"), QStringLiteral("zeltoolkit_export.h"),
+          QStringLiteral("controlpeer_p.h"), QStringLiteral("exactsum_p.h"),
+          QStringLiteral("rasteriser_p.h"), QStringLiteral("zelgradientwidget_p.h")})
+        QVERIFY2(!installed.contains(header), qPrintable(header));
 
-    // The extended format is a part of the painting core; zel::extended is a name for it. A
-    // shared library comes as the file of its full version, its SONAME and the name to link.
+    // Only the painting core and the widgets are installed. A shared library comes as the file
+    // of its full version, its SONAME and the name to link.
     const QStringList libraries =
         QDir(prefix.filePath(lib)).entryList({QStringLiteral("libzel_*")});
     const QStringList files = ZEL_SHARED_LIBS ? QStringList{QStringLiteral("libzel_%1.so.1.0.0"),
                                                             QStringLiteral("libzel_%1.so.1"),
                                                             QStringLiteral("libzel_%1.so")}
                                               : QStringList{QStringLiteral("libzel_%1.a")};
-    for (const char* name : {"painting", "toolkit", "gradient", "vertlabel", "widgets"}) {
-        const QStringList present = libraries.filter(
-            QRegularExpression(QStringLiteral("^libzel_%1\\.").arg(QLatin1String(name))));
+    QStringList allExpected;
+    for (const char* name : {"painting", "widgets"}) {
         QStringList expected;
         for (const QString& file : files)
             expected << file.arg(QLatin1String(name));
-        QCOMPARE(QSet<QString>(present.begin(), present.end()),
-                 QSet<QString>(expected.begin(), expected.end()));
+        allExpected << expected;
         if (!ZEL_SHARED_LIBS)
             continue;
         QString dynamic;
@@ -284,6 +282,8 @@ void TestConsumer::installsLibrariesHeadersPackageAndPlugin()
         QVERIFY2(dynamic.contains(QStringLiteral("Library soname: [%1]").arg(expected.at(1))),
                  name);
     }
+    QCOMPARE(QSet<QString>(libraries.begin(), libraries.end()),
+             QSet<QString>(allExpected.begin(), allExpected.end()));
 
     const QString cmakeDir = lib + QStringLiteral("/cmake/ZelComponents/");
     for (const char* file : {"ZelComponentsConfig.cmake", "ZelComponentsConfigVersion.cmake",
@@ -291,11 +291,13 @@ void TestConsumer::installsLibrariesHeadersPackageAndPlugin()
         QVERIFY2(prefix.exists(cmakeDir + QLatin1String(file)), file);
     const QByteArray exported =
         ReadAll(prefix.filePath(cmakeDir + QStringLiteral("ZelComponentsTargets.cmake")));
-    for (const char* target : {"zel::painting", "zel::toolkit", "zel::extended", "zel::gradient",
-                               "zel::vertlabel", "zel::widgets"})
+    for (const char* target : {"Zel::Painting", "Zel::Widgets"})
         QVERIFY2(exported.contains(QByteArray("add_library(") + target + ' '), target);
-    // Whoever includes the headers is told that they need C++20.
-    QVERIFY(exported.contains("INTERFACE_COMPILE_FEATURES \"cxx_std_20\""));
+    for (const char* target : {"toolkit", "gradient", "vertlabel", "extended"})
+        QVERIFY2(!exported.contains(QByteArray("::") + target + ' '), target);
+    // Whoever includes the headers is told that they need C++17, and no more.
+    QVERIFY(exported.contains("INTERFACE_COMPILE_FEATURES \"cxx_std_17\""));
+    QVERIFY(!exported.contains("cxx_std_20"));
     QVERIFY(prefix.exists(lib + QStringLiteral("/pkgconfig/zelcomponents.pc")));
 
     if (ZEL_SHARED_LIBS && ZEL_DESIGNER_PLUGIN) {
@@ -303,7 +305,7 @@ void TestConsumer::installsLibrariesHeadersPackageAndPlugin()
         QCOMPARE(plugins.entryList({QStringLiteral("*.so")}),
                  QStringList{QStringLiteral("libzelwidgetsplugin.so")});
     } else if (ZEL_DESIGNER_PLUGIN) {
-        QVERIFY(exported.contains("add_library(zel::designerplugin "));
+        QVERIFY(exported.contains("add_library(Zel::DesignerPlugin "));
     }
     // At the top level the demo and the renderer come too.
     QVERIFY(prefix.exists(QStringLiteral("bin/zeldemo")));
@@ -349,9 +351,6 @@ void TestConsumer::examplesBuildAndRun_data()
     QTest::newRow("designer-form") << QStringLiteral("designer-form")
                                    << QStringList{picture.arg(QStringLiteral("designer-form"))}
                                    << QStringLiteral("^style Ellipse label (\\d+) (\\d+)\\n$");
-    QTest::newRow("toolkit-form") << QStringLiteral("toolkit-form")
-                                  << QStringList{QStringLiteral("--once")}
-                                  << QStringLiteral("label (\\d+) (\\d+)\\n");
 #ifdef ZEL_QUICK_MODULE
     QTest::newRow("quick-window") << QStringLiteral("quick-window")
                                   << QStringList{picture.arg(QStringLiteral("quick-window")),
@@ -560,14 +559,40 @@ void TestConsumer::pythonEngineLoadsTheInstalledQmlModule()
 
 void TestConsumer::cxx17ProjectBuildsAgainstThePackage()
 {
-    // The project asks for C++17; the package's targets raise it to the C++20 the headers use,
-    // and every installed header compiles on its own.
+    // The project asks for C++17, which is what the package's targets ask of it, and every
+    // installed header compiles on its own with nothing but the package's targets.
     const QString build = m_work.filePath(QStringLiteral("consumer"));
     QVERIFY(Run(kCMake, ConfigureArguments(QStringLiteral(ZEL_CONSUMER_PROJECT), build, m_prefix)));
     QVERIFY(Build(build));
     QString output;
     QVERIFY(Run(QDir(build).filePath(QStringLiteral("cxx17-consumer")), {}, &output));
-    QCOMPARE(output, QStringLiteral("__cplusplus 202002 version 1.0.0\n"));
+    QCOMPARE(output, QStringLiteral("__cplusplus 201703 version 1.0.0\n"));
+}
+
+void TestConsumer::installedHeadersCompileAloneAsCxx17()
+{
+    // Each installed header alone, as a C++17 compiler given the prefix and Qt's own flags
+    // meets it.
+    QString qtFlags;
+    QVERIFY(Run(QStringLiteral("pkg-config"),
+                {QStringLiteral("--cflags"), QStringLiteral("Qt6Widgets")}, &qtFlags));
+    const QDir include(QDir(m_prefix).filePath(QStringLiteral("include")));
+    const QStringList headers = QDir(include.filePath(QStringLiteral("zel")))
+                                    .entryList({QStringLiteral("*.h")}, QDir::Files, QDir::Name);
+    QVERIFY(headers.size() > 10);
+    QStringList failed;
+    for (const QString& header : headers) {
+        const QString source = m_work.filePath(QStringLiteral("alone-%1.cpp").arg(header));
+        QVERIFY(WriteAll(source, QByteArray("#include <zel/") + header.toUtf8() + ">\n"));
+        QStringList arguments{QStringLiteral("-std=c++17"), QStringLiteral("-fsyntax-only"),
+                              QStringLiteral("-fPIC"),      QStringLiteral("-Wall"),
+                              QStringLiteral("-Wextra"),    QStringLiteral("-Wpedantic"),
+                              QStringLiteral("-Werror"),    QStringLiteral("-I") + include.path()};
+        arguments << qtFlags.simplified().split(u' ', Qt::SkipEmptyParts) << source;
+        if (!Run(QStringLiteral("g++"), arguments))
+            failed << header;
+    }
+    QVERIFY2(failed.isEmpty(), qPrintable(failed.join(u' ')));
 }
 
 void TestConsumer::widgetsOnlyProgramLoadsNeitherToolkitNorPrintSupport()
@@ -689,6 +714,10 @@ void TestConsumer::quickExampleShowsTheItemsOfTheInstalledModule()
     for (const char* file : {"qmldir", "zelquickplugin.qmltypes"})
         QVERIFY2(QFile::exists(qml + QStringLiteral("/Zel/Components/") + QLatin1String(file)),
                  file);
+    // The package names the module's plugin Zel::Quick, in a file that comes with the module.
+    const QByteArray quickTargets = ReadAll(QDir(m_prefix).filePath(
+        QStringLiteral(ZEL_INSTALL_LIBDIR "/cmake/ZelComponents/ZelComponentsQuickTargets.cmake")));
+    QVERIFY(quickTargets.contains("add_library(Zel::Quick "));
     // The plugin loads Qt Quick and the painting core, neither the toolkit nor Qt Widgets.
     const QMap<QString, QString> loaded = LoadedLibraries(plugin);
     QVERIFY(loaded.contains(QStringLiteral("libQt6Quick.so.6")));
@@ -791,7 +820,7 @@ void TestConsumer::asASubprojectOnlyTheLibrariesAreBuilt()
                      "project(Outer LANGUAGES CXX)\n"
                      "add_subdirectory(\"" ZEL_SOURCE_TREE "\" zel)\n"
                      "add_executable(outer main.cpp)\n"
-                     "target_link_libraries(outer PRIVATE zel::widgets)\n"
+                     "target_link_libraries(outer PRIVATE Zel::Widgets)\n"
                      "install(TARGETS outer)\n"));
     QVERIFY(WriteAll(source + QStringLiteral("/main.cpp"),
                      "#include <zel/zelgradientwidget.h>\nint main() { return 0; }\n"));

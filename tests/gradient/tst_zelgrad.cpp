@@ -7,6 +7,7 @@
 #include "countinggrad.h"
 #include "declareddefaults.h"
 #include "memorysink.h"
+#include "picturediff.h"
 #include "recordingcanvas.h"
 #include "sentinelpixels.h"
 #include <zel/classregistry.h>
@@ -14,6 +15,7 @@
 #include <zel/paintthreads.h>
 #include <zel/private/controlpeer_p.h>
 #include <zel/private/rasteriser_p.h>
+#include <zel/private/strips_p.h>
 #include <zel/wincontrol.h>
 #include <zel/zelgrad.h>
 
@@ -334,6 +336,36 @@ raster::ShapeList ShapesOf(const QList<Call>& calls)
     return shapes;
 }
 
+// The recorded polygons as the rasteriser lists them, each polygon's corners turned to start at
+// another one and, if asked, taken the other way round.
+struct RecordedPolygons {
+    std::vector<raster::ShapeList::Shape> Shapes;
+    std::vector<raster::Point> Points;
+};
+
+RecordedPolygons PolygonsOf(const QList<Call>& calls, size_t turn, bool reversed)
+{
+    RecordedPolygons polygons;
+    for (const Call& call : calls) {
+        if (call.Name != u"DrawPolygon")
+            continue;
+        std::vector<raster::Point> corners;
+        for (qsizetype i = 0; i + 1 < call.Numbers.size(); i += 2)
+            corners.push_back({call.Numbers[i], call.Numbers[i + 1]});
+        if (reversed)
+            std::reverse(corners.begin(), corners.end());
+        std::rotate(corners.begin(), corners.begin() + qsizetype(turn % corners.size()),
+                    corners.end());
+        raster::ShapeList::Shape shape;
+        shape.Type = raster::ShapeList::Kind::Polygon;
+        shape.First = polygons.Points.size();
+        shape.Count = corners.size();
+        polygons.Shapes.push_back(shape);
+        polygons.Points.insert(polygons.Points.end(), corners.begin(), corners.end());
+    }
+    return polygons;
+}
+
 }  // namespace
 
 class TestZelGrad : public QObject {
@@ -374,6 +406,8 @@ private Q_SLOTS:
     void pathsAgreeWithEarlierPictures();
     void everyPixelWrittenOnce_data();
     void everyPixelWrittenOnce();
+    void stripStylesTakeTheStripPath_data();
+    void stripStylesTakeTheStripPath();
     void largePaintSharedAmongThreads_data();
     void largePaintSharedAmongThreads();
     void screenSameWithoutErase_data();
@@ -928,7 +962,52 @@ void TestZelGrad::pathsAgreeWithEarlierPictures()
             .arg(size.width())
             .arg(size.height())
             .arg(ColourName(from), ColourName(to));
-    QCOMPARE(key + u' ' + PixelDigest(direct), key + u' ' + earlier.value(key));
+    const QString digest = PixelDigest(direct);
+    if (digest != earlier.value(key))
+        qWarning().noquote() << "the picture painted is" << test::KeepPicture(direct, key);
+    QCOMPARE(key + u' ' + digest, key + u' ' + earlier.value(key));
+}
+
+// The diagonal styles paint runs of strips, which the rasteriser paints a row at a time in one
+// pass: every polygon of theirs is in such a run, whichever corner its points start at and
+// whichever way round they go.
+void TestZelGrad::stripStylesTakeTheStripPath_data()
+{
+    QTest::addColumn<TZelGradDirection>("style");
+    QTest::addColumn<QSize>("size");
+    for (const TZelGradDirection style :
+         {gdUpLeftDownRight, gdUpRightDownLeft, gdDiag1Middle, gdDiag2Middle})
+        for (const QSize& size : {QSize(343, 118), QSize(118, 343), QSize(1920, 1080)})
+            QTest::addRow("%s %dx%d", QMetaEnum::fromType<TZelGradDirection>().valueToKey(style),
+                          size.width(), size.height())
+                << style << size;
+}
+
+void TestZelGrad::stripStylesTakeTheStripPath()
+{
+    QFETCH(TZelGradDirection, style);
+    QFETCH(QSize, size);
+    const auto grad = MakeGrad(clBlue, clBlack, style, size.width(), size.height());
+    const QList<Call> calls = Record(*grad);
+    for (const bool reversed : {false, true})
+        for (size_t turn = 0; turn < 4; ++turn) {
+            const RecordedPolygons polygons = PolygonsOf(calls, turn, reversed);
+            // Every band of these styles is a polygon.
+            QCOMPARE(qsizetype(polygons.Shapes.size()), calls.size());
+            QVERIFY(polygons.Shapes.size() > 2);
+            const std::span<const raster::ShapeList::Shape> shapes(polygons.Shapes);
+            for (size_t i = 0; i < shapes.size();) {
+                const size_t run = raster::StripRunLength(shapes.subspan(i), polygons.Points);
+                QVERIFY2(run > 0,
+                         qPrintable(QStringLiteral("polygon %1 of %2, corners turned %3%4, "
+                                                   "is no strip")
+                                        .arg(i)
+                                        .arg(shapes.size())
+                                        .arg(turn)
+                                        .arg(reversed ? " and reversed" : "")));
+                i += run;
+            }
+        }
 }
 
 void TestZelGrad::everyPixelWrittenOnce_data()

@@ -78,6 +78,7 @@ private Q_SLOTS:
     void traceKeepsOneLineACall();
     void captionLimitCountsCharacters_data();
     void captionLimitCountsCharacters();
+    void loadsOnlyWhatItDraws();
 };
 
 void TestZelRender::traceIsEveryCanvasCall_data()
@@ -286,6 +287,21 @@ void TestZelRender::captionLimitCountsCharacters()
     QCOMPARE(run.Err.trimmed(),
              QStringLiteral("zel-render: bad value for --caption: %1 characters (at most 255)")
                  .arg(count));
+}
+
+// The renderer carries the parts of the toolkit it draws with and loads the painting core and Qt
+// Widgets, Gui and Core: no library of the toolkit, no Qt Print Support.
+void TestZelRender::loadsOnlyWhatItDraws()
+{
+    QProcess ldd;
+    ldd.start(QStringLiteral("ldd"), {QStringLiteral(ZEL_RENDER_PATH)});
+    QVERIFY(ldd.waitForFinished(60000));
+    QCOMPARE(ldd.exitCode(), 0);
+    const QString loaded = QString::fromLocal8Bit(ldd.readAllStandardOutput());
+    QVERIFY2(loaded.contains(QLatin1String("libQt6Widgets.so.6")), qPrintable(loaded));
+    for (const char* absent :
+         {"libQt6PrintSupport", "libzel_toolkit", "libzel_gradient", "libzel_vertlabel"})
+        QVERIFY2(!loaded.contains(QLatin1String(absent)), absent);
 }
 
 QTEST_MAIN(TestZelRender)

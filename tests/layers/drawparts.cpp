@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 
 // Prints the parts of the tree and the includes between them as a Graphviz graph, one rank a
-// floor: a part stands one floor above the highest part it includes. scripts/draw-parts turns
-// it into a picture.
+// floor: a part stands one floor above the highest part it includes, and names the library it
+// builds into. scripts/draw-parts turns it into a picture.
 
 #include "parts.h"
 
@@ -42,6 +42,11 @@ int main(int argc, char** argv)
     int top = 1;
     for (const int level : floor)
         top = std::max(top, level);
+    // Each part names the library its folders build into.
+    for (const Part& part : parts)
+        if (present.contains(part.Name))
+            out << "  \"" << part.Name << "\" [label=\"" << part.Name << "\\n"
+                << part.Library << "\"];\n";
     for (int level = 1; level <= top; ++level) {
         out << "  { rank=same; \"floor " << level << "\" [shape=plaintext];";
         for (const Part& part : parts)

@@ -12,38 +12,71 @@ namespace zel::parts {
 
 QList<Part> MapOfParts()
 {
-    const QString gradient = QStringLiteral("components/gradient/");
-    const QString vertlabel = QStringLiteral("components/vertlabel/");
+    const QString painting = QStringLiteral("Zel::Painting");
+    const QString toolkit = QStringLiteral("zel::toolkit");
     return {
-        // The painters live beside their controls but belong to the painting core.
-        {QStringLiteral("painting"),
-         {QStringLiteral("painting/"), QStringLiteral("components/extended/"),
-          gradient + QStringLiteral("sixbytereal*"), gradient + QStringLiteral("zelgradpainter*"),
-          vertlabel + QStringLiteral("zelverlblpainter*")},
-         {}},
-        {QStringLiteral("objects"), {QStringLiteral("toolkit/objects/")}, {"painting"}},
+        {QStringLiteral("canvas"), {QStringLiteral("painting/")}, {}, painting},
+        {QStringLiteral("numeric"), {QStringLiteral("painting/numeric/")}, {"canvas"}, painting},
+        {QStringLiteral("gradient"),
+         {QStringLiteral("painting/gradient/")},
+         {"numeric", "canvas"},
+         painting},
+        {QStringLiteral("vertlabel"),
+         {QStringLiteral("painting/vertlabel/")},
+         {"numeric", "canvas"},
+         painting},
+        {QStringLiteral("objects"), {QStringLiteral("toolkit/objects/")}, {"canvas"}, toolkit},
         {QStringLiteral("streaming"),
          {QStringLiteral("toolkit/streaming/")},
-         {"objects", "painting"}},
+         {"objects", "canvas"},
+         toolkit},
         {QStringLiteral("controls"),
          {QStringLiteral("toolkit/controls/")},
-         {"streaming", "objects", "painting"}},
+         {"streaming", "objects", "canvas"},
+         toolkit},
         {QStringLiteral("printing"),
          {QStringLiteral("toolkit/printing/")},
-         {"objects", "painting"}},
-        // The program's start-up clears what an ended run left in the print spool.
+         {"objects", "canvas"},
+         toolkit},
         {QStringLiteral("program"),
          {QStringLiteral("toolkit/program/")},
-         {"printing", "controls", "streaming", "objects", "painting"}},
-        {QStringLiteral("components"), {gradient, vertlabel}, {"controls", "objects", "painting"}},
-        {QStringLiteral("widgets"), {QStringLiteral("widgets/")}, {"painting"}},
-        {QStringLiteral("quick"), {QStringLiteral("quick/")}, {"painting"}},
+         {"controls", "streaming", "objects", "canvas"},
+         toolkit},
+        // The program's process policy tidies what ended runs left in the print spool.
+        {QStringLiteral("process"),
+         {QStringLiteral("toolkit/process/")},
+         {"program", "printing", "canvas"},
+         toolkit},
+        {QStringLiteral("gradient control"),
+         {QStringLiteral("components/gradient/")},
+         {"controls", "objects", "gradient", "canvas"},
+         QStringLiteral("zel::gradient")},
+        {QStringLiteral("vertlabel control"),
+         {QStringLiteral("components/vertlabel/")},
+         {"controls", "objects", "vertlabel", "canvas"},
+         QStringLiteral("zel::vertlabel")},
+        {QStringLiteral("widgets"),
+         {QStringLiteral("widgets/")},
+         {"gradient", "vertlabel", "canvas"},
+         QStringLiteral("Zel::Widgets")},
+        {QStringLiteral("designer"),
+         {QStringLiteral("widgets/designer/")},
+         {"widgets"},
+         QStringLiteral("Zel::DesignerPlugin")},
+        {QStringLiteral("quick"),
+         {QStringLiteral("quick/")},
+         {"gradient", "vertlabel", "canvas"},
+         QStringLiteral("Zel::Quick")},
         {QStringLiteral("tools"),
          {QStringLiteral("tools/")},
-         {"components", "controls", "objects", "painting"}},
+         {"gradient control", "vertlabel control", "controls", "objects", "gradient", "vertlabel",
+          "canvas"},
+         QStringLiteral("zel-render")},
         {QStringLiteral("app"),
          {QStringLiteral("app/")},
-         {"components", "printing", "program", "controls", "streaming", "objects", "painting"}},
+         {"gradient control", "vertlabel control", "process", "printing", "program", "controls",
+          "streaming", "objects", "canvas"},
+         QStringLiteral("zel::app")},
     };
 }
 
@@ -53,11 +86,7 @@ QString PartOf(const QList<Part>& parts, const QString& relativePath)
     qsizetype longest = 0;
     for (const Part& part : parts)
         for (const QString& place : part.Places) {
-            const bool prefix = place.endsWith(u'/') || place.endsWith(u'*');
-            const bool match = prefix ? relativePath.startsWith(
-                                   QStringView(place).chopped(place.endsWith(u'*') ? 1 : 0))
-                                      : relativePath == place;
-            if (match && place.size() > longest) {
+            if (relativePath.startsWith(place) && place.size() > longest) {
                 best = part.Name;
                 longest = place.size();
             }

@@ -15,11 +15,13 @@ namespace zel::parts {
 
 struct Part {
     QString Name;
-    // Relative to the top of the tree: folders ("painting/"), files, or the start of file names
-    // ("components/gradient/sixbytereal*"); a file belongs to the part with the longest match.
+    // Folders relative to the top of the tree ("painting/"); a file belongs to the part whose
+    // folder holds it most closely.
     QStringList Places;
     // The parts whose headers its files may include.
     QStringList Uses;
+    // What its folders build into: the library (or program) that holds every file of the part.
+    QString Library;
 };
 
 // From the floor up: a part uses only parts listed before it.

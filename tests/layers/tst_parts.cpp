@@ -62,6 +62,36 @@ private Q_SLOTS:
                      qPrintable(folder));
     }
 
+    // A part's folders build into the library the map names for it, and into no other: so every
+    // folder builds into exactly one library.
+    void everyFolderBuildsIntoOneLibrary()
+    {
+        QFile list(QStringLiteral(ZEL_LIBRARY_SOURCES));
+        QVERIFY(list.open(QIODevice::ReadOnly | QIODevice::Text));
+        const QList<Part> parts = MapOfParts();
+        QHash<QString, QString> libraryOf;
+        for (const Part& part : parts)
+            libraryOf.insert(part.Name, part.Library);
+        QStringList wrong;
+        QSet<QString> libraries;
+        while (!list.atEnd()) {
+            const QStringList fields = QString::fromUtf8(list.readLine()).trimmed().split(u'\t');
+            QCOMPARE(fields.size(), 2);
+            const QString& library = fields.at(0);
+            const QString& file = fields.at(1);
+            libraries << library;
+            const QString part = PartOf(parts, file);
+            if (libraryOf.value(part) != library)
+                wrong << QStringLiteral("%1 builds into %2, but its part %3 into %4")
+                             .arg(file, library, part.isEmpty() ? QStringLiteral("(none)") : part,
+                                  libraryOf.value(part));
+        }
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
+        // The list holds the painting core, the toolkit and the faces at least.
+        for (const char* library : {"Zel::Painting", "zel::toolkit", "Zel::Widgets"})
+            QVERIFY2(libraries.contains(QLatin1String(library)), library);
+    }
+
     void includesKeepToTheMap()
     {
         const QDir top(QString::fromLocal8Bit(qgetenv("ZEL_SOURCE_DIR")));

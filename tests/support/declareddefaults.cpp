@@ -20,7 +20,12 @@ DeclaredDefaults CompareDeclaredDefaults(const QObject& object)
             continue;
         const QString name = QString::fromLatin1(property.name());
         result.Checked << name;
-        const QString actual = FormatValue(property.read(&object), property);
+        QString actual;
+        try {
+            actual = FormatValue(property.read(&object), property);
+        } catch (const EFormValueError& fault) {
+            actual = QStringLiteral("unwritable (%1)").arg(fault.Message());
+        }
         if (actual != *declared)
             result.Mismatches
                 << QStringLiteral("%1 is %2, declared %3").arg(name, actual, *declared);

@@ -3,6 +3,8 @@
 
 #include "picturediff.h"
 
+#include <QDir>
+
 namespace zel::test {
 
 QString FirstDifference(const QImage& actual, const QImage& expected)
@@ -22,6 +24,19 @@ QString FirstDifference(const QImage& actual, const QImage& expected)
                     .arg(actual.pixel(x, y), 8, 16)
                     .arg(expected.pixel(x, y), 8, 16);
     return {};
+}
+
+QString KeepPicture(const QImage& picture, const QString& name)
+{
+    QString file = name;
+    for (QChar& c : file)
+        if (!c.isLetterOrNumber() && c != u'.' && c != u'-')
+            c = u'_';
+    const QDir folder(QDir::current().filePath(QStringLiteral("failed-pictures")));
+    folder.mkpath(QStringLiteral("."));
+    const QString path = folder.filePath(file + QStringLiteral(".png"));
+    picture.save(path);
+    return path;
 }
 
 }  // namespace zel::test

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: MIT
 
 #pragma once
-// Where two pictures first differ, for the failure messages of pixel-exact comparisons.
+// Where two pictures first differ, for the failure messages of pixel-exact comparisons, and the
+// picture a failed comparison got, kept for a person to look at.
 
 #include <QImage>
 #include <QString>
@@ -12,5 +13,9 @@ namespace zel::test {
 // The first device pixel, in rows from the top, at which the pictures differ (or a size that
 // differs), or an empty string when they are equal.
 QString FirstDifference(const QImage& actual, const QImage& expected);
+
+// Writes the picture as a PNG into failed-pictures/ of the test's working folder, named after
+// what was compared (any character but letters, digits, '.' and '-' made '_'); returns its path.
+QString KeepPicture(const QImage& picture, const QString& name);
 
 }  // namespace zel::test

@@ -17,12 +17,14 @@
 #include <zel/messagebox.h>
 #include <zel/printers.h>
 #include <zel/printertext.h>
+#include <zel/programprocess.h>
 
 #include <QCoreApplication>
 #include <QStringList>
 #include <QTimer>
 
 #include <cstdio>
+#include <memory>
 
 using namespace zel;
 
@@ -81,7 +83,8 @@ void Print(const Job& job)
 
 int main(int argc, char** argv)
 {
-    TApplication application(argc, argv);
+    const std::unique_ptr<TApplication> program = StartProgram(argc, argv);
+    TApplication& application = *program;
     const Job job = ReadArguments(QCoreApplication::arguments().mid(1));
     bool boxShown = false;
     SetMessagePresenter([&](const TMessageBox& box) {

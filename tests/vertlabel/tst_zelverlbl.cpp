@@ -274,7 +274,7 @@ QString Described(const QRect& r)
 
 Q_DECLARE_METATYPE(zel::TZelVertLabelLook)
 
-class TstZelVertLabel : public QObject {
+class TestZelVertLabel : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -355,7 +355,7 @@ private Q_SLOTS:
     void textAtEveryPixelRatio();
 };
 
-void TstZelVertLabel::newLabel()
+void TestZelVertLabel::newLabel()
 {
     TZelVertLabel label(nullptr);
     QVERIFY(label.Transparent());
@@ -373,7 +373,7 @@ void TstZelVertLabel::newLabel()
     QVERIFY(label.About().isEmpty());
 }
 
-void TstZelVertLabel::publishedProperties()
+void TestZelVertLabel::publishedProperties()
 {
     const QStringList expected = {
         // inherited
@@ -411,7 +411,7 @@ void TstZelVertLabel::publishedProperties()
              QMetaType::fromType<qint16>());
 }
 
-void TstZelVertLabel::declaredDefaults_data()
+void TestZelVertLabel::declaredDefaults_data()
 {
     QTest::addColumn<QString>("property");
     QTest::addColumn<QString>("declared");
@@ -440,7 +440,7 @@ void TstZelVertLabel::declaredDefaults_data()
 }
 
 // Every declared default is what a new label holds, so a new label writes none of them.
-void TstZelVertLabel::declaredDefaults()
+void TestZelVertLabel::declaredDefaults()
 {
     QFETCH(QString, property);
     QFETCH(QString, declared);
@@ -453,7 +453,7 @@ void TstZelVertLabel::declaredDefaults()
              qPrintable(defaults.Mismatches.join(QStringLiteral("; "))));
 }
 
-void TstZelVertLabel::flagsReadBack_data()
+void TestZelVertLabel::flagsReadBack_data()
 {
     QTest::addColumn<QString>("property");
     QTest::addColumn<bool>("value");
@@ -465,7 +465,7 @@ void TstZelVertLabel::flagsReadBack_data()
 }
 
 // A value written to a stored form (or left out of it) reads back unchanged into a new label.
-void TstZelVertLabel::flagsReadBack()
+void TestZelVertLabel::flagsReadBack()
 {
     QFETCH(QString, property);
     QFETCH(bool, value);
@@ -481,7 +481,7 @@ void TstZelVertLabel::flagsReadBack()
     QCOMPARE(PropertyOf(read, name.constData()).read(&read).toBool(), value);
 }
 
-void TstZelVertLabel::setterRepaints_data()
+void TestZelVertLabel::setterRepaints_data()
 {
     QTest::addColumn<QString>("property");
     QTest::addColumn<QVariant>("newValue");
@@ -500,7 +500,7 @@ void TstZelVertLabel::setterRepaints_data()
 
 // The current value changes nothing; a new one is stored and asks for one repaint, which for
 // direction and squeeze of an opaque label comes after the background fill.
-void TstZelVertLabel::setterRepaints()
+void TestZelVertLabel::setterRepaints()
 {
     QFETCH(QString, property);
     QFETCH(QVariant, newValue);
@@ -529,7 +529,7 @@ void TstZelVertLabel::setterRepaints()
     }
 }
 
-void TstZelVertLabel::backgroundFillCoversClientArea()
+void TestZelVertLabel::backgroundFillCoversClientArea()
 {
     TWinControl parent(nullptr);
     TZelVertLabel label(nullptr);
@@ -556,7 +556,7 @@ void TstZelVertLabel::backgroundFillCoversClientArea()
         }
 }
 
-void TstZelVertLabel::parentlessOpaqueLabel_data()
+void TestZelVertLabel::parentlessOpaqueLabel_data()
 {
     QTest::addColumn<QString>("property");
     QTest::addColumn<QVariant>("newValue");
@@ -565,7 +565,7 @@ void TstZelVertLabel::parentlessOpaqueLabel_data()
     QTest::newRow("ZelSqueeze") << "ZelSqueeze" << QVariant::fromValue<qint16>(9);
 }
 
-void TstZelVertLabel::parentlessOpaqueLabel()
+void TestZelVertLabel::parentlessOpaqueLabel()
 {
     QFETCH(QString, property);
     QFETCH(QVariant, newValue);
@@ -598,7 +598,7 @@ void TstZelVertLabel::parentlessOpaqueLabel()
     QCOMPARE(label.Repaints, 1);
 }
 
-void TstZelVertLabel::columnExample_data()
+void TestZelVertLabel::columnExample_data()
 {
     QTest::addColumn<TZelDirection>("direction");
     QTest::addColumn<QStringList>("expected");
@@ -625,7 +625,7 @@ void TstZelVertLabel::columnExample_data()
                                                  Out(5, 157, black, "e"), Out(4, 183, black, "Z")};
 }
 
-void TstZelVertLabel::columnExample()
+void TestZelVertLabel::columnExample()
 {
     QFETCH(TZelDirection, direction);
     QFETCH(QStringList, expected);
@@ -639,7 +639,7 @@ void TstZelVertLabel::columnExample()
     QCOMPARE(label->Height(), 229);
 }
 
-void TstZelVertLabel::rows_data()
+void TestZelVertLabel::rows_data()
 {
     QTest::addColumn<TZelDirection>("direction");
     QTest::addColumn<QString>("text");
@@ -648,7 +648,7 @@ void TstZelVertLabel::rows_data()
     QTest::newRow("drBackward") << drBackward << "DARG leZ";
 }
 
-void TstZelVertLabel::rows()
+void TestZelVertLabel::rows()
 {
     QFETCH(TZelDirection, direction);
     QFETCH(QString, text);
@@ -661,7 +661,7 @@ void TstZelVertLabel::rows()
     QCOMPARE(label->Height(), 36);
 }
 
-void TstZelVertLabel::passOffsets_data()
+void TestZelVertLabel::passOffsets_data()
 {
     QTest::addColumn<TZelDirection>("direction");
     QTest::addColumn<bool>("shadow");
@@ -711,7 +711,7 @@ void TstZelVertLabel::passOffsets_data()
                        Out(5, 28, light, "b"), Out(3, 1, face, "A"),  Out(6, 27, face, "b")};
 }
 
-void TstZelVertLabel::passOffsets()
+void TestZelVertLabel::passOffsets()
 {
     QFETCH(TZelDirection, direction);
     QFETCH(bool, shadow);
@@ -732,7 +732,7 @@ void TstZelVertLabel::passOffsets()
     QCOMPARE(PaintRecorded(*label), expected);
 }
 
-void TstZelVertLabel::opaqueSolidPass_data()
+void TestZelVertLabel::opaqueSolidPass_data()
 {
     QTest::addColumn<bool>("shadow");
     QTest::addColumn<TZel3DEffect>("effect");
@@ -755,7 +755,7 @@ void TstZelVertLabel::opaqueSolidPass_data()
 
 // An opaque label paints its colour only behind the cells of the first pass; nothing fills the
 // rest of its area.
-void TstZelVertLabel::opaqueSolidPass()
+void TestZelVertLabel::opaqueSolidPass()
 {
     QFETCH(bool, shadow);
     QFETCH(TZel3DEffect, effect);
@@ -772,7 +772,7 @@ void TstZelVertLabel::opaqueSolidPass()
     QCOMPARE(PaintRecorded(*label), expected);
 }
 
-void TstZelVertLabel::emptyCaption_data()
+void TestZelVertLabel::emptyCaption_data()
 {
     QTest::addColumn<TZelDirection>("direction");
     QTest::addColumn<QStringList>("expected");
@@ -789,7 +789,7 @@ void TstZelVertLabel::emptyCaption_data()
     QTest::newRow("drBackward") << drBackward << emptyPasses << 0 << 36;
 }
 
-void TstZelVertLabel::emptyCaption()
+void TestZelVertLabel::emptyCaption()
 {
     QFETCH(TZelDirection, direction);
     QFETCH(QStringList, expected);
@@ -806,7 +806,7 @@ void TstZelVertLabel::emptyCaption()
     QCOMPARE(label->Height(), height);
 }
 
-void TstZelVertLabel::ampersand_data()
+void TestZelVertLabel::ampersand_data()
 {
     QTest::addColumn<TZelDirection>("direction");
     QTest::addColumn<QStringList>("expected");
@@ -820,7 +820,7 @@ void TstZelVertLabel::ampersand_data()
 }
 
 // An ampersand is a character like any other: it has its line in a column and its place in a row.
-void TstZelVertLabel::ampersand()
+void TestZelVertLabel::ampersand()
 {
     QFETCH(TZelDirection, direction);
     QFETCH(QStringList, expected);
@@ -833,7 +833,7 @@ void TstZelVertLabel::ampersand()
     QCOMPARE(label->Height(), height);
 }
 
-void TstZelVertLabel::squeeze_data()
+void TestZelVertLabel::squeeze_data()
 {
     QTest::addColumn<qint16>("squeeze");
     QTest::addColumn<QStringList>("expected");
@@ -852,7 +852,7 @@ void TstZelVertLabel::squeeze_data()
 }
 
 // Squeeze moves the lines of a column but never the label's height.
-void TstZelVertLabel::squeeze()
+void TestZelVertLabel::squeeze()
 {
     QFETCH(qint16, squeeze);
     QFETCH(QStringList, expected);
@@ -865,7 +865,7 @@ void TstZelVertLabel::squeeze()
     QCOMPARE(label->Height(), 3 * 28 + 5);
 }
 
-void TstZelVertLabel::canvasFontIsACopy()
+void TestZelVertLabel::canvasFontIsACopy()
 {
     auto label = ExampleLabel();
     label->Font()->SetName(QStringLiteral("Nimbus Sans"));
@@ -884,7 +884,7 @@ void TstZelVertLabel::canvasFontIsACopy()
     QCOMPARE(canvas.Calls.last(), Out(1, 1, clBlue, kCaption));
 }
 
-void TstZelVertLabel::scaling_data()
+void TestZelVertLabel::scaling_data()
 {
     QTest::addColumn<int>("measured");
     QTest::addColumn<int>("scaled");
@@ -899,7 +899,7 @@ void TstZelVertLabel::scaling_data()
 }
 
 // A row label is its caption's width and height, each scaled by 1.3.
-void TstZelVertLabel::scaling()
+void TestZelVertLabel::scaling()
 {
     QFETCH(int, measured);
     QFETCH(int, scaled);
@@ -914,7 +914,7 @@ void TstZelVertLabel::scaling()
     QCOMPARE(int(label->Height()), scaled);
 }
 
-void TstZelVertLabel::columnHeightIsClamped()
+void TestZelVertLabel::columnHeightIsClamped()
 {
     auto label = ExampleLabel();
     label->SetCaption(QString(255, u'x'));
@@ -927,7 +927,7 @@ void TstZelVertLabel::columnHeightIsClamped()
     QCOMPARE(int(label->Height()), 32767);
 }
 
-void TstZelVertLabel::widthIsSetBeforeHeight()
+void TestZelVertLabel::widthIsSetBeforeHeight()
 {
     auto label = ExampleLabel();
     label->SetZelDirection(drDown);
@@ -939,7 +939,7 @@ void TstZelVertLabel::widthIsSetBeforeHeight()
     QCOMPARE(label->Sizes, expected);
 }
 
-void TstZelVertLabel::settledSizeRequestsNothing_data()
+void TestZelVertLabel::settledSizeRequestsNothing_data()
 {
     QTest::addColumn<TZelDirection>("direction");
     QTest::addColumn<bool>("autosize");
@@ -951,7 +951,7 @@ void TstZelVertLabel::settledSizeRequestsNothing_data()
 
 // The first paint sizes the label whatever Autosize says; a second one finds the size right and
 // neither resizes nor asks for a repaint.
-void TstZelVertLabel::settledSizeRequestsNothing()
+void TestZelVertLabel::settledSizeRequestsNothing()
 {
     QFETCH(TZelDirection, direction);
     QFETCH(bool, autosize);
@@ -971,7 +971,7 @@ void TstZelVertLabel::settledSizeRequestsNothing()
     QCOMPARE(label->Repaints, 0);
 }
 
-void TstZelVertLabel::resizingPaintLeadsToOneMorePaint()
+void TestZelVertLabel::resizingPaintLeadsToOneMorePaint()
 {
     TForm form(nullptr);
     form.SetBounds(0, 0, 400, 400);
@@ -1001,7 +1001,7 @@ void TstZelVertLabel::resizingPaintLeadsToOneMorePaint()
     QCOMPARE(label->Paints, 0);
 }
 
-void TstZelVertLabel::alignedSidesAreLeftToTheParent_data()
+void TestZelVertLabel::alignedSidesAreLeftToTheParent_data()
 {
     QTest::addColumn<TAlign>("align");
     QTest::addColumn<int>("width");
@@ -1017,7 +1017,7 @@ void TstZelVertLabel::alignedSidesAreLeftToTheParent_data()
 }
 
 // The label sizes the sides its alignment leaves free and keeps the ones the parent gives it.
-void TstZelVertLabel::alignedSidesAreLeftToTheParent()
+void TestZelVertLabel::alignedSidesAreLeftToTheParent()
 {
     QFETCH(TAlign, align);
     QFETCH(int, width);
@@ -1037,7 +1037,7 @@ void TstZelVertLabel::alignedSidesAreLeftToTheParent()
     QVERIFY(label->Sizes.empty());
 }
 
-void TstZelVertLabel::alignedLabelStopsRepainting_data()
+void TestZelVertLabel::alignedLabelStopsRepainting_data()
 {
     QTest::addColumn<TAlign>("align");
 
@@ -1047,7 +1047,7 @@ void TstZelVertLabel::alignedLabelStopsRepainting_data()
 }
 
 // With the parent deciding a side, painting still comes to rest on a shown form.
-void TstZelVertLabel::alignedLabelStopsRepainting()
+void TestZelVertLabel::alignedLabelStopsRepainting()
 {
     QFETCH(TAlign, align);
     TForm form(nullptr);
@@ -1069,7 +1069,7 @@ void TstZelVertLabel::alignedLabelStopsRepainting()
     QCOMPARE(label->Paints, 0);
 }
 
-void TstZelVertLabel::storedSizeWithTheMachinesFonts_data()
+void TestZelVertLabel::storedSizeWithTheMachinesFonts_data()
 {
     QTest::addColumn<TZelDirection>("direction");
     QTest::addColumn<qreal>("ratio");
@@ -1083,7 +1083,7 @@ void TstZelVertLabel::storedSizeWithTheMachinesFonts_data()
 
 // The demonstration's labels, painted on the real canvas with whatever face stands in for
 // "Bookman Old Style" here, come out at the 29 x 229 their stored form holds, on every scale.
-void TstZelVertLabel::storedSizeWithTheMachinesFonts()
+void TestZelVertLabel::storedSizeWithTheMachinesFonts()
 {
     QFETCH(TZelDirection, direction);
     QFETCH(qreal, ratio);
@@ -1118,7 +1118,7 @@ void TstZelVertLabel::storedSizeWithTheMachinesFonts()
     QVERIFY2(lowestInk / ratio < lastLineEnd, qPrintable(QString::number(lowestInk / ratio)));
 }
 
-void TstZelVertLabel::passRoomOfShiftedRows_data()
+void TestZelVertLabel::passRoomOfShiftedRows_data()
 {
     QTest::addColumn<TZelVertLabelLook>("look");
     QTest::addColumn<QPoint>("origin");
@@ -1147,7 +1147,7 @@ void TstZelVertLabel::passRoomOfShiftedRows_data()
 
 // The origin moves right and down by what the passes reach beyond (0, 0), and the room is the
 // label's extent grown by as much, whether or not the label fills its cells.
-void TstZelVertLabel::passRoomOfShiftedRows()
+void TestZelVertLabel::passRoomOfShiftedRows()
 {
     QFETCH(TZelVertLabelLook, look);
     QFETCH(QPoint, origin);
@@ -1162,7 +1162,7 @@ void TstZelVertLabel::passRoomOfShiftedRows()
     }
 }
 
-void TstZelVertLabel::passRoomHoldsEveryPass_data()
+void TestZelVertLabel::passRoomHoldsEveryPass_data()
 {
     QTest::addColumn<TZelVertLabelLook>("look");
     const QMetaEnum directions = QMetaEnum::fromType<TZelDirection>();
@@ -1185,7 +1185,7 @@ void TstZelVertLabel::passRoomHoldsEveryPass_data()
 // label fills the cells of its first pass, the shadow: where the room reaches beyond the
 // label's own extent, its passes reach the room's edge too, but for the pixel of a glyph's
 // smoothed edge and the pixel of its ink's rounding.
-void TstZelVertLabel::passRoomHoldsEveryPass()
+void TestZelVertLabel::passRoomHoldsEveryPass()
 {
     QFETCH(TZelVertLabelLook, look);
     const TFontValue font = PixelFontValue(QStringLiteral("DejaVu Sans"), 18, fsItalic);
@@ -1232,7 +1232,7 @@ void TstZelVertLabel::passRoomHoldsEveryPass()
         QVERIFY(ink.bottom() >= room.Size.height() - 1 - kSlack);
 }
 
-void TstZelVertLabel::cellsAreUserPerceivedCharacters_data()
+void TestZelVertLabel::cellsAreUserPerceivedCharacters_data()
 {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<TZelDirection>("direction");
@@ -1293,7 +1293,7 @@ void TstZelVertLabel::cellsAreUserPerceivedCharacters_data()
 }
 
 // A column draws one line for each user-perceived character, and is as high as those lines.
-void TstZelVertLabel::cellsAreUserPerceivedCharacters()
+void TestZelVertLabel::cellsAreUserPerceivedCharacters()
 {
     QFETCH(QString, caption);
     QFETCH(TZelDirection, direction);
@@ -1331,7 +1331,7 @@ constexpr std::initializer_list<TZelDirection> kColumns = {drUp, drDown};
 
 }  // namespace
 
-void TstZelVertLabel::charactersWithoutInkTakeNoRoom_data()
+void TestZelVertLabel::charactersWithoutInkTakeNoRoom_data()
 {
     QTest::addColumn<QString>("face");
     QTest::addColumn<QString>("caption");
@@ -1356,7 +1356,7 @@ void TstZelVertLabel::charactersWithoutInkTakeNoRoom_data()
 // A character that shows nothing takes no room beyond its advance: the label's room is that of
 // the same caption without it, or with a space for a blank line. An opaque label fills the cell
 // of a tab, as wide as the tab's advance; the others have none.
-void TstZelVertLabel::charactersWithoutInkTakeNoRoom()
+void TestZelVertLabel::charactersWithoutInkTakeNoRoom()
 {
     QFETCH(QString, face);
     QFETCH(QString, caption);
@@ -1375,7 +1375,7 @@ void TstZelVertLabel::charactersWithoutInkTakeNoRoom()
     }
 }
 
-void TstZelVertLabel::accentsAndEmojiTakeTheRoomOfTheirInk_data()
+void TestZelVertLabel::accentsAndEmojiTakeTheRoomOfTheirInk_data()
 {
     QTest::addColumn<QString>("face");
     QTest::addColumn<QString>("caption");
@@ -1403,7 +1403,7 @@ void TstZelVertLabel::accentsAndEmojiTakeTheRoomOfTheirInk_data()
 // many characters by no more than the pixels its ink sets: every pixel painted lies in the room,
 // and the room lies in the plain caption's room and the painted pixels, give or take the pixel of
 // a glyph's smoothed edge.
-void TstZelVertLabel::accentsAndEmojiTakeTheRoomOfTheirInk()
+void TestZelVertLabel::accentsAndEmojiTakeTheRoomOfTheirInk()
 {
     QFETCH(QString, face);
     QFETCH(QString, caption);
@@ -1431,7 +1431,7 @@ void TstZelVertLabel::accentsAndEmojiTakeTheRoomOfTheirInk()
         qPrintable(QStringLiteral("room %1 beyond %2").arg(Described(room), Described(needed))));
 }
 
-void TstZelVertLabel::roomStaysWithin16Bits_data()
+void TestZelVertLabel::roomStaysWithin16Bits_data()
 {
     QTest::addColumn<TZelVertLabelLook>("look");
     QTest::addColumn<int>("pixels");
@@ -1449,7 +1449,7 @@ void TstZelVertLabel::roomStaysWithin16Bits_data()
 
 // However far the passes reach, neither side of the room nor its origin passes 32767: the
 // largest size a face can take.
-void TstZelVertLabel::roomStaysWithin16Bits()
+void TestZelVertLabel::roomStaysWithin16Bits()
 {
     QFETCH(TZelVertLabelLook, look);
     QFETCH(int, pixels);
@@ -1462,7 +1462,7 @@ void TstZelVertLabel::roomStaysWithin16Bits()
     QVERIFY(room.Size.width() > 0 && room.Size.height() > 0);
 }
 
-void TstZelVertLabel::fittingCaptionEndsBeforeLinesWrap_data()
+void TestZelVertLabel::fittingCaptionEndsBeforeLinesWrap_data()
 {
     QTest::addColumn<TZelDirection>("direction");
     QTest::addColumn<int>("squeeze");
@@ -1481,7 +1481,7 @@ void TstZelVertLabel::fittingCaptionEndsBeforeLinesWrap_data()
 // A face that never wraps coordinates round shows a column as far as the painter's 16-bit
 // coordinates reach: painted, its lines step evenly in every pass; one line more and a pass
 // wraps round. Rows are kept whole.
-void TstZelVertLabel::fittingCaptionEndsBeforeLinesWrap()
+void TestZelVertLabel::fittingCaptionEndsBeforeLinesWrap()
 {
     QFETCH(TZelDirection, direction);
     QFETCH(int, squeeze);
@@ -1523,7 +1523,7 @@ void TstZelVertLabel::fittingCaptionEndsBeforeLinesWrap()
     QCOMPARE(ZelVertLabelFittingCaption(font, look), caption);
 }
 
-void TstZelVertLabel::drawnFontIsAtMostTheLargest_data()
+void TestZelVertLabel::drawnFontIsAtMostTheLargest_data()
 {
     QTest::addColumn<QFont>("font");
     QTest::addColumn<int>("drawn");
@@ -1551,7 +1551,7 @@ void TstZelVertLabel::drawnFontIsAtMostTheLargest_data()
 
 // The Qt faces draw a font of more than the largest pixel size at that size, however its size
 // is given; a font within the range stays as it is.
-void TstZelVertLabel::drawnFontIsAtMostTheLargest()
+void TestZelVertLabel::drawnFontIsAtMostTheLargest()
 {
     QFETCH(QFont, font);
     QFETCH(int, drawn);
@@ -1565,7 +1565,7 @@ void TstZelVertLabel::drawnFontIsAtMostTheLargest()
     QCOMPARE(shown.family(), font.family());
 }
 
-void TstZelVertLabel::realCanvasFillsTextCell_data()
+void TestZelVertLabel::realCanvasFillsTextCell_data()
 {
     QTest::addColumn<QString>("face");
     QTest::addColumn<QString>("text");
@@ -1582,7 +1582,7 @@ void TstZelVertLabel::realCanvasFillsTextCell_data()
 
 // A solid-brush text output fills exactly the cell TextWidth × TextHeight at its position. With
 // the glyphs in the brush colour, the whole cell and nothing else turns that colour.
-void TstZelVertLabel::realCanvasFillsTextCell()
+void TestZelVertLabel::realCanvasFillsTextCell()
 {
     QFETCH(QString, face);
     QFETCH(QString, text);
@@ -1617,7 +1617,7 @@ void TstZelVertLabel::realCanvasFillsTextCell()
 
 // Text output shows an ampersand as itself: "&&" is two ampersands, the second one drawn beyond
 // the advance of the first.
-void TstZelVertLabel::realCanvasDrawsAmpersands()
+void TestZelVertLabel::realCanvasDrawsAmpersands()
 {
     QImage image(120, 60, QImage::Format_RGB32);
     image.fill(Qt::white);
@@ -1648,7 +1648,7 @@ void TstZelVertLabel::realCanvasDrawsAmpersands()
     QVERIFY(inked(4 + first + 1, 4 + width));
 }
 
-void TstZelVertLabel::rendererDrawsTheLabel_data()
+void TestZelVertLabel::rendererDrawsTheLabel_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<TZelDirection>("direction");
@@ -1664,7 +1664,7 @@ void TstZelVertLabel::rendererDrawsTheLabel_data()
 }
 
 // The picture and the trace are those of the label painted at the size it gives itself.
-void TstZelVertLabel::rendererDrawsTheLabel()
+void TestZelVertLabel::rendererDrawsTheLabel()
 {
 #ifndef ZEL_RENDER_PATH
     QSKIP("zel-render is not built");
@@ -1720,7 +1720,7 @@ void TstZelVertLabel::rendererDrawsTheLabel()
 #endif
 }
 
-void TstZelVertLabel::rendererRejectsBadArguments_data()
+void TestZelVertLabel::rendererRejectsBadArguments_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("named");
@@ -1741,7 +1741,7 @@ void TstZelVertLabel::rendererRejectsBadArguments_data()
     QTest::newRow("empty picture") << QStringList{"-o", "never.png"} << "--caption";
 }
 
-void TstZelVertLabel::rendererRejectsBadArguments()
+void TestZelVertLabel::rendererRejectsBadArguments()
 {
 #ifndef ZEL_RENDER_PATH
     QSKIP("zel-render is not built");
@@ -1763,7 +1763,7 @@ void TstZelVertLabel::rendererRejectsBadArguments()
 #endif
 }
 
-void TstZelVertLabel::textAtEveryPixelRatio_data()
+void TestZelVertLabel::textAtEveryPixelRatio_data()
 {
     QTest::addColumn<TZelDirection>("direction");
     QTest::addColumn<qreal>("ratio");
@@ -1776,7 +1776,7 @@ void TstZelVertLabel::textAtEveryPixelRatio_data()
 // On a surface of another pixel ratio, as a scaled screen has, the label draws its passes at
 // its own logical size: the text covers the same part of the label, each pixel ratio x ratio
 // device pixels, with the shadow and the face both there.
-void TstZelVertLabel::textAtEveryPixelRatio()
+void TestZelVertLabel::textAtEveryPixelRatio()
 {
     QFETCH(TZelDirection, direction);
     QFETCH(qreal, ratio);
@@ -1845,5 +1845,5 @@ void TstZelVertLabel::textAtEveryPixelRatio()
     QVERIFY2(area > 0.7 && area < 1.4, qPrintable(QString::number(area)));
 }
 
-QTEST_MAIN(TstZelVertLabel)
+QTEST_MAIN(TestZelVertLabel)
 #include "tst_zelverlbl.moc"

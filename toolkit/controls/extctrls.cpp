@@ -22,6 +22,8 @@ namespace {
 // reaches it (a click does not move the focus), and while it has the focus a dotted frame shows
 // inside the bevel, in black or white, whichever stands out from the panel's colour.
 class PanelFrame : public QFrame {
+    Q_OBJECT
+
 public:
     PanelFrame()
     {
@@ -95,7 +97,7 @@ TRect TPanel::AlignRect() const
 
 void TPanel::CaptionChanged()
 {
-    if (auto* frame = dynamic_cast<PanelFrame*>(Peer()))
+    if (auto* frame = qobject_cast<PanelFrame*>(Peer()))
         frame->SetText(Caption());
 }
 
@@ -292,3 +294,5 @@ void TRadioGroup::FontChanged()
 }
 
 }  // namespace zel
+
+#include "extctrls.moc"

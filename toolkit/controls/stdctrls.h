@@ -2,8 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #pragma once
-// The standard windowed controls: push button, group box and multi-line edit, each standing on
-// the matching Qt widget, and the registration of every standard control class for stored forms.
+// Standard windowed controls on their Qt widgets (TButton, TGroupBox, TMemo) and their colours.
 
 #include <zel/wincontrol.h>
 #include <zel/zeltoolkit_export.h>

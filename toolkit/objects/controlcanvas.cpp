@@ -16,8 +16,9 @@ TControlCanvas::~TControlCanvas() = default;
 
 void TControlCanvas::Draw(const TCanvasOperation& operation)
 {
+    // Through the peer's painter, with the hook first (also for what BeginPaint replays).
     if (Bound()) {
-        TPainterCanvas::Draw(operation);
+        TWatchedCanvas::Draw(operation);
         return;
     }
     // A solid fill of the whole control covers whatever was recorded before it, so a control
@@ -47,7 +48,7 @@ void TControlCanvas::Replay(TRecorded& recorded)
     const QScopedValueRollback brush(Brush(), recorded.Brush);
     const QScopedValueRollback pen(Pen(), recorded.Pen);
     const QScopedValueRollback font(Font(), recorded.Font);
-    TPainterCanvas::Draw(recorded.Operation);
+    TWatchedCanvas::Draw(recorded.Operation);
 }
 
 void TControlCanvas::BeginPaint(QPainter* painter)

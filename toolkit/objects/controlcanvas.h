@@ -6,7 +6,7 @@
 // of the control's peer; outside a paint it records what is drawn and replays it at the start of
 // the next paint, which it asks for. Drawing needs a parent window to draw through.
 
-#include <zel/paintercanvas.h>
+#include <zel/watchedcanvas.h>
 #include <zel/zeltoolkit_export.h>
 
 #include <vector>
@@ -15,7 +15,7 @@ namespace zel {
 
 class TControl;
 
-class ZEL_TOOLKIT_EXPORT TControlCanvas : public TPainterCanvas {
+class ZEL_TOOLKIT_EXPORT TControlCanvas : public TWatchedCanvas {
 public:
     explicit TControlCanvas(TControl& control);
     ~TControlCanvas() override;

@@ -6,7 +6,7 @@
 // methods, so that stored forms bind events by the handler's name. Every handler runs through
 // Dispatch, the one place where an escaping exception becomes the default error box.
 
-#include <zel/types.h>
+#include <zel/controltypes.h>
 #include <zel/zeltoolkit_export.h>
 
 #include <QByteArray>

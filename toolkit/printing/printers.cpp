@@ -38,7 +38,7 @@ QString FixedPitchFamily()
 
 }  // namespace
 
-TPrinter::TPrinter() : FCanvas(std::make_unique<TPainterCanvas>())
+TPrinter::TPrinter() : FCanvas(std::make_unique<TWatchedCanvas>())
 {
     TFontValue& font = FCanvas->Font();
     font.Name = FixedPitchFamily();

@@ -12,7 +12,7 @@
 // report a write that failed; the spool file is the toolkit's own and every write to it is
 // checked, so a document that did not reach the disk whole is never handed over either.
 
-#include <zel/paintercanvas.h>
+#include <zel/watchedcanvas.h>
 #include <zel/zeltoolkit_export.h>
 
 #include <QElapsedTimer>
@@ -109,7 +109,7 @@ public:
 
     // The canvas of the page being drawn, bound to the document's painter; it draws nothing
     // while no document runs. Its font starts as the system's fixed-pitch face at 10 points.
-    TPainterCanvas& Canvas() { return *FCanvas; }
+    TWatchedCanvas& Canvas() { return *FCanvas; }
     // The printable area in device pixels; drawing starts at its top-left corner (0, 0).
     int PageWidth() const;
     int PageHeight() const;
@@ -133,7 +133,7 @@ private:
     QString FPrinterName;
     QString FDocumentTitle;
     QPageLayout FLayout;
-    std::unique_ptr<TPainterCanvas> FCanvas;
+    std::unique_ptr<TWatchedCanvas> FCanvas;
     // Drawn in this order and released in the opposite: the painter draws on the device, which
     // writes to the spool.
     std::unique_ptr<TPrintSpool> FSpool;

@@ -4,13 +4,11 @@
 #include "application.h"
 
 #include "messagebox.h"
-#include "processlimits_p.h"
 #include "terminationsignals_p.h"
 #include <zel/classregistry.h>
 #include <zel/events.h>
 #include <zel/form.h>
 #include <zel/private/guithread_p.h>
-#include <zel/private/spoolfolder_p.h>
 #include <zel/sysutils.h>
 
 #include <QApplication>
@@ -19,7 +17,6 @@
 #include <QPixmap>
 
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <new>
 #include <utility>
@@ -89,62 +86,10 @@ void Dispatch(const std::function<void()>& handler)
     }
 }
 
-namespace {
-
-// While the windowing system is opened, its remarks are held back: when it cannot be opened (no
-// display, or one that does not answer), Qt ends with a fatal message after several lines of
-// its own; the program says so in one line instead and ends with exit code 1. Once it is open,
-// the remarks held back go where they would have gone.
-struct StartupMessages {
-    QByteArray Program;
-    QtMessageHandler Previous = nullptr;
-    QList<std::pair<QtMsgType, QString>> Held;
-};
-StartupMessages* gStartup = nullptr;
-
-void HoldStartupMessage(QtMsgType type, const QMessageLogContext&, const QString& message)
-{
-    if (type != QtFatalMsg) {
-        gStartup->Held.append({type, message});
-        return;
-    }
-    std::fprintf(stderr,
-                 "%s: cannot open a window: no display could be reached (is DISPLAY set?)\n",
-                 gStartup->Program.constData());
-    std::fflush(stderr);
-    std::_Exit(1);
-}
-
-std::unique_ptr<QApplication> OpenWindowingSystem(int& argc, char** argv)
-{
-    StartupMessages startup;
-    startup.Program = argc > 0 && argv
-                          ? QFileInfo(QString::fromLocal8Bit(argv[0])).fileName().toLocal8Bit()
-                          : QByteArray("program");
-    EnsureProcessLimits(startup.Program);
-    gStartup = &startup;
-    startup.Previous = qInstallMessageHandler(HoldStartupMessage);
-    auto application = std::make_unique<QApplication>(argc, argv);
-    qInstallMessageHandler(startup.Previous);
-    gStartup = nullptr;
-    const QMessageLogContext context;
-    for (const auto& [type, message] : startup.Held)
-        if (startup.Previous)
-            startup.Previous(type, context, message);
-    return application;
-}
-
-}  // namespace
-
 TApplication::TApplication(int& argc, char** argv) : TComponent(nullptr)
 {
-    if (!QApplication::instance()) {
-        FOwnQApplication = OpenWindowingSystem(argc, argv);
-        RemoveLeftoverSpoolFiles();
-        FTerminationSignals = std::make_unique<TTerminationSignals>();
-        connect(FTerminationSignals.get(), &TTerminationSignals::Requested, this,
-                &TApplication::EndOnRequest);
-    }
+    if (!QApplication::instance())
+        FOwnQApplication = std::make_unique<QApplication>(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     FTitle = TitleFromPath(argc > 0 && argv ? QString::fromLocal8Bit(argv[0])
                                             : QCoreApplication::applicationFilePath());
@@ -196,6 +141,15 @@ void TApplication::Terminate()
 {
     FTerminated = true;
     QCoreApplication::exit(FExitCode);
+}
+
+void TApplication::EndOnTerminationSignals()
+{
+    if (FTerminationSignals)
+        return;
+    FTerminationSignals = std::make_unique<TTerminationSignals>();
+    connect(FTerminationSignals.get(), &TTerminationSignals::Requested, this,
+            &TApplication::EndOnRequest);
 }
 
 void TApplication::EndOnRequest(int signal)

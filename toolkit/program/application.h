@@ -27,11 +27,9 @@ class ZEL_TOOLKIT_EXPORT TApplication : public TComponent {
     Q_OBJECT
 
 public:
-    // Creates the windowing system's application object unless one exists already. One that
-    // creates it is the program's own: it first makes sure that the process is allowed what the
-    // program needs (processlimits_p.h; where it is not, the process ends with a message),
-    // removes the spool files a killed run of the program left, and takes the termination
-    // signals (SIGTERM, SIGHUP, SIGINT), which end the program as Terminate does.
+    // Creates the windowing system's application object unless one exists already, and nothing
+    // more: what a program asks of its process (limits, signals, tidying) is its own explicit
+    // choice (StartProgram in programprocess.h).
     TApplication(int& argc, char** argv);
     ~TApplication() override;
 
@@ -62,6 +60,9 @@ public:
     // printing service is abandoned.
     void Terminate();
     bool Terminated() const { return FTerminated; }
+    // Takes the termination signals (SIGTERM, SIGHUP, SIGINT) from their handlers so far: each
+    // then ends the program as Terminate does, with exit code 128 and the signal's number.
+    void EndOnTerminationSignals();
 
     // Shows an exception in the default error box: its message and a full stop, the title as
     // caption, a stop icon and OK. Once the program is ending it opens no window: the message

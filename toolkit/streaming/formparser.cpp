@@ -177,16 +177,12 @@ private:
 
 std::unique_ptr<TObjectNode> ParseForm(const QString& text) { return Parser(text).ParseForm(); }
 
-std::optional<TFormValue> ParseValueText(const QString& text)
+TFormValue ParseValueText(const QString& text)
 {
-    try {
-        Parser parser(text);
-        TFormValue value = parser.ParseValue();
-        parser.ExpectEnd(QStringLiteral("text after the value"));
-        return value;
-    } catch (const EParserError&) {
-        return std::nullopt;
-    }
+    Parser parser(text);
+    TFormValue value = parser.ParseValue();
+    parser.ExpectEnd(QStringLiteral("text after the value"));
+    return value;
 }
 
 }  // namespace zel

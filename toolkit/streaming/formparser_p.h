@@ -44,7 +44,7 @@ inline constexpr int kMaxFormDepth = 64;
 ZEL_TOOLKIT_TESTS_EXPORT std::unique_ptr<TObjectNode> ParseForm(const QString& text);
 
 // Parses one value from its written form ("clBlue", "True", "-13", "'x'", "[fsBold]",
-// "('a' 'b')"); nothing but that value may follow. Empty when the text is no value.
-ZEL_TOOLKIT_TESTS_EXPORT std::optional<TFormValue> ParseValueText(const QString& text);
+// "('a' 'b')"); nothing but that value may follow. Text that is no value raises EParserError.
+ZEL_TOOLKIT_TESTS_EXPORT TFormValue ParseValueText(const QString& text);
 
 }  // namespace zel

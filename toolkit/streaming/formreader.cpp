@@ -302,10 +302,13 @@ private:
             Fail(property.Line,
                  QStringLiteral("property %1 is read-only").arg(InputForMessage(property.Name)));
         QVariant value;
-        const auto find = [this](const QString& name) { return FNames.Find(name); };
-        if (const auto fault = ConvertValue(property.Value, meta, &FRoot, value, find))
-            Fail(property.Line,
-                 QStringLiteral("property %1: %2").arg(InputForMessage(property.Name), *fault));
+        try {
+            value = ConvertValue(property.Value, meta, &FRoot,
+                                 [this](const QString& name) { return FNames.Find(name); });
+        } catch (const EFormValueError& fault) {
+            Fail(property.Line, QStringLiteral("property %1: %2")
+                                    .arg(InputForMessage(property.Name), fault.Message()));
+        }
         auto* renamed = path.size() == 1 && path.last() == QLatin1String("Name")
                             ? qobject_cast<TComponent*>(target)
                             : nullptr;

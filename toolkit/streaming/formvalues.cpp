@@ -113,9 +113,11 @@ QString KindName(const TFormValue& value)
     return {};
 }
 
-QString Expected(const QString& what, const TFormValue& value)
+[[noreturn]] void Refuse(const QString& fault) { throw EFormValueError(fault); }
+
+[[noreturn]] void Expected(const QString& what, const TFormValue& value)
 {
-    return QStringLiteral("expected %1, found %2").arg(what, KindName(value));
+    Refuse(QStringLiteral("expected %1, found %2").arg(what, KindName(value)));
 }
 
 // The range a stored integer must keep for each integer type; every other one takes 32 bits.
@@ -135,10 +137,10 @@ constexpr std::array<IntegerRange, 7> kIntegerRanges{{
     {QMetaType::ULong, 0, UINT32_MAX},
 }};
 
-std::optional<QString> ConvertInteger(const TFormValue& value, QMetaType type, QVariant& result)
+QVariant ConvertInteger(const TFormValue& value, QMetaType type)
 {
     if (value.ValueKind != TFormValue::Integer)
-        return Expected(QStringLiteral("a number"), value);
+        Expected(QStringLiteral("a number"), value);
     qlonglong low = INT32_MIN, high = INT32_MAX;
     for (const IntegerRange& range : kIntegerRanges)
         if (range.TypeId == type.id()) {
@@ -146,77 +148,71 @@ std::optional<QString> ConvertInteger(const TFormValue& value, QMetaType type, Q
             high = range.High;
         }
     if (value.Number < low || value.Number > high)
-        return QStringLiteral("%1 is out of range (%2..%3)").arg(value.Number).arg(low).arg(high);
-    result = QVariant(value.Number);
+        Refuse(QStringLiteral("%1 is out of range (%2..%3)").arg(value.Number).arg(low).arg(high));
+    QVariant result(value.Number);
     result.convert(type);
-    return std::nullopt;
+    return result;
 }
 
-std::optional<QString> ConvertEnum(const TFormValue& value, const QMetaProperty& property,
-                                   QVariant& result)
+QVariant ConvertEnum(const TFormValue& value, const QMetaProperty& property)
 {
     const QMetaEnum meta = property.enumerator();
     if (property.isFlagType()) {
         if (value.ValueKind != TFormValue::Set)
-            return Expected(QStringLiteral("a set"), value);
+            Expected(QStringLiteral("a set"), value);
         qlonglong bits = 0;
         for (const QString& item : value.Items) {
             bool ok = false;
             const int bit = meta.keyToValue(item.toLatin1().constData(), &ok);
             if (!ok)
-                return QStringLiteral("'%1' is no member of %2")
-                    .arg(InputForMessage(item), QLatin1String(meta.name()));
+                Refuse(QStringLiteral("'%1' is no member of %2")
+                           .arg(InputForMessage(item), QLatin1String(meta.name())));
             bits |= bit;
         }
-        result = FromRawInteger(property.metaType(), bits);
-        return std::nullopt;
+        return FromRawInteger(property.metaType(), bits);
     }
     if (value.ValueKind != TFormValue::Identifier)
-        return Expected(QStringLiteral("an identifier of %1").arg(QLatin1String(meta.name())),
-                        value);
+        Expected(QStringLiteral("an identifier of %1").arg(QLatin1String(meta.name())), value);
     bool ok = false;
     const int number = meta.keyToValue(value.Text.toLatin1().constData(), &ok);
     if (!ok)
-        return QStringLiteral("'%1' is no value of %2")
-            .arg(InputForMessage(value.Text), QLatin1String(meta.name()));
-    result = FromRawInteger(property.metaType(), number);
-    return std::nullopt;
+        Refuse(QStringLiteral("'%1' is no value of %2")
+                   .arg(InputForMessage(value.Text), QLatin1String(meta.name())));
+    return FromRawInteger(property.metaType(), number);
 }
 
-std::optional<QString> ConvertReference(const TFormValue& value, const QMetaProperty& property,
-                                        QObject* root, const TComponentLookup& find,
-                                        QVariant& result)
+QVariant ConvertReference(const TFormValue& value, const QMetaProperty& property, QObject* root,
+                          const TComponentLookup& find)
 {
     if (value.ValueKind != TFormValue::Identifier)
-        return Expected(QStringLiteral("a component's name"), value);
+        Expected(QStringLiteral("a component's name"), value);
     auto* owner = qobject_cast<TComponent*>(root);
     TComponent* target = find    ? find(value.Text)
                          : owner ? owner->FindComponent(value.Text)
                                  : nullptr;
     const QMetaObject* wanted = property.metaType().metaObject();
     if (!target)
-        return QStringLiteral("no component named '%1'").arg(InputForMessage(value.Text));
+        Refuse(QStringLiteral("no component named '%1'").arg(InputForMessage(value.Text)));
     if (wanted && !target->metaObject()->inherits(wanted))
-        return QStringLiteral("'%1' is no %2")
-            .arg(InputForMessage(value.Text), StoredTypeName(wanted->className()));
-    result = QVariant(property.metaType(), &target);
-    return std::nullopt;
+        Refuse(QStringLiteral("'%1' is no %2")
+                   .arg(InputForMessage(value.Text), StoredTypeName(wanted->className())));
+    return QVariant(property.metaType(), &target);
 }
 
 }  // namespace
 
-std::optional<QString> ConvertValue(const TFormValue& value, const QMetaProperty& property,
-                                    QObject* root, QVariant& result, const TComponentLookup& find)
+QVariant ConvertValue(const TFormValue& value, const QMetaProperty& property, QObject* root,
+                      const TComponentLookup& find)
 {
     const QMetaType type = property.metaType();
     if (IsEventType(type)) {
         if (value.ValueKind != TFormValue::Identifier)
-            return Expected(QStringLiteral("a method's name"), value);
-        result = QVariant(type);
+            Expected(QStringLiteral("a method's name"), value);
+        QVariant result(type);
         if (!BindEventVariant(result, root, value.Text.toLatin1()))
-            return QStringLiteral("the form has no method '%1' that fits %2")
-                .arg(InputForMessage(value.Text), QLatin1String(property.name()));
-        return std::nullopt;
+            Refuse(QStringLiteral("the form has no method '%1' that fits %2")
+                       .arg(InputForMessage(value.Text), QLatin1String(property.name())));
+        return result;
     }
     if (type == QMetaType::fromType<TColor>()) {
         TColor color{};
@@ -224,53 +220,45 @@ std::optional<QString> ConvertValue(const TFormValue& value, const QMetaProperty
             && value.Number <= INT32_MAX)
             color = TColor(static_cast<int32_t>(value.Number));
         else if (value.ValueKind != TFormValue::Identifier || !IdentToColor(value.Text, color))
-            return Expected(QStringLiteral("a colour"), value);
-        result = QVariant::fromValue(color);
-        return std::nullopt;
+            Expected(QStringLiteral("a colour"), value);
+        return QVariant::fromValue(color);
     }
     if (type == QMetaType::fromType<TCursor>()) {
         if (value.ValueKind == TFormValue::Integer && value.Number >= INT16_MIN
-            && value.Number <= INT16_MAX) {
-            result = QVariant::fromValue(TCursor(static_cast<int16_t>(value.Number)));
-            return std::nullopt;
-        }
+            && value.Number <= INT16_MAX)
+            return QVariant::fromValue(TCursor(static_cast<int16_t>(value.Number)));
         const std::optional<TCursor> named = value.ValueKind == TFormValue::Identifier
                                                  ? detail::ValueOfIdent(kCursorIdents, value.Text)
                                                  : std::nullopt;
-        if (named) {
-            result = QVariant::fromValue(*named);
-            return std::nullopt;
-        }
-        return Expected(QStringLiteral("a cursor"), value);
+        if (named)
+            return QVariant::fromValue(*named);
+        Expected(QStringLiteral("a cursor"), value);
     }
     if (property.isEnumType())
-        return ConvertEnum(value, property, result);
+        return ConvertEnum(value, property);
     if (type.flags().testFlag(QMetaType::PointerToQObject))
-        return ConvertReference(value, property, root, find, result);
+        return ConvertReference(value, property, root, find);
     switch (type.id()) {
     case QMetaType::Bool:
         if (value.ValueKind == TFormValue::Identifier
             && (value.Text.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0
                 || value.Text.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0)) {
-            result = QVariant(value.Text.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0);
-            return std::nullopt;
+            return QVariant(value.Text.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0);
         }
-        return Expected(QStringLiteral("True or False"), value);
+        Expected(QStringLiteral("True or False"), value);
     case QMetaType::QString:
         if (value.ValueKind != TFormValue::String)
-            return Expected(QStringLiteral("a string"), value);
-        result = QVariant(value.Text);
-        return std::nullopt;
+            Expected(QStringLiteral("a string"), value);
+        return QVariant(value.Text);
     case QMetaType::QStringList:
         if (value.ValueKind != TFormValue::List)
-            return Expected(QStringLiteral("a list of strings"), value);
-        result = QVariant(value.Items);
-        return std::nullopt;
+            Expected(QStringLiteral("a list of strings"), value);
+        return QVariant(value.Items);
     default:
         if (IsIntegerType(type.id()))
-            return ConvertInteger(value, type, result);
-        return QStringLiteral("properties of type %1 cannot be stored")
-            .arg(StoredTypeName(type.name()));
+            return ConvertInteger(value, type);
+        Refuse(QStringLiteral("properties of type %1 cannot be stored")
+                   .arg(StoredTypeName(type.name())));
     }
 }
 
@@ -339,13 +327,16 @@ QString FormatValue(const QVariant& value, const QMetaProperty& property)
                     members << QString::fromLatin1(meta.key(i));
                     covered |= meta.value(i);
                 }
-            // Bits no member names cannot be written.
             if (covered != number)
-                return {};
+                Refuse(QStringLiteral("%1 has bits that no member of %2 names")
+                           .arg(number)
+                           .arg(QLatin1String(meta.name())));
             return u'[' + members.join(QStringLiteral(", ")) + u']';
         }
-        // A number that names no value (setters take any) cannot be written either.
-        return QString::fromLatin1(meta.valueToKey(static_cast<int>(number)));
+        // Setters take any number, also one that names no value.
+        if (const char* key = meta.valueToKey(static_cast<int>(number)))
+            return QString::fromLatin1(key);
+        Refuse(QStringLiteral("%1 is no value of %2").arg(number).arg(QLatin1String(meta.name())));
     }
     switch (type.id()) {
     case QMetaType::Bool: return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
@@ -353,23 +344,9 @@ QString FormatValue(const QVariant& value, const QMetaProperty& property)
     default:
         if (IsIntegerType(type.id()))
             return QString::number(value.toLongLong());
-        return {};
+        Refuse(QStringLiteral("properties of type %1 cannot be stored")
+                   .arg(StoredTypeName(type.name())));
     }
-}
-
-QString UnwritableReason(const QVariant& value, const QMetaProperty& property)
-{
-    if (property.isEnumType()) {
-        const QMetaEnum meta = property.enumerator();
-        const qlonglong number = RawInteger(value);
-        if (property.isFlagType())
-            return QStringLiteral("%1 has bits that no member of %2 names")
-                .arg(number)
-                .arg(QLatin1String(meta.name()));
-        return QStringLiteral("%1 is no value of %2").arg(number).arg(QLatin1String(meta.name()));
-    }
-    return QStringLiteral("properties of type %1 cannot be stored")
-        .arg(StoredTypeName(property.metaType().name()));
 }
 
 std::optional<QString> DeclaredDefault(const QMetaObject* meta, const char* property)

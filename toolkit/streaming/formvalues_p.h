@@ -6,6 +6,7 @@
 // the types of published properties. Shared by the reader, the writer and declared defaults.
 
 #include <zel/private/zeltoolkit_tests_export_p.h>
+#include <zel/sysutils.h>
 
 #include <QMetaProperty>
 #include <QString>
@@ -32,22 +33,25 @@ struct ZEL_TOOLKIT_TESTS_EXPORT TFormValue {
 // Finds one of the root's components by name, for a value that refers to one.
 using TComponentLookup = std::function<TComponent*(const QString& name)>;
 
-// Converts a parsed value to the property's type; returns an error text when it does not fit.
+// A value that does not fit its property, or one that a stored form cannot hold: what is wrong,
+// which the reader and the writer give in their own errors with the line or the component.
+class ZEL_TOOLKIT_TESTS_EXPORT EFormValueError : public Exception {
+public:
+    using Exception::Exception;
+    const char* ClassName() const override { return "EFormValueError"; }
+};
+
+// Converts a parsed value to the property's type; raises EFormValueError when it does not fit.
 // Events are bound to root's methods; a component reference is found by find, or, without one,
 // among root's components.
-ZEL_TOOLKIT_TESTS_EXPORT std::optional<QString> ConvertValue(const TFormValue& value,
-                                                             const QMetaProperty& property,
-                                                             QObject* root, QVariant& result,
-                                                             const TComponentLookup& find = {});
+ZEL_TOOLKIT_TESTS_EXPORT QVariant ConvertValue(const TFormValue& value,
+                                               const QMetaProperty& property, QObject* root,
+                                               const TComponentLookup& find = {});
 
-// The value as the writer writes it; empty when it cannot be written: a type stored forms do
-// not hold, an enumeration's number that names none of its values, a set with bits that no
-// member names.
+// The value as the writer writes it; raises EFormValueError when it cannot be written: a type
+// stored forms do not hold, an enumeration's number that names none of its values ("9 is no value
+// of TZelGradDirection"), a set with bits that no member names.
 ZEL_TOOLKIT_TESTS_EXPORT QString FormatValue(const QVariant& value, const QMetaProperty& property);
-
-// Why FormatValue gives nothing for this value ("9 is no value of TZelGradDirection").
-ZEL_TOOLKIT_TESTS_EXPORT QString UnwritableReason(const QVariant& value,
-                                                  const QMetaProperty& property);
 
 // The declared default of a property ("<name>.default" class info), if the class declares one.
 ZEL_TOOLKIT_TESTS_EXPORT std::optional<QString> DeclaredDefault(const QMetaObject* meta,

@@ -114,11 +114,13 @@ private:
             return;
         // A value the format cannot express is refused, never left out: left out, it would
         // read back as the default.
-        const QString text = FormatValue(value, property);
-        if (text.isEmpty())
-            throw EWriteError(
-                QStringLiteral("Cannot write property %1 of %2: %3")
-                    .arg(name, ComponentLabel(component), UnwritableReason(value, property)));
+        QString text;
+        try {
+            text = FormatValue(value, property);
+        } catch (const EFormValueError& fault) {
+            throw EWriteError(QStringLiteral("Cannot write property %1 of %2: %3")
+                                  .arg(name, ComponentLabel(component), fault.Message()));
+        }
         if (IsDefault(object, property, text))
             return;
         FText += Indent(depth) + name + QStringLiteral(" = ") + text + u'\n';
@@ -155,11 +157,13 @@ private:
         const auto declared = DeclaredDefault(object.metaObject(), property.name());
         if (!declared)
             return false;
-        const auto parsed = ParseValueText(*declared);
-        QVariant defaultValue;
-        if (!parsed || ConvertValue(*parsed, property, &FRoot, defaultValue))
+        // A declared default that does not read as the property's value is no default.
+        try {
+            return FormatValue(ConvertValue(ParseValueText(*declared), property, &FRoot), property)
+                   == text;
+        } catch (const Exception&) {
             return false;
-        return FormatValue(defaultValue, property) == text;
+        }
     }
 
     TComponent& FRoot;

@@ -5,8 +5,8 @@
 // canvas call it makes. See --help.
 
 #include "render.h"
+#include <zel/exception.h>
 #include <zel/paintthreads.h>
-#include <zel/sysutils.h>
 
 #include <QApplication>
 #include <QTextStream>

@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: The Zel Components authors
 // SPDX-License-Identifier: MIT
 
-// cxx17-consumer: a program of a C++17 project that includes the components' headers, which use
-// C++20; it prints the language version it was compiled as and the package's version.
+// cxx17-consumer: a program of a C++17 project that includes the components' headers; it prints
+// the language version it was compiled as and the package's version.
 
 #include <zel/zelcomponents_version.h>
-#include <zel/zelgrad.h>
 #include <zel/zelgradientwidget.h>
+#include <zel/zelgradpainter.h>
 
 #include <cstdio>
 

@@ -332,7 +332,10 @@ private slots:
             QCOMPARE(tree->Properties.size(), size_t(1));
             inDescription = tree->Properties.front().Value;
         } catch (const EParserError&) {}
-        const std::optional<TFormValue> alone = ParseValueText(text);
+        std::optional<TFormValue> alone;
+        try {
+            alone = ParseValueText(text);
+        } catch (const EParserError&) {}
         QCOMPARE(inDescription.has_value(), accepted);
         QCOMPARE(alone.has_value(), accepted);
         if (accepted)

@@ -4,9 +4,9 @@
 #include "sixbytereal.h"
 
 #include "sixbytereal_p.h"
+#include <zel/exception.h>
 #include <zel/private/exactsum_p.h>
 #include <zel/private/extendedparts_p.h>
-#include <zel/sysutils.h>
 
 #include <QByteArray>
 #include <QDebug>

@@ -3,14 +3,12 @@
 
 #include "sysutils.h"
 
-#include "characters_p.h"
+#include <zel/private/characters_p.h>
 
 #include <array>
 #include <utility>
 
 namespace zel {
-
-Exception::Exception(QString message) : FMessage(std::move(message)), FWhat(FMessage.toUtf8()) {}
 
 namespace {
 struct IoMessage {

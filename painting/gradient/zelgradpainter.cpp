@@ -3,8 +3,8 @@
 
 #include "zelgradpainter.h"
 
-#include "sixbytereal_p.h"
 #include <zel/graphics.h>
+#include <zel/private/sixbytereal_p.h>
 
 #include <algorithm>
 #include <array>

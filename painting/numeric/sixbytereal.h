@@ -9,7 +9,6 @@
 #include <zel/zelpainting_export.h>
 
 #include <array>
-#include <bit>
 #include <cstdint>
 
 class QDebug;
@@ -51,12 +50,12 @@ public:
             return {};
         const bool negative = value < 0;
         const uint32_t magnitude = negative ? 0u - uint32_t(value) : uint32_t(value);
-        const int top = 31 - std::countl_zero(magnitude);
+        const int top = 31 - detail::LeadingZeros(magnitude);
         return FromParts(negative, uint8_t(kBias + top), uint64_t(magnitude) << (39 - top));
     }
 
     /// Rounds the 64-bit significand to 40 bits on its first dropped bit alone (ties away from
-    /// zero); magnitudes below 2^-128 become zero. Throws EOverflow (sysutils.h) when the result
+    /// zero); magnitudes below 2^-128 become zero. Throws EOverflow (exception.h) when the result
     /// would reach 2^127, for infinities and for NaNs.
     static SixByteReal FromExtended(const Extended& value);
 
@@ -89,7 +88,15 @@ public:
     }
 
     /// Same six bytes; only a zero read with FromBytes can have other bytes than 00 00 00 00 00 00.
-    friend constexpr bool operator==(const SixByteReal&, const SixByteReal&) = default;
+    friend constexpr bool operator==(const SixByteReal& a, const SixByteReal& b)
+    {
+        return a.FBits == b.FBits;
+    }
+    /// Other bytes.
+    friend constexpr bool operator!=(const SixByteReal& a, const SixByteReal& b)
+    {
+        return !(a == b);
+    }
 
 private:
     uint64_t FBits = 0;  ///< the six bytes read as a little-endian 48-bit number

@@ -38,7 +38,16 @@ Q_ENUM_NS(TZelGradDirection)
 }  // namespace zelgrad
 
 using zelgrad::TZelGradDirection;
-using enum zelgrad::TZelGradDirection;
+// The enumerators one by one, as C++17 has no using enum.
+using zelgrad::gdDiag1Middle;
+using zelgrad::gdDiag2Middle;
+using zelgrad::gdEllipse;
+using zelgrad::gdHorizMiddle;
+using zelgrad::gdRightLeft;
+using zelgrad::gdUpDown;
+using zelgrad::gdUpLeftDownRight;
+using zelgrad::gdUpRightDownLeft;
+using zelgrad::gdVertMiddle;
 
 /// Paints the gradient of these colours in this style over (0, 0, width, height) of the canvas:
 /// what a TZelGrad of that size paints. Every paint recomputes the whole run from the colours, the

@@ -5,10 +5,10 @@
 // cases, plus randomised runs against a slow reference that works in plain integers.
 
 #include "onepointthree.h"
+#include <zel/exception.h>
 #include <zel/private/integers_p.h>
 #include <zel/private/sixbytereal_p.h>
 #include <zel/sixbytereal.h>
-#include <zel/sysutils.h>
 
 #include <QDebug>
 #include <QTest>

@@ -44,9 +44,16 @@ Q_ENUM_NS(TZel3DEffect)
 using zelverlbl::TZel3DEffect;
 using zelverlbl::TZelDirection;
 using zelverlbl::TZelShadowDirection;
-using enum zelverlbl::TZelDirection;
-using enum zelverlbl::TZelShadowDirection;
-using enum zelverlbl::TZel3DEffect;
+// The enumerators one by one, as C++17 has no using enum.
+using zelverlbl::drBackward;
+using zelverlbl::drDown;
+using zelverlbl::drForward;
+using zelverlbl::drUp;
+using zelverlbl::efLowered;
+using zelverlbl::efNormal;
+using zelverlbl::efRaised;
+using zelverlbl::sdLeft;
+using zelverlbl::sdRight;
 
 /// What the label's painting reads: its own properties and what it uses of its base.
 struct ZEL_PAINTING_EXPORT TZelVertLabelLook {
@@ -66,7 +73,14 @@ struct ZEL_PAINTING_EXPORT TZelVertLabelLook {
 struct ZEL_PAINTING_EXPORT TZelVertLabelExtent {
     int Width = 0;   ///< in pixels
     int Height = 0;  ///< in pixels
-    friend bool operator==(const TZelVertLabelExtent&, const TZelVertLabelExtent&) = default;
+    friend bool operator==(const TZelVertLabelExtent& a, const TZelVertLabelExtent& b)
+    {
+        return a.Width == b.Width && a.Height == b.Height;
+    }
+    friend bool operator!=(const TZelVertLabelExtent& a, const TZelVertLabelExtent& b)
+    {
+        return !(a == b);
+    }
 };
 
 /// Where the label's passes fall, as a face of the component that sizes itself to them places
@@ -74,7 +88,14 @@ struct ZEL_PAINTING_EXPORT TZelVertLabelExtent {
 struct ZEL_PAINTING_EXPORT TZelVertLabelRoom {
     QPoint Origin;  ///< where the painter's (0, 0) goes so that no pass begins left of or above it
     QSize Size;     ///< holds the label's own extent and every pass drawn from Origin
-    friend bool operator==(const TZelVertLabelRoom&, const TZelVertLabelRoom&) = default;
+    friend bool operator==(const TZelVertLabelRoom& a, const TZelVertLabelRoom& b)
+    {
+        return a.Origin == b.Origin && a.Size == b.Size;
+    }
+    friend bool operator!=(const TZelVertLabelRoom& a, const TZelVertLabelRoom& b)
+    {
+        return !(a == b);
+    }
 };
 
 /// The values the label's Qt faces (the widget, the Qt Quick item) take, each clamped to its range

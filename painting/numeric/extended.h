@@ -8,13 +8,21 @@
 
 #include <zel/zelpainting_export.h>
 
-#include <bit>
 #include <climits>
 #include <cstdint>
 
 class QDebug;
 
 namespace zel {
+
+namespace detail {
+/// The number of zero bits above a value's leading 1 (std::countl_zero of C++20); 64 or 32 for
+/// zero. The headers ask no more than C++17 of the code that includes them.
+///@{
+constexpr int LeadingZeros(uint64_t value) { return value == 0 ? 64 : __builtin_clzll(value); }
+constexpr int LeadingZeros(uint32_t value) { return value == 0 ? 32 : __builtin_clz(value); }
+///@}
+}  // namespace detail
 
 /// An 80-bit extended value: sign, 15-bit exponent biased by 16383 and a 64-bit significand whose
 /// top bit is the explicit integer bit. Arithmetic rounds to 64 bits, nearest, ties to even;
@@ -67,7 +75,13 @@ public:
     }
 
     /// Same encoding, not a numeric comparison: +0 and -0 differ, a NaN equals its own bits.
-    friend constexpr bool operator==(const Extended&, const Extended&) = default;
+    friend constexpr bool operator==(const Extended& a, const Extended& b)
+    {
+        return a.FNegative == b.FNegative && a.FBiasedExponent == b.FBiasedExponent
+               && a.FSignificand == b.FSignificand;
+    }
+    /// Another encoding.
+    friend constexpr bool operator!=(const Extended& a, const Extended& b) { return !(a == b); }
 
 private:
     /// magnitude × 2^power, which must lie in the normal range; magnitude 0 gives a signed zero.
@@ -75,7 +89,7 @@ private:
     {
         if (magnitude == 0)
             return FromParts(negative, 0, 0);
-        const int shift = std::countl_zero(magnitude);
+        const int shift = detail::LeadingZeros(magnitude);
         return FromParts(negative, uint16_t(kBias + 63 - shift + power), magnitude << shift);
     }
 
