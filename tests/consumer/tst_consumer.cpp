@@ -52,6 +52,14 @@ bool Run(const QString& program, const QStringList& arguments, QString* output =
     return ok;
 }
 
+// A tool whose output is read, in its untranslated form whatever the locale.
+QProcessEnvironment UntranslatedEnvironment()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+    return environment;
+}
+
 // An inner project is configured with this build's compiler, generator and flags.
 QStringList ConfigureArguments(const QString& source, const QString& build, const QString& prefix)
 {
@@ -94,7 +102,7 @@ QMap<QString, QString> LoadedLibraries(const QString& file)
 {
     QString output;
     QMap<QString, QString> libraries;
-    if (!Run(QStringLiteral("ldd"), {file}, &output))
+    if (!Run(QStringLiteral("ldd"), {file}, &output, UntranslatedEnvironment()))
         return libraries;
     const QRegularExpression line(QStringLiteral("^\\s*(\\S+) => (\\S+)"));
     for (const QString& text : output.split(u'\n'))
@@ -278,7 +286,7 @@ void TestConsumer::installsLibrariesHeadersPackageAndPlugin()
         QString dynamic;
         QVERIFY(Run(QStringLiteral("readelf"),
                     {QStringLiteral("-d"), prefix.filePath(lib + u'/' + expected.first())},
-                    &dynamic));
+                    &dynamic, UntranslatedEnvironment()));
         QVERIFY2(dynamic.contains(QStringLiteral("Library soname: [%1]").arg(expected.at(1))),
                  name);
     }
