@@ -10,6 +10,7 @@
 #include "mainform.h"
 #include "order.h"
 #include "programapplication.h"
+#include "requiredfaces.h"
 #include <zel/classregistry.h>
 #include <zel/formwriter.h>
 #include <zel/messagebox.h>
@@ -328,6 +329,8 @@ private slots:
     // the size the stored form holds and both stand whole inside the window.
     void labelsKeepTheStoredSizeAndFit()
     {
+        // The labels' widths are those of the forms' Bookman as its alias draws it.
+        ZEL_REQUIRE_FACES(test::kBookmanDemi);
         TForm1 form(nullptr);
         form.Show();
         QVERIFY(QTest::qWaitForWindowExposed(PeerOf(form)));

@@ -9,6 +9,7 @@
 
 #include "filecontents.h"
 #include "picturediff.h"
+#include "requiredfaces.h"
 #include <zel/Zelverlbl.h>
 #include <zel/paintercanvas.h>
 #include <zel/zelgrad.h>
@@ -407,6 +408,8 @@ void TestConsumer::layoutExampleShowsTheComponentsPictures_data()
 
 void TestConsumer::layoutExampleShowsTheComponentsPictures()
 {
+    // The examples' label is set in DejaVu Sans bold.
+    ZEL_REQUIRE_FACES(test::kDejaVuSansBold);
     QFETCH(QString, picture);
     QFETCH(QString, places);
     const QImage window = SavedPicture(m_work.filePath(picture));
@@ -717,6 +720,8 @@ void TestConsumer::designerLoadsThePluginFromThePrefix()
 #ifdef ZEL_QUICK_MODULE
 void TestConsumer::quickExampleShowsTheItemsOfTheInstalledModule()
 {
+    // The example's label is set in DejaVu Sans bold.
+    ZEL_REQUIRE_FACES(test::kDejaVuSansBold);
     const QString qml = QDir(m_prefix).filePath(QStringLiteral(ZEL_INSTALL_QMLDIR));
     const QString plugin = qml + QStringLiteral("/Zel/Components/libzelquickplugin.so");
     for (const char* file : {"qmldir", "zelquickplugin.qmltypes"})
