@@ -19,6 +19,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QDialog>
+#include <QFile>
 #include <QIcon>
 #include <QImage>
 #include <QMetaEnum>
@@ -27,6 +28,7 @@
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QTabBar>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
@@ -876,6 +878,63 @@ private slots:
         QCOMPARE(program.exitCode(), exitCode);
         QVERIFY2(QRegularExpression(out).match(printed).hasMatch(), qPrintable(printed));
         QVERIFY2(QRegularExpression(err).match(errors).hasMatch(), qPrintable(errors));
+#endif
+    }
+
+    // On a machine without any face every text would be empty boxes, the error boxes' too: the
+    // program says so on the terminal at start, with what to install; where there is a face it
+    // says nothing of fonts.
+    void saysWhenNoFontIsInstalled_data()
+    {
+        QTest::addColumn<bool>("fonts");
+        QTest::newRow("no font") << false;
+        QTest::newRow("the machine's fonts") << true;
+    }
+
+    void saysWhenNoFontIsInstalled()
+    {
+#ifndef ZEL_DEMO_PATH
+        QSKIP("the program is not built");
+#else
+        QFETCH(bool, fonts);
+        if (fonts)
+            ZEL_REQUIRE_FACES(test::kAnyFace);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.insert(QStringLiteral("LSAN_OPTIONS"),
+                           QStringLiteral("suppressions=%1/tests/support/lsan-system.supp")
+                               .arg(qEnvironmentVariable("ZEL_SOURCE_DIR")));
+        if (!fonts) {
+            // A font configuration that offers no folder of faces.
+            const QString configuration = folder.filePath(QStringLiteral("fonts.conf"));
+            QFile file(configuration);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QStringLiteral("<?xml version=\"1.0\"?>\n<fontconfig><cachedir>%1</cachedir>"
+                                      "</fontconfig>\n")
+                           .arg(folder.filePath(QStringLiteral("cache")))
+                           .toUtf8());
+            file.close();
+            environment.insert(QStringLiteral("FONTCONFIG_FILE"), configuration);
+        }
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        // The warning about the argument comes once the windowing system is open.
+        program.start(QStringLiteral(ZEL_DEMO_PATH), {QStringLiteral("--frobnicate")});
+        QVERIFY(program.waitForStarted());
+        QByteArray errors;
+        QTRY_VERIFY_WITH_TIMEOUT((errors += program.readAllStandardError()).contains("ignoring"),
+                                 20000);
+        program.kill();
+        program.waitForFinished();
+        const QRegularExpression warning(
+            QStringLiteral("(^|\n)zeldemo: No font is installed: every text will show as empty "
+                           "boxes\\. Install the faces the windows are drawn with: sudo apt-get "
+                           "install fonts-urw-base35 fonts-liberation fonts-dejavu-core\n"));
+        QVERIFY2(warning.match(QString::fromLocal8Bit(errors)).hasMatch() == !fonts,
+                 errors.constData());
+        QCOMPARE(errors.contains("font"), !fonts);
 #endif
     }
 
