@@ -834,6 +834,34 @@ private slots:
         QTest::newRow("unknown arguments")
             << QStringList{"--frobnicate", "-z", "file.txt"} << true << -1 << "^$"
             << "(^|\n)zeldemo: ignoring --frobnicate -z file\\.txt \\(see zeldemo --help\\)\n";
+        // Qt's own options are Qt's, with their values: never read as the program's one-letter
+        // options (-reverse is no -r -e -v ...), never warned of as ignored.
+        const QString onlyFrobnicate =
+            QStringLiteral("(^|\n)zeldemo: ignoring --frobnicate \\(see zeldemo --help\\)\n");
+        QTest::newRow("-reverse") << QStringList{"-reverse", "--frobnicate"} << true << -1 << "^$"
+                                  << onlyFrobnicate;
+        QTest::newRow("-stylesheet") << QStringList{"-stylesheet", "/dev/null", "--frobnicate"}
+                                     << true << -1 << "^$" << onlyFrobnicate;
+        QTest::newRow("-platformtheme")
+            << QStringList{"-platformtheme", "zel-no-such-theme", "--frobnicate"} << true << -1
+            << "^$" << onlyFrobnicate;
+        QTest::newRow("-platformpluginpath")
+            << QStringList{"-platformpluginpath", "/nonexistent", "--frobnicate"} << true << -1
+            << "^$" << onlyFrobnicate;
+        QTest::newRow("--style=") << QStringList{"--style=fusion", "--frobnicate"} << true << -1
+                                  << "^$" << onlyFrobnicate;
+        QTest::newRow("a value that looks like an option")
+            << QStringList{"-qwindowtitle", "-v", "--frobnicate"} << true << -1 << "^$"
+            << onlyFrobnicate;
+        // An option of the X11 platform is the offscreen platform's to ignore, not the version.
+        QTest::newRow("-visual, offscreen")
+            << QStringList{"-visual", "--frobnicate"} << true << -1 << "^$"
+            << "(^|\n)zeldemo: ignoring -visual --frobnicate \\(see zeldemo --help\\)\n";
+        QTest::newRow("-reverse, no display")
+            << QStringList{"-reverse"} << false << 1 << "^$" << noDisplay;
+        QTest::newRow("-version") << QStringList{"-version"} << false << 0
+                                  << "^zeldemo 1\\.0\\.0\n$"
+                                  << "^$";
     }
 
     void commandLine()
