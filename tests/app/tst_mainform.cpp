@@ -20,12 +20,15 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
+#include <QHash>
 #include <QIcon>
 #include <QImage>
 #include <QMetaEnum>
+#include <QPalette>
 #include <QProcess>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -33,6 +36,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <optional>
 
@@ -163,6 +167,38 @@ std::unique_ptr<TForm> OpenWindow(const QString& which)
     return std::make_unique<TfrmOrder>(nullptr);
 }
 
+// The contrast of black text on a colour, as accessibility guidelines reckon it: 21:1 on white,
+// 1:1 on black.
+qreal ContrastWithBlack(QRgb colour)
+{
+    const auto linear = [](int channel) {
+        const qreal c = channel / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    const qreal luminance = 0.2126 * linear(qRed(colour)) + 0.7152 * linear(qGreen(colour))
+                            + 0.0722 * linear(qBlue(colour));
+    return (luminance + 0.05) / 0.05;
+}
+
+// The colour that covers most of an area of a picture: what a control's text stands on.
+QRgb MostCommonColour(const QImage& picture, const QRect& area)
+{
+    QHash<QRgb, int> counts;
+    const qreal ratio = picture.devicePixelRatio();
+    const QRect pixels = QRect(area.topLeft() * ratio, area.size() * ratio) & picture.rect();
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+        for (int x = pixels.left(); x <= pixels.right(); ++x)
+            ++counts[picture.pixel(x, y)];
+    QRgb common = 0;
+    int most = -1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > most) {
+            common = it.key();
+            most = it.value();
+        }
+    return common;
+}
+
 }  // namespace
 
 Q_DECLARE_METATYPE(ScrollAttempt)
@@ -173,6 +209,14 @@ class TestMainForm : public QObject {
 private slots:
     void initTestCase()
     {
+        // Before any window is made: the palette the desktop gives the program, every colour
+        // of it set, so that setting it again sets those colours.
+        const QPalette desktops = QApplication::palette();
+        for (int group = 0; group < QPalette::NColorGroups; ++group)
+            for (int role = 0; role < QPalette::NColorRoles; ++role)
+                m_desktopPalette.setColor(
+                    QPalette::ColorGroup(group), QPalette::ColorRole(role),
+                    desktops.color(QPalette::ColorGroup(group), QPalette::ColorRole(role)));
         InitDemo();
         // Registered under the class's name, so that the stored form creates the counting
         // gradient control in place of the plain one.
@@ -1156,6 +1200,77 @@ private slots:
                  qPrintable(boxes[0].Text));
     }
 
+    // The forms fix their texts' colour to black and stand them on the system colours: those
+    // come from the light palette the forms were designed on, also on a desktop whose palette is
+    // dark, so that every stored text keeps its contrast (some 18:1 on the light faces, 2:1 on a
+    // dark desktop's greys). With a dark palette given to the program before its windows are
+    // made, and with the desktop's own (CTest runs this with a platform theme's dark palette).
+    void storedTextsKeepTheirContrastOnADarkDesktop_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("controls");
+        QTest::addColumn<bool>("desktops");  // the desktop's palette, else one the program is given
+        const QStringList demoPage{"TabbedNotebook1", "GroupBox1",     "rgbStyle",
+                                   "Button1",         "GroupBox2",     "Label1",
+                                   "Label2",          "ZelVertLabel1", "ZelVertLabel2"};
+        const QStringList orderingPage{"TabbedNotebook1", "memInfo", "Button2"};
+        const QStringList orderForm{"memOrder", "Button1", "Button2"};
+        for (const bool desktops : {false, true}) {
+            const char* palette = desktops ? "desktop's palette" : "palette given";
+            QTest::addRow("main window, demo page, %s", palette)
+                << "main window" << 0 << demoPage << desktops;
+            QTest::addRow("main window, ordering page, %s", palette)
+                << "main window" << 1 << orderingPage << desktops;
+            QTest::addRow("order form, %s", palette) << "order form" << 0 << orderForm << desktops;
+        }
+    }
+
+    void storedTextsKeepTheirContrastOnADarkDesktop()
+    {
+        QFETCH(QString, window);
+        QFETCH(int, page);
+        QFETCH(QStringList, controls);
+        QFETCH(bool, desktops);
+        const auto dark = [](const QPalette& palette) {
+            return qGray(palette.color(QPalette::Window).rgb()) < 128;
+        };
+        const QPalette darkPalette =
+            desktops ? m_desktopPalette : QPalette(QColor(0x42, 0x42, 0x45));
+        if (desktops && !dark(darkPalette)) {
+            if (qEnvironmentVariableIsSet("QT_QPA_PLATFORMTHEME"))
+                QFAIL("the platform theme gave no dark palette: is it installed?");
+            QSKIP("the desktop's palette is light here; a dark one is run through ctest");
+        }
+        QVERIFY(dark(darkPalette));
+        const QPalette before = QApplication::palette();
+        QApplication::setPalette(darkPalette);
+        const auto restore = qScopeGuard([&] { QApplication::setPalette(before); });
+        const std::unique_ptr<TForm> form = OpenWindow(window);
+        if (auto* notebook = qobject_cast<TTabbedNotebook*>(form->FindComponent("TabbedNotebook1")))
+            notebook->SetPageIndex(page);
+        form->Show();
+        QVERIFY(QTest::qWaitForWindowExposed(PeerOf(*form)));
+        QWidget* client = ClientWidgetOf(*form);
+        const QImage picture = client->grab().toImage();
+        QStringList faint;
+        for (const QString& name : controls) {
+            auto* control = qobject_cast<TControl*>(form->FindComponent(name));
+            QVERIFY2(control, qPrintable(name));
+            QWidget* widget = qobject_cast<TTabbedNotebook*>(control)
+                                  ? PeerOf(*control)->findChild<QTabBar*>()
+                                  : PeerOf(*control);
+            const QRect area(widget->mapTo(client, QPoint(0, 0)), widget->size());
+            const QRgb ground = MostCommonColour(picture, area);
+            const qreal contrast = ContrastWithBlack(ground);
+            if (contrast < 7)
+                faint << QStringLiteral("%1 on %2 at %3:1")
+                             .arg(name, QColor(ground).name())
+                             .arg(contrast, 0, 'f', 1);
+        }
+        QVERIFY2(faint.isEmpty(), qPrintable(faint.join(QStringLiteral("; "))));
+    }
+
     // The program's windows carry its icon resource, one 32 x 32 picture; it is set before the
     // main form is read, so a broken form ends the run right after.
     void windowsCarryTheProgramsIcon()
@@ -1172,6 +1287,9 @@ private slots:
         QCOMPARE(icon.pixmap(QSize(32, 32)).toImage().convertToFormat(QImage::Format_ARGB32),
                  expected.convertToFormat(QImage::Format_ARGB32));
     }
+
+private:
+    QPalette m_desktopPalette;
 };
 
 QTEST_MAIN(TestMainForm)
