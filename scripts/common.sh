@@ -35,6 +35,44 @@ ZEL_RELEASE_PACKAGES=(dpkg-dev file lintian desktop-file-utils appstream abigail
                       qml6-module-qtquick-layouts qml6-module-qtquick-controls
                       qml6-module-qtquick-templates qml6-module-qtqml-workerscript)
 
+# Fonts that desktops often have beyond the test packages, each of which once changed what a test
+# saw (another sans-serif and fixed-pitch face, other metrics); scripts/font-sets offers them to
+# the tests without installing them.
+ZEL_EXTRA_FONT_PACKAGES=(fonts-noto-core fonts-noto-mono fonts-freefont-ttf)
+
+# zel_font_folders PACKAGE...: the folders holding the faces of installed packages, one a line.
+zel_font_folders() {
+    local package
+    for package in "$@"; do
+        dpkg -L "$package" 2>/dev/null
+    done | grep -E '\.(ttf|otf|ttc|pfb|pfa|t1)$' | xargs -r -n1 dirname | sort -u
+}
+
+# zel_fontconfig_file FILE CACHE [--machine] [FOLDER...]: writes a font configuration that offers
+# the faces of the folders (and with --machine the machine's own) with the machine's rules and
+# aliases, for FONTCONFIG_FILE.
+zel_fontconfig_file() {
+    local file=$1 cache=$2
+    shift 2
+    {
+        echo '<?xml version="1.0"?>'
+        echo '<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">'
+        echo '<fontconfig>'
+        if [ "${1:-}" = --machine ]; then
+            shift
+            echo '  <include ignore_missing="yes">/etc/fonts/fonts.conf</include>'
+        else
+            echo '  <include ignore_missing="yes">/etc/fonts/conf.d</include>'
+        fi
+        local folder
+        for folder in "$@"; do
+            echo "  <dir>$folder</dir>"
+        done
+        echo "  <cachedir>$cache</cachedir>"
+        echo '</fontconfig>'
+    } >"$file"
+}
+
 zel_missing_packages() {
     local package
     for package in "$@"; do
