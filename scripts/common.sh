@@ -35,6 +35,9 @@ ZEL_RELEASE_PACKAGES=(dpkg-dev file lintian desktop-file-utils appstream abigail
                       qml6-module-qtquick-layouts qml6-module-qtquick-controls
                       qml6-module-qtquick-templates qml6-module-qtqml-workerscript)
 
+# What fuzzing the form reader needs (scripts/fuzz): clang and its fuzzer runtime.
+ZEL_FUZZ_PACKAGES=(clang libclang-rt-14-dev)
+
 # Fonts that desktops often have beyond the test packages, each of which once changed what a test
 # saw (another sans-serif and fixed-pitch face, other metrics); scripts/font-sets offers them to
 # the tests without installing them.
