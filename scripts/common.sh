@@ -20,8 +20,9 @@ ZEL_BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-
 # viewer; PyQt6's form tools (uic.loadUi, pyuic6) and its QML and Qt Quick modules for the tests
 # of the Python package; every locale, for the tests that print in other languages on purpose;
 # the faces tests draw with beyond the forms' (DejaVu Sans Oblique, which fonts-dejavu-core
-# lacks; tests/support/requiredfaces.h); a platform theme that gives a desktop's dark palette.
-ZEL_TEST_PACKAGES=(poppler-utils cups cups-client xvfb xdotool libqt6opengl6-dev designer-qt6
+# lacks; tests/support/requiredfaces.h); a platform theme that gives a desktop's dark palette;
+# the clipboard reader that the random input reads typed text back with.
+ZEL_TEST_PACKAGES=(poppler-utils cups cups-client xvfb xdotool xclip libqt6opengl6-dev designer-qt6
                    pkgconf python3 qml6-module-qtquick-window qml6-module-qtquick-layouts
                    qml6-module-qtquick-controls qml6-module-qtquick-templates
                    qml6-module-qtqml-workerscript qml-qt6 pyqt6-dev-tools python3-pyqt6.qtquick
