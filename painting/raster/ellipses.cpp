@@ -138,7 +138,7 @@ void PaintEllipses(std::span<const ShapeList::Shape> shapes, const Area& area, R
     scratch.EllipseSpans.resize(walks.size());
     scratch.RunBound.resize(2 * walks.size());
     scratch.RunPixel.resize(2 * walks.size());
-    static const RowsPainter paint = detail::ChosenVersion(PaintRowsPlain, PaintRowsWide);
+    const RowsPainter paint = detail::ChosenVersion(PaintRowsPlain, PaintRowsWide);
     paint(walks, top, bottom, area, sink, scratch);
 }
 
