@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <span>
 #include <vector>
 
 namespace zel::raster {
@@ -113,5 +114,25 @@ private:
     std::vector<uint32_t> FPixels;
     std::vector<uint8_t> FCovered;
 };
+
+// Writes one row of spans painted in order, the later over the earlier, where they do not share
+// a pixel: painted into the row buffer, and what they reached copied.
+inline void WriteOverlapping(std::span<const Span> spans, RowOut& out, RowBuffer& buffer,
+                             const Area& area)
+{
+    int64_t left = area.Right;
+    int64_t right = area.Left;
+    for (const Span& s : spans) {
+        left = std::min(left, std::max(s.First, area.Left));
+        right = std::max(right, std::min(s.End, area.Right));
+    }
+    if (left >= right)
+        return;
+    buffer.Reset(left, right);
+    for (const Span& s : spans)
+        buffer.Fill(std::max(s.First, left), std::min(s.End, right), s.Pixel);
+    buffer.ForEachCoveredRun(
+        [&](int64_t from, int64_t to) { out.Copy(from, buffer.At(from), to - from); });
+}
 
 }  // namespace zel::raster
