@@ -22,6 +22,9 @@ struct Span {
     uint32_t Pixel;
 };
 
+// Sets count pixels from to on to those from from on, which lie apart from them.
+void CopyRun(uint32_t* to, const uint32_t* from, int64_t count);
+
 // What one row of the paint is written through: the sink's memory for the row when it lends
 // it, else the sink's spans. Spans are clipped to the area here.
 class RowOut {
@@ -56,7 +59,7 @@ public:
         if (count <= 0)
             return;
         if (FMemory)
-            std::memcpy(FMemory + (left - FArea.Left), pixels, size_t(count) * sizeof(uint32_t));
+            CopyRun(FMemory + (left - FArea.Left), pixels, count);
         else
             FSink.Copy(FY, left, pixels, count);
     }
