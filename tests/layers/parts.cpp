@@ -59,9 +59,10 @@ QList<Part> MapOfParts()
          {QStringLiteral("widgets/")},
          {"gradient", "vertlabel", "canvas"},
          QStringLiteral("Zel::Widgets")},
+        // The plugin's words come from the painting core's catalogue.
         {QStringLiteral("designer"),
          {QStringLiteral("widgets/designer/")},
-         {"widgets"},
+         {"widgets", "canvas"},
          QStringLiteral("Zel::DesignerPlugin")},
         {QStringLiteral("quick"),
          {QStringLiteral("quick/")},
