@@ -667,6 +667,10 @@ lässt. Braucht eine Anzeige.</translation>
         <source>Application Error</source>
         <translation>Anwendungsfehler</translation>
     </message>
+    <message>
+        <source>%1: No font is installed: every text will show as empty boxes. Install the faces the windows are drawn with: sudo apt-get install fonts-urw-base35 fonts-liberation fonts-dejavu-core</source>
+        <translation>%1: Es ist keine Schrift installiert: Jeder Text erscheint als leere Kästchen. Installieren Sie die Schriften, mit denen die Fenster gezeichnet werden: sudo apt-get install fonts-urw-base35 fonts-liberation fonts-dejavu-core</translation>
+    </message>
 </context>
 <context>
     <name>toolkit/streaming</name>
