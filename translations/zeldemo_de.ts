@@ -419,7 +419,7 @@ lässt. Braucht eine Anzeige.</translation>
     </message>
     <message>
         <source>zeldemo: ignoring %1 (see zeldemo --help)</source>
-        <translation>zeldemo: %1 wird nicht beachtet (siehe zeldemo --help)</translation>
+        <translation>zeldemo: nicht beachtet: %1 (siehe zeldemo --help)</translation>
     </message>
     <message>
         <source>%1 - Printing</source>
@@ -748,7 +748,7 @@ lässt. Braucht eine Anzeige.</translation>
     </message>
     <message>
         <source>expected a string or &apos;)&apos;</source>
-        <translation>Zeichenkette oder &apos;)&apos; erwartet</translation>
+        <translation>eine Zeichenkette oder &apos;)&apos; erwartet</translation>
     </message>
     <message>
         <source>more than %1 items in one list</source>
