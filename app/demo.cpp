@@ -5,6 +5,7 @@
 
 #include "mainform.h"
 #include <zel/classregistry.h>
+#include <zel/programtranslations.h>
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -44,13 +45,14 @@ constexpr std::array kQtOptionsWithValue{"platform",
 struct CommandLine {
     QCommandLineParser Parser;
     QCommandLineOption Help{{QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("?")},
-                            QStringLiteral("Displays this help.")};
+                            QCoreApplication::translate("app", "Displays this help.")};
     QCommandLineOption Version{{QStringLiteral("v"), QStringLiteral("version")},
-                               QStringLiteral("Displays the version.")};
+                               QCoreApplication::translate("app", "Displays the version.")};
 
     explicit CommandLine(const QStringList& arguments)
     {
-        Parser.setApplicationDescription(QStringLiteral(
+        Parser.setApplicationDescription(QCoreApplication::translate(
+            "app",
             "Demonstrates the Zel components: a gradient in nine styles with colours of your\n"
             "choice, two vertical labels, and an order form that prints. Needs a display."));
         // Qt's own options are single-dash words (-reverse, -stylesheet): read as one option
@@ -89,7 +91,10 @@ std::optional<int> AnswerCommandLine(int argc, char** argv)
         // opens no windowing system.
         int coreArgc = 1;
         const QCoreApplication core(coreArgc, argv);
-        std::fputs(qPrintable(line.Parser.helpText()), stdout);
+        // In the user's language, which needs the application object.
+        InstallProgramTranslations();
+        const CommandLine translated(ArgumentsOf(argc, argv));
+        std::fputs(qPrintable(translated.Parser.helpText()), stdout);
         return 0;
     }
     if (line.Parser.isSet(line.Version)) {
@@ -105,8 +110,10 @@ void WarnAboutIgnoredArguments(int argc, char** argv)
     // own out of the command line, so whatever is left is ignored.
     const QStringList ignored = ArgumentsOf(argc, argv).mid(1);
     if (!ignored.isEmpty())
-        std::fprintf(stderr, "zeldemo: ignoring %s (see zeldemo --help)\n",
-                     qPrintable(ignored.join(QLatin1Char(' '))));
+        std::fprintf(stderr, "%s\n",
+                     qPrintable(QCoreApplication::translate(
+                                    "app", "zeldemo: ignoring %1 (see zeldemo --help)")
+                                    .arg(ignored.join(QLatin1Char(' ')))));
 }
 
 void InitDemo()

@@ -8,10 +8,13 @@ ZEL_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 # What building and running the demo needs; qt6-tools-dev for the Qt Designer plugin,
 # qt6-declarative-dev and Qt Quick's QML module for the QML module Zel.Components; Python's
-# headers, PyQt6 with its .sip files and SIP's build tools for the Python package zel.
+# headers, PyQt6 with its .sip files and SIP's build tools for the Python package zel; Qt's
+# translation tools for the catalogues, and Qt's own translations, which the demo loads for the
+# user's language (its dialogs' and boxes' texts).
 ZEL_BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev qt6-tools-dev
                     qt6-declarative-dev qml6-module-qtquick
                     python3-dev python3-pyqt6 pyqt6-dev sip-tools python3-pyqtbuild
+                    qt6-l10n-tools qt6-translations-l10n
                     fonts-urw-base35 fonts-liberation fonts-dejavu-core)
 # What the tests need beyond that: PDF text extraction, a private printing service, an X server
 # of their own for the end-to-end test, Qt's form loader (which needs Qt OpenGL's files), what a

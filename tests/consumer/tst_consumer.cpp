@@ -217,6 +217,7 @@ private slots:
     void layoutExampleShowsTheComponentsPictures();
     void cxx17ProjectBuildsAgainstThePackage();
     void installedHeadersCompileAloneAsCxx17();
+    void translationsAreFoundWhereThePackageSays();
     void widgetsOnlyProgramLoadsNeitherToolkitNorPrintSupport();
     void pkgConfigBuildsAWidgetsProgram();
 #if ZEL_SHARED_LIBS && ZEL_DESIGNER_PLUGIN
@@ -578,6 +579,18 @@ void TestConsumer::cxx17ProjectBuildsAgainstThePackage()
     QString output;
     QVERIFY(Run(QDir(build).filePath(QStringLiteral("cxx17-consumer")), {}, &output));
     QCOMPARE(output, QStringLiteral("__cplusplus 201703 version 1.0.0\n"));
+}
+
+// A program loads the components' catalogue from the folder the package names, as it loads Qt's,
+// or through the painting core, which also finds the catalogues built into it.
+void TestConsumer::translationsAreFoundWhereThePackageSays()
+{
+    const QString build = m_work.filePath(QStringLiteral("consumer"));
+    QVERIFY(Run(kCMake, ConfigureArguments(QStringLiteral(ZEL_CONSUMER_PROJECT), build, m_prefix)));
+    QVERIFY(Build(build));
+    QString output;
+    QVERIFY(Run(QDir(build).filePath(QStringLiteral("translations-consumer")), {}, &output));
+    QCOMPARE(output, QStringLiteral("Gleitkommaüberlauf|Gleitkommaüberlauf\n"));
 }
 
 void TestConsumer::installedHeadersCompileAloneAsCxx17()

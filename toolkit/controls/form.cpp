@@ -12,6 +12,7 @@
 #include <zel/sysutils.h>
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QFile>
 #include <QGuiApplication>
@@ -108,7 +109,9 @@ void TForm::ReadFormResource(const QString& resourceName)
 {
     QFile file(QStringLiteral(":/") + resourceName);
     if (!file.open(QIODevice::ReadOnly))
-        throw EReadError(resourceName, 0, QStringLiteral("the form description is missing"));
+        throw EReadError(
+            resourceName, 0,
+            QCoreApplication::translate("toolkit/controls", "the form description is missing"));
     ReadComponent(QString::fromUtf8(file.readAll()), resourceName, *this);
 }
 
@@ -274,7 +277,8 @@ void TForm::VisibleChanged()
 TModalResult TForm::ShowModal()
 {
     if (FModal || Peer()->isVisible())
-        throw EInvalidOperation(QStringLiteral("Cannot make a visible window modal"));
+        throw EInvalidOperation(
+            QCoreApplication::translate("toolkit/controls", "Cannot make a visible window modal"));
     FModal = true;
     FModalResult = mrNone;
     Peer()->setWindowModality(Qt::ApplicationModal);

@@ -6,6 +6,8 @@
 #include "render.h"
 #include <zel/zelgrad.h>
 
+#include <QCoreApplication>
+
 #include <array>
 
 namespace zel::render {
@@ -14,7 +16,8 @@ namespace {
 
 QString GradientHelp()
 {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "tools/zel-render",
                R"(Usage: zel-render gradient [--style NAME] [--from COLOR] [--to COLOR] [--size WxH]
                           [--trace] [-o FILE.png]
 

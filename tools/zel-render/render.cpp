@@ -8,6 +8,7 @@
 #include <zel/private/characters_p.h>
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -44,7 +45,7 @@ bool ArgumentReader::TakeOption(const QString& name, QString& value)
     if (argument != name)
         return false;
     if (FNext + 1 >= FArguments.size())
-        Fail(QStringLiteral("%1 needs a value").arg(name));
+        Fail(QCoreApplication::translate("tools/zel-render", "%1 needs a value").arg(name));
     value = FArguments[FNext + 1];
     FNext += 2;
     return true;
@@ -60,7 +61,8 @@ bool ArgumentReader::TakeFlag(const QString& name)
 
 void ArgumentReader::FailUnknown(const QString& mode) const
 {
-    Fail(QStringLiteral("unknown argument '%1' for the %2 mode (see zel-render %2 --help)")
+    Fail(QCoreApplication::translate(
+             "tools/zel-render", "unknown argument '%1' for the %2 mode (see zel-render %2 --help)")
              .arg(Peek(), mode));
 }
 
@@ -68,8 +70,10 @@ TColor ParseColor(const QString& text, const QString& option)
 {
     TColor color = clBlack;
     if (!IdentToColor(text, color))
-        Fail(QStringLiteral("bad colour for %1: '%2' (an identifier such as clBlue, a number, "
-                            "or $ or 0x hexadecimal)")
+        Fail(QCoreApplication::translate(
+                 "tools/zel-render",
+                 "bad colour for %1: '%2' (an identifier such as clBlue, a number, "
+                 "or $ or 0x hexadecimal)")
                  .arg(option, text));
     return color;
 }
@@ -79,7 +83,8 @@ int ParseInt(const QString& text, const QString& option, int minimum, int maximu
     bool ok = false;
     const qlonglong value = text.toLongLong(&ok);
     if (!ok || value < minimum || value > maximum)
-        Fail(QStringLiteral("bad value for %1: '%2' (a whole number from %3 to %4)")
+        Fail(QCoreApplication::translate("tools/zel-render",
+                                         "bad value for %1: '%2' (a whole number from %3 to %4)")
                  .arg(option, text)
                  .arg(minimum)
                  .arg(maximum));
@@ -99,7 +104,9 @@ QSize ParseSize(const QString& text, const QString& option)
     const std::optional<int> width = sides.size() == 2 ? side(sides[0]) : std::nullopt;
     const std::optional<int> height = sides.size() == 2 ? side(sides[1]) : std::nullopt;
     if (!width || !height)
-        Fail(QStringLiteral("bad size for %1: '%2' (WxH, each side 0 to 32767)").arg(option, text));
+        Fail(QCoreApplication::translate("tools/zel-render",
+                                         "bad size for %1: '%2' (WxH, each side 0 to 32767)")
+                 .arg(option, text));
     return {*width, *height};
 }
 
@@ -142,9 +149,12 @@ bool ReadArguments(const QStringList& arguments, const QString& mode,
 void CheckOutput(const OutputOptions& options, QSize size)
 {
     if (!options.Trace && options.Png.isEmpty())
-        Fail(QStringLiteral("nothing to do: give -o FILE.png, --trace or both"));
+        Fail(QCoreApplication::translate("tools/zel-render",
+                                         "nothing to do: give -o FILE.png, --trace or both"));
     if (!options.Png.isEmpty() && (size.width() == 0 || size.height() == 0))
-        Fail(QStringLiteral("-o needs a picture at least 1x1, the size is %1x%2 (give --size WxH)")
+        Fail(QCoreApplication::translate(
+                 "tools/zel-render",
+                 "-o needs a picture at least 1x1, the size is %1x%2 (give --size WxH)")
                  .arg(size.width())
                  .arg(size.height()));
 }
@@ -213,10 +223,13 @@ void FinishTrace(QTextStream& out)
         out.status() != QTextStream::Ok || std::fflush(stdout) != 0 || std::ferror(stdout);
     if (!failed)
         return;
-    const QString cause = errno != 0     ? QString::fromLocal8Bit(std::strerror(errno))
-                          : out.device() ? out.device()->errorString()
-                                         : QStringLiteral("write error");
-    Fail(QStringLiteral("cannot write the trace to standard output: %1").arg(cause));
+    const QString cause = errno != 0 ? QString::fromLocal8Bit(std::strerror(errno))
+                          : out.device()
+                              ? out.device()->errorString()
+                              : QCoreApplication::translate("tools/zel-render", "write error");
+    Fail(QCoreApplication::translate("tools/zel-render",
+                                     "cannot write the trace to standard output: %1")
+             .arg(cause));
 }
 
 QByteArray EncodePng(const QImage& image)
@@ -226,7 +239,8 @@ QByteArray EncodePng(const QImage& image)
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "PNG");
     if (!writer.write(image))
-        Fail(QStringLiteral("cannot encode the picture as PNG: %1").arg(writer.errorString()));
+        Fail(QCoreApplication::translate("tools/zel-render", "cannot encode the picture as PNG: %1")
+                 .arg(writer.errorString()));
     return png;
 }
 
@@ -236,7 +250,8 @@ void WriteToDevice(const QByteArray& png, const QString& fileName)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
-        Fail(QStringLiteral("cannot write '%1': %2").arg(fileName, file.errorString()));
+        Fail(QCoreApplication::translate("tools/zel-render", "cannot write '%1': %2")
+                 .arg(fileName, file.errorString()));
     const bool written = file.write(png) == png.size() && file.flush();
     QString cause = file.errorString();
     file.close();
@@ -244,7 +259,8 @@ void WriteToDevice(const QByteArray& png, const QString& fileName)
         return;
     if (file.error() != QFileDevice::NoError)
         cause = file.errorString();
-    Fail(QStringLiteral("cannot write '%1': %2").arg(fileName, cause));
+    Fail(QCoreApplication::translate("tools/zel-render", "cannot write '%1': %2")
+             .arg(fileName, cause));
 }
 
 // True when the folder refuses a new file outright: a folder of /proc or /sys, which has no
@@ -280,7 +296,8 @@ void WritePng(const QImage& image, const QString& fileName)
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         if (target.isFile() && FolderRefusesNewFiles(target.absolutePath()))
             return WriteToDevice(png, fileName);
-        Fail(QStringLiteral("cannot write '%1': %2").arg(fileName, file.errorString()));
+        Fail(QCoreApplication::translate("tools/zel-render", "cannot write '%1': %2")
+                 .arg(fileName, file.errorString()));
     }
     // A full disk or a file size limit first shows as a short write; only the write after it
     // fails with the system's reason.
@@ -295,10 +312,12 @@ void WritePng(const QImage& image, const QString& fileName)
         const QString cause = file.errorString();
         file.cancelWriting();
         file.commit();
-        Fail(QStringLiteral("cannot write '%1': %2").arg(fileName, cause));
+        Fail(QCoreApplication::translate("tools/zel-render", "cannot write '%1': %2")
+                 .arg(fileName, cause));
     }
     if (!file.commit())
-        Fail(QStringLiteral("cannot write '%1': %2").arg(fileName, file.errorString()));
+        Fail(QCoreApplication::translate("tools/zel-render", "cannot write '%1': %2")
+                 .arg(fileName, file.errorString()));
 }
 
 }  // namespace
@@ -316,7 +335,8 @@ int Render(QSize size, const OutputOptions& options, const std::function<void(TC
     }
     QImage image(size, QImage::Format_ARGB32);
     if (image.isNull())
-        Fail(QStringLiteral("cannot allocate a %1x%2 picture (%3 MB): not enough memory")
+        Fail(QCoreApplication::translate(
+                 "tools/zel-render", "cannot allocate a %1x%2 picture (%3 MB): not enough memory")
                  .arg(size.width())
                  .arg(size.height())
                  .arg(qint64(size.width()) * size.height() * 4 / (1024 * 1024)));
