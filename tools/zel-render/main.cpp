@@ -7,6 +7,7 @@
 #include "render.h"
 #include <zel/exception.h>
 #include <zel/paintthreads.h>
+#include <zel/zelcomponents_version.h>
 
 #include <QApplication>
 #include <QTextStream>
@@ -38,6 +39,7 @@ QString Help()
                      .arg(QString::fromLatin1(mode.Renders));
     return QStringLiteral(R"(Usage: zel-render MODE [OPTIONS] [--trace] [-o FILE.png]
        zel-render MODE --help
+       zel-render --version
 
 Renders one of the demo's components with the properties given into a PNG file, without a
 display, and with --trace prints every canvas call it makes, one a line, on stdout.
@@ -63,6 +65,10 @@ int RunMode(const QStringList& arguments)
     const QString& name = arguments.first();
     if (name == u"--help" || name == u"-h") {
         QTextStream(stdout) << Help();
+        return 0;
+    }
+    if (name == u"--version") {
+        QTextStream(stdout) << "zel-render " ZELCOMPONENTS_VERSION_STRING "\n";
         return 0;
     }
     for (const Mode& mode : kModes)
