@@ -7,14 +7,8 @@
 namespace zel {
 
 // The library's own copy of the version macros, fixed when it was built.
-unsigned int RuntimeVersion()
-{
-    return ZELCOMPONENTS_VERSION;
-}
+unsigned int RuntimeVersion() { return ZELCOMPONENTS_VERSION; }
 
-const char* RuntimeVersionString()
-{
-    return ZELCOMPONENTS_VERSION_STRING;
-}
+const char* RuntimeVersionString() { return ZELCOMPONENTS_VERSION_STRING; }
 
 }  // namespace zel

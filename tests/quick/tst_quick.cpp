@@ -30,6 +30,11 @@
 #include <climits>
 #include <memory>
 
+#ifdef ZEL_QUICK_STATIC
+#include <QtQml/qqmlextensionplugin.h>
+Q_IMPORT_QML_PLUGIN(Zel_ComponentsPlugin)
+#endif
+
 using namespace zel;
 
 namespace {
