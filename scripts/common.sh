@@ -18,12 +18,15 @@ ZEL_BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-
 # consumer of the installed package uses (Qt Designer, pkg-config), Python for the check of the
 # libraries' symbols, and the QML modules the Qt Quick tests and example import, with Qt's qml
 # viewer; PyQt6's form tools (uic.loadUi, pyuic6) and its QML and Qt Quick modules for the tests
-# of the Python package; every locale, for the tests that print in other languages on purpose.
-ZEL_TEST_PACKAGES=(poppler-utils cups cups-client xvfb xdotool libqt6opengl6-dev designer-qt6
+# of the Python package; every locale, for the tests that print in other languages on purpose;
+# the faces tests draw with beyond the forms' (DejaVu Sans Oblique, which fonts-dejavu-core
+# lacks; tests/support/requiredfaces.h); a platform theme that gives a desktop's dark palette;
+# the clipboard reader that the random input reads typed text back with.
+ZEL_TEST_PACKAGES=(poppler-utils cups cups-client xvfb xdotool xclip libqt6opengl6-dev designer-qt6
                    pkgconf python3 qml6-module-qtquick-window qml6-module-qtquick-layouts
                    qml6-module-qtquick-controls qml6-module-qtquick-templates
                    qml6-module-qtqml-workerscript qml-qt6 pyqt6-dev-tools python3-pyqt6.qtquick
-                   locales-all)
+                   locales-all fonts-dejavu-extra qt6ct)
 
 # What the checks of the shipped libraries and packages need: the package builder's tools and
 # lintian, the desktop entry's and AppStream's validators, the ABI comparison, Doxygen with Qt's
@@ -32,6 +35,47 @@ ZEL_RELEASE_PACKAGES=(dpkg-dev file lintian desktop-file-utils appstream abigail
                       qt6-documentation-tools qml6-module-qtquick-window
                       qml6-module-qtquick-layouts qml6-module-qtquick-controls
                       qml6-module-qtquick-templates qml6-module-qtqml-workerscript)
+
+# What fuzzing the form reader needs (scripts/fuzz): clang and its fuzzer runtime.
+ZEL_FUZZ_PACKAGES=(clang libclang-rt-14-dev)
+
+# Fonts that desktops often have beyond the test packages, each of which once changed what a test
+# saw (another sans-serif and fixed-pitch face, other metrics); scripts/font-sets offers them to
+# the tests without installing them.
+ZEL_EXTRA_FONT_PACKAGES=(fonts-noto-core fonts-noto-mono fonts-freefont-ttf)
+
+# zel_font_folders PACKAGE...: the folders holding the faces of installed packages, one a line.
+zel_font_folders() {
+    local package
+    for package in "$@"; do
+        dpkg -L "$package" 2>/dev/null
+    done | grep -E '\.(ttf|otf|ttc|pfb|pfa|t1)$' | xargs -r -n1 dirname | sort -u
+}
+
+# zel_fontconfig_file FILE CACHE [--machine] [FOLDER...]: writes a font configuration that offers
+# the faces of the folders (and with --machine the machine's own) with the machine's rules and
+# aliases, for FONTCONFIG_FILE.
+zel_fontconfig_file() {
+    local file=$1 cache=$2
+    shift 2
+    {
+        echo '<?xml version="1.0"?>'
+        echo '<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">'
+        echo '<fontconfig>'
+        if [ "${1:-}" = --machine ]; then
+            shift
+            echo '  <include ignore_missing="yes">/etc/fonts/fonts.conf</include>'
+        else
+            echo '  <include ignore_missing="yes">/etc/fonts/conf.d</include>'
+        fi
+        local folder
+        for folder in "$@"; do
+            echo "  <dir>$folder</dir>"
+        done
+        echo "  <cachedir>$cache</cachedir>"
+        echo '</fontconfig>'
+    } >"$file"
+}
 
 zel_missing_packages() {
     local package

@@ -9,6 +9,7 @@
 
 #include "filecontents.h"
 #include "picturediff.h"
+#include "requiredfaces.h"
 #include <zel/Zelverlbl.h>
 #include <zel/paintercanvas.h>
 #include <zel/zelgrad.h>
@@ -50,6 +51,14 @@ bool Run(const QString& program, const QStringList& arguments, QString* output =
                              << text.right(4000)
                              << QString::fromLocal8Bit(process.readAllStandardError()).right(4000);
     return ok;
+}
+
+// A tool whose output is read, in its untranslated form whatever the locale.
+QProcessEnvironment UntranslatedEnvironment()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+    return environment;
 }
 
 // An inner project is configured with this build's compiler, generator and flags.
@@ -94,7 +103,7 @@ QMap<QString, QString> LoadedLibraries(const QString& file)
 {
     QString output;
     QMap<QString, QString> libraries;
-    if (!Run(QStringLiteral("ldd"), {file}, &output))
+    if (!Run(QStringLiteral("ldd"), {file}, &output, UntranslatedEnvironment()))
         return libraries;
     const QRegularExpression line(QStringLiteral("^\\s*(\\S+) => (\\S+)"));
     for (const QString& text : output.split(u'\n'))
@@ -283,7 +292,7 @@ void TestConsumer::installsLibrariesHeadersPackageAndPlugin()
         QString dynamic;
         QVERIFY(Run(QStringLiteral("readelf"),
                     {QStringLiteral("-d"), prefix.filePath(lib + u'/' + expected.first())},
-                    &dynamic));
+                    &dynamic, UntranslatedEnvironment()));
         QVERIFY2(dynamic.contains(QStringLiteral("Library soname: [%1]").arg(expected.at(1))),
                  name);
     }
@@ -409,6 +418,8 @@ void TestConsumer::layoutExampleShowsTheComponentsPictures_data()
 
 void TestConsumer::layoutExampleShowsTheComponentsPictures()
 {
+    // The examples' label is set in DejaVu Sans bold.
+    ZEL_REQUIRE_FACES(test::kDejaVuSansBold);
     QFETCH(QString, picture);
     QFETCH(QString, places);
     const QImage window = SavedPicture(m_work.filePath(picture));
@@ -776,6 +787,8 @@ void TestConsumer::designerLoadsThePluginFromThePrefix()
 #ifdef ZEL_QUICK_MODULE
 void TestConsumer::quickExampleShowsTheItemsOfTheInstalledModule()
 {
+    // The example's label is set in DejaVu Sans bold.
+    ZEL_REQUIRE_FACES(test::kDejaVuSansBold);
     const QString qml = QDir(m_prefix).filePath(QStringLiteral(ZEL_INSTALL_QMLDIR));
     // A static build's plugin is a static library, which a program links and imports
     // (projectUsesEveryComponentAndTheClassHeaders): nothing loads it from the folder.

@@ -4,6 +4,7 @@
 #include "form.h"
 
 #include "activation_p.h"
+#include "designedpalette_p.h"
 #include <zel/formreader.h>
 #include <zel/private/accessibility_p.h>
 #include <zel/private/controlpeer_p.h>
@@ -64,6 +65,9 @@ TForm::TForm(TComponent* owner)
       FHorzScrollBar(new TControlScrollBar(this)),
       FVertScrollBar(new TControlScrollBar(this))
 {
+    // The system colours the form's controls take, from its first property on, are those of
+    // the palette it was designed on.
+    UseDesignedPalette();
     SetVisible(false);
     SetParentFont(false);
     SetColor(clBtnFace);

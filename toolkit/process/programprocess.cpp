@@ -4,6 +4,7 @@
 #include "programprocess.h"
 
 #include "processlimits_p.h"
+#include <zel/private/installedfonts_p.h>
 #include <zel/private/spoolfolder_p.h>
 
 #include <QFileInfo>
@@ -66,6 +67,7 @@ std::unique_ptr<TApplication> StartProgram(int& argc, char** argv)
                          : QByteArray("program");
     EnsureProcessLimits(program);
     std::unique_ptr<TApplication> application = OpenWindowingSystem(program, argc, argv);
+    WarnWithoutFonts(program);
     RemoveLeftoverSpoolFiles();
     application->EndOnTerminationSignals();
     return application;

@@ -8,6 +8,7 @@
 #include <zel/classregistry.h>
 #include <zel/events.h>
 #include <zel/form.h>
+#include <zel/private/designedpalette_p.h>
 #include <zel/private/guithread_p.h>
 #include <zel/sysutils.h>
 
@@ -90,6 +91,8 @@ TApplication::TApplication(int& argc, char** argv) : TComponent(nullptr)
 {
     if (!QApplication::instance())
         FOwnQApplication = std::make_unique<QApplication>(argc, argv);
+    // Its boxes too keep the look of the forms, whatever the desktop's palette.
+    UseDesignedPalette();
     QApplication::setQuitOnLastWindowClosed(false);
     FTitle = TitleFromPath(argc > 0 && argv ? QString::fromLocal8Bit(argv[0])
                                             : QCoreApplication::applicationFilePath());

@@ -22,6 +22,9 @@
 #include <optional>
 #include <utility>
 
+#include <stdlib.h>
+#include <unistd.h>
+
 namespace zel::render {
 
 void Fail(const QString& message) { throw RenderError{message}; }
@@ -244,10 +247,28 @@ void WriteToDevice(const QByteArray& png, const QString& fileName)
     Fail(QStringLiteral("cannot write '%1': %2").arg(fileName, cause));
 }
 
+// True when the folder refuses a new file outright: a folder of /proc or /sys, which has no
+// names but its own, one that is not writable, one on a read-only file system. A full disk is
+// no such refusal: there the picture beside the old one fails, and the old one stays.
+bool FolderRefusesNewFiles(const QString& folder)
+{
+    QByteArray name = QFile::encodeName(folder + QStringLiteral("/.zel-render-XXXXXX"));
+    const int descriptor = mkstemp(name.data());
+    if (descriptor >= 0) {
+        close(descriptor);
+        unlink(name.constData());
+        return false;
+    }
+    return errno == ENOENT || errno == EACCES || errno == EPERM || errno == EROFS;
+}
+
 // A picture file is written beside itself and takes its name only once it is complete, so that
 // a failure (a full disk) leaves an existing picture whole and no part of a new one. Where no
 // file can be made beside it (a folder that is not writable), the picture is written in place,
-// as QSaveFile falls back to. Unbuffered, each write says at once whether it got through.
+// as QSaveFile falls back to; so is a file in a folder that refuses every new name, so that the
+// message gives the file's own reason (it may not be written, or refuses the write) rather than
+// that of the file that could not be made beside it. Unbuffered, each write says at once whether
+// it got through.
 void WritePng(const QImage& image, const QString& fileName)
 {
     const QByteArray png = EncodePng(image);
@@ -256,8 +277,11 @@ void WritePng(const QImage& image, const QString& fileName)
         return WriteToDevice(png, fileName);
     QSaveFile file(fileName);
     file.setDirectWriteFallback(true);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        if (target.isFile() && FolderRefusesNewFiles(target.absolutePath()))
+            return WriteToDevice(png, fileName);
         Fail(QStringLiteral("cannot write '%1': %2").arg(fileName, file.errorString()));
+    }
     // A full disk or a file size limit first shows as a short write; only the write after it
     // fails with the system's reason.
     qsizetype done = 0;
