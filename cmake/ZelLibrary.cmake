@@ -1,8 +1,11 @@
 # SPDX-FileCopyrightText: The Zel Components authors
 # SPDX-License-Identifier: MIT
 
-# What makes a target one of the package's libraries: zel_library(<target> EXPORT_NAME <name>)
-# publishes and installs its headers (zel_headers), exports from a shared build only what its
+# What makes a target one of the package's libraries: zel_library(<target> EXPORT_NAME <name>
+# [CLASS_HEADERS <class>...]) publishes and installs its headers (zel_headers) and, for each class
+# named, a header of the class's name that includes the class's own (<ZelGradientWidget> for
+# <zel/zelgradientwidget.h>, in include/Zel<name>/, which the target puts on its users' include
+# path, as Qt's and KDE's libraries do), exports from a shared build only what its
 # headers mark with the library's macro, gives the shared object the package's version and a
 # SONAME of its major version, names it Zel::<name> in the installed package, and requires C++17
 # of everyone who includes its headers (the library itself is built as C++20).
@@ -31,8 +34,36 @@ if(ZEL_INSTALL)
           COMPONENT development)
 endif()
 
+# The class-named headers of a library, in <folder>/ beside zel/.
+function(_zel_class_headers target folder)
+  if(NOT ARGN)
+    return()
+  endif()
+  get_target_property(public ${target} ZEL_PUBLIC_HEADERS)
+  set(installed "")
+  foreach(class IN LISTS ARGN)
+    string(TOLOWER "${class}.h" header)
+    set(found "${public}")
+    list(FILTER found INCLUDE REGEX "/${header}$")
+    if(NOT found)
+      message(FATAL_ERROR "${target}: no public header ${header} for the class header ${class}")
+    endif()
+    set(file "${ZEL_INCLUDE_DIR}/${target}/${folder}/${class}")
+    file(CONFIGURE OUTPUT "${file}" CONTENT "#include <zel/${header}>\n")
+    list(APPEND installed "${file}")
+  endforeach()
+  target_include_directories(${target} PUBLIC
+    "$<BUILD_INTERFACE:${ZEL_INCLUDE_DIR}/${target}/${folder}>"
+    "$<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}/${folder}>")
+  set_property(TARGET ${target} PROPERTY ZEL_CLASS_HEADERS_FOLDER "${folder}")
+  if(ZEL_INSTALL)
+    install(FILES ${installed} DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}/${folder}"
+            COMPONENT development)
+  endif()
+endfunction()
+
 function(zel_library target)
-  cmake_parse_arguments(ARG "INTERNAL" "EXPORT_NAME" "" ${ARGN})
+  cmake_parse_arguments(ARG "INTERNAL" "EXPORT_NAME" "CLASS_HEADERS" ${ARGN})
   get_target_property(type ${target} TYPE)
   if(ARG_INTERNAL)
     if(NOT type STREQUAL "STATIC_LIBRARY")
@@ -41,6 +72,7 @@ function(zel_library target)
     zel_headers(${target} INTERNAL)
   else()
     zel_headers(${target})
+    _zel_class_headers(${target} Zel${ARG_EXPORT_NAME} ${ARG_CLASS_HEADERS})
     set_target_properties(${target} PROPERTIES EXPORT_NAME ${ARG_EXPORT_NAME})
     set_property(GLOBAL APPEND PROPERTY ZEL_INSTALLED_LIBRARIES ${target})
   endif()

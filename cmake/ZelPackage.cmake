@@ -3,9 +3,15 @@
 
 # The installed CMake package: find_package(ZelComponents 1.0) gives Zel::Painting and
 # Zel::Widgets (and, from a static build, Zel::DesignerPlugin), with their headers under
-# include/zel/; its component Quick, Zel::Quick and the folder of the QML module Zel.Components.
-# The names of before, zel::painting, zel::widgets and zel::designerplugin, stay as aliases.
-# The toolkit and the components' controls are the demo's own and are not installed.
+# include/zel/ and the widgets' class-named headers (<ZelGradientWidget>) in include/ZelWidgets/;
+# its component Quick, Zel::Quick and the folder of the QML module Zel.Components. Each library
+# is a component of the package too (COMPONENTS Painting Widgets Quick). The names of before,
+# zel::painting, zel::widgets and zel::designerplugin, stay as aliases. The toolkit and the
+# components' controls are the demo's own and are not installed.
+#
+# The install components, one a binary package (debian/rules): each shared library in its own,
+# named after its export name in lower case (painting, widgets: a package per SONAME), its link
+# name, static library, headers and the package files in development.
 
 include(CMakePackageConfigHelpers)
 
@@ -20,11 +26,15 @@ if(NOT ZEL_INSTALL)
   return()
 endif()
 
-# The shared objects go to the runtime, their link names and static libraries to development.
-install(TARGETS ${zel_libraries} EXPORT ZelComponentsTargets
-  ARCHIVE DESTINATION "${CMAKE_INSTALL_LIBDIR}" COMPONENT development
-  LIBRARY DESTINATION "${CMAKE_INSTALL_LIBDIR}" COMPONENT runtime NAMELINK_COMPONENT development
-  RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}" COMPONENT runtime)
+foreach(library IN LISTS zel_libraries)
+  get_target_property(name ${library} EXPORT_NAME)
+  string(TOLOWER "${name}" component)
+  install(TARGETS ${library} EXPORT ZelComponentsTargets
+    ARCHIVE DESTINATION "${CMAKE_INSTALL_LIBDIR}" COMPONENT development
+    LIBRARY DESTINATION "${CMAKE_INSTALL_LIBDIR}" COMPONENT ${component}
+            NAMELINK_COMPONENT development
+    RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}" COMPONENT ${component})
+endforeach()
 install(EXPORT ZelComponentsTargets NAMESPACE Zel:: DESTINATION "${ZEL_INSTALL_CMAKEDIR}"
         COMPONENT development)
 
@@ -34,14 +44,20 @@ if(TARGET Zel::DesignerPlugin)
   list(APPEND ZEL_PACKAGE_QT_COMPONENTS UiPlugin)
 endif()
 
-# The QML module: its plugin's target in a file of its own, installed with the module.
+# The QML module: its plugin's target in a file of its own, which the package reads only where
+# the module is installed (packaged apart, it may be missing). A static plugin names Qt Quick.
 set(ZEL_PACKAGE_QUICK FALSE)
+set(ZEL_PACKAGE_QUICK_STATIC FALSE)
 set(zel_path_vars "")
 if(TARGET zelquickplugin)
   set(ZEL_PACKAGE_QUICK TRUE)
+  get_target_property(type zelquickplugin TYPE)
+  if(type STREQUAL "STATIC_LIBRARY")
+    set(ZEL_PACKAGE_QUICK_STATIC TRUE)
+  endif()
   list(APPEND zel_path_vars ZEL_INSTALL_QMLDIR)
   install(EXPORT ZelComponentsQuickTargets NAMESPACE Zel:: DESTINATION "${ZEL_INSTALL_CMAKEDIR}"
-          COMPONENT qml)
+          COMPONENT development)
 endif()
 configure_package_config_file(cmake/ZelComponentsConfig.cmake.in
   "${PROJECT_BINARY_DIR}/ZelComponentsConfig.cmake"

@@ -1101,41 +1101,6 @@ Beispiel, die linke Beschriftung des Demoprogramms:
         <translation>eine senkrechte TZelVertLabel-Beschriftung</translation>
     </message>
     <message>
-        <source>Usage: zel-render MODE [OPTIONS] [--trace] [-o FILE.png]
-       zel-render MODE --help
-
-Renders one of the demo&apos;s components with the properties given into a PNG file, without a
-display, and with --trace prints every canvas call it makes, one a line, on stdout.
-
-Modes:
-%1
-Every mode takes
-  --trace        print each canvas call (FillRectangle, DrawPolygon, DrawEllipse, TextOut ...)
-  -o FILE.png    write the picture
-  --help         explain the mode&apos;s own options
-and needs at least one of --trace and -o.
-
-Exit codes: 0 done; 2 a bad argument or a failure, explained in one line on stderr.
-</source>
-        <translation>Aufruf: zel-render MODUS [OPTIONEN] [--trace] [-o DATEI.png]
-        zel-render MODUS --help
-
-Zeichnet eine der Komponenten des Demoprogramms mit den angegebenen Eigenschaften in eine
-PNG-Datei, ohne Anzeige, und gibt mit --trace jeden Aufruf der Zeichenfläche auf der
-Standardausgabe aus, einen je Zeile.
-
-Modi:
-%1
-Jeder Modus nimmt
-  --trace        jeden Aufruf der Zeichenfläche ausgeben (FillRectangle, DrawPolygon, DrawEllipse, TextOut ...)
-  -o DATEI.png   das Bild schreiben
-  --help         die eigenen Optionen des Modus erklären
-und braucht mindestens eines von --trace und -o.
-
-Rückgabewerte: 0 fertig; 2 ein falsches Argument oder ein Fehler, in einer Zeile auf stderr erklärt.
-</translation>
-    </message>
-    <message>
         <source>no mode given: gradient or label (see zel-render --help)</source>
         <translation>kein Modus angegeben: gradient oder label (siehe zel-render --help)</translation>
     </message>
@@ -1198,6 +1163,43 @@ Rückgabewerte: 0 fertig; 2 ein falsches Argument oder ein Fehler, in einer Zeil
     <message>
         <source>bad value for %1: &apos;%2&apos; (one of %3)</source>
         <translation>falscher Wert für %1: &apos;%2&apos; (einer von %3)</translation>
+    </message>
+    <message>
+        <source>Usage: zel-render MODE [OPTIONS] [--trace] [-o FILE.png]
+       zel-render MODE --help
+       zel-render --version
+
+Renders one of the demo&apos;s components with the properties given into a PNG file, without a
+display, and with --trace prints every canvas call it makes, one a line, on stdout.
+
+Modes:
+%1
+Every mode takes
+  --trace        print each canvas call (FillRectangle, DrawPolygon, DrawEllipse, TextOut ...)
+  -o FILE.png    write the picture
+  --help         explain the mode&apos;s own options
+and needs at least one of --trace and -o.
+
+Exit codes: 0 done; 2 a bad argument or a failure, explained in one line on stderr.
+</source>
+        <translation>Aufruf: zel-render MODUS [OPTIONEN] [--trace] [-o DATEI.png]
+        zel-render MODUS --help
+        zel-render --version
+
+Zeichnet eine der Komponenten des Demoprogramms mit den angegebenen Eigenschaften in eine
+PNG-Datei, ohne Anzeige, und gibt mit --trace jeden Aufruf der Zeichenfläche auf der
+Standardausgabe aus, einen je Zeile.
+
+Modi:
+%1
+Jeder Modus nimmt
+  --trace        jeden Aufruf der Zeichenfläche ausgeben (FillRectangle, DrawPolygon, DrawEllipse, TextOut ...)
+  -o DATEI.png   das Bild schreiben
+  --help         die eigenen Optionen des Modus erklären
+und braucht mindestens eines von --trace und -o.
+
+Rückgabewerte: 0 fertig; 2 ein falsches Argument oder ein Fehler, in einer Zeile auf stderr erklärt.
+</translation>
     </message>
 </context>
 </TS>

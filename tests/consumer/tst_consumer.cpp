@@ -209,13 +209,18 @@ private slots:
     void pythonExamplesRun_data();
     void pythonExamplesRun();
     void pythonDesignerFormShowsWhatTheCxxExampleShows();
-#ifdef ZEL_QUICK_MODULE
+#if defined(ZEL_QUICK_MODULE) && ZEL_SHARED_LIBS
     void pythonEngineLoadsTheInstalledQmlModule();
 #endif
 #endif
     void layoutExampleShowsTheComponentsPictures_data();
     void layoutExampleShowsTheComponentsPictures();
     void cxx17ProjectBuildsAgainstThePackage();
+#ifdef ZEL_QUICK_MODULE
+    void eachComponentIsFoundByName_data();
+    void eachComponentIsFoundByName();
+    void projectUsesEveryComponentAndTheClassHeaders();
+#endif
     void installedHeadersCompileAloneAsCxx17();
     void translationsAreFoundWhereThePackageSays();
     void widgetsOnlyProgramLoadsNeitherToolkitNorPrintSupport();
@@ -309,6 +314,11 @@ void TestConsumer::installsLibrariesHeadersPackageAndPlugin()
     QVERIFY(exported.contains("INTERFACE_COMPILE_FEATURES \"cxx_std_17\""));
     QVERIFY(!exported.contains("cxx_std_20"));
     QVERIFY(prefix.exists(lib + QStringLiteral("/pkgconfig/zelcomponents.pc")));
+    // The widgets' class-named headers, beside zel/, as Qt's and KDE's libraries ship theirs.
+    QCOMPARE(
+        QDir(prefix.filePath(QStringLiteral("include/ZelWidgets")))
+            .entryList(QDir::Files, QDir::Name),
+        QStringList({QStringLiteral("ZelGradientWidget"), QStringLiteral("ZelVerticalLabel")}));
 
     if (ZEL_SHARED_LIBS && ZEL_DESIGNER_PLUGIN) {
         const QDir plugins(prefix.filePath(QStringLiteral(ZEL_INSTALL_QTPLUGINDIR "/designer")));
@@ -361,7 +371,7 @@ void TestConsumer::examplesBuildAndRun_data()
     QTest::newRow("designer-form") << QStringLiteral("designer-form")
                                    << QStringList{picture.arg(QStringLiteral("designer-form"))}
                                    << QStringLiteral("^style Ellipse label (\\d+) (\\d+)\\n$");
-#ifdef ZEL_QUICK_MODULE
+#if defined(ZEL_QUICK_MODULE) && ZEL_SHARED_LIBS
     QTest::newRow("quick-window") << QStringLiteral("quick-window")
                                   << QStringList{picture.arg(QStringLiteral("quick-window")),
                                                  m_work.filePath(
@@ -553,7 +563,7 @@ void TestConsumer::pythonDesignerFormShowsWhatTheCxxExampleShows()
     }
 }
 
-#ifdef ZEL_QUICK_MODULE
+#if defined(ZEL_QUICK_MODULE) && ZEL_SHARED_LIBS
 void TestConsumer::pythonEngineLoadsTheInstalledQmlModule()
 {
     // PyQt6's QQmlApplicationEngine with the prefix's QML folder on its import path.
@@ -592,6 +602,63 @@ void TestConsumer::translationsAreFoundWhereThePackageSays()
     QVERIFY(Run(QDir(build).filePath(QStringLiteral("translations-consumer")), {}, &output));
     QCOMPARE(output, QStringLiteral("Gleitkommaüberlauf|Gleitkommaüberlauf\n"));
 }
+
+#ifdef ZEL_QUICK_MODULE
+void TestConsumer::eachComponentIsFoundByName_data()
+{
+    QTest::addColumn<QString>("components");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("Painting") << QStringLiteral("Painting") << QString();
+    QTest::newRow("Widgets") << QStringLiteral("Widgets") << QString();
+    QTest::newRow("Quick") << QStringLiteral("Quick") << QString();
+    QTest::newRow("Widgets and Quick") << QStringLiteral("Widgets;Quick") << QString();
+    QTest::newRow("one the package lacks")
+        << QStringLiteral("Widgets;Charts")
+        << QStringLiteral("ZelComponents has no component Charts: its components are Painting, "
+                          "Widgets and Quick");
+}
+
+void TestConsumer::eachComponentIsFoundByName()
+{
+    // Configured only: find_package with the components asked for, each of which the project
+    // checks it got.
+    QFETCH(QString, components);
+    QFETCH(QString, error);
+    const QString build = m_work.filePath(QStringLiteral("components-") + QTest::currentDataTag());
+    QStringList arguments =
+        ConfigureArguments(QStringLiteral(ZEL_CONSUMER_COMPONENTS), build, m_prefix);
+    arguments << QStringLiteral("-DZEL_COMPONENTS=") + components
+              << QStringLiteral("-DZEL_CONFIGURE_ONLY=ON");
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(kCMake, arguments);
+    QVERIFY(process.waitForFinished(120'000));
+    const QString output = QString::fromLocal8Bit(process.readAll());
+    if (error.isEmpty()) {
+        QVERIFY2(process.exitCode() == 0, qPrintable(output.right(2000)));
+    } else {
+        QVERIFY(process.exitCode() != 0);
+        QVERIFY2(output.simplified().contains(error), qPrintable(output.right(2000)));
+    }
+}
+
+void TestConsumer::projectUsesEveryComponentAndTheClassHeaders()
+{
+    // The widgets through <ZelGradientWidget> and <ZelVerticalLabel>, and a ZelGradient of the
+    // QML module: loaded from the prefix's QML folder, or, from a static build, the static plugin
+    // the program links and imports.
+    const QString build = m_work.filePath(QStringLiteral("components"));
+    QVERIFY(
+        Run(kCMake, ConfigureArguments(QStringLiteral(ZEL_CONSUMER_COMPONENTS), build, m_prefix)));
+    QVERIFY(Build(build));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("fast_unwind_on_malloc=0"));
+    QString output;
+    QVERIFY(Run(QDir(build).filePath(QStringLiteral("zel-components-consumer")), {}, &output,
+                environment));
+    QCOMPARE(output, QStringLiteral("version 1.0.0 runtime 1.0.0 widget 8 item 8 label 1\n"));
+}
+#endif
 
 void TestConsumer::installedHeadersCompileAloneAsCxx17()
 {
@@ -736,7 +803,12 @@ void TestConsumer::quickExampleShowsTheItemsOfTheInstalledModule()
     // The example's label is set in DejaVu Sans bold.
     ZEL_REQUIRE_FACES(test::kDejaVuSansBold);
     const QString qml = QDir(m_prefix).filePath(QStringLiteral(ZEL_INSTALL_QMLDIR));
-    const QString plugin = qml + QStringLiteral("/Zel/Components/libzelquickplugin.so");
+    // A static build's plugin is a static library, which a program links and imports
+    // (projectUsesEveryComponentAndTheClassHeaders): nothing loads it from the folder.
+    const QString plugin = qml
+                           + QLatin1String(ZEL_SHARED_LIBS ? "/Zel/Components/libzelquickplugin.so"
+                                                           : "/Zel/Components/libzelquickplugin.a");
+    QVERIFY(QFile::exists(plugin));
     for (const char* file : {"qmldir", "zelquickplugin.qmltypes"})
         QVERIFY2(QFile::exists(qml + QStringLiteral("/Zel/Components/") + QLatin1String(file)),
                  file);
@@ -744,6 +816,7 @@ void TestConsumer::quickExampleShowsTheItemsOfTheInstalledModule()
     const QByteArray quickTargets = ReadAll(QDir(m_prefix).filePath(
         QStringLiteral(ZEL_INSTALL_LIBDIR "/cmake/ZelComponents/ZelComponentsQuickTargets.cmake")));
     QVERIFY(quickTargets.contains("add_library(Zel::Quick "));
+#if ZEL_SHARED_LIBS
     // The plugin loads Qt Quick and the painting core, neither the toolkit nor Qt Widgets.
     const QMap<QString, QString> loaded = LoadedLibraries(plugin);
     QVERIFY(loaded.contains(QStringLiteral("libQt6Quick.so.6")));
@@ -794,6 +867,7 @@ void TestConsumer::quickExampleShowsTheItemsOfTheInstalledModule()
              qPrintable(output));
     QVERIFY2(QRegularExpression(QStringLiteral("style 8 width [1-9]")).match(output).hasMatch(),
              qPrintable(output));
+#endif
 
     // Packaged apart, the module may be missing: then the package is found all the same, and
     // only a request for its component Quick fails.

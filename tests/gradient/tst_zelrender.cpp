@@ -6,6 +6,7 @@
 
 #include "recordingcanvas.h"
 #include <zel/paintercanvas.h>
+#include <zel/zelcomponents.h>
 #include <zel/zelgrad.h>
 
 #include <QImage>
@@ -74,6 +75,7 @@ private Q_SLOTS:
     void badArgumentsFailInOneLine_data();
     void badArgumentsFailInOneLine();
     void helpExplainsOptions();
+    void versionIsThePaintingCoresVersion();
     void traceKeepsOneLineACall_data();
     void traceKeepsOneLineACall();
     void captionLimitCountsCharacters_data();
@@ -220,6 +222,16 @@ void TestZelRender::helpExplainsOptions()
     const QMetaEnum styles = QMetaEnum::fromType<TZelGradDirection>();
     for (int i = 0; i < styles.keyCount(); ++i)
         QVERIFY2(gradient.Out.contains(QLatin1String(styles.key(i))), styles.key(i));
+}
+
+void TestZelRender::versionIsThePaintingCoresVersion()
+{
+    // The program is built with the library it loads: both say the same version.
+    const Run run = RunRenderer({"--version"});
+    QCOMPARE(run.ExitCode, 0);
+    QCOMPARE(run.Out, QStringLiteral("zel-render %1\n").arg(QLatin1String(RuntimeVersionString())));
+    QVERIFY(run.Err.isEmpty());
+    QVERIFY(RunRenderer({"--help"}).Out.contains(QLatin1String("zel-render --version")));
 }
 
 // A caption's line breaks, terminal escapes and direction overrides are written by code in the

@@ -31,6 +31,11 @@
 #include <memory>
 #include <utility>
 
+#ifdef ZEL_QUICK_STATIC
+#include <QtQml/qqmlextensionplugin.h>
+Q_IMPORT_QML_PLUGIN(Zel_ComponentsPlugin)
+#endif
+
 using namespace zel;
 
 namespace {

@@ -8,6 +8,7 @@
 #include <zel/exception.h>
 #include <zel/paintthreads.h>
 #include <zel/programtranslations.h>
+#include <zel/zelcomponents_version.h>
 
 #include <QApplication>
 #include <QTextStream>
@@ -42,6 +43,7 @@ QString Help()
     return QCoreApplication::translate("tools/zel-render",
                                        R"(Usage: zel-render MODE [OPTIONS] [--trace] [-o FILE.png]
        zel-render MODE --help
+       zel-render --version
 
 Renders one of the demo's components with the properties given into a PNG file, without a
 display, and with --trace prints every canvas call it makes, one a line, on stdout.
@@ -67,6 +69,10 @@ int RunMode(const QStringList& arguments)
     const QString& name = arguments.first();
     if (name == u"--help" || name == u"-h") {
         QTextStream(stdout) << Help();
+        return 0;
+    }
+    if (name == u"--version") {
+        QTextStream(stdout) << "zel-render " ZELCOMPONENTS_VERSION_STRING "\n";
         return 0;
     }
     for (const Mode& mode : kModes)
