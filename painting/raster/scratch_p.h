@@ -7,7 +7,9 @@
 // where needed and never handed back, so that once the sizes have been seen a paint allocates
 // nothing. Nothing in it outlives the paint it serves: no shape, colour or row is kept.
 
+#include "edgewalk_p.h"
 #include "ellipsewalk_p.h"
+#include "nestedwalk_p.h"
 #include "rowoutput_p.h"
 
 #include <cstdint>
@@ -34,6 +36,14 @@ struct Scratch {
     // The runs of a row, their bounds and pixels (runs_p.h).
     std::vector<int32_t> RunBound;
     std::vector<uint32_t> RunPixel;
+
+    // Nested shapes (nested.cpp): the rectangles that are not empty, the polygons' walks and
+    // their edges, a row's spans and the row composed where they do not nest.
+    std::vector<size_t> NestedShown;
+    std::vector<NestedWalk> NestedWalks;
+    std::vector<EdgeWalk> NestedEdges;
+    std::vector<Span> NestedSpans;
+    RowBuffer NestedRow;
 };
 
 }  // namespace zel::raster

@@ -126,6 +126,53 @@ Shapes RandomStrips(quint32 seed, bool mirrored, bool broken)
     return shapes;
 }
 
+// Rectangles each inside the one before, as the concentric rectangles of the gradient, some
+// empty; with pokes, now and then one reaches a pixel beyond the one before, which nests no more.
+Shapes NestedRectangles(int width, int height, int count, bool pokes)
+{
+    Shapes shapes;
+    for (int i = 0; i < count; ++i) {
+        const int dx = width * i / (2 * count);
+        const int dy = height * i / (2 * count);
+        const int poke = pokes && i % 7 == 3 ? 1 : 0;
+        const uint32_t pixel = 0xFF000000u | (uint32_t(i) * 2654435761u >> 8);
+        shapes.push_back([=](raster::ShapeList& list) {
+            list.AddRectangle(dx - poke, dy, width - dx, height - dy - (i % 5 == 4), pixel);
+        });
+    }
+    return shapes;
+}
+
+// Rhombi each inside the one before, the middles of odd sides two pixel corners apart, down to
+// ones of fewer than three distinct corners; with pokes, now and then the whole box of one in its
+// place, which sticks out of the rhombus before on the rows near its top and bottom.
+Shapes NestedRhombi(int width, int height, int count, bool pokes)
+{
+    Shapes shapes;
+    for (int i = 0; i < count; ++i) {
+        const int l = width * i / (2 * count);
+        const int t = height * i / (2 * count);
+        const int r = width - l;
+        const int b = height - t;
+        const int xl = (l + r) / 2;
+        const int xr = xl + (l + r) % 2;
+        const int yt = (t + b) / 2;
+        const int yb = yt + (t + b) % 2;
+        std::vector<raster::Point> corners;
+        for (const raster::Point p :
+             {raster::Point{xl, t}, raster::Point{xr, t}, raster::Point{r, yt},
+              raster::Point{r, yb}, raster::Point{xr, b}, raster::Point{xl, b},
+              raster::Point{l, yb}, raster::Point{l, yt}})
+            if (corners.empty() || corners.back().X != p.X || corners.back().Y != p.Y)
+                corners.push_back(p);
+        if (pokes && i % 6 == 2)
+            corners = {{l, t}, {r, t}, {r, b}, {l, b}};
+        const uint32_t pixel = 0xFF000000u | (uint32_t(i) * 40503u);
+        shapes.push_back([=](raster::ShapeList& list) { list.AddPolygon(corners, pixel); });
+    }
+    return shapes;
+}
+
 // Bands one below the other, as the horizontal styles draw them, some empty; with wrapped, the
 // bottom of one wraps at 16 bits as the painter's can, which stacks the rest no more.
 Shapes Rows(int width, int height, int count, bool wrapped)
@@ -195,6 +242,12 @@ void TestRasteriser::batchMatchesShapesOneAtATime_data()
     QTest::newRow("wide rows") << Rows(100, 110, 4, false) << true;
     QTest::newRow("rows, one bottom wrapped") << Rows(100, 110, 40, true) << true;
     QTest::newRow("wide columns") << Columns(100, 100, 3) << true;
+    QTest::newRow("nested rectangles") << NestedRectangles(100, 100, 255, false) << true;
+    QTest::newRow("nested rectangles, few") << NestedRectangles(101, 37, 5, false) << true;
+    QTest::newRow("nested rectangles, poking out") << NestedRectangles(100, 90, 60, true) << false;
+    QTest::newRow("nested rhombi") << NestedRhombi(100, 100, 255, false) << true;
+    QTest::newRow("nested rhombi, odd") << NestedRhombi(101, 77, 40, false) << true;
+    QTest::newRow("nested rhombi, poking out") << NestedRhombi(100, 90, 60, true) << false;
 }
 
 void TestRasteriser::batchMatchesShapesOneAtATime()

@@ -1,0 +1,307 @@
+// SPDX-FileCopyrightText: The Zel Components authors
+// SPDX-License-Identifier: MIT
+
+#include "nested_p.h"
+#include "rowoutput_p.h"
+
+#include <algorithm>
+#include <tuple>
+#include <utility>
+
+namespace zel::raster {
+
+namespace {
+
+using Shape = ShapeList::Shape;
+
+bool IsEmpty(const Shape& s) { return s.Left >= s.Right || s.Top >= s.Bottom; }
+
+bool Within(const Shape& inner, const Shape& outer)
+{
+    return inner.Left >= outer.Left && inner.Right <= outer.Right && inner.Top >= outer.Top
+           && inner.Bottom <= outer.Bottom;
+}
+
+// Whether the boxes that are not empty number two or more and each lies within the one before.
+bool BoxesNest(std::span<const Shape> boxes)
+{
+    const Shape* outer = nullptr;
+    size_t shown = 0;
+    for (const Shape& s : boxes) {
+        if (IsEmpty(s))
+            continue;
+        if (outer && !Within(s, *outer))
+            return false;
+        outer = &s;
+        ++shown;
+    }
+    return shown >= 2;
+}
+
+// Whether going round from the highest corner y never decreases and then never increases.
+bool MonotoneInY(std::span<const Point> points)
+{
+    const size_t n = points.size();
+    size_t top = 0;
+    for (size_t i = 1; i < n; ++i)
+        if (points[i].Y < points[top].Y)
+            top = i;
+    bool rising = false;
+    for (size_t k = 0; k < n; ++k) {
+        const int32_t a = points[(top + k) % n].Y;
+        const int32_t b = points[(top + k + 1) % n].Y;
+        if (b < a)
+            rising = true;
+        else if (b > a && rising)
+            return false;
+    }
+    return true;
+}
+
+// The box around a polygon, as a shape of its own.
+Shape BoxOf(std::span<const Point> points)
+{
+    Shape box;
+    box.Left = box.Right = points[0].X;
+    box.Top = box.Bottom = points[0].Y;
+    for (const Point& p : points) {
+        box.Left = std::min<int64_t>(box.Left, p.X);
+        box.Right = std::max<int64_t>(box.Right, p.X);
+        box.Top = std::min<int64_t>(box.Top, p.Y);
+        box.Bottom = std::max<int64_t>(box.Bottom, p.Y);
+    }
+    return box;
+}
+
+// Writes a row of spans of which each lies within the one before (those that are not empty): the
+// ring of each beside the next, left and right, and the innermost whole. Out is a RowOut, or
+// anything else that fills.
+template <typename Out>
+void WriteRings(std::span<const Span> spans, Out& out)
+{
+    const Span* inner = nullptr;
+    for (const Span& s : spans) {
+        if (s.First >= s.End)
+            continue;
+        if (inner) {
+            out.Fill(inner->First, s.First, inner->Pixel);
+            out.Fill(s.End, inner->End, inner->Pixel);
+        }
+        inner = &s;
+    }
+    if (inner)
+        out.Fill(inner->First, inner->End, inner->Pixel);
+}
+
+bool SpansNest(std::span<const Span> spans)
+{
+    const Span* outer = nullptr;
+    for (const Span& s : spans) {
+        if (s.First >= s.End)
+            continue;
+        if (outer && (s.First < outer->First || s.End > outer->End))
+            return false;
+        outer = &s;
+    }
+    return true;
+}
+
+// Writes a row of spans painted in order, each over the ones before, within the area.
+void WriteOverlapping(std::span<const Span> spans, RowOut& out, RowBuffer& buffer, const Area& area)
+{
+    int64_t left = area.Right;
+    int64_t right = area.Left;
+    for (const Span& s : spans) {
+        left = std::min(left, std::max(s.First, area.Left));
+        right = std::max(right, std::min(s.End, area.Right));
+    }
+    if (left >= right)
+        return;
+    buffer.Reset(left, right);
+    for (const Span& s : spans)
+        buffer.Fill(std::max(s.First, left), std::min(s.End, right), s.Pixel);
+    buffer.ForEachCoveredRun(
+        [&](int64_t from, int64_t to) { out.Copy(from, buffer.At(from), to - from); });
+}
+
+// A row composed in memory, clipped to [Left, Right).
+struct ClippedRow {
+    RowBuffer& Buffer;
+    int64_t Left;
+    int64_t Right;
+    void Fill(int64_t left, int64_t right, uint32_t pixel)
+    {
+        Buffer.Fill(std::max(left, Left), std::min(right, Right), pixel);
+    }
+};
+
+// Writes the rows top..bottom - 1, on which the same nested rectangles show: their rings composed
+// once and copied where they are many and narrow, else filled row by row.
+void WriteRectangleRows(std::span<const Span> spans, int64_t top, int64_t bottom, const Area& area,
+                        RowSink& sink, RowBuffer& buffer)
+{
+    const Span& outer = spans.front();
+    const int64_t left = std::max(outer.First, area.Left);
+    const int64_t right = std::min(outer.End, area.Right);
+    if (left >= right)
+        return;
+    // Long runs of one colour are filled, which writes without reading.
+    const bool fill = int64_t(2 * spans.size()) * 32 <= right - left;
+    if (!fill) {
+        buffer.Reset(left, right);
+        ClippedRow row{buffer, left, right};
+        WriteRings(spans, row);
+    }
+    for (int64_t y = top; y < bottom; ++y) {
+        RowOut out(sink, area, y);
+        if (fill)
+            WriteRings(spans, out);
+        else
+            out.Copy(left, buffer.At(left), right - left);
+    }
+}
+
+// The edges down one side of a monotone polygon from its highest corner, clipped to the area's
+// rows, appended to the list; the range they take in it.
+std::pair<size_t, size_t> Side(std::span<const Point> points, size_t top, bool forward,
+                               const Area& area, std::vector<EdgeWalk>& edges)
+{
+    const size_t n = points.size();
+    const size_t first = edges.size();
+    for (size_t k = 0; k < n; ++k) {
+        const Point a = points[forward ? (top + k) % n : (top + n - k) % n];
+        const Point b = points[forward ? (top + k + 1) % n : (top + 2 * n - k - 1) % n];
+        if (b.Y < a.Y)
+            break;
+        const int64_t from = std::max<int64_t>(a.Y, area.Top);
+        const int64_t end = std::min<int64_t>(b.Y, area.Bottom);
+        if (from < end)
+            edges.emplace_back(a, b, from, end);
+    }
+    return {first, edges.size()};
+}
+
+NestedWalk WalkOf(std::span<const Point> points, uint32_t pixel, const Area& area,
+                  std::vector<EdgeWalk>& edges)
+{
+    size_t top = 0;
+    for (size_t i = 1; i < points.size(); ++i)
+        if (points[i].Y < points[top].Y)
+            top = i;
+    const Shape box = BoxOf(points);
+    NestedWalk walk;
+    walk.From = std::max(box.Top, area.Top);
+    walk.End = std::min(box.Bottom, area.Bottom);
+    walk.Pixel = pixel;
+    std::tie(walk.One, walk.OneEnd) = Side(points, top, true, area, edges);
+    std::tie(walk.Other, walk.OtherEnd) = Side(points, top, false, area, edges);
+    return walk;
+}
+
+// The first pixel on or right of one side of a polygon on row y, the rows being taken in order;
+// then on to the next row.
+int64_t Crossing(size_t& edge, size_t end, int64_t y, std::vector<EdgeWalk>& edges)
+{
+    while (edge + 1 < end && !edges[edge].Covers(y))
+        ++edge;
+    EdgeWalk& walk = edges[edge];
+    const int64_t first = walk.First();
+    walk.Advance();
+    return first;
+}
+
+}  // namespace
+
+bool RectanglesNest(std::span<const Shape> shapes) { return BoxesNest(shapes); }
+
+bool PolygonsMayNest(std::span<const Shape> shapes, std::span<const Point> points)
+{
+    if (shapes.size() < 2)
+        return false;
+    std::vector<Shape> boxes;
+    boxes.reserve(shapes.size());
+    for (const Shape& s : shapes) {
+        // Fewer than three corners make no area: such a polygon has no pixels.
+        if (s.Count < 3) {
+            boxes.push_back(Shape());
+            continue;
+        }
+        if (!MonotoneInY(points.subspan(s.First, s.Count)))
+            return false;
+        boxes.push_back(BoxOf(points.subspan(s.First, s.Count)));
+    }
+    return BoxesNest(boxes);
+}
+
+void PaintNestedRectangles(std::span<const Shape> shapes, const Area& area, RowSink& sink,
+                           Scratch& scratch)
+{
+    std::vector<size_t>& shown = scratch.NestedShown;
+    shown.clear();
+    for (size_t i = 0; i < shapes.size(); ++i)
+        if (!IsEmpty(shapes[i]))
+            shown.push_back(i);
+    // Nested, the rectangles that cover a row are the first ones shown; how many changes only at
+    // a top or a bottom.
+    const auto covering = [&](int64_t y) {
+        size_t count = 0;
+        while (count < shown.size() && shapes[shown[count]].Top <= y
+               && y < shapes[shown[count]].Bottom)
+            ++count;
+        return count;
+    };
+    const Shape& outer = shapes[shown.front()];
+    const int64_t bottom = std::min(outer.Bottom, area.Bottom);
+    for (int64_t y = std::max(outer.Top, area.Top); y < bottom;) {
+        const size_t count = covering(y);
+        int64_t end = y + 1;
+        while (end < bottom && covering(end) == count)
+            ++end;
+        std::vector<Span>& spans = scratch.NestedSpans;
+        spans.clear();
+        for (size_t i = 0; i < count; ++i) {
+            const Shape& s = shapes[shown[i]];
+            spans.push_back({s.Left, s.Right, s.Pixel});
+        }
+        WriteRectangleRows(spans, y, end, area, sink, scratch.NestedRow);
+        y = end;
+    }
+}
+
+void PaintNestedPolygons(std::span<const Shape> shapes, std::span<const Point> points,
+                         const Area& area, RowSink& sink, Scratch& scratch)
+{
+
+    std::vector<NestedWalk>& walks = scratch.NestedWalks;
+    std::vector<EdgeWalk>& edges = scratch.NestedEdges;
+    walks.clear();
+    edges.clear();
+    for (const Shape& s : shapes)
+        if (s.Count >= 3)
+            walks.push_back(WalkOf(points.subspan(s.First, s.Count), s.Pixel, area, edges));
+    int64_t top = area.Bottom;
+    int64_t bottom = area.Top;
+    for (const NestedWalk& walk : walks)
+        if (walk.From < walk.End) {
+            top = std::min(top, walk.From);
+            bottom = std::max(bottom, walk.End);
+        }
+    std::vector<Span>& spans = scratch.NestedSpans;
+    for (int64_t y = top; y < bottom; ++y) {
+        spans.clear();
+        for (NestedWalk& walk : walks) {
+            if (y < walk.From || y >= walk.End)
+                continue;
+            const int64_t a = Crossing(walk.One, walk.OneEnd, y, edges);
+            const int64_t b = Crossing(walk.Other, walk.OtherEnd, y, edges);
+            spans.push_back({std::min(a, b), std::max(a, b), walk.Pixel});
+        }
+        RowOut out(sink, area, y);
+        if (SpansNest(spans))
+            WriteRings(spans, out);
+        else
+            WriteOverlapping(spans, out, scratch.NestedRow, area);
+    }
+}
+
+}  // namespace zel::raster
