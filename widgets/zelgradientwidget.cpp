@@ -13,10 +13,6 @@
 #include <QAccessible>
 #include <QPainter>
 
-static_assert(int(ZelGradientWidget::Ellipse) == int(zel::gdEllipse)
-                  && int(ZelGradientWidget::Diagonal1Middle) == int(zel::gdDiag1Middle),
-              "the widget's styles are the component's, in the same order");
-
 namespace {
 
 // Every property changes the picture and the words a screen reader has for it.
@@ -42,37 +38,70 @@ QColor ZelGradientWidget::fromColor() const { return d->fromColor; }
 
 QColor ZelGradientWidget::toColor() const { return d->toColor; }
 
-ZelGradientWidget::Style ZelGradientWidget::gradientStyle() const { return d->style; }
+ZelGradientWidget::Style ZelGradientWidget::gradientStyle() const { return Style(d->look.Style); }
+
+ZelGradientWidget::ColorSpace ZelGradientWidget::colorSpace() const
+{
+    return ColorSpace(d->look.ColorSpace);
+}
+
+int ZelGradientWidget::bands() const { return d->look.Bands; }
 
 void ZelGradientWidget::setFromColor(const QColor& color)
 {
+    d->look.FromColor = zel::ColorOf(color);
     zel::AssignProperty(*this, d->fromColor, color, &ZelGradientWidget::fromColorChanged,
                         pictureChanged);
 }
 
 void ZelGradientWidget::resetFromColor()
 {
-    setFromColor(ZelGradientWidgetPrivate::defaultFromColor());
+    setFromColor(zel::ColorToQColor(zel::TZelGradLook().FromColor));
 }
 
 void ZelGradientWidget::setToColor(const QColor& color)
 {
+    d->look.ToColor = zel::ColorOf(color);
     zel::AssignProperty(*this, d->toColor, color, &ZelGradientWidget::toColorChanged,
                         pictureChanged);
 }
 
-void ZelGradientWidget::resetToColor() { setToColor(ZelGradientWidgetPrivate::defaultToColor()); }
+void ZelGradientWidget::resetToColor()
+{
+    setToColor(zel::ColorToQColor(zel::TZelGradLook().ToColor));
+}
 
 void ZelGradientWidget::setGradientStyle(Style style)
 {
-    zel::AssignEnumProperty(*this, "gradientStyle", d->style, style,
+    zel::AssignEnumProperty(*this, "gradientStyle", d->look.Style, style,
                             &ZelGradientWidget::gradientStyleChanged, pictureChanged);
 }
 
-void ZelGradientWidget::resetGradientStyle()
+void ZelGradientWidget::resetGradientStyle() { setGradientStyle(Style(zel::TZelGradLook().Style)); }
+
+void ZelGradientWidget::setColorSpace(ColorSpace colorSpace)
 {
-    setGradientStyle(ZelGradientWidgetPrivate::kDefaultStyle);
+    zel::AssignEnumProperty(*this, "colorSpace", d->look.ColorSpace, colorSpace,
+                            &ZelGradientWidget::colorSpaceChanged, pictureChanged);
 }
+
+void ZelGradientWidget::resetColorSpace()
+{
+    setColorSpace(ColorSpace(zel::TZelGradLook().ColorSpace));
+}
+
+void ZelGradientWidget::setBands(int bands)
+{
+    if (!zel::ZelGradientBandsValid(bands)) {
+        qWarning("ZelGradientWidget: %d is no band count (0, or %d to %d); bands stays %d", bands,
+                 zel::kZelGradMinBands, zel::kZelGradMaxBands, d->look.Bands);
+        return;
+    }
+    zel::AssignProperty(*this, d->look.Bands, bands, &ZelGradientWidget::bandsChanged,
+                        pictureChanged);
+}
+
+void ZelGradientWidget::resetBands() { setBands(zel::TZelGradLook().Bands); }
 
 QSize ZelGradientWidget::sizeHint() const
 {
@@ -90,7 +119,6 @@ void ZelGradientWidget::paintEvent(QPaintEvent*)
     painter.setClipRect(contents);
     painter.translate(contents.topLeft());
     zel::TPainterCanvas canvas(&painter);
-    zel::PaintZelGradient(canvas, zel::ColorOf(d->fromColor), zel::ColorOf(d->toColor),
-                          zel::TZelGradDirection(d->style), zel::Int16Of(contents.width()),
+    zel::PaintZelGradient(canvas, d->look, zel::Int16Of(contents.width()),
                           zel::Int16Of(contents.height()));
 }
