@@ -73,37 +73,45 @@ Shape BoxOf(std::span<const Point> points)
     return box;
 }
 
-// Writes a row of spans of which each lies within the one before (those that are not empty): the
-// ring of each beside the next, left and right, and the innermost whole. Out is a RowOut, or
-// anything else that fills.
-template <typename Out>
-void WriteRings(std::span<const Span> spans, Out& out)
+// The pixels every span of a row that is not empty holds: from the greatest first pixel to the
+// least end; empty where they share none, or where no span is not empty.
+std::pair<int64_t, int64_t> Shared(std::span<const Span> spans)
 {
-    const Span* inner = nullptr;
-    for (const Span& s : spans) {
-        if (s.First >= s.End)
-            continue;
-        if (inner) {
-            out.Fill(inner->First, s.First, inner->Pixel);
-            out.Fill(s.End, inner->End, inner->Pixel);
+    int64_t first = INT64_MIN;
+    int64_t end = INT64_MAX;
+    for (const Span& s : spans)
+        if (s.First < s.End) {
+            first = std::max(first, s.First);
+            end = std::min(end, s.End);
         }
-        inner = &s;
-    }
-    if (inner)
-        out.Fill(inner->First, inner->End, inner->Pixel);
+    return {first, end};
 }
 
-bool SpansNest(std::span<const Span> spans)
+// Writes a row of spans painted in order, each over the ones before, that share the pixels
+// [first, end): there the last one shows, and on either side each shows where no later one
+// reaches; of nested spans, the ring between each and the next. Out is a RowOut, or anything
+// else that fills.
+template <typename Out>
+void WriteAroundShared(std::span<const Span> spans, int64_t first, int64_t end, Out& out)
 {
-    const Span* outer = nullptr;
-    for (const Span& s : spans) {
-        if (s.First >= s.End)
+    int64_t left = first;
+    int64_t right = first;
+    for (auto s = spans.rbegin(); s != spans.rend(); ++s) {
+        if (s->First >= s->End)
             continue;
-        if (outer && (s.First < outer->First || s.End > outer->End))
-            return false;
-        outer = &s;
+        if (left == right) {
+            out.Fill(first, end, s->Pixel);
+            right = end;
+        }
+        if (s->First < left) {
+            out.Fill(s->First, left, s->Pixel);
+            left = s->First;
+        }
+        if (s->End > right) {
+            out.Fill(right, s->End, s->Pixel);
+            right = s->End;
+        }
     }
-    return true;
 }
 
 // Writes a row of spans painted in order, each over the ones before, within the area.
@@ -147,15 +155,17 @@ void WriteRectangleRows(std::span<const Span> spans, int64_t top, int64_t bottom
         return;
     // Long runs of one colour are filled, which writes without reading.
     const bool fill = int64_t(2 * spans.size()) * 32 <= right - left;
+    // Nested, the rectangles share the innermost one's pixels.
+    const auto [first, end] = Shared(spans);
     if (!fill) {
         buffer.Reset(left, right);
         ClippedRow row{buffer, left, right};
-        WriteRings(spans, row);
+        WriteAroundShared(spans, first, end, row);
     }
     for (int64_t y = top; y < bottom; ++y) {
         RowOut out(sink, area, y);
         if (fill)
-            WriteRings(spans, out);
+            WriteAroundShared(spans, first, end, out);
         else
             out.Copy(left, buffer.At(left), right - left);
     }
@@ -297,8 +307,9 @@ void PaintNestedPolygons(std::span<const Shape> shapes, std::span<const Point> p
             spans.push_back({std::min(a, b), std::max(a, b), walk.Pixel});
         }
         RowOut out(sink, area, y);
-        if (SpansNest(spans))
-            WriteRings(spans, out);
+        const auto [first, end] = Shared(spans);
+        if (first < end)
+            WriteAroundShared(spans, first, end, out);
         else
             WriteOverlapping(spans, out, scratch.NestedRow, area);
     }

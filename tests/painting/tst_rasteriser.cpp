@@ -145,7 +145,8 @@ Shapes NestedRectangles(int width, int height, int count, bool pokes)
 
 // Rhombi each inside the one before, the middles of odd sides two pixel corners apart, down to
 // ones of fewer than three distinct corners; with pokes, now and then the whole box of one in its
-// place, which sticks out of the rhombus before on the rows near its top and bottom.
+// place, which sticks out of the rhombus before on the rows near its top and bottom, or a thin
+// slant across the box, which on most rows shares no pixel with the rhombi after it.
 Shapes NestedRhombi(int width, int height, int count, bool pokes)
 {
     Shapes shapes;
@@ -167,6 +168,8 @@ Shapes NestedRhombi(int width, int height, int count, bool pokes)
                 corners.push_back(p);
         if (pokes && i % 6 == 2)
             corners = {{l, t}, {r, t}, {r, b}, {l, b}};
+        if (pokes && i % 6 == 4)
+            corners = {{l, t}, {l + 1, t}, {r, b}, {r - 1, b}};
         const uint32_t pixel = 0xFF000000u | (uint32_t(i) * 40503u);
         shapes.push_back([=](raster::ShapeList& list) { list.AddPolygon(corners, pixel); });
     }
