@@ -83,7 +83,9 @@ Triple Between(const Triple& a, const Triple& b, double t)
 
 TColor Rounded(const Triple& bytes)
 {
-    const auto channel = [](double c) { return uint8_t(std::clamp(std::round(c), 0.0, 255.0)); };
+    const auto channel = [](double c) {
+        return uint8_t(std::clamp(std::floor(c + 0.5 + 1e-9), 0.0, 255.0));
+    };
     return RGB(channel(bytes[0]), channel(bytes[1]), channel(bytes[2]));
 }
 

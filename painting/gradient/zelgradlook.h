@@ -132,8 +132,10 @@ ZEL_PAINTING_EXPORT bool ZelGradientCovers(const TZelGradLook& look, int width, 
 ///       b = -0.0041960863 l - 0.7034186147 m + 1.7076147010 s
 ///   with l = l'^3 and so on, and c = 255 E(r) (and g, b) as for linear light.
 ///
-/// Each channel c is then rounded to the nearest integer, halves away from zero, and clamped to
-/// 0..255. The result's high byte is 0.
+/// Each channel c is then rounded to floor(c + 0.5 + 1e-9), the nearest integer with halves
+/// upward, and clamped to 0..255. (Where c is a half in exact arithmetic, as in sRGB and in linear
+/// light's straight part, double arithmetic may leave it a little below; the 1e-9 takes it as the
+/// half.) The result's high byte is 0.
 ZEL_PAINTING_EXPORT TColor ZelGradientColorAt(TZelGradColorSpace space, TColor from, TColor to,
                                               double position);
 

@@ -97,8 +97,8 @@ void DrawSector(TCanvas& canvas, int width, int height, int index, int count)
     const int64_t perimeter = 2 * (int64_t(width) + height);
     const int64_t from = AlongEdge(first, width, height);
     int64_t to = AlongEdge(last, width, height);
-    // The last sector, or a single one, ends where the first begins, a whole turn on.
-    if (to < from || (to == from && index + 1 == count))
+    // A sector that passes the top-left corner ends a whole turn on; a single one is the turn.
+    if (to < from || count == 1)
         to += perimeter;
     Corners corners;
     corners.Add({(width + 1) / 2, (height + 1) / 2});
