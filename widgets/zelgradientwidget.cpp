@@ -9,9 +9,12 @@
 #include <zel/paintercanvas.h>
 #include <zel/qtvalues.h>
 #include <zel/zelgradpainter.h>
+#include <zel/zelgradsvg.h>
 
 #include <QAccessible>
 #include <QPainter>
+
+#include <algorithm>
 
 namespace {
 
@@ -102,6 +105,13 @@ void ZelGradientWidget::setBands(int bands)
 }
 
 void ZelGradientWidget::resetBands() { setBands(zel::TZelGradLook().Bands); }
+
+QByteArray ZelGradientWidget::toSvg() const
+{
+    const QRect contents = contentsRect();
+    return zel::ZelGradientSvg(d->look, zel::Int16Of(std::max(contents.width(), 0)),
+                               zel::Int16Of(std::max(contents.height(), 0)));
+}
 
 QSize ZelGradientWidget::sizeHint() const
 {

@@ -9,6 +9,7 @@
 #include <zel/zelgradlook.h>
 #include <zel/zelwidgets_export.h>
 
+#include <QByteArray>
 #include <QColor>
 #include <QFrame>
 
@@ -26,7 +27,7 @@ class ZelGradientWidgetPrivate;
  * widget's contents rectangle: a frame, the contents margins and a style sheet's border and
  * padding stay around it, and a style sheet's background shows where the gradient leaves the
  * corners free (the Ellipse and Diamond styles). It takes the room a layout gives it (an
- * expanding size policy).
+ * expanding size policy). toSvg() gives the same gradient as an SVG picture, shape for shape.
  *
  * The gradient is painted with the same painter and the same arithmetic as the gradient
  * component of the Zel toolkit, so both show the same pixels at every device pixel ratio.
@@ -139,6 +140,13 @@ public:
     ColorSpace colorSpace() const;
     /** How many bands the gradient has; 0 for the style's own count (bands). */
     int bands() const;
+
+    /**
+     * The gradient of the contents rectangle's size as an SVG document: one element for each
+     * shape the painter draws, in its colour, with crisp edges, so that an SVG renderer shows the
+     * bands the widget shows.
+     */
+    QByteArray toSvg() const;
 
     /** 200 x 100 pixels of gradient, with the frame and contents margins around them. */
     QSize sizeHint() const override;

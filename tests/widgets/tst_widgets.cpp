@@ -11,6 +11,7 @@
 #include <zel/zelgrad.h>
 #include <zel/zelgradientwidget.h>
 #include <zel/zelgradpainter.h>
+#include <zel/zelgradsvg.h>
 #include <zel/zelverticallabel.h>
 
 #include <QAccessible>
@@ -98,10 +99,13 @@ QImage ComponentPicture(TGraphicControl& control, qreal ratio)
 }
 
 std::unique_ptr<ZelGradientWidget> GradientWidget(TZelGradDirection style, TColor from, TColor to,
-                                                  QSize size)
+                                                  QSize size, TZelGradColorSpace space = csSrgb,
+                                                  int bands = 0)
 {
     auto widget = std::make_unique<ZelGradientWidget>();
     widget->setGradientStyle(ZelGradientWidget::Style(style));
+    widget->setColorSpace(ZelGradientWidget::ColorSpace(space));
+    widget->setBands(bands);
     widget->setFromColor(ColorToQColor(from));
     widget->setToColor(ColorToQColor(to));
     widget->resize(size);
@@ -109,13 +113,18 @@ std::unique_ptr<ZelGradientWidget> GradientWidget(TZelGradDirection style, TColo
 }
 
 std::unique_ptr<TZelGrad> GradientComponent(TZelGradDirection style, TColor from, TColor to,
-                                            QSize size)
+                                            QSize size, TZelGradColorSpace space = csSrgb,
+                                            int bands = 0)
 {
     auto grad = std::make_unique<TZelGrad>(nullptr);
     grad->SetAlign(alNone);
-    grad->SetZelGradDir(style);
-    grad->SetZelFromColor(from);
-    grad->SetZelToColor(to);
+    TZelGradLook look;
+    look.Style = style;
+    look.FromColor = from;
+    look.ToColor = to;
+    look.ColorSpace = space;
+    look.Bands = bands;
+    grad->SetLook(look);
     grad->SetBounds(0, 0, int16_t(size.width()), int16_t(size.height()));
     return grad;
 }
@@ -215,6 +224,9 @@ void AddPropertyChanges()
     QTest::newRow("toColor") << true << QByteArray("toColor") << QVariant(QColor(10, 20, 30));
     QTest::newRow("gradientStyle")
         << true << QByteArray("gradientStyle") << QVariant::fromValue(ZelGradientWidget::Ellipse);
+    QTest::newRow("colorSpace") << true << QByteArray("colorSpace")
+                                << QVariant::fromValue(ZelGradientWidget::LinearLight);
+    QTest::newRow("bands") << true << QByteArray("bands") << QVariant(17);
     QTest::newRow("text") << false << QByteArray("text") << QVariant(QStringLiteral("Zel"));
     QTest::newRow("direction") << false << QByteArray("direction")
                                << QVariant::fromValue(ZelVerticalLabel::Up);
@@ -331,6 +343,7 @@ private slots:
     void layoutsGiveTheLabelItsSize();
     void labelReadsAsItsText();
     void gradientReadsAsItsStyleAndColours();
+    void gradientSvgIsThePaintersOfItsContents();
     void styleSheetBackgroundAndBorderAreOnScreenAsInGrab_data();
     void styleSheetBackgroundAndBorderAreOnScreenAsInGrab();
     void frameAndMarginsSurroundTheContents_data();
@@ -358,20 +371,33 @@ void TestWidgets::gradientPictureIsTheComponents_data()
 {
     QTest::addColumn<int>("style");
     QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<int>("space");
+    QTest::addColumn<int>("bands");
     const QMetaEnum styles = QMetaEnum::fromType<ZelGradientWidget::Style>();
     for (qreal ratio : {1.0, 1.5, 2.0})
         for (int i = 0; i < styles.keyCount(); ++i)
-            QTest::addRow("%s at %g", styles.key(i), ratio) << styles.value(i) << ratio;
+            QTest::addRow("%s at %g", styles.key(i), ratio)
+                << styles.value(i) << ratio << int(csSrgb) << 0;
+    // The colour spaces and chosen band counts.
+    QTest::newRow("Oklab bands at 1.5") << int(gdUpDown) << 1.5 << int(csOklab) << 0;
+    QTest::newRow("linear-light diamonds at 2") << int(gdDiamond) << 2.0 << int(csLinearLight) << 0;
+    QTest::newRow("7 sectors at 1") << int(gdConic) << 1.0 << int(csSrgb) << 7;
+    QTest::newRow("3 middle strips in Oklab at 1.5")
+        << int(gdDiag1Middle) << 1.5 << int(csOklab) << 3;
+    QTest::newRow("256 rectangles at 2") << int(gdRectangle) << 2.0 << int(csSrgb) << 256;
 }
 
 void TestWidgets::gradientPictureIsTheComponents()
 {
     QFETCH(int, style);
     QFETCH(qreal, ratio);
+    QFETCH(int, space);
+    QFETCH(int, bands);
     const QSize size(61, 37);  // odd, so that fractional ratios split pixels
     const TZelGradDirection direction = TZelGradDirection(style);
-    auto widget = GradientWidget(direction, clYellow, RGB(0, 0, 90), size);
-    auto grad = GradientComponent(direction, clYellow, RGB(0, 0, 90), size);
+    const auto colorSpace = TZelGradColorSpace(space);
+    auto widget = GradientWidget(direction, clYellow, RGB(0, 0, 90), size, colorSpace, bands);
+    auto grad = GradientComponent(direction, clYellow, RGB(0, 0, 90), size, colorSpace, bands);
     const QImage expected = ComponentPicture(*grad, ratio);
     QVERIFY(expected != Backdrop(size, ratio));
     const QString difference = test::FirstDifference(WidgetPicture(*widget, ratio), expected);
@@ -595,6 +621,31 @@ void TestWidgets::gradientReadsAsItsStyleAndColours()
     QCOMPARE(accessible->text(QAccessible::Description), QStringLiteral("The colours chosen"));
 }
 
+void TestWidgets::gradientSvgIsThePaintersOfItsContents()
+{
+    // The SVG is the painting core's of the look and of the contents rectangle: the frame and
+    // the margins are the widget's, not the gradient's.
+    auto widget = GradientWidget(gdConic, clYellow, clRed, QSize(70, 50), csOklab, 9);
+    QCOMPARE(widget->toSvg(),
+             ZelGradientSvg(
+                 GradientComponent(gdConic, clYellow, clRed, QSize(70, 50), csOklab, 9)->Look(), 70,
+                 50));
+    widget->setFrameStyle(QFrame::Box | QFrame::Plain);
+    widget->setLineWidth(3);
+    const QRect contents = widget->contentsRect();
+    QCOMPARE(contents.size(), QSize(70 - 6, 50 - 6));
+    TZelGradLook look;
+    look.Style = gdConic;
+    look.FromColor = clYellow;
+    look.ToColor = clRed;
+    look.ColorSpace = csOklab;
+    look.Bands = 9;
+    const QByteArray svg = widget->toSvg();
+    QCOMPARE(svg, ZelGradientSvg(look, int16_t(contents.width()), int16_t(contents.height())));
+    QVERIFY(svg.contains(QByteArrayLiteral("width=\"64\" height=\"44\"")));
+    QCOMPARE(svg.count("<polygon "), 9);
+}
+
 void TestWidgets::styleSheetBackgroundAndBorderAreOnScreenAsInGrab_data()
 {
     QTest::addColumn<bool>("gradient");
@@ -794,9 +845,10 @@ void TestWidgets::settersAndResetsAreSlots_data()
 {
     QTest::addColumn<bool>("gradient");
     QTest::addColumn<QByteArray>("slot");
-    for (const char* slot :
-         {"setFromColor(QColor)", "resetFromColor()", "setToColor(QColor)", "resetToColor()",
-          "setGradientStyle(ZelGradientWidget::Style)", "resetGradientStyle()"})
+    for (const char* slot : {"setFromColor(QColor)", "resetFromColor()", "setToColor(QColor)",
+                             "resetToColor()", "setGradientStyle(ZelGradientWidget::Style)",
+                             "resetGradientStyle()", "setColorSpace(ZelGradientWidget::ColorSpace)",
+                             "resetColorSpace()", "setBands(int)", "resetBands()"})
         QTest::newRow(slot) << true << QByteArray(slot);
     for (const char* slot :
          {"setText(QString)", "resetText()", "setDirection(ZelVerticalLabel::Direction)",
@@ -1059,6 +1111,14 @@ void TestWidgets::unknownEnumerationValuesAreRefused_data()
     QTest::newRow("gradientStyle -1")
         << true << QByteArray("gradientStyle") << -1
         << "ZelGradientWidget: -1 is no Style; gradientStyle stays UpDown";
+    QTest::newRow("colorSpace 3") << true << QByteArray("colorSpace") << 3
+                                  << "ZelGradientWidget: 3 is no ColorSpace; colorSpace stays Srgb";
+    QTest::newRow("bands 1") << true << QByteArray("bands") << 1
+                             << "ZelGradientWidget: 1 is no band count (0, or 2 to 256); bands "
+                                "stays 0";
+    QTest::newRow("bands 257") << true << QByteArray("bands") << 257
+                               << "ZelGradientWidget: 257 is no band count (0, or 2 to 256); "
+                                  "bands stays 0";
     QTest::newRow("direction 77")
         << false << QByteArray("direction") << 77
         << "ZelVerticalLabel: 77 is no Direction; direction stays Forward";
@@ -1069,9 +1129,9 @@ void TestWidgets::unknownEnumerationValuesAreRefused_data()
                                << "ZelVerticalLabel: -1 is no Effect; effect stays NoEffect";
 }
 
-// A number that is none of an enumeration's values is refused, whether it comes through the
-// setter (a cast) or as a property: the value stays, nothing is signalled, and a warning names
-// it.
+// A number that is none of an enumeration's values (or of the band counts) is refused, whether
+// it comes through the setter (a cast) or as a property: the value stays, nothing is signalled,
+// and a warning names it.
 void TestWidgets::unknownEnumerationValuesAreRefused()
 {
     QFETCH(bool, gradient);
@@ -1100,8 +1160,13 @@ void TestWidgets::unknownEnumerationValuesAreRefused()
         else
             label->setEffect(ZelVerticalLabel::Effect(value));
     } else {
-        static_cast<ZelGradientWidget*>(widget.get())
-            ->setGradientStyle(ZelGradientWidget::Style(value));
+        auto* gradient = static_cast<ZelGradientWidget*>(widget.get());
+        if (property == "colorSpace")
+            gradient->setColorSpace(ZelGradientWidget::ColorSpace(value));
+        else if (property == "bands")
+            gradient->setBands(value);
+        else
+            gradient->setGradientStyle(ZelGradientWidget::Style(value));
     }
     QCOMPARE(widget->property(property), held);
     QCOMPARE(spy.count(), 0);
