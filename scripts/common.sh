@@ -18,12 +18,13 @@ ZEL_BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-
 # consumer of the installed package uses (Qt Designer, pkg-config), Python for the check of the
 # libraries' symbols, and the QML modules the Qt Quick tests and example import, with Qt's qml
 # viewer; PyQt6's form tools (uic.loadUi, pyuic6) and its QML and Qt Quick modules for the tests
-# of the Python package; every locale, for the tests that print in other languages on purpose.
+# of the Python package; every locale, for the tests that print in other languages on purpose;
+# an SVG renderer, which draws the gradient's SVG for the test that compares it with the PNG.
 ZEL_TEST_PACKAGES=(poppler-utils cups cups-client xvfb xdotool libqt6opengl6-dev designer-qt6
                    pkgconf python3 qml6-module-qtquick-window qml6-module-qtquick-layouts
                    qml6-module-qtquick-controls qml6-module-qtquick-templates
                    qml6-module-qtqml-workerscript qml-qt6 pyqt6-dev-tools python3-pyqt6.qtquick
-                   locales-all)
+                   locales-all librsvg2-bin)
 
 # What the checks of the shipped libraries and packages need: the package builder's tools and
 # lintian, the desktop entry's and AppStream's validators, the ABI comparison, Doxygen with Qt's

@@ -244,16 +244,17 @@ void WriteToDevice(const QByteArray& png, const QString& fileName)
     Fail(QStringLiteral("cannot write '%1': %2").arg(fileName, cause));
 }
 
+}  // namespace
+
 // A picture file is written beside itself and takes its name only once it is complete, so that
 // a failure (a full disk) leaves an existing picture whole and no part of a new one. Where no
 // file can be made beside it (a folder that is not writable), the picture is written in place,
 // as QSaveFile falls back to. Unbuffered, each write says at once whether it got through.
-void WritePng(const QImage& image, const QString& fileName)
+void WriteFile(const QByteArray& bytes, const QString& fileName)
 {
-    const QByteArray png = EncodePng(image);
     const QFileInfo target(fileName);
     if (target.exists() && !target.isFile() && !target.isDir())
-        return WriteToDevice(png, fileName);
+        return WriteToDevice(bytes, fileName);
     QSaveFile file(fileName);
     file.setDirectWriteFallback(true);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
@@ -261,13 +262,13 @@ void WritePng(const QImage& image, const QString& fileName)
     // A full disk or a file size limit first shows as a short write; only the write after it
     // fails with the system's reason.
     qsizetype done = 0;
-    while (done < png.size()) {
-        const qint64 written = file.write(png.constData() + done, png.size() - done);
+    while (done < bytes.size()) {
+        const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
         if (written <= 0)
             break;
         done += written;
     }
-    if (done < png.size()) {
+    if (done < bytes.size()) {
         const QString cause = file.errorString();
         file.cancelWriting();
         file.commit();
@@ -276,8 +277,6 @@ void WritePng(const QImage& image, const QString& fileName)
     if (!file.commit())
         Fail(QStringLiteral("cannot write '%1': %2").arg(fileName, file.errorString()));
 }
-
-}  // namespace
 
 int Render(QSize size, const OutputOptions& options, const std::function<void(TCanvas&)>& paint)
 {
@@ -305,7 +304,7 @@ int Render(QSize size, const OutputOptions& options, const std::function<void(TC
     }
     if (options.Trace)
         FinishTrace(out);
-    WritePng(image, options.Png);
+    WriteFile(EncodePng(image), options.Png);
     return 0;
 }
 
