@@ -60,6 +60,12 @@ private:
     QQuickView m_view;
 };
 
+QVariant FromColorOf(const TZelGradLook& look) { return ColorToQColor(look.FromColor); }
+QVariant ToColorOf(const TZelGradLook& look) { return ColorToQColor(look.ToColor); }
+QVariant StyleOf(const TZelGradLook& look) { return int(look.Style); }
+QVariant ColorSpaceOf(const TZelGradLook& look) { return int(look.ColorSpace); }
+QVariant BandsOf(const TZelGradLook& look) { return look.Bands; }
+
 // A property of the Qt faces by name, read as the table compares it.
 QVariant Read(const QObject& face, const char* property)
 {
@@ -89,27 +95,15 @@ void TestGradientFaces::AddProperties()
     QTest::addColumn<QByteArray>("property");
     QTest::addColumn<Reading>("reading");
     QTest::addColumn<QVariant>("other");
-    QTest::newRow("fromColor") << QByteArray("fromColor")
-                               << Reading([](const TZelGradLook& l) {
-                                      return QVariant(ColorToQColor(l.FromColor));
-                                  })
+    QTest::newRow("fromColor") << QByteArray("fromColor") << Reading(FromColorOf)
                                << QVariant(QColor(Qt::yellow));
-    QTest::newRow("toColor") << QByteArray("toColor")
-                             << Reading([](const TZelGradLook& l) {
-                                    return QVariant(ColorToQColor(l.ToColor));
-                                })
+    QTest::newRow("toColor") << QByteArray("toColor") << Reading(ToColorOf)
                              << QVariant(QColor(10, 20, 30));
     QTest::newRow("gradientStyle")
-        << QByteArray("gradientStyle")
-        << Reading([](const TZelGradLook& l) { return QVariant(int(l.Style)); })
-        << QVariant(int(gdConic));
-    QTest::newRow("colorSpace")
-        << QByteArray("colorSpace")
-        << Reading([](const TZelGradLook& l) { return QVariant(int(l.ColorSpace)); })
-        << QVariant(int(csOklab));
-    QTest::newRow("bands") << QByteArray("bands")
-                           << Reading([](const TZelGradLook& l) { return QVariant(l.Bands); })
-                           << QVariant(17);
+        << QByteArray("gradientStyle") << Reading(StyleOf) << QVariant(int(gdConic));
+    QTest::newRow("colorSpace") << QByteArray("colorSpace") << Reading(ColorSpaceOf)
+                                << QVariant(int(csOklab));
+    QTest::newRow("bands") << QByteArray("bands") << Reading(BandsOf) << QVariant(17);
 }
 
 void TestGradientFaces::newFacesHoldTheNewLook_data() { AddProperties(); }
