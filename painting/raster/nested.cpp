@@ -246,35 +246,40 @@ bool PolygonsMayNest(std::span<const Shape> shapes, std::span<const Point> point
 void PaintNestedRectangles(std::span<const Shape> shapes, const Area& area, RowSink& sink,
                            Scratch& scratch)
 {
+    std::vector<Span>& spans = scratch.NestedSpans;
     std::vector<size_t>& shown = scratch.NestedShown;
+    spans.clear();
     shown.clear();
     for (size_t i = 0; i < shapes.size(); ++i)
-        if (!IsEmpty(shapes[i]))
+        if (!IsEmpty(shapes[i])) {
+            spans.push_back({shapes[i].Left, shapes[i].Right, shapes[i].Pixel});
             shown.push_back(i);
-    // Nested, the rectangles that cover a row are the first ones shown; how many changes only at
-    // a top or a bottom.
-    const auto covering = [&](int64_t y) {
-        size_t count = 0;
-        while (count < shown.size() && shapes[shown[count]].Top <= y
-               && y < shapes[shown[count]].Bottom)
-            ++count;
-        return count;
-    };
-    const Shape& outer = shapes[shown.front()];
-    const int64_t bottom = std::min(outer.Bottom, area.Bottom);
-    for (int64_t y = std::max(outer.Top, area.Top); y < bottom;) {
-        const size_t count = covering(y);
-        int64_t end = y + 1;
-        while (end < bottom && covering(end) == count)
-            ++end;
-        std::vector<Span>& spans = scratch.NestedSpans;
-        spans.clear();
-        for (size_t i = 0; i < count; ++i) {
-            const Shape& s = shapes[shown[i]];
-            spans.push_back({s.Left, s.Right, s.Pixel});
         }
-        WriteRectangleRows(spans, y, end, area, sink, scratch.NestedRow);
+    // Nested, the rectangles that cover a row are the first ones shown: those begun above it,
+    // whose tops grow from one to the next, less those ended, whose bottoms shrink.
+    const auto top = [&](size_t i) { return shapes[shown[i]].Top; };
+    const auto bottomOf = [&](size_t i) { return shapes[shown[i]].Bottom; };
+    size_t begun = 0;
+    size_t going = shown.size();
+    const auto covering = [&](int64_t y) {
+        while (begun < shown.size() && top(begun) <= y)
+            ++begun;
+        while (going > 0 && bottomOf(going - 1) <= y)
+            --going;
+        return std::min(begun, going);
+    };
+    const int64_t bottom = std::min(bottomOf(0), area.Bottom);
+    int64_t y = std::max(top(0), area.Top);
+    size_t count = covering(y);
+    while (y < bottom) {
+        int64_t end = y + 1;
+        size_t next = count;
+        while (end < bottom && (next = covering(end)) == count)
+            ++end;
+        WriteRectangleRows(std::span<const Span>(spans).first(count), y, end, area, sink,
+                           scratch.NestedRow);
         y = end;
+        count = next;
     }
 }
 
