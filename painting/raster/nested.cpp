@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "nested_p.h"
+#include "polygons_p.h"
 #include "rowoutput_p.h"
 
 #include <algorithm>
@@ -36,26 +37,6 @@ bool BoxesNest(std::span<const Shape> boxes)
         ++shown;
     }
     return shown >= 2;
-}
-
-// Whether going round from the highest corner y never decreases and then never increases.
-bool MonotoneInY(std::span<const Point> points)
-{
-    const size_t n = points.size();
-    size_t top = 0;
-    for (size_t i = 1; i < n; ++i)
-        if (points[i].Y < points[top].Y)
-            top = i;
-    bool rising = false;
-    for (size_t k = 0; k < n; ++k) {
-        const int32_t a = points[(top + k) % n].Y;
-        const int32_t b = points[(top + k + 1) % n].Y;
-        if (b < a)
-            rising = true;
-        else if (b > a && rising)
-            return false;
-    }
-    return true;
 }
 
 // The box around a polygon, as a shape of its own.
@@ -112,24 +93,6 @@ void WriteAroundShared(std::span<const Span> spans, int64_t first, int64_t end, 
             right = s->End;
         }
     }
-}
-
-// Writes a row of spans painted in order, each over the ones before, within the area.
-void WriteOverlapping(std::span<const Span> spans, RowOut& out, RowBuffer& buffer, const Area& area)
-{
-    int64_t left = area.Right;
-    int64_t right = area.Left;
-    for (const Span& s : spans) {
-        left = std::min(left, std::max(s.First, area.Left));
-        right = std::max(right, std::min(s.End, area.Right));
-    }
-    if (left >= right)
-        return;
-    buffer.Reset(left, right);
-    for (const Span& s : spans)
-        buffer.Fill(std::max(s.First, left), std::min(s.End, right), s.Pixel);
-    buffer.ForEachCoveredRun(
-        [&](int64_t from, int64_t to) { out.Copy(from, buffer.At(from), to - from); });
 }
 
 // A row composed in memory, clipped to [Left, Right).
@@ -194,10 +157,8 @@ std::pair<size_t, size_t> Side(std::span<const Point> points, size_t top, bool f
 NestedWalk WalkOf(std::span<const Point> points, uint32_t pixel, const Area& area,
                   std::vector<EdgeWalk>& edges)
 {
-    size_t top = 0;
-    for (size_t i = 1; i < points.size(); ++i)
-        if (points[i].Y < points[top].Y)
-            top = i;
+    // The run's polygons are monotone (PolygonsMayNest).
+    const size_t top = *MonotoneTop(points);
     const Shape box = BoxOf(points);
     NestedWalk walk;
     walk.From = std::max(box.Top, area.Top);
@@ -236,7 +197,7 @@ bool PolygonsMayNest(std::span<const Shape> shapes, std::span<const Point> point
             boxes.push_back(Shape());
             continue;
         }
-        if (!MonotoneInY(points.subspan(s.First, s.Count)))
+        if (!MonotoneTop(points.subspan(s.First, s.Count)))
             return false;
         boxes.push_back(BoxOf(points.subspan(s.First, s.Count)));
     }
@@ -246,8 +207,8 @@ bool PolygonsMayNest(std::span<const Shape> shapes, std::span<const Point> point
 void PaintNestedRectangles(std::span<const Shape> shapes, const Area& area, RowSink& sink,
                            Scratch& scratch)
 {
-    std::vector<Span>& spans = scratch.NestedSpans;
-    std::vector<size_t>& shown = scratch.NestedShown;
+    std::vector<Span>& spans = scratch.Nested.Spans;
+    std::vector<size_t>& shown = scratch.Nested.Shown;
     spans.clear();
     shown.clear();
     for (size_t i = 0; i < shapes.size(); ++i)
@@ -277,7 +238,7 @@ void PaintNestedRectangles(std::span<const Shape> shapes, const Area& area, RowS
         while (end < bottom && (next = covering(end)) == count)
             ++end;
         WriteRectangleRows(std::span<const Span>(spans).first(count), y, end, area, sink,
-                           scratch.NestedRow);
+                           scratch.Nested.Row);
         y = end;
         count = next;
     }
@@ -287,8 +248,8 @@ void PaintNestedPolygons(std::span<const Shape> shapes, std::span<const Point> p
                          const Area& area, RowSink& sink, Scratch& scratch)
 {
 
-    std::vector<NestedWalk>& walks = scratch.NestedWalks;
-    std::vector<EdgeWalk>& edges = scratch.NestedEdges;
+    std::vector<NestedWalk>& walks = scratch.Nested.Walks;
+    std::vector<EdgeWalk>& edges = scratch.Nested.Edges;
     walks.clear();
     edges.clear();
     for (const Shape& s : shapes)
@@ -301,7 +262,7 @@ void PaintNestedPolygons(std::span<const Shape> shapes, std::span<const Point> p
             top = std::min(top, walk.From);
             bottom = std::max(bottom, walk.End);
         }
-    std::vector<Span>& spans = scratch.NestedSpans;
+    std::vector<Span>& spans = scratch.Nested.Spans;
     for (int64_t y = top; y < bottom; ++y) {
         spans.clear();
         for (NestedWalk& walk : walks) {
@@ -313,10 +274,13 @@ void PaintNestedPolygons(std::span<const Shape> shapes, std::span<const Point> p
         }
         RowOut out(sink, area, y);
         const auto [first, end] = Shared(spans);
-        if (first < end)
+        if (first < end) {
             WriteAroundShared(spans, first, end, out);
-        else
-            WriteOverlapping(spans, out, scratch.NestedRow, area);
+            continue;
+        }
+        // Spans that share no pixel, rare in such a run, are painted one over the other.
+        for (const Span& span : spans)
+            out.Fill(span.First, span.End, span.Pixel);
     }
 }
 

@@ -2,24 +2,35 @@
 // SPDX-License-Identifier: MIT
 
 #pragma once
-// A polygon that is monotone in y walked down the rows by the nested shapes' stage (nested_p.h):
-// its edges down either side from its highest corner, of which every row meets one each.
+// What the stage for shapes inside one another (nested_p.h) walks and keeps from paint to paint:
+// a polygon that is monotone in y walked down the rows, by its edges down either side from its
+// highest corner, of which every row meets one each.
+
+#include "edgewalk_p.h"
+#include "rowoutput_p.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace zel::raster {
 
 struct NestedWalk {
-    int64_t From = 0;  // the rows the polygon covers, within the area
-    int64_t End = 0;
+    int64_t From = 0, End = 0;  // the rows the polygon covers, within the area
     uint32_t Pixel = 0;
     // The edges down one side in the stage's list, the current one first, up to OneEnd; and
     // those down the other side.
-    size_t One = 0;
-    size_t OneEnd = 0;
-    size_t Other = 0;
-    size_t OtherEnd = 0;
+    size_t One = 0, OneEnd = 0, Other = 0, OtherEnd = 0;
+};
+
+// The rectangles that are not empty and their spans, the polygons' walks and their edges, and a
+// row composed in memory.
+struct NestedScratch {
+    std::vector<size_t> Shown;
+    std::vector<Span> Spans;
+    std::vector<NestedWalk> Walks;
+    std::vector<EdgeWalk> Edges;
+    RowBuffer Row;
 };
 
 }  // namespace zel::raster

@@ -7,7 +7,6 @@
 // where needed and never handed back, so that once the sizes have been seen a paint allocates
 // nothing. Nothing in it outlives the paint it serves: no shape, colour or row is kept.
 
-#include "edgewalk_p.h"
 #include "ellipsewalk_p.h"
 #include "nestedwalk_p.h"
 #include "rowoutput_p.h"
@@ -37,13 +36,8 @@ struct Scratch {
     std::vector<int32_t> RunBound;
     std::vector<uint32_t> RunPixel;
 
-    // Nested shapes (nested.cpp): the rectangles that are not empty, the polygons' walks and
-    // their edges, a row's spans and the row composed where they do not nest.
-    std::vector<size_t> NestedShown;
-    std::vector<NestedWalk> NestedWalks;
-    std::vector<EdgeWalk> NestedEdges;
-    std::vector<Span> NestedSpans;
-    RowBuffer NestedRow;
+    // Shapes inside one another (nested.cpp).
+    NestedScratch Nested;
 };
 
 }  // namespace zel::raster
