@@ -8,6 +8,12 @@
 
 #include <QAccessible>
 
+namespace {
+
+const zel::TZelGradLook kNewLook;
+
+}  // namespace
+
 ZelGradientItem::ZelGradientItem(QQuickItem* parent)
     : ZelPaintedItem(parent),
       m_fromColor(zel::ColorToQColor(m_look.FromColor)),
@@ -37,20 +43,10 @@ void ZelGradientItem::setFromColor(const QColor& color)
     assign(m_fromColor, color, &ZelGradientItem::fromColorChanged, [this] { describe(); });
 }
 
-void ZelGradientItem::resetFromColor()
-{
-    setFromColor(zel::ColorToQColor(zel::TZelGradLook().FromColor));
-}
-
 void ZelGradientItem::setToColor(const QColor& color)
 {
     m_look.ToColor = zel::ColorOf(color);
     assign(m_toColor, color, &ZelGradientItem::toColorChanged, [this] { describe(); });
-}
-
-void ZelGradientItem::resetToColor()
-{
-    setToColor(zel::ColorToQColor(zel::TZelGradLook().ToColor));
 }
 
 void ZelGradientItem::setGradientStyle(Style style)
@@ -59,17 +55,10 @@ void ZelGradientItem::setGradientStyle(Style style)
         store(m_look.Style, style, &ZelGradientItem::gradientStyleChanged);
 }
 
-void ZelGradientItem::resetGradientStyle() { setGradientStyle(Style(zel::TZelGradLook().Style)); }
-
 void ZelGradientItem::setColorSpace(ColorSpace colorSpace)
 {
     if (isEnumerator("colorSpace", colorSpace, this->colorSpace()))
         store(m_look.ColorSpace, colorSpace, &ZelGradientItem::colorSpaceChanged);
-}
-
-void ZelGradientItem::resetColorSpace()
-{
-    setColorSpace(ColorSpace(zel::TZelGradLook().ColorSpace));
 }
 
 void ZelGradientItem::setBands(int bands)
@@ -82,7 +71,12 @@ void ZelGradientItem::setBands(int bands)
     store(m_look.Bands, bands, &ZelGradientItem::bandsChanged);
 }
 
-void ZelGradientItem::resetBands() { setBands(zel::TZelGradLook().Bands); }
+// The resets take the values a new look has.
+void ZelGradientItem::resetFromColor() { setFromColor(zel::ColorToQColor(kNewLook.FromColor)); }
+void ZelGradientItem::resetToColor() { setToColor(zel::ColorToQColor(kNewLook.ToColor)); }
+void ZelGradientItem::resetGradientStyle() { setGradientStyle(Style(kNewLook.Style)); }
+void ZelGradientItem::resetColorSpace() { setColorSpace(ColorSpace(kNewLook.ColorSpace)); }
+void ZelGradientItem::resetBands() { setBands(kNewLook.Bands); }
 
 bool ZelGradientItem::isOpaque() const
 {

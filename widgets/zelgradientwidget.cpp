@@ -26,6 +26,21 @@ void pictureChanged(ZelGradientWidget& widget)
     QAccessible::updateAccessibility(&event);
 }
 
+// A colour of the look, which the widget gives back as it was set and paints opaque.
+void setColor(ZelGradientWidget& widget, QColor& held, zel::TColor& painted, const QColor& color,
+              void (ZelGradientWidget::*changed)(const QColor&))
+{
+    painted = zel::ColorOf(color);
+    zel::AssignProperty(widget, held, color, changed, pictureChanged);
+}
+
+// What a new widget holds.
+const ZelGradientWidgetPrivate& fresh()
+{
+    static const ZelGradientWidgetPrivate values;
+    return values;
+}
+
 }  // namespace
 
 ZelGradientWidget::ZelGradientWidget(QWidget* parent)
@@ -52,26 +67,12 @@ int ZelGradientWidget::bands() const { return d->look.Bands; }
 
 void ZelGradientWidget::setFromColor(const QColor& color)
 {
-    d->look.FromColor = zel::ColorOf(color);
-    zel::AssignProperty(*this, d->fromColor, color, &ZelGradientWidget::fromColorChanged,
-                        pictureChanged);
-}
-
-void ZelGradientWidget::resetFromColor()
-{
-    setFromColor(zel::ColorToQColor(zel::TZelGradLook().FromColor));
+    setColor(*this, d->fromColor, d->look.FromColor, color, &ZelGradientWidget::fromColorChanged);
 }
 
 void ZelGradientWidget::setToColor(const QColor& color)
 {
-    d->look.ToColor = zel::ColorOf(color);
-    zel::AssignProperty(*this, d->toColor, color, &ZelGradientWidget::toColorChanged,
-                        pictureChanged);
-}
-
-void ZelGradientWidget::resetToColor()
-{
-    setToColor(zel::ColorToQColor(zel::TZelGradLook().ToColor));
+    setColor(*this, d->toColor, d->look.ToColor, color, &ZelGradientWidget::toColorChanged);
 }
 
 void ZelGradientWidget::setGradientStyle(Style style)
@@ -80,17 +81,10 @@ void ZelGradientWidget::setGradientStyle(Style style)
                             &ZelGradientWidget::gradientStyleChanged, pictureChanged);
 }
 
-void ZelGradientWidget::resetGradientStyle() { setGradientStyle(Style(zel::TZelGradLook().Style)); }
-
 void ZelGradientWidget::setColorSpace(ColorSpace colorSpace)
 {
     zel::AssignEnumProperty(*this, "colorSpace", d->look.ColorSpace, colorSpace,
                             &ZelGradientWidget::colorSpaceChanged, pictureChanged);
-}
-
-void ZelGradientWidget::resetColorSpace()
-{
-    setColorSpace(ColorSpace(zel::TZelGradLook().ColorSpace));
 }
 
 void ZelGradientWidget::setBands(int bands)
@@ -104,7 +98,12 @@ void ZelGradientWidget::setBands(int bands)
                         pictureChanged);
 }
 
-void ZelGradientWidget::resetBands() { setBands(zel::TZelGradLook().Bands); }
+// The resets take the values a new widget has.
+void ZelGradientWidget::resetFromColor() { setFromColor(fresh().fromColor); }
+void ZelGradientWidget::resetToColor() { setToColor(fresh().toColor); }
+void ZelGradientWidget::resetGradientStyle() { setGradientStyle(Style(fresh().look.Style)); }
+void ZelGradientWidget::resetColorSpace() { setColorSpace(ColorSpace(fresh().look.ColorSpace)); }
+void ZelGradientWidget::resetBands() { setBands(fresh().look.Bands); }
 
 QByteArray ZelGradientWidget::toSvg() const
 {

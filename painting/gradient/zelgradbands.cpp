@@ -14,10 +14,8 @@ namespace {
 
 // What one paint of chosen bands cuts: the area, and Shapes shapes of Bands colours.
 struct Cutting {
-    int Width = 0;
-    int Height = 0;
-    int Bands = 0;
-    int Shapes = 0;
+    int Width = 0, Height = 0;
+    int Bands = 0, Shapes = 0;
 };
 
 // Cut j of count across an extent: floor(j extent / count), for extents of 0 on.
@@ -78,42 +76,31 @@ void Sector(TCanvas& canvas, const Cutting& c, int j)
     DrawSector(canvas, c.Width, c.Height, j, c.Shapes);
 }
 
-// How a style cuts: its shape, and whether it counts from the edge to the middle and back.
-struct StyleCut {
-    void (*Draw)(TCanvas& canvas, const Cutting& c, int j);
-    bool Middle;
-};
+using DrawBand = void (*)(TCanvas& canvas, const Cutting& c, int j);
 
-// Indexed by TZelGradDirection.
-constexpr std::array<StyleCut, 12> kStyleCuts{{
-    {HorizontalBand, false},     // gdUpDown
-    {VerticalBand, false},       // gdRightLeft
-    {StripFromTopLeft, false},   // gdUpLeftDownRight
-    {StripFromTopRight, false},  // gdUpRightDownLeft
-    {HorizontalBand, true},      // gdHorizMiddle
-    {VerticalBand, true},        // gdVertMiddle
-    {StripFromTopLeft, true},    // gdDiag1Middle
-    {StripFromTopRight, true},   // gdDiag2Middle
-    {Ellipse, false},            // gdEllipse
-    {Rhombus, false},            // gdDiamond
-    {Rectangle, false},          // gdRectangle
-    {Sector, false},             // gdConic
+// Indexed by TZelGradDirection: the shape each style cuts.
+constexpr std::array<DrawBand, 12> kCuts{{
+    HorizontalBand, VerticalBand, StripFromTopLeft, StripFromTopRight,  // from an edge or corner
+    HorizontalBand, VerticalBand, StripFromTopLeft, StripFromTopRight,  // the same to the middle
+    Ellipse, Rhombus, Rectangle, Sector,                                // about the centre
 }};
+
+// The middle styles, which count from the edge to the middle and back.
+bool IsMiddle(TZelGradDirection style) { return style >= gdHorizMiddle && style <= gdDiag2Middle; }
 
 }  // namespace
 
 void PaintChosenBands(TCanvas& canvas, const TZelGradLook& look, int width, int height)
 {
-    const StyleCut& style = kStyleCuts[look.Style];
-    const Cutting cutting{width, height, look.Bands,
-                          style.Middle ? 2 * look.Bands - 1 : look.Bands};
+    const bool middle = IsMiddle(look.Style);
+    const Cutting cutting{width, height, look.Bands, middle ? 2 * look.Bands - 1 : look.Bands};
     canvas.Pen().SetStyle(psClear);
     for (int j = 0; j < cutting.Shapes; ++j) {
         const int band = std::min(j, cutting.Shapes - 1 - j);
-        const int k = style.Middle ? band : j;
+        const int k = middle ? band : j;
         canvas.Brush().SetColor(ZelGradientColorAt(look.ColorSpace, look.FromColor, look.ToColor,
                                                    double(k) / (look.Bands - 1)));
-        style.Draw(canvas, cutting, j);
+        kCuts[look.Style](canvas, cutting, j);
     }
 }
 

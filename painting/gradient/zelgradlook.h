@@ -144,3 +144,5 @@ ZEL_PAINTING_EXPORT QString ZelGradientDescription(TZelGradDirection style, TCol
                                                    TColor toColor);
 
 }  // namespace zel
+
+Q_DECLARE_METATYPE(zel::TZelGradLook)
