@@ -98,32 +98,35 @@ const Matrix kToLab{{{0.2104542553L, 0.7936177850L, -0.0040720468L},
                      {1.9779984951L, -2.4285922050L, 0.4505937099L},
                      {0.0259040371L, 0.7827717662L, -0.8086757660L}}};
 
-Vector Channels(TColor c) { return {Real(RedOf(c)), Real(GreenOf(c)), Real(BlueOf(c))}; }
-
-Vector Linear(const Vector& bytes)
+// A function of each channel of a vector.
+template <typename F>
+Vector EachOf(const Vector& v, F f)
 {
-    return {Decode(bytes[0] / 255), Decode(bytes[1] / 255), Decode(bytes[2] / 255)};
+    Vector result;
+    std::transform(v.begin(), v.end(), result.begin(), f);
+    return result;
 }
 
-Vector Unlinear(const Vector& linear)
+Vector Channels(TColor c) { return {Real(RedOf(c)), Real(GreenOf(c)), Real(BlueOf(c))}; }
+Vector Linear(const Vector& bytes)
 {
-    return {255 * Encode(linear[0]), 255 * Encode(linear[1]), 255 * Encode(linear[2])};
+    return EachOf(bytes, [](Real c) { return Decode(c / 255); });
+}
+Vector Unlinear(const Vector& u)
+{
+    return EachOf(u, [](Real v) { return 255 * Encode(v); });
 }
 
 Vector Lab(const Vector& bytes)
 {
-    const Vector lms = Times(kToLms, Linear(bytes));
-    return Times(kToLab, {std::cbrt(lms[0]), std::cbrt(lms[1]), std::cbrt(lms[2])});
+    return Times(kToLab, EachOf(Times(kToLms, Linear(bytes)), [](Real v) { return std::cbrt(v); }));
 }
 
 Vector Unlab(const Vector& lab)
 {
     static const Matrix fromLab = Inverse(kToLab);
     static const Matrix fromLms = Inverse(kToLms);
-    Vector root = Times(fromLab, lab);
-    for (Real& r : root)
-        r = r * r * r;
-    return Unlinear(Times(fromLms, root));
+    return Unlinear(Times(fromLms, EachOf(Times(fromLab, lab), [](Real r) { return r * r * r; })));
 }
 
 // The unrounded channels at a position, in long double.
@@ -266,13 +269,7 @@ std::vector<Drawn> ShapesOf(const TZelGradLook& look, QSize size)
 TZelGradLook LookOf(TZelGradDirection style, int bands, TColor from = clYellow, TColor to = clRed,
                     TZelGradColorSpace space = csSrgb)
 {
-    TZelGradLook look;
-    look.Style = style;
-    look.Bands = bands;
-    look.FromColor = from;
-    look.ToColor = to;
-    look.ColorSpace = space;
-    return look;
+    return {from, to, style, space, bands};
 }
 
 bool IsMiddle(TZelGradDirection style)
@@ -284,6 +281,15 @@ bool IsMiddle(TZelGradDirection style)
 const char* NameOf(TZelGradDirection style)
 {
     return QMetaEnum::fromType<TZelGradDirection>().valueToKey(style);
+}
+
+// Every style, the nine of the first forms and the three after them.
+std::vector<TZelGradDirection> AllStyles()
+{
+    std::vector<TZelGradDirection> all;
+    for (int style = gdUpDown; style <= gdConic; ++style)
+        all.push_back(TZelGradDirection(style));
+    return all;
 }
 
 // Where a shape of a chosen count lies along the extent its style cuts: a band's first row or
@@ -336,9 +342,7 @@ private Q_SLOTS:
 
 void TestGradientLook::colourSpacesMatchTheirReferences_data()
 {
-    QTest::addColumn<TZelGradColorSpace>("space");
-    QTest::addColumn<TColor>("from");
-    QTest::addColumn<TColor>("to");
+    QTest::addColumn<TZelGradLook>("look");
     const std::array<std::pair<TColor, TColor>, 10> pairs{{
         {clBlue, clBlack},
         {clYellow, clBlue},
@@ -356,14 +360,13 @@ void TestGradientLook::colourSpacesMatchTheirReferences_data()
             QTest::addRow("%s %06x %06x",
                           QMetaEnum::fromType<TZelGradColorSpace>().valueToKey(space),
                           unsigned(from), unsigned(to))
-                << space << from << to;
+                << LookOf(gdUpDown, 0, from, to, space);
 }
 
 void TestGradientLook::colourSpacesMatchTheirReferences()
 {
-    QFETCH(TZelGradColorSpace, space);
-    QFETCH(TColor, from);
-    QFETCH(TColor, to);
+    QFETCH(TZelGradLook, look);
+    const auto [from, to, style, space, bands] = look;
     // Positions of the chosen counts, and a step beyond either end, where the line goes on.
     int compared = 0;
     int nearHalves = 0;
@@ -425,13 +428,9 @@ void TestGradientLook::endsAreTheColoursThemselves()
 
 void TestGradientLook::chosenBandCounts_data()
 {
-    QTest::addColumn<TZelGradDirection>("style");
-    QTest::addColumn<int>("bands");
+    QTest::addColumn<TZelGradLook>("look");
     QTest::addColumn<QSize>("size");
-    QTest::addColumn<TZelGradColorSpace>("space");
-    const QMetaEnum styles = QMetaEnum::fromType<TZelGradDirection>();
-    for (int i = 0; i < styles.keyCount(); ++i) {
-        const auto style = TZelGradDirection(styles.value(i));
+    for (const TZelGradDirection style : AllStyles())
         for (const int bands : {2, 3, 17, 256})
             // Fewer pixels than bands, and more, across the extent each style cuts.
             for (const int extent : {std::max(bands / 2, 1), bands + 7}) {
@@ -440,20 +439,17 @@ void TestGradientLook::chosenBandCounts_data()
                                        ? QSize(extent, 5)
                                        : QSize(extent, std::max(extent * 2 / 3, 1));
                 const auto space = TZelGradColorSpace(bands % 3);
-                QTest::addRow("%s %d bands %dx%d", styles.key(i), bands, size.width(),
+                QTest::addRow("%s %d bands %dx%d", NameOf(style), bands, size.width(),
                               size.height())
-                    << style << bands << size << space;
+                    << LookOf(style, bands, clYellow, RGB(0, 0, 90), space) << size;
             }
-    }
 }
 
 void TestGradientLook::chosenBandCounts()
 {
-    QFETCH(TZelGradDirection, style);
-    QFETCH(int, bands);
+    QFETCH(TZelGradLook, look);
     QFETCH(QSize, size);
-    QFETCH(TZelGradColorSpace, space);
-    const TZelGradLook look = LookOf(style, bands, clYellow, RGB(0, 0, 90), space);
+    const auto [from, to, style, space, bands] = look;
     const std::vector<Drawn> shapes = ShapesOf(look, size);
 
     // N bands, or for the middle styles N from either edge, sharing the middle one.
@@ -497,26 +493,25 @@ void TestGradientLook::chosenBandCounts()
 
 void TestGradientLook::ownCountKeepsItsGeometryInEverySpace_data()
 {
-    QTest::addColumn<TZelGradDirection>("style");
-    QTest::addColumn<TZelGradColorSpace>("space");
-    const QMetaEnum styles = QMetaEnum::fromType<TZelGradDirection>();
-    for (int i = 0; i < styles.keyCount(); ++i)
+    QTest::addColumn<TZelGradLook>("look");
+    for (const TZelGradDirection style : AllStyles())
         for (const TZelGradColorSpace space : {csLinearLight, csOklab})
-            QTest::addRow("%s %s", styles.key(i),
+            QTest::addRow("%s %s", NameOf(style),
                           QMetaEnum::fromType<TZelGradColorSpace>().valueToKey(space))
-                << TZelGradDirection(styles.value(i)) << space;
+                << LookOf(style, 0, clBlue, clYellow, space);
 }
 
 void TestGradientLook::ownCountKeepsItsGeometryInEverySpace()
 {
     // With the style's own count, another space changes the colours alone: band i is the colour
     // at (i + 1) / n, which a middle style runs back from the middle band on.
-    QFETCH(TZelGradDirection, style);
-    QFETCH(TZelGradColorSpace, space);
+    QFETCH(TZelGradLook, look);
+    const TZelGradLook& other = look;
     const QSize size(343, 118);
-    TZelGradLook srgb = LookOf(style, 0, clBlue, clYellow);
-    TZelGradLook other = srgb;
-    other.ColorSpace = space;
+    const TZelGradDirection style = other.Style;
+    const TZelGradColorSpace space = other.ColorSpace;
+    TZelGradLook srgb = other;
+    srgb.ColorSpace = csSrgb;
     const std::vector<Drawn> plain = ShapesOf(srgb, size);
     const std::vector<Drawn> shapes = ShapesOf(other, size);
     QCOMPARE(shapes.size(), plain.size());
@@ -532,8 +527,7 @@ void TestGradientLook::ownCountKeepsItsGeometryInEverySpace()
 
 void TestGradientLook::newShapesPixels_data()
 {
-    QTest::addColumn<TZelGradDirection>("style");
-    QTest::addColumn<int>("bands");
+    QTest::addColumn<TZelGradLook>("look");
     QTest::addColumn<QSize>("size");
     for (const TZelGradDirection style : {gdDiamond, gdRectangle, gdConic})
         for (const int bands : {0, 5})
@@ -541,15 +535,13 @@ void TestGradientLook::newShapesPixels_data()
                                      QSize(3, 3), QSize(4, 4), QSize(61, 37), QSize(60, 38)})
                 QTest::addRow("%s %d bands %dx%d", NameOf(style), bands, size.width(),
                               size.height())
-                    << style << bands << size;
+                    << LookOf(style, bands) << size;
 }
 
 void TestGradientLook::newShapesPixels()
 {
-    QFETCH(TZelGradDirection, style);
-    QFETCH(int, bands);
+    QFETCH(TZelGradLook, look);
     QFETCH(QSize, size);
-    const TZelGradLook look = LookOf(style, bands);
     const std::vector<Drawn> shapes = ShapesOf(look, size);
     std::vector<int> covering;
     const QImage expected = Expected(shapes, size, covering);
@@ -557,7 +549,7 @@ void TestGradientLook::newShapesPixels()
     QCOMPARE(PaintedThroughPixmap(look, size), expected);
 
     const int unpainted = test::CountPixels(expected, test::kSentinel);
-    switch (style) {
+    switch (look.Style) {
     case gdRectangle:
         // The first rectangle is the whole area; the others lie inside it.
         QCOMPARE(shapes.front().Box, (TRect{0, 0, size.width(), size.height()}));
@@ -634,30 +626,25 @@ void TestGradientLook::sectorsFollowTheirAngles()
 
 void TestGradientLook::lookOutsideTheRangesPaintsNothing_data()
 {
-    QTest::addColumn<int>("style");
-    QTest::addColumn<int>("space");
-    QTest::addColumn<int>("bands");
+    QTest::addColumn<TZelGradLook>("look");
     QTest::addColumn<bool>("valid");
-    QTest::newRow("the new look") << int(gdUpDown) << int(csSrgb) << 0 << true;
-    QTest::newRow("fewest bands") << int(gdConic) << int(csOklab) << 2 << true;
-    QTest::newRow("most bands") << int(gdDiamond) << int(csLinearLight) << 256 << true;
-    QTest::newRow("one band") << int(gdUpDown) << int(csSrgb) << 1 << false;
-    QTest::newRow("too many bands") << int(gdUpDown) << int(csSrgb) << 257 << false;
-    QTest::newRow("negative bands") << int(gdUpDown) << int(csSrgb) << -2 << false;
-    QTest::newRow("no such style") << int(gdConic) + 1 << int(csSrgb) << 0 << false;
-    QTest::newRow("no such space") << int(gdUpDown) << int(csOklab) + 1 << 0 << false;
+    const auto look = [](int style, int space, int bands) {
+        return LookOf(TZelGradDirection(style), bands, clBlue, clBlack, TZelGradColorSpace(space));
+    };
+    QTest::newRow("the new look") << TZelGradLook() << true;
+    QTest::newRow("fewest bands") << look(gdConic, csOklab, 2) << true;
+    QTest::newRow("most bands") << look(gdDiamond, csLinearLight, 256) << true;
+    QTest::newRow("one band") << look(gdUpDown, csSrgb, 1) << false;
+    QTest::newRow("too many bands") << look(gdUpDown, csSrgb, 257) << false;
+    QTest::newRow("negative bands") << look(gdUpDown, csSrgb, -2) << false;
+    QTest::newRow("no such style") << look(gdConic + 1, csSrgb, 0) << false;
+    QTest::newRow("no such space") << look(gdUpDown, csOklab + 1, 0) << false;
 }
 
 void TestGradientLook::lookOutsideTheRangesPaintsNothing()
 {
-    QFETCH(int, style);
-    QFETCH(int, space);
-    QFETCH(int, bands);
+    QFETCH(TZelGradLook, look);
     QFETCH(bool, valid);
-    TZelGradLook look;
-    look.Style = TZelGradDirection(style);
-    look.ColorSpace = TZelGradColorSpace(space);
-    look.Bands = bands;
     QCOMPARE(ZelGradientLookValid(look), valid);
     QCOMPARE(ShapesOf(look, QSize(20, 10)).empty(), !valid);
     QCOMPARE(ZelGradientCovers(look, 20, 10), valid && look.Style != gdDiamond);

@@ -45,19 +45,23 @@ Run RunRenderer(const QStringList& arguments)
     return run;
 }
 
-std::unique_ptr<TZelGrad> MakeGrad(TColor from, TColor to, TZelGradDirection style, QSize size,
-                                   TZelGradColorSpace space = csSrgb, int bands = 0)
+TZelGradLook LookOf(TZelGradDirection style, TColor from, TColor to,
+                    TZelGradColorSpace space = csSrgb, int bands = 0)
+{
+    return {from, to, style, space, bands};
+}
+
+std::unique_ptr<TZelGrad> MakeGrad(const TZelGradLook& look, QSize size)
 {
     auto grad = std::make_unique<TZelGrad>(nullptr);
-    TZelGradLook look;
-    look.FromColor = from;
-    look.ToColor = to;
-    look.Style = style;
-    look.ColorSpace = space;
-    look.Bands = bands;
     grad->SetLook(look);
     grad->SetBounds(0, 0, int16_t(size.width()), int16_t(size.height()));
     return grad;
+}
+
+std::unique_ptr<TZelGrad> MakeGrad(TColor from, TColor to, TZelGradDirection style, QSize size)
+{
+    return MakeGrad(LookOf(style, from, to), size);
 }
 
 QStringList Recorded(TZelGrad& grad)
@@ -82,23 +86,18 @@ QString SizeText(QSize size)
     return QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
 }
 
-// The renderer's arguments for a look.
-QStringList LookArguments(TZelGradDirection style, TColor from, TColor to, QSize size,
-                          TZelGradColorSpace space, int bands)
+// The renderer's arguments for a look: each option and its value.
+QStringList LookArguments(const TZelGradLook& look, QSize size)
 {
-    return {"gradient",
-            "--style",
-            StyleName(style),
-            "--from",
-            QString::number(from),
-            "--to",
-            QString::number(to),
-            "--size",
-            SizeText(size),
-            "--color-space",
-            SpaceName(space),
-            "--bands",
-            QString::number(bands)};
+    QStringList arguments{QStringLiteral("gradient")};
+    for (const auto& [option, value] : {std::pair{"--style", StyleName(look.Style)},
+                                        {"--from", QString::number(look.FromColor)},
+                                        {"--to", QString::number(look.ToColor)},
+                                        {"--size", SizeText(size)},
+                                        {"--color-space", SpaceName(look.ColorSpace)},
+                                        {"--bands", QString::number(look.Bands)}})
+        arguments << QLatin1String(option) << value;
+    return arguments;
 }
 
 // An element of the renderer's SVG: its kind, its numbers, its fill and how its edges are drawn.
@@ -245,39 +244,28 @@ private Q_SLOTS:
 
 void TestZelRender::traceIsEveryCanvasCall_data()
 {
-    QTest::addColumn<TZelGradDirection>("style");
-    QTest::addColumn<TColor>("from");
-    QTest::addColumn<TColor>("to");
+    QTest::addColumn<TZelGradLook>("look");
     QTest::addColumn<QSize>("size");
-    QTest::addColumn<TZelGradColorSpace>("space");
-    QTest::addColumn<int>("bands");
     QTest::newRow("right-hand strips")
-        << gdUpRightDownLeft << clBlue << clBlack << QSize(200, 100) << csSrgb << 0;
-    QTest::newRow("middle bands") << gdVertMiddle << clYellow << clRed << QSize(343, 118) << csSrgb
-                                  << 0;
-    QTest::newRow("ellipses") << gdEllipse << clWhite << RGB(1, 2, 3) << QSize(50, 51) << csSrgb
-                              << 0;
-    QTest::newRow("no height") << gdDiag1Middle << clLime << clNavy << QSize(40, 0) << csSrgb << 0;
+        << LookOf(gdUpRightDownLeft, clBlue, clBlack) << QSize(200, 100);
+    QTest::newRow("middle bands") << LookOf(gdVertMiddle, clYellow, clRed) << QSize(343, 118);
+    QTest::newRow("ellipses") << LookOf(gdEllipse, clWhite, RGB(1, 2, 3)) << QSize(50, 51);
+    QTest::newRow("no height") << LookOf(gdDiag1Middle, clLime, clNavy) << QSize(40, 0);
     QTest::newRow("sectors in Oklab, 12 bands")
-        << gdConic << clYellow << clBlue << QSize(61, 40) << csOklab << 12;
+        << LookOf(gdConic, clYellow, clBlue, csOklab, 12) << QSize(61, 40);
     QTest::newRow("diamonds in linear light")
-        << gdDiamond << clRed << clAqua << QSize(30, 31) << csLinearLight << 0;
+        << LookOf(gdDiamond, clRed, clAqua, csLinearLight) << QSize(30, 31);
     QTest::newRow("rectangles, 256 bands")
-        << gdRectangle << clBlack << clWhite << QSize(17, 9) << csSrgb << 256;
+        << LookOf(gdRectangle, clBlack, clWhite, csSrgb, 256) << QSize(17, 9);
 }
 
 void TestZelRender::traceIsEveryCanvasCall()
 {
-    QFETCH(TZelGradDirection, style);
-    QFETCH(TColor, from);
-    QFETCH(TColor, to);
+    QFETCH(TZelGradLook, look);
     QFETCH(QSize, size);
-    QFETCH(TZelGradColorSpace, space);
-    QFETCH(int, bands);
-    const Run run = RunRenderer(LookArguments(style, from, to, size, space, bands) << "--trace");
+    const Run run = RunRenderer(LookArguments(look, size) << "--trace");
     QCOMPARE(run.ExitCode, 0);
-    const auto grad = MakeGrad(from, to, style, size, space, bands);
-    QCOMPARE(run.Out.split(u'\n', Qt::SkipEmptyParts), Recorded(*grad));
+    QCOMPARE(run.Out.split(u'\n', Qt::SkipEmptyParts), Recorded(*MakeGrad(look, size)));
 }
 
 void TestZelRender::defaultsAreConstructorValues()
@@ -361,25 +349,22 @@ void TestZelRender::badArgumentsFailInOneLine_data()
     QTest::newRow("unwritable picture")
         << QStringList{"gradient", "--size", "5x5", "-o", "/nonexistent-folder/x.png"}
         << "/nonexistent-folder/x.png";
-    QTest::newRow("one band") << QStringList{"gradient", "--bands", "1", "--trace"} << "--bands";
-    QTest::newRow("too many bands")
-        << QStringList{"gradient", "--bands", "257", "--trace"} << "--bands";
-    QTest::newRow("bad colour space")
-        << QStringList{"gradient", "--color-space", "csCmyk", "--trace"} << "csCmyk";
-    QTest::newRow("bad contrast colour")
-        << QStringList{"gradient", "--contrast", "clPink", "--size", "5x5"} << "clPink";
-    QTest::newRow("area alone") << QStringList{"gradient", "--area", "0,0,2,2",
-                                               "--size",   "5x5",    "--trace"}
-                                << "--area";
-    QTest::newRow("bad area") << QStringList{"gradient", "--contrast", "clWhite", "--area",
-                                             "1,2,3",    "--size",     "5x5"}
-                              << "1,2,3";
-    QTest::newRow("area painted by no band")
-        << QStringList{"gradient",   "--style", "gdEllipse", "--size", "50x50",
-                       "--contrast", "clWhite", "--area",    "0,0,3,3"}
-        << "0,0,3,3";
-    QTest::newRow("empty SVG") << QStringList{"gradient", "--size", "0x5", "-o", "empty.svg"}
-                               << "-o";
+    // The gradient's colour space, band count, contrast and SVG.
+    const auto fails = [](const char* name, const QStringList& arguments, const char* named) {
+        QTest::newRow(name) << arguments << QString::fromLatin1(named);
+    };
+    fails("one band", {"gradient", "--bands", "1", "--trace"}, "--bands");
+    fails("too many bands", {"gradient", "--bands", "257", "--trace"}, "--bands");
+    fails("bad colour space", {"gradient", "--color-space", "csCmyk", "--trace"}, "csCmyk");
+    fails("bad contrast colour", {"gradient", "--contrast", "clPink", "--size", "5x5"}, "clPink");
+    fails("area alone", {"gradient", "--area", "0,0,2,2", "--size", "5x5", "--trace"}, "--area");
+    fails("bad area", {"gradient", "--contrast", "clWhite", "--area", "1,2,3", "--size", "5x5"},
+          "1,2,3");
+    fails("area painted by no band",
+          {"gradient", "--style", "gdEllipse", "--size", "50x50", "--contrast", "clWhite", "--area",
+           "0,0,3,3"},
+          "0,0,3,3");
+    fails("empty SVG", {"gradient", "--size", "0x5", "-o", "empty.svg"}, "-o");
     QTest::newRow("no mode") << QStringList{} << "mode";
     QTest::newRow("unknown mode") << QStringList{"triangle", "--trace"} << "triangle";
 }
@@ -448,7 +433,8 @@ void TestZelRender::svgIsThePicture()
     const QString png = dir.filePath(QStringLiteral("gradient.png"));
     const QString svg = dir.filePath(QStringLiteral("gradient.svg"));
     const QString drawn = dir.filePath(QStringLiteral("drawn.png"));
-    const QStringList look = LookArguments(style, clYellow, RGB(0, 0, 90), size, csSrgb, bands);
+    const QStringList look =
+        LookArguments(LookOf(style, clYellow, RGB(0, 0, 90), csSrgb, bands), size);
     QCOMPARE(RunRenderer(QStringList(look) << "-o" << png).ExitCode, 0);
     const Run traced = RunRenderer(QStringList(look) << "-o" << svg << "--trace");
     QCOMPARE(traced.ExitCode, 0);
@@ -456,7 +442,7 @@ void TestZelRender::svgIsThePicture()
 
     QFile written(svg);
     QVERIFY(written.open(QIODevice::ReadOnly));
-    const auto grad = MakeGrad(clYellow, RGB(0, 0, 90), style, size, csSrgb, bands);
+    const auto grad = MakeGrad(LookOf(style, clYellow, RGB(0, 0, 90), csSrgb, bands), size);
     QCOMPARE(written.readAll(), ZelGradientSvg(grad->Look(), grad->Width(), grad->Height()));
     const QList<SvgShape> shapes = ReadSvg(svg);
     QCOMPARE(shapes.size(), calls.size());
@@ -513,7 +499,7 @@ void TestZelRender::contrastIsTheLeastOverThePicture_data()
     QTest::addColumn<QRect>("area");
     const QSize size(61, 37);
     const auto look = [&](TZelGradDirection style, TZelGradColorSpace space, int bands) {
-        return LookArguments(style, clYellow, RGB(0, 0, 90), size, space, bands);
+        return LookArguments(LookOf(style, clYellow, RGB(0, 0, 90), space, bands), size);
     };
     QTest::newRow("bands, white text") << look(gdUpDown, csSrgb, 0) << "clWhite" << QRect();
     QTest::newRow("middle bands, grey text")

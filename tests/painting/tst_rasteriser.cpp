@@ -15,6 +15,7 @@
 #include <QThreadPool>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -128,16 +129,24 @@ Shapes RandomStrips(quint32 seed, bool mirrored, bool broken)
 
 // Rectangles each inside the one before, as the concentric rectangles of the gradient, some
 // empty; with pokes, now and then one reaches a pixel beyond the one before, which nests no more.
+// Box i of count nested ones in an area, as {left, top, right, bottom}: inset by the i-th of
+// 2 count parts of each side.
+std::array<int, 4> NestedBox(int width, int height, int i, int count)
+{
+    const int dx = width * i / (2 * count);
+    const int dy = height * i / (2 * count);
+    return {dx, dy, width - dx, height - dy};
+}
+
 Shapes NestedRectangles(int width, int height, int count, bool pokes)
 {
     Shapes shapes;
     for (int i = 0; i < count; ++i) {
-        const int dx = width * i / (2 * count);
-        const int dy = height * i / (2 * count);
+        const auto [l, t, r, b] = NestedBox(width, height, i, count);
         const int poke = pokes && i % 7 == 3 ? 1 : 0;
         const uint32_t pixel = 0xFF000000u | (uint32_t(i) * 2654435761u >> 8);
         shapes.push_back([=](raster::ShapeList& list) {
-            list.AddRectangle(dx - poke, dy, width - dx, height - dy - (i % 5 == 4), pixel);
+            list.AddRectangle(l - poke, t, r, b - (i % 5 == 4), pixel);
         });
     }
     return shapes;
@@ -151,10 +160,7 @@ Shapes NestedRhombi(int width, int height, int count, bool pokes)
 {
     Shapes shapes;
     for (int i = 0; i < count; ++i) {
-        const int l = width * i / (2 * count);
-        const int t = height * i / (2 * count);
-        const int r = width - l;
-        const int b = height - t;
+        const auto [l, t, r, b] = NestedBox(width, height, i, count);
         const int xl = (l + r) / 2;
         const int xr = xl + (l + r) % 2;
         const int yt = (t + b) / 2;

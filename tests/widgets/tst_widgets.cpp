@@ -98,35 +98,43 @@ QImage ComponentPicture(TGraphicControl& control, qreal ratio)
     return image;
 }
 
-std::unique_ptr<ZelGradientWidget> GradientWidget(TZelGradDirection style, TColor from, TColor to,
-                                                  QSize size, TZelGradColorSpace space = csSrgb,
-                                                  int bands = 0)
+TZelGradLook LookOf(TZelGradDirection style, TColor from, TColor to,
+                    TZelGradColorSpace space = csSrgb, int bands = 0)
+{
+    return {from, to, style, space, bands};
+}
+
+std::unique_ptr<ZelGradientWidget> GradientWidget(const TZelGradLook& look, QSize size)
 {
     auto widget = std::make_unique<ZelGradientWidget>();
-    widget->setGradientStyle(ZelGradientWidget::Style(style));
-    widget->setColorSpace(ZelGradientWidget::ColorSpace(space));
-    widget->setBands(bands);
-    widget->setFromColor(ColorToQColor(from));
-    widget->setToColor(ColorToQColor(to));
+    widget->setGradientStyle(ZelGradientWidget::Style(look.Style));
+    widget->setColorSpace(ZelGradientWidget::ColorSpace(look.ColorSpace));
+    widget->setBands(look.Bands);
+    widget->setFromColor(ColorToQColor(look.FromColor));
+    widget->setToColor(ColorToQColor(look.ToColor));
     widget->resize(size);
     return widget;
 }
 
-std::unique_ptr<TZelGrad> GradientComponent(TZelGradDirection style, TColor from, TColor to,
-                                            QSize size, TZelGradColorSpace space = csSrgb,
-                                            int bands = 0)
+std::unique_ptr<ZelGradientWidget> GradientWidget(TZelGradDirection style, TColor from, TColor to,
+                                                  QSize size)
+{
+    return GradientWidget(LookOf(style, from, to), size);
+}
+
+std::unique_ptr<TZelGrad> GradientComponent(const TZelGradLook& look, QSize size)
 {
     auto grad = std::make_unique<TZelGrad>(nullptr);
     grad->SetAlign(alNone);
-    TZelGradLook look;
-    look.Style = style;
-    look.FromColor = from;
-    look.ToColor = to;
-    look.ColorSpace = space;
-    look.Bands = bands;
     grad->SetLook(look);
     grad->SetBounds(0, 0, int16_t(size.width()), int16_t(size.height()));
     return grad;
+}
+
+std::unique_ptr<TZelGrad> GradientComponent(TZelGradDirection style, TColor from, TColor to,
+                                            QSize size)
+{
+    return GradientComponent(LookOf(style, from, to), size);
 }
 
 constexpr TColor kFaceColor = TColor(0x202080);
@@ -369,35 +377,30 @@ private slots:
 
 void TestWidgets::gradientPictureIsTheComponents_data()
 {
-    QTest::addColumn<int>("style");
+    QTest::addColumn<TZelGradLook>("look");
     QTest::addColumn<qreal>("ratio");
-    QTest::addColumn<int>("space");
-    QTest::addColumn<int>("bands");
     const QMetaEnum styles = QMetaEnum::fromType<ZelGradientWidget::Style>();
+    const auto look = [](int style, TZelGradColorSpace space = csSrgb, int bands = 0) {
+        return LookOf(TZelGradDirection(style), clYellow, RGB(0, 0, 90), space, bands);
+    };
     for (qreal ratio : {1.0, 1.5, 2.0})
         for (int i = 0; i < styles.keyCount(); ++i)
-            QTest::addRow("%s at %g", styles.key(i), ratio)
-                << styles.value(i) << ratio << int(csSrgb) << 0;
+            QTest::addRow("%s at %g", styles.key(i), ratio) << look(styles.value(i)) << ratio;
     // The colour spaces and chosen band counts.
-    QTest::newRow("Oklab bands at 1.5") << int(gdUpDown) << 1.5 << int(csOklab) << 0;
-    QTest::newRow("linear-light diamonds at 2") << int(gdDiamond) << 2.0 << int(csLinearLight) << 0;
-    QTest::newRow("7 sectors at 1") << int(gdConic) << 1.0 << int(csSrgb) << 7;
-    QTest::newRow("3 middle strips in Oklab at 1.5")
-        << int(gdDiag1Middle) << 1.5 << int(csOklab) << 3;
-    QTest::newRow("256 rectangles at 2") << int(gdRectangle) << 2.0 << int(csSrgb) << 256;
+    QTest::newRow("Oklab bands at 1.5") << look(gdUpDown, csOklab) << 1.5;
+    QTest::newRow("linear-light diamonds at 2") << look(gdDiamond, csLinearLight) << 2.0;
+    QTest::newRow("7 sectors at 1") << look(gdConic, csSrgb, 7) << 1.0;
+    QTest::newRow("3 middle strips in Oklab at 1.5") << look(gdDiag1Middle, csOklab, 3) << 1.5;
+    QTest::newRow("256 rectangles at 2") << look(gdRectangle, csSrgb, 256) << 2.0;
 }
 
 void TestWidgets::gradientPictureIsTheComponents()
 {
-    QFETCH(int, style);
+    QFETCH(TZelGradLook, look);
     QFETCH(qreal, ratio);
-    QFETCH(int, space);
-    QFETCH(int, bands);
     const QSize size(61, 37);  // odd, so that fractional ratios split pixels
-    const TZelGradDirection direction = TZelGradDirection(style);
-    const auto colorSpace = TZelGradColorSpace(space);
-    auto widget = GradientWidget(direction, clYellow, RGB(0, 0, 90), size, colorSpace, bands);
-    auto grad = GradientComponent(direction, clYellow, RGB(0, 0, 90), size, colorSpace, bands);
+    auto widget = GradientWidget(look, size);
+    auto grad = GradientComponent(look, size);
     const QImage expected = ComponentPicture(*grad, ratio);
     QVERIFY(expected != Backdrop(size, ratio));
     const QString difference = test::FirstDifference(WidgetPicture(*widget, ratio), expected);
@@ -625,21 +628,13 @@ void TestWidgets::gradientSvgIsThePaintersOfItsContents()
 {
     // The SVG is the painting core's of the look and of the contents rectangle: the frame and
     // the margins are the widget's, not the gradient's.
-    auto widget = GradientWidget(gdConic, clYellow, clRed, QSize(70, 50), csOklab, 9);
-    QCOMPARE(widget->toSvg(),
-             ZelGradientSvg(
-                 GradientComponent(gdConic, clYellow, clRed, QSize(70, 50), csOklab, 9)->Look(), 70,
-                 50));
+    const TZelGradLook look = LookOf(gdConic, clYellow, clRed, csOklab, 9);
+    auto widget = GradientWidget(look, QSize(70, 50));
+    QCOMPARE(widget->toSvg(), ZelGradientSvg(look, 70, 50));
     widget->setFrameStyle(QFrame::Box | QFrame::Plain);
     widget->setLineWidth(3);
     const QRect contents = widget->contentsRect();
     QCOMPARE(contents.size(), QSize(70 - 6, 50 - 6));
-    TZelGradLook look;
-    look.Style = gdConic;
-    look.FromColor = clYellow;
-    look.ToColor = clRed;
-    look.ColorSpace = csOklab;
-    look.Bands = 9;
     const QByteArray svg = widget->toSvg();
     QCOMPARE(svg, ZelGradientSvg(look, int16_t(contents.width()), int16_t(contents.height())));
     QVERIFY(svg.contains(QByteArrayLiteral("width=\"64\" height=\"44\"")));
