@@ -5,11 +5,13 @@
 
 #include "mainform.h"
 #include <zel/classregistry.h>
+#include <zel/programtranslations.h>
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QStringList>
 
+#include <array>
 #include <cstdio>
 
 // Resources of a static library are registered by hand, outside any namespace.
@@ -19,20 +21,51 @@ namespace zel {
 
 namespace {
 
+// The standard options of Qt's application objects and of its X11 platform that take a value
+// (-style fusion, -platformtheme NAME, -title TEXT, ...). They are Qt's: the windowing system
+// takes them out of the command line when it opens. Known here only so that their values are
+// never read as options of the program's own.
+constexpr std::array kQtOptionsWithValue{"platform",
+                                         "platformpluginpath",
+                                         "platformtheme",
+                                         "plugin",
+                                         "qwindowgeometry",
+                                         "geometry",
+                                         "qwindowicon",
+                                         "icon",
+                                         "qwindowtitle",
+                                         "title",
+                                         "session",
+                                         "display",
+                                         "name",
+                                         "visual",
+                                         "style",
+                                         "stylesheet"};
+
 struct CommandLine {
     QCommandLineParser Parser;
     QCommandLineOption Help{{QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("?")},
-                            QStringLiteral("Displays this help.")};
+                            QCoreApplication::translate("app", "Displays this help.")};
     QCommandLineOption Version{{QStringLiteral("v"), QStringLiteral("version")},
-                               QStringLiteral("Displays the version.")};
+                               QCoreApplication::translate("app", "Displays the version.")};
 
     explicit CommandLine(const QStringList& arguments)
     {
-        Parser.setApplicationDescription(QStringLiteral(
+        Parser.setApplicationDescription(QCoreApplication::translate(
+            "app",
             "Demonstrates the Zel components: a gradient in nine styles with colours of your\n"
             "choice, two vertical labels, and an order form that prints. Needs a display."));
+        // Qt's own options are single-dash words (-reverse, -stylesheet): read as one option
+        // each, never as a row of one-letter ones (-r -e -v ...).
+        Parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
         Parser.addOption(Help);
         Parser.addOption(Version);
+        for (const char* name : kQtOptionsWithValue) {
+            QCommandLineOption option(QString::fromLatin1(name), QString(),
+                                      QStringLiteral("value"));
+            option.setFlags(QCommandLineOption::HiddenFromHelp);
+            Parser.addOption(option);
+        }
         Parser.parse(arguments);
     }
 };
@@ -58,7 +91,10 @@ std::optional<int> AnswerCommandLine(int argc, char** argv)
         // opens no windowing system.
         int coreArgc = 1;
         const QCoreApplication core(coreArgc, argv);
-        std::fputs(qPrintable(line.Parser.helpText()), stdout);
+        // In the user's language, which needs the application object.
+        InstallProgramTranslations();
+        const CommandLine translated(ArgumentsOf(argc, argv));
+        std::fputs(qPrintable(translated.Parser.helpText()), stdout);
         return 0;
     }
     if (line.Parser.isSet(line.Version)) {
@@ -70,11 +106,14 @@ std::optional<int> AnswerCommandLine(int argc, char** argv)
 
 void WarnAboutIgnoredArguments(int argc, char** argv)
 {
-    // The options the program knows end it before this, so whatever is left is ignored.
+    // The options the program knows end it before this, and the windowing system has taken its
+    // own out of the command line, so whatever is left is ignored.
     const QStringList ignored = ArgumentsOf(argc, argv).mid(1);
     if (!ignored.isEmpty())
-        std::fprintf(stderr, "zeldemo: ignoring %s (see zeldemo --help)\n",
-                     qPrintable(ignored.join(QLatin1Char(' '))));
+        std::fprintf(stderr, "%s\n",
+                     qPrintable(QCoreApplication::translate(
+                                    "app", "zeldemo: ignoring %1 (see zeldemo --help)")
+                                    .arg(ignored.join(QLatin1Char(' ')))));
 }
 
 void InitDemo()

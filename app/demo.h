@@ -15,7 +15,8 @@ namespace zel {
 
 // Reads the command line before any window exists, so that it needs no display: --help and
 // --version print their answer and give the exit code to end with; otherwise the program
-// starts (no value).
+// starts (no value). Qt's standard options (-reverse, -style NAME, -platformtheme NAME, ...) are
+// left to Qt, and their values too.
 std::optional<int> AnswerCommandLine(int argc, char** argv);
 // Once the windowing system has taken its own options (-platform, -style, ...) out of the
 // command line, says in one line which arguments are left and ignored, if any.

@@ -6,6 +6,7 @@
 #include <zel/printers.h>
 #include <zel/printertext.h>
 
+#include <QCoreApplication>
 #include <QScopedValueRollback>
 #include <QTimer>
 
@@ -28,7 +29,7 @@ class TfrmOrder::TPrintingStatus {
 public:
     explicit TPrintingStatus(TfrmOrder& form) : FForm(form), FCaption(form.Caption())
     {
-        FForm.SetCaption(tr("%1 - Printing").arg(FCaption));
+        FForm.SetCaption(QCoreApplication::translate("app", "%1 - Printing").arg(FCaption));
         QObject::connect(&FTimer, &QTimer::timeout, [this] { Update(); });
         FTimer.start(kStatusIntervalMs);
     }
@@ -56,7 +57,7 @@ private:
             StopHandOff();
             return;
         }
-        FForm.SetCaption(tr("%1 - Waiting for the printer (%2 s)")
+        FForm.SetCaption(QCoreApplication::translate("app", "%1 - Waiting for the printer (%2 s)")
                              .arg(FCaption)
                              .arg(Printer().SubmitElapsed() / 1000));
     }

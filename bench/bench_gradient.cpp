@@ -10,6 +10,7 @@
 // three times and gradient_tables turns the runs into the tables of docs/benchmarks.md.
 
 #include "benchsupport.h"
+#include "floors.h"
 #include "shownwindow.h"
 #include <zel/graphics.h>
 #include <zel/paintercanvas.h>
@@ -44,6 +45,14 @@ constexpr std::array<NamedSize, 3> kSizes{{
     {1920, 1080, "1920x1080"},
     {3840, 2160, "3840x2160"},
 }};
+
+// The sizes a band, a strip and the ellipses are timed at as well, for the time a pixel takes
+// from the smallest picture to the largest.
+constexpr std::array<NamedSize, 2> kGrowthSizes{{
+    {64, 64, "64x64"},
+    {7680, 4320, "7680x4320"},
+}};
+constexpr std::array<TZelGradDirection, 3> kGrowthStyles{gdUpDown, gdUpLeftDownRight, gdEllipse};
 
 // One image per size, shared by every case of that size.
 QImage& ImageOf(const NamedSize& size)
@@ -83,22 +92,39 @@ void PaintStyle(benchmark::State& state, NamedSize size, TZelGradDirection style
 }
 
 // Qt's own fills of the whole image, in the gradient's constructor colours.
-enum class Reference { LinearVertical, LinearHorizontal, LinearDiagonal, Radial, Solid };
+enum class Reference {
+    LinearVertical,
+    LinearHorizontal,
+    LinearDiagonal,
+    Radial,
+    Solid,
+    // To the middle and back, as the middle styles run: Qt's reflected spread.
+    VerticalReflected,
+    HorizontalReflected,
+    DiagonalReflected,
+};
 
 QBrush BrushOf(Reference reference, const NamedSize& size)
 {
     const QColor from(0, 0, 255);
     const QColor to(0, 0, 0);
-    const auto linear = [&](qreal x, qreal y) {
+    const auto linear = [&](qreal x, qreal y, QGradient::Spread spread = QGradient::PadSpread) {
         QLinearGradient gradient(0, 0, x, y);
         gradient.setColorAt(0, from);
         gradient.setColorAt(1, to);
+        gradient.setSpread(spread);
         return QBrush(gradient);
     };
     switch (reference) {
     case Reference::LinearVertical: return linear(0, size.Height);
     case Reference::LinearHorizontal: return linear(size.Width, 0);
     case Reference::LinearDiagonal: return linear(size.Width, size.Height);
+    case Reference::VerticalReflected:
+        return linear(0, size.Height / 2.0, QGradient::ReflectSpread);
+    case Reference::HorizontalReflected:
+        return linear(size.Width / 2.0, 0, QGradient::ReflectSpread);
+    case Reference::DiagonalReflected:
+        return linear(size.Width / 2.0, size.Height / 2.0, QGradient::ReflectSpread);
     case Reference::Radial: {
         QRadialGradient gradient(size.Width / 2.0, size.Height / 2.0, size.Width / 2.0);
         gradient.setColorAt(0, to);
@@ -145,6 +171,35 @@ void Memset(benchmark::State& state, NamedSize size)
     QImage& image = ImageOf(size);
     for (auto _ : state) {
         std::memset(image.bits(), 0x5A, size_t(image.sizeInBytes()));
+        benchmark::DoNotOptimize(image.constBits());
+        benchmark::ClobberMemory();
+    }
+}
+
+// A floor (floors.h) over the whole image, row by row: stores, streaming stores, a copy of a row
+// kept in the first-level cache, or one store per run of `length` sixteenths of a pixel.
+void Floor(benchmark::State& state, NamedSize size, floors::Store store, int64_t length)
+{
+    QImage& image = ImageOf(size);
+    // The row copied from, aligned as the image's rows are (QImage's memory lies on 64 bytes at
+    // these sizes), so that the copy is of whole lines.
+    std::vector<uint32_t> memory(size_t(size.Width) + 32);
+    const auto misalignment = [](const void* p) { return reinterpret_cast<uintptr_t>(p) & 63; };
+    uint32_t* source = memory.data();
+    while (misalignment(source) != misalignment(image.constBits()))
+        ++source;
+    for (int i = 0; i < size.Width + 8; ++i)
+        source[i] = 0xFF000000u | uint32_t(i * 2654435761u);
+    uchar* const bits = image.bits();
+    for (auto _ : state) {
+        for (int y = 0; y < size.Height; ++y) {
+            auto* row = reinterpret_cast<uint32_t*>(bits + y * image.bytesPerLine());
+            if (store == floors::Store::Runs)
+                floors::WriteRuns(row, size.Width, length, source[y & 7]);
+            else
+                floors::WriteRow(store, row, size.Width, source);
+        }
+        floors::Fence();
         benchmark::DoNotOptimize(image.constBits());
         benchmark::ClobberMemory();
     }
@@ -277,12 +332,30 @@ constexpr std::array<NamedSize, 2> kScreenSizes{{
     {1920, 1080, "1920x1080"},
 }};
 
-constexpr std::array<std::pair<Reference, const char*>, 5> kReferences{{
+constexpr std::array<std::pair<Reference, const char*>, 8> kReferences{{
     {Reference::LinearVertical, "linear-vertical"},
     {Reference::LinearHorizontal, "linear-horizontal"},
     {Reference::LinearDiagonal, "linear-diagonal"},
     {Reference::Radial, "radial"},
     {Reference::Solid, "solid"},
+    {Reference::VerticalReflected, "linear-vertical-reflected"},
+    {Reference::HorizontalReflected, "linear-horizontal-reflected"},
+    {Reference::DiagonalReflected, "linear-diagonal-reflected"},
+}};
+
+// The floors and the run lengths timed, in sixteenths of a pixel: the runs of the ellipses and of
+// the middle strips at 1920x1080 (3.75 and 7.5 pixels), of the single strips (15), and of those
+// at 3840x2160 (30).
+constexpr std::array<std::pair<floors::Store, const char*>, 3> kFloors{{
+    {floors::Store::Aligned, "aligned"},
+    {floors::Store::Streaming, "streaming"},
+    {floors::Store::Copy, "rowcopy"},
+}};
+constexpr std::array<std::pair<int64_t, const char*>, 4> kRunLengths{{
+    {60, "runs-3.75"},
+    {120, "runs-7.5"},
+    {240, "runs-15"},
+    {480, "runs-30"},
 }};
 
 // The styles in the order of their enumeration.
@@ -308,6 +381,18 @@ void RegisterAll()
                                      + size.Name,
                                  FillReference, size, reference, callingThread);
         RegisterWallTime(std::string("memset/") + size.Name, Memset, size);
+        for (const auto& [store, name] : kFloors)
+            RegisterWallTime(std::string("floor/") + name + "/" + size.Name, Floor, size, store,
+                             int64_t(0));
+        for (const auto& [length, name] : kRunLengths)
+            RegisterWallTime(std::string("floor/") + name + "/" + size.Name, Floor, size,
+                             floors::Store::Runs, length);
+    }
+    for (const NamedSize& size : kGrowthSizes) {
+        for (const TZelGradDirection style : kGrowthStyles)
+            RegisterWallTime("gradient/" + StyleName(style) + "/" + size.Name, PaintStyle, size,
+                             style);
+        RegisterWallTime(std::string("memset/") + size.Name, Memset, size);
     }
     for (const TZelGradDirection style : styles)
         for (const int threads : {1, 2, 4})
@@ -321,7 +406,7 @@ void RegisterAll()
             RegisterWallTime("widget/" + StyleName(style) + "/" + size.Name, RepaintStyle, size,
                              style);
         for (const auto& [reference, name] : kReferences) {
-            if (reference == Reference::Radial || reference == Reference::Solid)
+            if (reference == Reference::Solid)
                 continue;
             for (const bool callingThread : {false, true})
                 RegisterWallTime(std::string(callingThread ? "qtwidgetcalling/" : "qtwidget/")

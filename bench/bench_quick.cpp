@@ -1,28 +1,34 @@
 // SPDX-FileCopyrightText: The Zel Components authors
 // SPDX-License-Identifier: MIT
 
-// A repaint of the Qt Quick gradient, ZelGradient, in each style at the demo's size and at
-// 1920x1080: one frame of the software scene graph after a colour change, on a window of the
-// offscreen platform; beside a QML Rectangle of the same size filled with a Gradient whose stop
-// colour changes the same way, a frame in which nothing changed, and a memset of the same pixels,
-// the least any fill can cost. Ends with the table of ratios.
+// A change of the Qt Quick gradient, ZelGradient, in each style at the demo's size and at
+// 1920x1080, at the screen's device pixel ratio (QT_SCALE_FACTOR picks it): one frame of the
+// software scene graph after a colour change, on a window of the offscreen platform, with what
+// the frame allocated. Beside it: a QML Rectangle of the same size filled with a Gradient whose
+// stop colour changes the same way; an item that hands the scene graph a new texture of a ready
+// picture of the same size at each change, which is what a picture's way to the window costs
+// without painting it; a frame in which nothing changed; a copy of the item's device pixels into
+// an image, as a picture is drawn into the window; and a memset of the same device pixels, the
+// least any fill can cost. Ends with the table of ratios.
 
+#include "allocationcount.h"
 #include "benchsupport.h"
 #include "medianreporter.h"
 
 #include <QGuiApplication>
 #include <QImage>
-#include <QMetaEnum>
+#include <QPainter>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSGImageNode>
+#include <QScreen>
 
-#include <algorithm>
 #include <array>
-#include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -58,6 +64,48 @@ constexpr std::array<Style, 9> kStyles{{
     {"Ellipse", "Vertical"},
 }};
 
+const QColor kColours[] = {QColor(0, 0, 255), QColor(0, 160, 40)};
+
+qreal ScreenRatio() { return QGuiApplication::primaryScreen()->devicePixelRatio(); }
+
+// Shows one of two ready pictures of its size in device pixels, both opaque as the band styles'
+// pictures are, and hands the scene graph a new texture of the other at each change.
+class TextureItem : public QQuickItem {
+public:
+    TextureItem() { setFlag(ItemHasContents); }
+
+    void Show(int picture)
+    {
+        m_shown = picture;
+        update();
+    }
+
+protected:
+    QSGNode* updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) override
+    {
+        auto* node = static_cast<QSGImageNode*>(oldNode);
+        if (!node) {
+            node = window()->createImageNode();
+            node->setOwnsTexture(true);
+            node->setFiltering(QSGTexture::Nearest);
+            const qreal ratio = window()->effectiveDevicePixelRatio();
+            for (int i = 0; i < 2; ++i) {
+                m_pictures[i] = QImage((size() * ratio).toSize(), QImage::Format_RGB32);
+                m_pictures[i].setDevicePixelRatio(ratio);
+                m_pictures[i].fill(kColours[i]);
+            }
+        }
+        node->setTexture(window()->createTextureFromImage(m_pictures[m_shown]));
+        node->setRect(boundingRect());
+        node->setSourceRect(QRectF(QPointF(), m_pictures[m_shown].size()));
+        return node;
+    }
+
+private:
+    QImage m_pictures[2];
+    int m_shown = 0;
+};
+
 // One item filling a window on the (offscreen) screen, rendered by the software scene graph a
 // frame at a time: QQuickWindow::grabWindow renders the frame, as the window's own update would,
 // and copies the window's pixels out, which a frame where nothing changed measures.
@@ -73,12 +121,11 @@ public:
             std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
             return;
         }
-        m_item->setSize(QSizeF(size.Width, size.Height));
-        m_item->setParentItem(m_window.contentItem());
-        m_window.resize(size.Width, size.Height);
-        m_window.show();
-        for (int i = 0; i < 100 && !m_window.isExposed(); ++i)
-            QCoreApplication::processEvents();
+        Show(size);
+    }
+    Scene(std::unique_ptr<QQuickItem> item, const NamedSize& size) : m_item(std::move(item))
+    {
+        Show(size);
     }
 
     QQuickItem* Item() const { return m_item.get(); }
@@ -91,6 +138,16 @@ public:
     }
 
 private:
+    void Show(const NamedSize& size)
+    {
+        m_item->setSize(QSizeF(size.Width, size.Height));
+        m_item->setParentItem(m_window.contentItem());
+        m_window.resize(size.Width, size.Height);
+        m_window.show();
+        for (int i = 0; i < 100 && !m_window.isExposed(); ++i)
+            QCoreApplication::processEvents();
+    }
+
     QQmlEngine m_engine;
     QQuickWindow m_window;
     std::unique_ptr<QQuickItem> m_item;  // goes before the window and the engine
@@ -119,40 +176,85 @@ QByteArray RectangleQml(const char* orientation)
              "}\n";
 }
 
-// A frame after each change of the start colour, between two colours, so that every frame
-// paints the whole item again.
-void Repaint(benchmark::State& state, QByteArray qml, NamedSize size)
+// What the frames of a case allocated, each: heap allocations, their bytes, and the pages the
+// kernel gave the process.
+void CountAllocations(benchmark::State& state, const AllocationCount& before)
 {
-    Scene scene(qml, size);
+    const AllocationCount spent = AllocationsSoFar() - before;
+    state.counters["allocs"] =
+        benchmark::Counter(double(spent.Calls), benchmark::Counter::kAvgIterations);
+    state.counters["bytes"] =
+        benchmark::Counter(double(spent.Bytes), benchmark::Counter::kAvgIterations);
+    state.counters["faults"] =
+        benchmark::Counter(double(spent.PageFaults), benchmark::Counter::kAvgIterations);
+}
+
+// A frame after each change, between two colours, so that every frame paints the whole item
+// again.
+void Changes(benchmark::State& state, Scene& scene, const std::function<void(int)>& change)
+{
     if (!scene.Item()) {
         state.SkipWithError("the scene did not load");
         return;
     }
     scene.Frame();
-    const QColor colours[] = {QColor(0, 0, 255), QColor(0, 160, 40)};
     int frame = 0;
+    const AllocationCount before = AllocationsSoFar();
     for (auto _ : state) {
-        scene.Item()->setProperty("fromColor", colours[++frame % 2]);
+        change(++frame % 2);
         scene.Frame();
     }
+    CountAllocations(state, before);
+}
+
+// A change of the start colour of a QML item.
+void Repaint(benchmark::State& state, QByteArray qml, NamedSize size)
+{
+    Scene scene(qml, size);
+    Changes(state, scene,
+            [&](int colour) { scene.Item()->setProperty("fromColor", kColours[colour]); });
+}
+
+// A new texture of a ready picture.
+void Texture(benchmark::State& state, NamedSize size)
+{
+    auto item = std::make_unique<TextureItem>();
+    TextureItem* shown = item.get();
+    Scene scene(std::move(item), size);
+    Changes(state, scene, [&](int picture) { shown->Show(picture); });
 }
 
 // A frame in which nothing changed: what the scene graph costs around a repaint.
 void Unchanged(benchmark::State& state, NamedSize size)
 {
     Scene scene(GradientQml(kStyles[0]), size);
-    if (!scene.Item()) {
-        state.SkipWithError("the scene did not load");
-        return;
-    }
-    scene.Frame();
-    for (auto _ : state)
-        scene.Frame();
+    Changes(state, scene, [](int) {});
 }
 
+// One copy of the item's device pixels, opaque, into an image of the window's kind, as the
+// software scene graph draws a kept picture into the window: the least that drawing costs.
+void Copy(benchmark::State& state, NamedSize size)
+{
+    const QSize device = (QSizeF(size.Width, size.Height) * ScreenRatio()).toSize();
+    QImage picture(device, QImage::Format_RGB32);
+    picture.fill(kColours[0]);
+    QImage window(device, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        QPainter painter(&window);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(QPoint(), picture);
+        painter.end();
+        benchmark::DoNotOptimize(window.constBits());
+        benchmark::ClobberMemory();
+    }
+}
+
+// The item's device pixels.
 void Memset(benchmark::State& state, NamedSize size)
 {
-    QImage image(size.Width, size.Height, QImage::Format_ARGB32_Premultiplied);
+    const qreal ratio = ScreenRatio();
+    QImage image((QSizeF(size.Width, size.Height) * ratio).toSize(),
+                 QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
         std::memset(image.bits(), 0x5A, size_t(image.sizeInBytes()));
         benchmark::DoNotOptimize(image.constBits());
@@ -169,7 +271,9 @@ void RegisterAll()
         for (const char* orientation : {"Vertical", "Horizontal"})
             RegisterWallTime(std::string("rectangle/") + orientation + "/" + size.Name, Repaint,
                              RectangleQml(orientation), size);
+        RegisterWallTime(std::string("texture/") + size.Name, Texture, size);
         RegisterWallTime(std::string("unchanged/") + size.Name, Unchanged, size);
+        RegisterWallTime(std::string("copy/") + size.Name, Copy, size);
         RegisterWallTime(std::string("memset/") + size.Name, Memset, size);
     }
 }
@@ -180,33 +284,64 @@ public:
     // Colours only on a terminal.
     RatioReporter() : MedianReporter(isatty(fileno(stdout)) ? OO_Defaults : OO_Tabular) {}
 
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        MedianReporter::ReportRuns(runs);
+        for (const Run& run : runs)
+            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
+                for (const auto& [name, counter] : run.counters)
+                    m_counters[run.run_name.function_name][name] = counter.value;
+    }
+
     void PrintRatios() const
     {
-        std::printf("\nA frame after a colour change (software scene graph, offscreen; median of "
-                    "the repetitions),\nbeside a Rectangle with a Gradient of the same size and "
-                    "one memset of its pixels.\n");
-        std::printf("%-18s %-10s %9s  %-20s %9s %6s %9s %7s %9s\n", "style", "size", "time us",
-                    "reference", "ref us", "ratio", "memset us", "/memset", "frame us");
+        std::printf("\nA frame after a colour change at device pixel ratio %g (software scene "
+                    "graph, offscreen; median\nof the repetitions), beside a Rectangle with a "
+                    "Gradient and a new texture of a ready picture of the\nsame size, and one "
+                    "memset of its device pixels; what the frame allocated beyond a frame where\n"
+                    "nothing changed (from the last repetition).\n",
+                    ScreenRatio());
+        std::printf("%-18s %-10s %9s  %-20s %6s %7s %7s %7s %10s %7s\n", "case", "size", "time us",
+                    "reference", "ratio", "/tex", "/memset", "allocs", "bytes", "faults");
         for (const NamedSize& size : kSizes) {
-            const double memset = Time(std::string("memset/") + size.Name);
-            const double unchanged = Time(std::string("unchanged/") + size.Name);
-            for (const Style& style : kStyles) {
-                const double time =
-                    Time(std::string("zelgradient/") + style.Name + "/" + size.Name);
-                const std::string reference = std::string("rectangle/") + style.Orientation;
-                const double referenceTime = Time(reference + "/" + size.Name);
-                std::printf("%-18s %-10s %9.1f  %-20s %9.1f %6.2f %9.1f %7.2f %9.1f\n", style.Name,
-                            size.Name, time * 1e6, reference.c_str(), referenceTime * 1e6,
-                            time / referenceTime, memset * 1e6, time / memset, unchanged * 1e6);
-            }
-            for (const char* orientation : {"Vertical", "Horizontal"}) {
-                const double time = Time(std::string("rectangle/") + orientation + "/" + size.Name);
-                std::printf("%-18s %-10s %9.1f  %-20s %9s %6s %9.1f %7.2f %9.1f\n", orientation,
-                            size.Name, time * 1e6, "(Rectangle)", "", "", memset * 1e6,
-                            time / memset, unchanged * 1e6);
-            }
+            const std::string suffix = std::string("/") + size.Name;
+            for (const Style& style : kStyles)
+                PrintRow(style.Name, size.Name, "zelgradient/" + std::string(style.Name) + suffix,
+                         std::string("rectangle/") + style.Orientation + suffix);
+            for (const char* orientation : {"Vertical", "Horizontal"})
+                PrintRow(orientation, size.Name, std::string("rectangle/") + orientation + suffix,
+                         "");
+            PrintRow("texture", size.Name, "texture" + suffix, "");
+            PrintRow("unchanged", size.Name, "unchanged" + suffix, "");
         }
     }
+
+private:
+    double Counter(const std::string& name, const char* counter) const
+    {
+        const auto it = m_counters.find(name);
+        if (it == m_counters.end() || !it->second.count(counter))
+            return 0;
+        return it->second.at(counter);
+    }
+
+    void PrintRow(const char* label, const char* size, const std::string& name,
+                  const std::string& reference) const
+    {
+        const std::string suffix = std::string("/") + size;
+        const double time = Time(name);
+        const double texture = Time("texture" + suffix);
+        const double memset = Time("memset" + suffix);
+        const auto beyond = [&](const char* counter) {
+            return Counter(name, counter) - Counter("unchanged" + suffix, counter);
+        };
+        std::printf("%-18s %-10s %9.1f  %-20s %6.2f %7.2f %7.2f %7.1f %10.0f %7.1f\n", label, size,
+                    time * 1e6, reference.empty() ? "-" : reference.c_str(),
+                    reference.empty() ? 0.0 : time / Time(reference), time / texture, time / memset,
+                    beyond("allocs"), beyond("bytes"), beyond("faults"));
+    }
+
+    std::map<std::string, std::map<std::string, double>> m_counters;
 };
 
 }  // namespace
@@ -214,8 +349,10 @@ public:
 int main(int argc, char** argv)
 {
     UseOffscreenByDefault();
-    // The scene graph a machine without a GPU has, which the tests use too.
-    QQuickWindow::setSceneGraphBackend(QStringLiteral("software"));
+    // The scene graph a machine without a GPU has, which the tests use too, unless QSG_RHI_BACKEND
+    // names a graphics API to render with.
+    if (qEnvironmentVariableIsEmpty("QSG_RHI_BACKEND"))
+        QQuickWindow::setSceneGraphBackend(QStringLiteral("software"));
     int appArgc = 1;
     QGuiApplication app(appArgc, argv);
     benchmark::Initialize(&argc, argv);

@@ -153,46 +153,67 @@ std::string Limit(double limit)
     return text;
 }
 
-// The styles in their stored order, with the fill of Qt a user would pick instead.
+// The styles in their stored order, with the fill of Qt a user would pick instead, the floor
+// (bench_gradient's floor/ cases) that stores of the style's pixels cost at the least at
+// 1920x1080 and at 3840x2160, and the most it may take against one memset of the same pixels
+// there (the ellipses by rows of blocks, vertical bands as one row copied to every row).
 struct Style {
     const char* Name;
     const char* Reference;
     bool Strips;
-    bool Ellipse;
+    const char* Floor;
+    const char* LargeFloor;
+    double MemsetLimit;
+    double LargeMemsetLimit;
 };
 
 constexpr std::array<Style, 9> kStyles{{
-    {"gdUpDown", "linear-vertical", false, false},
-    {"gdRightLeft", "linear-horizontal", false, false},
-    {"gdUpLeftDownRight", "linear-diagonal", true, false},
-    {"gdUpRightDownLeft", "linear-diagonal", true, false},
-    {"gdHorizMiddle", "linear-vertical", false, false},
-    {"gdVertMiddle", "linear-horizontal", false, false},
-    {"gdDiag1Middle", "linear-diagonal", true, false},
-    {"gdDiag2Middle", "linear-diagonal", true, false},
-    {"gdEllipse", "linear-diagonal", false, true},
+    {"gdUpDown", "linear-vertical", false, "aligned", "aligned", 1.2, 1.2},
+    {"gdRightLeft", "linear-horizontal", false, "rowcopy", "rowcopy", 1.3, 1.2},
+    {"gdUpLeftDownRight", "linear-diagonal", true, "runs-15", "runs-30", 3, 2},
+    {"gdUpRightDownLeft", "linear-diagonal", true, "runs-15", "runs-30", 3, 2},
+    {"gdHorizMiddle", "linear-vertical-reflected", false, "aligned", "aligned", 1.2, 1.2},
+    {"gdVertMiddle", "linear-horizontal-reflected", false, "rowcopy", "rowcopy", 1.3, 1.2},
+    {"gdDiag1Middle", "linear-diagonal-reflected", true, "runs-7.5", "runs-15", 3, 2},
+    {"gdDiag2Middle", "linear-diagonal-reflected", true, "runs-7.5", "runs-15", 3, 2},
+    {"gdEllipse", "radial", false, "aligned", "aligned", 3, 2.5},
 }};
 
-// The most a style may take on an image against one memset of the same pixels.
-double MemsetLimit(const Style& style, const std::string& size)
-{
-    const bool large = size == "3840x2160";
-    if (style.Strips)
-        return large ? 2.0 : 3.0;
-    if (style.Ellipse)
-        return large ? 2.5 : 5.0;
-    return 1.2;
-}
+constexpr std::array<const char*, 3> kSizes{"343x118", "1920x1080", "3840x2160"};
+
+// The floors bench_gradient times, and what each is.
+constexpr std::array<std::pair<const char*, const char*>, 7> kFloors{{
+    {"aligned", "aligned 32-byte stores of one value"},
+    {"streaming", "streaming 32-byte stores (past the cache)"},
+    {"rowcopy", "each row copied from one in the first-level cache, aligned stores"},
+    {"runs-3.75", "one 32-byte store per run of 3.75 pixels (the rings at 1920x1080)"},
+    {"runs-7.5", "the same, runs of 7.5 pixels (middle strips, vertical bands)"},
+    {"runs-15", "runs of 15 pixels (single strips), a store per 8 pixels of each"},
+    {"runs-30", "runs of 30 pixels (single strips at 3840x2160), the same"},
+}};
+
+// The sizes of the growth table, and its styles: a band, a strip, the ellipses.
+constexpr std::array<std::pair<const char*, int64_t>, 5> kGrowthSizes{{
+    {"64x64", 64 * 64},
+    {"343x118", 343 * 118},
+    {"1920x1080", 1920 * 1080},
+    {"3840x2160", 3840 * 2160},
+    {"7680x4320", 7680 * 4320},
+}};
+constexpr std::array<const char*, 3> kGrowthStyles{"gdUpDown", "gdUpLeftDownRight", "gdEllipse"};
 
 // The most a style may take on an image against the fill a user would pick instead.
 double QtLimit(const Style& style)
 {
-    if (style.Ellipse)
+    if (std::string(style.Reference) == "radial")
         return 0;
     if (style.Strips)
         return 1.0;
-    return std::string(style.Reference) == "linear-vertical" ? 1.1 : 0.6;
+    return std::string(style.Reference).rfind("linear-vertical", 0) == 0 ? 1.1 : 0.6;
 }
+
+// The most a style's control may take to repaint against a widget with the matching fill of Qt.
+constexpr double kWidgetLimit = 2.0;
 
 // A case as bench_gradient names it: what was timed, the style or fill, and the size.
 std::string CaseName(const char* kind, const std::string& what, const std::string& size)
@@ -200,27 +221,77 @@ std::string CaseName(const char* kind, const std::string& what, const std::strin
     return std::string(kind) + "/" + what + "/" + size;
 }
 
+void PrintFloors(const Runs& runs)
+{
+    std::printf("### What stores cost: the floors\n\n"
+                "| Floor | 343x118, us | vs `memset` | 1920x1080, us | vs `memset` | 3840x2160, "
+                "us | vs `memset` |\n|---|---|---|---|---|---|---|\n"
+                "| `memset` | %s | 1 | %s | 1 | %s | 1 |\n",
+                Format(runs.TimeOf("memset/343x118"), 2).c_str(),
+                Format(runs.TimeOf("memset/1920x1080"), 1).c_str(),
+                Format(runs.TimeOf("memset/3840x2160"), 0).c_str());
+    for (const auto& [floor, words] : kFloors) {
+        std::printf("| `%s`: %s |", floor, words);
+        for (const std::string size : kSizes) {
+            const std::string name = CaseName("floor", floor, size);
+            const int decimals = size == "343x118" ? 2 : (size == "1920x1080" ? 1 : 0);
+            std::printf(" %s | %s |", Format(runs.TimeOf(name), decimals).c_str(),
+                        Format(runs.RatioOf(name, "memset/" + size), 2).c_str());
+        }
+        std::printf("\n");
+    }
+    std::printf("\n");
+}
+
 void PrintImages(const Runs& runs)
 {
     std::printf("### On an image\n\n"
                 "| Style | Size | Time, us | vs Qt's fill | vs Qt's fill on its calling thread | "
-                "vs `memset` | Target vs `memset` | | Target vs Qt | |\n"
-                "|---|---|---|---|---|---|---|---|---|---|\n");
+                "vs `memset` | Floor vs `memset` | Target vs `memset` | | Target vs Qt | |\n"
+                "|---|---|---|---|---|---|---|---|---|---|---|\n");
     for (const std::string size : {"1920x1080", "3840x2160"})
         for (const Style& style : kStyles) {
+            const bool large = size == "3840x2160";
             const std::string name = CaseName("gradient", style.Name, size);
             const std::string reference = CaseName("qt", style.Reference, size);
             const std::string calling = CaseName("qtcalling", style.Reference, size);
+            const char* floor = large ? style.LargeFloor : style.Floor;
             const Spread vsQt = runs.RatioOf(name, reference);
             const Spread vsMemset = runs.RatioOf(name, "memset/" + size);
-            const double memsetLimit = MemsetLimit(style, size);
+            const double memsetLimit = large ? style.LargeMemsetLimit : style.MemsetLimit;
             const double qtLimit = QtLimit(style);
-            std::printf("| `%s` | %s | %s | %s | %s | %s | %s | %s | %s | %s |\n", style.Name,
-                        size.c_str(), Format(runs.TimeOf(name), 0).c_str(), Format(vsQt, 2).c_str(),
-                        Format(runs.RatioOf(name, calling), 2).c_str(), Format(vsMemset, 2).c_str(),
-                        Limit(memsetLimit).c_str(), Met(vsMemset, memsetLimit).c_str(),
-                        Limit(qtLimit).c_str(), Met(vsQt, qtLimit).c_str());
+            std::printf(
+                "| `%s` | %s | %s | %s | %s | %s | %s `%s` | %s | %s | %s | %s |\n", style.Name,
+                size.c_str(), Format(runs.TimeOf(name), 0).c_str(), Format(vsQt, 2).c_str(),
+                Format(runs.RatioOf(name, calling), 2).c_str(), Format(vsMemset, 2).c_str(),
+                Format(runs.RatioOf(CaseName("floor", floor, size), "memset/" + size), 2).c_str(),
+                floor, Limit(memsetLimit).c_str(), Met(vsMemset, memsetLimit).c_str(),
+                Limit(qtLimit).c_str(), Met(vsQt, qtLimit).c_str());
         }
+    std::printf("\n");
+}
+
+// The time a pixel takes, in nanoseconds, from the smallest picture to the largest.
+void PrintGrowth(const Runs& runs)
+{
+    std::printf("### From the smallest picture to the largest: ns a pixel\n\n| |");
+    for (const auto& [size, pixels] : kGrowthSizes)
+        std::printf(" %s |", size);
+    std::printf("\n|---|---|---|---|---|---|\n");
+    const auto row = [&](const std::string& label, const std::string& prefix) {
+        std::printf("| %s |", label.c_str());
+        for (const auto& [size, pixels] : kGrowthSizes) {
+            const std::string name = prefix + size;
+            const double count = double(pixels);
+            const Spread perPixel =
+                runs.Of([&](const Run& run) { return Runs::Real(run, name) * 1000 / count; });
+            std::printf(" %s |", Format(perPixel, 3).c_str());
+        }
+        std::printf("\n");
+    };
+    for (const char* style : kGrowthStyles)
+        row(std::string("`") + style + "`", std::string("gradient/") + style + "/");
+    row("`memset`", "memset/");
     std::printf("\n");
 }
 
@@ -235,7 +306,7 @@ void PrintWidgets(const Runs& runs)
             const std::string name = CaseName("widget", style.Name, size);
             const std::string calling = CaseName("qtwidgetcalling", style.Reference, size);
             const Spread vsQt = runs.RatioOf(name, CaseName("qtwidget", style.Reference, size));
-            const double limit = size == "343x118" ? 3.0 : 0;
+            const double limit = kWidgetLimit;
             std::printf("| `%s` | %s | %s | %s | %s | %s | %s | %s | %s |\n", style.Name,
                         size.c_str(), Format(runs.TimeOf(name), 1).c_str(), Format(vsQt, 2).c_str(),
                         Format(runs.RatioOf(name, calling), 2).c_str(),
@@ -263,7 +334,9 @@ void PrintQtThreads(const Runs& runs)
     for (const QtFill fill :
          {QtFill{"qt", "qtcalling", "image, "}, QtFill{"qtwidget", "qtwidgetcalling", "widget, "}})
         for (const std::string reference :
-             {"linear-vertical", "linear-horizontal", "linear-diagonal", "radial", "solid"})
+             {"linear-vertical", "linear-horizontal", "linear-diagonal", "radial", "solid",
+              "linear-vertical-reflected", "linear-horizontal-reflected",
+              "linear-diagonal-reflected"})
             for (const std::string size : {"343x118", "1920x1080", "3840x2160"}) {
                 const std::string name = CaseName(fill.Kind, reference, size);
                 if (!runs.Has(name))
@@ -359,8 +432,10 @@ int main(int argc, char** argv)
     std::printf("Medians over %zu runs, the lowest and highest in brackets; a target is met when "
                 "every run meets it.\n\n",
                 runs.Count());
+    PrintFloors(runs);
     PrintImages(runs);
     PrintWidgets(runs);
+    PrintGrowth(runs);
     PrintQtThreads(runs);
     if (threadRuns.Count() > 0)
         PrintThreads(threadRuns);

@@ -39,9 +39,11 @@ file(ARCHIVE_CREATE OUTPUT "${changelog}" PATHS "${PROJECT_BINARY_DIR}/packaging
      FORMAT raw COMPRESSION GZip COMPRESSION_LEVEL 9)
 
 # zel_debian_component(<component> SECTION <section> SUMMARY <line> DESCRIPTION <text>
-#                      [DEPENDS <component>...] [EXTRA_DEPENDS <debian package>...])
+#                      [DEPENDS <component>...] [EXTRA_DEPENDS <debian package>...]
+#                      [RECOMMENDS <debian package>...])
 function(zel_debian_component component)
-  cmake_parse_arguments(ARG "" "SECTION;SUMMARY;DESCRIPTION" "DEPENDS;EXTRA_DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "" "SECTION;SUMMARY;DESCRIPTION" "DEPENDS;EXTRA_DEPENDS;RECOMMENDS"
+                        ${ARGN})
   list(FIND ZEL_DEBIAN_PACKAGES ${component} index)
   math(EXPR index "${index} + 1")
   list(GET ZEL_DEBIAN_PACKAGES ${index} package)
@@ -54,6 +56,10 @@ function(zel_debian_component component)
     string(JOIN ", " depends ${ARG_EXTRA_DEPENDS})
     set(CPACK_DEBIAN_${upper}_PACKAGE_DEPENDS "${depends}" PARENT_SCOPE)
   endif()
+  if(ARG_RECOMMENDS)
+    string(JOIN ", " recommends ${ARG_RECOMMENDS})
+    set(CPACK_DEBIAN_${upper}_PACKAGE_RECOMMENDS "${recommends}" PARENT_SCOPE)
+  endif()
 endfunction()
 
 zel_debian_component(runtime SECTION libs
@@ -65,7 +71,11 @@ zel_debian_component(development SECTION libdevel DEPENDS runtime EXTRA_DEPENDS 
 zel_debian_component(designer SECTION devel DEPENDS runtime
   SUMMARY "Zel components: Qt Designer plugin"
   DESCRIPTION "Offers the Zel gradient and vertical label widgets in Qt Designer's\nwidget box, with their properties, and lets QUiLoader build forms that\nuse them.")
+# The faces the forms are drawn with where the machine lacks the ones they name: URW Bookman for
+# Bookman Old Style, Liberation Sans for Arial, DejaVu Sans for the sans-serif ones (scripts/package
+# checks that each face the forms name is drawn from a package recommended here).
 zel_debian_component(demo SECTION graphics DEPENDS runtime
+  RECOMMENDS fonts-urw-base35 fonts-liberation fonts-dejavu-core
   SUMMARY "Zel components: demonstration program"
   DESCRIPTION "A window that shows the Zel gradient control in each of its nine styles\nbetween two colours of your choice, beside the vertical label, with an\norder form that prints.")
 zel_debian_component(tools SECTION graphics DEPENDS runtime
@@ -113,6 +123,21 @@ foreach(library IN LISTS zel_libraries)
     list(APPEND CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS "${dir}")
   endif()
 endforeach()
+# Our own libraries as dpkg-shlibdeps reads them (cmake/ZelDebianShlibs.cmake): "NAME MAJOR", no
+# dependency, whatever version of our packages the machine has installed.
+set(CPACK_ZEL_OWN_LIBRARIES "")
+foreach(library IN LISTS zel_libraries)
+  get_target_property(type ${library} TYPE)
+  if(type STREQUAL "SHARED_LIBRARY")
+    get_target_property(name ${library} OUTPUT_NAME)
+    if(NOT name)
+      set(name ${library})
+    endif()
+    get_target_property(soversion ${library} SOVERSION)
+    list(APPEND CPACK_ZEL_OWN_LIBRARIES "lib${name} ${soversion}")
+  endif()
+endforeach()
+set(CPACK_PRE_BUILD_SCRIPTS "${PROJECT_SOURCE_DIR}/cmake/ZelDebianShlibs.cmake")
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS_POLICY "=")
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)

@@ -8,6 +8,7 @@
 #include <zel/zelpainting_export.h>
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 
 #include <exception>
@@ -35,7 +36,7 @@ private:
 class ZEL_PAINTING_EXPORT EOverflow : public Exception {
 public:
     /// The overflow, with its fixed message.
-    EOverflow() : Exception(QStringLiteral("Floating point overflow")) {}
+    EOverflow() : Exception(QCoreApplication::translate("painting", "Floating point overflow")) {}
     const char* ClassName() const override { return "EOverflow"; }
 };
 

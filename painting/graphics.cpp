@@ -44,22 +44,19 @@ QColor SystemColor(TColor color)
     }
 }
 
-// The faces the stored forms name, each with one line of its design (the line height in pixels
-// at a character height in pixels; other character heights scale in proportion) and the face
-// that fontconfig's configuration here draws it with where it is missing: the metric-compatible
-// alias for the first two, the default sans-serif face for the others.
+// The faces the stored forms name, each with one line of its design: the line height in pixels
+// at a character height in pixels; other character heights scale in proportion.
 struct DesignedFace {
     const char* Family;
     int CharacterHeight;
     int LineHeight;
-    const char* Substitute;
 };
 
 constexpr std::array<DesignedFace, 4> kDesignedFaces{{
-    {"Bookman Old Style", 24, 28, "URW Bookman"},
-    {"Arial", 12, 15, "Liberation Sans"},
-    {"MS Sans Serif", 11, 13, "DejaVu Sans"},
-    {"System", 13, 16, "DejaVu Sans"},
+    {"Bookman Old Style", 24, 28},
+    {"Arial", 12, 15},
+    {"MS Sans Serif", 11, 13},
+    {"System", 13, 16},
 }};
 
 const DesignedFace* DesignedFaceNamed(QStringView family)
@@ -70,13 +67,29 @@ const DesignedFace* DesignedFaceNamed(QStringView family)
     return nullptr;
 }
 
+// The family without the maker Qt adds in brackets where several makers offer it: the last
+// bracketed part, with the spaces before it.
+QString WithoutMaker(QString family)
+{
+    if (!family.endsWith(u']'))
+        return family;
+    const qsizetype inner = family.size() > 1 ? family.lastIndexOf(u']', family.size() - 2) : -1;
+    const qsizetype open = family.indexOf(u'[', inner + 1);
+    if (open < 0)
+        return family;
+    family.truncate(open);
+    while (!family.isEmpty() && family.back().isSpace())
+        family.chop(1);
+    return family;
+}
+
 // Qt reads a family's bracketed suffix as its maker. Only a maker Qt knows narrows the match;
 // any other is passed over and the family found from whichever maker Qt has. So the bracket can
 // carry the named face along in a font that asks for its substitute: "URW Bookman [Bookman Old
 // Style]".
-QString SubstituteRequest(const DesignedFace& face, const QString& name)
+QString SubstituteRequest(const QString& substitute, const QString& name)
 {
-    return QLatin1String(face.Substitute) + QLatin1String(" [") + name + u']';
+    return substitute + QLatin1String(" [") + name + u']';
 }
 
 // True when the font database lists the family, from one maker or ("Family [maker]") from several.
@@ -89,13 +102,14 @@ bool Lists(const QStringList& families, const QString& family)
     });
 }
 
-// Which of the faces above a font asks Qt for by its substitute's name. Asked for a face it
-// lacks, Qt lets fontconfig sort every installed face by its likeness to the named one and
-// takes the first that loads; asked for that face by name, Qt finds it at once, in the same file
-// with the same style, metrics and rendering. So a face the font database lacks is asked for by
-// its substitute's name where the database has the substitute; elsewhere Qt searches as before.
-// Decided once for the database, again after it changes (an application font added or removed).
-// Fonts may be made on Qt Quick's render thread too, hence the lock.
+// Which face a font naming one of the faces above asks Qt for. Asked for a face it lacks, Qt
+// lets fontconfig sort every installed face by its likeness to the named one and takes the first
+// that loads, for every size and style anew; asked for that face by name, Qt finds it at once,
+// in the same file with the same style, metrics and rendering. So Qt's own search runs once for
+// each face the font database lacks, and its answer is asked for by name from then on: the
+// metric-compatible alias where one is installed, else whichever sans-serif face fontconfig
+// prefers on the machine. Decided once for the database, again after it changes (an application
+// font added or removed). Fonts may be made on Qt Quick's render thread too, hence the lock.
 class SubstituteRequests {
 public:
     static SubstituteRequests& Instance()
@@ -110,14 +124,27 @@ public:
         const DesignedFace* face = DesignedFaceNamed(name);
         if (!face)
             return name;
-        const std::optional<Decision> byName = Current();
-        if (!byName || !(*byName)[face - kDesignedFaces.data()])
+        const std::optional<Decision> substitutes = Current();
+        if (!substitutes)
             return name;
-        return SubstituteRequest(*face, name);
+        const QString& substitute = (*substitutes)[face - kDesignedFaces.data()];
+        return substitute.isEmpty() ? name : SubstituteRequest(substitute, name);
     }
 
 private:
-    using Decision = std::array<bool, kDesignedFaces.size()>;
+    // For each face, the family to ask for by name; empty where Qt is left to search.
+    using Decision = std::array<QString, kDesignedFaces.size()>;
+
+    // The face Qt's own search draws a face the database lacks with; none where it finds
+    // nothing the database lists (a machine without fonts).
+    static QString SearchedSubstitute(const QStringList& families, const char* family)
+    {
+        const QString name = QString::fromLatin1(family);
+        if (Lists(families, name))
+            return {};
+        const QString found = WithoutMaker(QFontInfo(QFont(name)).family());
+        return !found.isEmpty() && Lists(families, found) ? found : QString();
+    }
 
     // For the font database of the application object; none without one.
     std::optional<Decision> Current()
@@ -136,10 +163,9 @@ private:
         // Asked without holding the lock: the database announces a change under a lock of its
         // own, and the announcement takes this one.
         const QStringList families = QFontDatabase::families();
-        Decision decision{};
+        Decision decision;
         for (std::size_t i = 0; i < kDesignedFaces.size(); ++i)
-            decision[i] = !Lists(families, QString::fromLatin1(kDesignedFaces[i].Family))
-                          && Lists(families, QString::fromLatin1(kDesignedFaces[i].Substitute));
+            decision[i] = SearchedSubstitute(families, kDesignedFaces[i].Family);
         const std::lock_guard lock(FMutex);
         // A change announced meanwhile may have come too late for the families read.
         if (FGeneration == generation) {
@@ -181,22 +207,6 @@ private:
     Decision FDecision{};
 };
 
-// The family without the maker Qt adds in brackets where several makers offer it: the last
-// bracketed part, with the spaces before it.
-QString WithoutMaker(QString family)
-{
-    if (!family.endsWith(u']'))
-        return family;
-    const qsizetype inner = family.size() > 1 ? family.lastIndexOf(u']', family.size() - 2) : -1;
-    const qsizetype open = family.indexOf(u'[', inner + 1);
-    if (open < 0)
-        return family;
-    family.truncate(open);
-    while (!family.isEmpty() && family.back().isSpace())
-        family.chop(1);
-    return family;
-}
-
 }  // namespace
 
 QString ResolvedFamily(const QFont& font) { return WithoutMaker(QFontInfo(font).family()); }
@@ -206,17 +216,11 @@ QString NamedFace(const QFont& font)
     const QString family = font.family();
     if (!family.endsWith(u']'))
         return family;
-    for (const DesignedFace& face : kDesignedFaces) {
-        const QLatin1String prefix(face.Substitute);
-        const QStringView rest = QStringView(family).mid(prefix.size());
-        if (family.startsWith(prefix, Qt::CaseInsensitive)
-            && rest.startsWith(QLatin1String(" ["))) {
-            const QStringView named = rest.mid(2).chopped(1);
-            if (DesignedFaceNamed(named) == &face)
-                return named.toString();
-        }
-    }
-    return family;
+    const qsizetype open = family.lastIndexOf(QLatin1String(" ["));
+    if (open < 0)
+        return family;
+    const QStringView named = QStringView(family).mid(open + 2).chopped(1);
+    return DesignedFaceNamed(named) ? named.toString() : family;
 }
 
 bool IsSubstituted(const QFont& font)

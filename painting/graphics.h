@@ -111,10 +111,10 @@ private:
 /// named face. So for a substitute the line height follows the named face's design, from a table
 /// of the faces the forms name (DesignedLineHeight); the baseline divides that line in the
 /// substitute's own proportion of ascent to descent. A substituted face that the table does not
-/// know keeps Qt's metrics. The table also names each face's substitute as fontconfig is
-/// configured on the machines the program is made for ("URW Bookman", "Liberation Sans",
-/// "DejaVu Sans"); a font of TFontValue::ToQFont asks for it by name where the machine lacks
-/// the face and has that substitute, and is left to Qt's own search elsewhere.
+/// know keeps Qt's metrics. A font of TFontValue::ToQFont for a face of the table that the
+/// machine lacks asks for the substitute by name: the face Qt's own search found for it once,
+/// whichever fontconfig prefers on that machine ("URW Bookman" for "Bookman Old Style" where
+/// its package is installed). Where the search finds none, the font is left to Qt.
 class ZEL_PAINTING_EXPORT TTextMetrics {
 public:
     /// Measures on the device where given (a printer has other pixels), else on the screen.

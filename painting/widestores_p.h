@@ -11,6 +11,9 @@
 // time (GCC's vector types). With another compiler only the plain version exists, built from plain
 // loops.
 
+#include <zel/private/zelpainting_tests_export_p.h>
+
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -46,11 +49,20 @@ inline bool HasWideStores()
 #endif
 }
 
-// The wide version of a function where the processor runs it, else the plain one.
+// Which version runs: the one chosen for the processor, or, from a test's call to Use on, for
+// every paint after it, the one the test asks for. The wide version is only used where the
+// processor runs it: asked for elsewhere, Use changes nothing and returns false.
+struct ZEL_PAINTING_TESTS_EXPORT StoreVersions {
+    enum class Version : int { Chosen, Plain, Wide };
+    static bool Use(Version version);
+    static bool WideInUse();
+};
+
+// The wide version of a function where it is in use, else the plain one.
 template <typename Function>
 Function ChosenVersion(Function plain, Function wide)
 {
-    return HasWideStores() ? wide : plain;
+    return StoreVersions::WideInUse() ? wide : plain;
 }
 
 // Sets Block pixels from at on to pixel.
@@ -78,6 +90,30 @@ ZEL_INLINE_EVERYWHERE void StoreBlocks(uint32_t* row, int64_t from, int64_t to, 
     if (to - from <= Block)
         return;
     StoreBlock<Block>(row + (to - Block), pixel);
+    for (int64_t x = from + Block; x < to - Block; x += Block)
+        StoreBlock<Block>(row + x, pixel);
+}
+
+// The same as StoreBlocks with no branch for a run of up to two blocks, which the rows of rings
+// and strips nearly all are: a block at from and one that ends at to, or at from again for a
+// shorter run.
+template <int Block>
+ZEL_INLINE_EVERYWHERE void StoreRun(uint32_t* row, int64_t from, int64_t to, uint32_t pixel)
+{
+    StoreBlock<Block>(row + from, pixel);
+    StoreBlock<Block>(row + std::max(from, to - Block), pixel);
+    for (int64_t x = from + Block; x < to - Block; x += Block)
+        StoreBlock<Block>(row + x, pixel);
+}
+
+// StoreRun from the other end: a block that ends at to, and one at from or, for a run shorter
+// than a block, that same one again; such a run has pixels written before from, as many as
+// Block - 1.
+template <int Block>
+ZEL_INLINE_EVERYWHERE void StoreRunBefore(uint32_t* row, int64_t from, int64_t to, uint32_t pixel)
+{
+    StoreBlock<Block>(row + (to - Block), pixel);
+    StoreBlock<Block>(row + std::min(from, to - Block), pixel);
     for (int64_t x = from + Block; x < to - Block; x += Block)
         StoreBlock<Block>(row + x, pixel);
 }

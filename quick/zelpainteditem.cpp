@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: The Zel Components authors
 // SPDX-License-Identifier: MIT
 
+#include "picturenode_p.h"
 #include "zelpainteditem_p.h"
 
 #include <QImage>
@@ -8,6 +9,7 @@
 #include <QPainter>
 #include <QQuickWindow>
 #include <QSGImageNode>
+#include <QSGRendererInterface>
 
 #include <cmath>
 #include <memory>
@@ -15,6 +17,9 @@
 namespace {
 // QT_LOGGING_RULES="zel.quick.paint.debug=true" shows every picture an item paints.
 Q_LOGGING_CATEGORY(lcPaint, "zel.quick.paint", QtWarningMsg)
+// QT_LOGGING_RULES="zel.quick.texture.debug=true" shows every texture an item makes, and every
+// one it paints again in place.
+Q_LOGGING_CATEGORY(lcTexture, "zel.quick.texture", QtWarningMsg)
 
 // The fewest logical pixels that span whole device pixels at the ratio: 2 at 1.5, 4 at 1.25. A
 // part of the picture that begins on such a step is painted as the whole picture is there. At a
@@ -74,31 +79,46 @@ void ZelPaintedItem::warnRefused(const char* property, int value, const char* ty
              held);
 }
 
-QImage ZelPaintedItem::picture(QSize size, const QRect& part, qreal ratio)
+bool ZelPaintedItem::paintPicture(QSize size, const QRect& part, qreal ratio)
 {
     // The painters draw in logical pixels on an image of the device's, as on a widget's backing
-    // store, so the picture is the widget's at the same ratio. Each picture is a new image: the
-    // texture may keep the last one's pixels, which painting them again would copy. The part
-    // begins on a whole device pixel, so its pixels are those of the whole picture there.
+    // store, so the picture is the widget's at the same ratio. The part begins on a whole device
+    // pixel, so its pixels are those of the whole picture there. The image of the last picture
+    // is painted again while its size, format and ratio stay: an opaque picture sets every pixel,
+    // another is cleared first, as a new image would be.
     const QSize whole = (QSizeF(size) * ratio).toSize();
     const QPoint begin(qRound(part.left() * ratio), qRound(part.top() * ratio));
     const QPoint end(DevicePixels(part.right() + 1, ratio, whole.width()),
                      DevicePixels(part.bottom() + 1, ratio, whole.height()));
+    const QSize device(end.x() - begin.x(), end.y() - begin.y());
     const bool opaque = isOpaque();
-    QImage image(QSize(end.x() - begin.x(), end.y() - begin.y()),
-                 opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(ratio);
+    const QImage::Format format =
+        opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied;
+    const bool fresh = m_picture.size() != device || m_picture.format() != format
+                       || m_picture.devicePixelRatio() != ratio;
+    if (fresh) {
+        m_picture = QImage(device, format);
+        m_picture.setDevicePixelRatio(ratio);
+    }
     if (!opaque)
-        image.fill(Qt::transparent);
-    QPainter painter(&image);
+        m_picture.fill(Qt::transparent);
+    QPainter painter(&m_picture);
     painter.translate(-part.topLeft());
     paint(&painter, size);
     painter.end();
     qCDebug(lcPaint).nospace() << metaObject()->className() << " painted " << part.width() << 'x'
                                << part.height() << " of " << size.width() << 'x' << size.height()
-                               << " at ratio " << ratio << " in " << image.width() << 'x'
-                               << image.height() << " device pixels";
-    return image;
+                               << " at ratio " << ratio << " in " << device.width() << 'x'
+                               << device.height() << " device pixels";
+    return fresh;
+}
+
+void ZelPaintedItem::logTexture(bool made) const
+{
+    qCDebug(lcTexture).nospace() << metaObject()->className()
+                                 << (made ? " made a texture of " : " updated its texture of ")
+                                 << m_picture.width() << 'x' << m_picture.height()
+                                 << " device pixels";
 }
 
 QRect ZelPaintedItem::visiblePart(QSize size, qreal ratio) const
@@ -161,42 +181,84 @@ void ZelPaintedItem::ancestorMoved()
 
 QSGNode* ZelPaintedItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
 {
-    std::unique_ptr<QSGImageNode> node(static_cast<QSGImageNode*>(oldNode));
+    std::unique_ptr<QSGNode> node(oldNode);
     // The painters paint whole pixels; a fractional size is shown a little stretched.
     const QSize size(qRound(width()), qRound(height()));
-    if (size.isEmpty())
-        return nullptr;
     const qreal ratio = window()->effectiveDevicePixelRatio();
-    const QRect part = visiblePart(size, ratio);
+    const QRect part = size.isEmpty() ? QRect() : visiblePart(size, ratio);
     if (part.isEmpty()) {
-        m_paintedPart = QRect();
+        // Nothing in view keeps no picture.
+        if (!size.isEmpty())
+            m_paintedPart = QRect();
+        m_picture = QImage();
         return nullptr;
     }
+    const bool software =
+        window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
     if (!node) {
-        node.reset(window()->createImageNode());
-        node->setOwnsTexture(true);
-        node->setFiltering(QSGTexture::Nearest);
+        node.reset(software ? static_cast<QSGNode*>(new ZelPictureNode(window())) : imageNode());
         m_dirty = true;
     }
-    if (m_dirty || size != m_paintedSize || ratio != m_paintedRatio
-        || !m_paintedPart.contains(part)) {
+    const bool stale = m_dirty || size != m_paintedSize || ratio != m_paintedRatio
+                       || !m_paintedPart.contains(part);
+    if (stale) {
         m_dirty = false;
         m_paintedSize = size;
         m_paintedPart = part;
         m_paintedRatio = ratio;
-        // The node deletes the texture it had.
-        node->setTexture(window()->createTextureFromImage(picture(size, part, ratio)));
     }
-    // The texture's device pixels over the part; a part that reaches the item's right or bottom
-    // edge ends there, a fractional size being shown a little stretched.
-    QRectF place(QPointF(m_paintedPart.topLeft()), QSizeF(node->texture()->textureSize()) / ratio);
-    if (m_paintedPart.right() + 1 == size.width())
-        place.setRight(width());
-    if (m_paintedPart.bottom() + 1 == size.height())
-        place.setBottom(height());
-    node->setRect(place);
-    node->setSourceRect(QRectF(QPointF(), node->texture()->textureSize()));
+    if (software)
+        showPicture(static_cast<ZelPictureNode*>(node.get()), stale);
+    else
+        showTexture(static_cast<QSGImageNode*>(node.get()), stale);
     return node.release();
+}
+
+QSGImageNode* ZelPaintedItem::imageNode() const
+{
+    QSGImageNode* node = window()->createImageNode();
+    node->setOwnsTexture(true);
+    node->setFiltering(QSGTexture::Nearest);
+    return node;
+}
+
+QRectF ZelPaintedItem::place() const
+{
+    // The picture's device pixels over the part; a part that reaches the item's right or bottom
+    // edge ends there, a fractional size being shown a little stretched.
+    QRectF place(QPointF(m_paintedPart.topLeft()), QSizeF(m_picture.size()) / m_paintedRatio);
+    if (m_paintedPart.right() + 1 == m_paintedSize.width())
+        place.setRight(width());
+    if (m_paintedPart.bottom() + 1 == m_paintedSize.height())
+        place.setBottom(height());
+    return place;
+}
+
+void ZelPaintedItem::showPicture(ZelPictureNode* node, bool stale)
+{
+    // The node draws from the image itself, which is the texture here.
+    if (stale) {
+        node->releasePicture();
+        logTexture(paintPicture(m_paintedSize, m_paintedPart, m_paintedRatio));
+    }
+    const QRectF shown = place();
+    if (stale || shown != node->rect())
+        node->setPicture(m_picture, shown, isOpaque());
+}
+
+void ZelPaintedItem::showTexture(QSGImageNode* node, bool stale)
+{
+    // Qt Quick uploads a texture's image once, into a texture of the graphics API that it creates
+    // for it; an existing texture takes no other image. So each picture is a new texture, but of
+    // the same image, which the last texture no longer holds once it is uploaded.
+    if (stale) {
+        paintPicture(m_paintedSize, m_paintedPart, m_paintedRatio);
+        // The node deletes the texture it had.
+        node->setTexture(window()->createTextureFromImage(m_picture));
+        logTexture(true);
+    }
+    node->setRect(place());
+    node->setSourceRect(QRectF(QPointF(), node->texture()->textureSize()));
 }
 
 void ZelPaintedItem::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)

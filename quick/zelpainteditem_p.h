@@ -8,10 +8,14 @@
 // size changes, it moves to a screen of another ratio, or a part of it comes into view that the
 // picture lacks: the picture holds only the part of the item that its window and its clipping
 // ancestors show, so an item far larger than its window takes no more memory than that part.
+// A new picture of the same size is painted into the same image: in the software scene graph
+// that image is the texture the window is drawn from, so a change allocates and copies nothing
+// before the window is drawn; with a graphics API the image is uploaded into a new texture.
 
 #include "accessibledefaults_p.h"
 
 #include <QAccessible>
+#include <QImage>
 #include <QList>
 #include <QMetaEnum>
 #include <QMetaObject>
@@ -19,8 +23,9 @@
 #include <QRect>
 #include <QtQml/qqmlregistration.h>
 
-class QImage;
 class QPainter;
+class QSGImageNode;
+class ZelPictureNode;
 
 class ZelPaintedItem : public QQuickItem {
     Q_OBJECT
@@ -84,8 +89,18 @@ protected:
 
 private:
     void warnRefused(const char* property, int value, const char* type, const char* held) const;
-    // The picture of the part of an item of that size, in its logical pixels.
-    QImage picture(QSize size, const QRect& part, qreal ratio);
+    // Paints the picture of the part of an item of that size, in its logical pixels, into
+    // m_picture; whether that is a new image (one of another size, format or ratio).
+    bool paintPicture(QSize size, const QRect& part, qreal ratio);
+    // Tells the texture category of a texture made, or of one painted again in place.
+    void logTexture(bool made) const;
+    QSGImageNode* imageNode() const;
+    // Where the picture lies, in the item's logical pixels.
+    QRectF place() const;
+    // The picture in the software scene graph, and as a texture of a graphics API; painted again
+    // when stale.
+    void showPicture(ZelPictureNode* node, bool stale);
+    void showTexture(QSGImageNode* node, bool stale);
     // The part of an item of that size that the window shows, in whole logical pixels, beginning
     // on a whole device pixel; empty when none of it is in view.
     QRect visiblePart(QSize size, qreal ratio) const;
@@ -98,6 +113,8 @@ private:
     QSize m_paintedSize;
     QRect m_paintedPart;
     qreal m_paintedRatio = 0;
+    // The last picture, kept to be painted again.
+    QImage m_picture;
     QList<QMetaObject::Connection> m_ancestorWatches;
     ZelAccessibleDefaults m_accessible{this};
 };

@@ -8,10 +8,13 @@ ZEL_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 # What building and running the demo needs; qt6-tools-dev for the Qt Designer plugin,
 # qt6-declarative-dev and Qt Quick's QML module for the QML module Zel.Components; Python's
-# headers, PyQt6 with its .sip files and SIP's build tools for the Python package zel.
+# headers, PyQt6 with its .sip files and SIP's build tools for the Python package zel; Qt's
+# translation tools for the catalogues, and Qt's own translations, which the demo loads for the
+# user's language (its dialogs' and boxes' texts).
 ZEL_BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev qt6-tools-dev
                     qt6-declarative-dev qml6-module-qtquick
                     python3-dev python3-pyqt6 pyqt6-dev sip-tools python3-pyqtbuild
+                    qt6-l10n-tools qt6-translations-l10n
                     fonts-urw-base35 fonts-liberation fonts-dejavu-core)
 # What the tests need beyond that: PDF text extraction, a private printing service, an X server
 # of their own for the end-to-end test, Qt's form loader (which needs Qt OpenGL's files), what a
@@ -19,12 +22,15 @@ ZEL_BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-
 # libraries' symbols, and the QML modules the Qt Quick tests and example import, with Qt's qml
 # viewer; PyQt6's form tools (uic.loadUi, pyuic6) and its QML and Qt Quick modules for the tests
 # of the Python package; every locale, for the tests that print in other languages on purpose;
-# an SVG renderer, which draws the gradient's SVG for the test that compares it with the PNG.
-ZEL_TEST_PACKAGES=(poppler-utils cups cups-client xvfb xdotool libqt6opengl6-dev designer-qt6
+# the faces tests draw with beyond the forms' (DejaVu Sans Oblique, which fonts-dejavu-core
+# lacks; tests/support/requiredfaces.h); a platform theme that gives a desktop's dark palette;
+# the clipboard reader that the random input reads typed text back with; an SVG renderer, which
+# draws the gradient's SVG for the test that compares it with the PNG.
+ZEL_TEST_PACKAGES=(poppler-utils cups cups-client xvfb xdotool xclip libqt6opengl6-dev designer-qt6
                    pkgconf python3 qml6-module-qtquick-window qml6-module-qtquick-layouts
                    qml6-module-qtquick-controls qml6-module-qtquick-templates
                    qml6-module-qtqml-workerscript qml-qt6 pyqt6-dev-tools python3-pyqt6.qtquick
-                   locales-all librsvg2-bin)
+                   locales-all fonts-dejavu-extra qt6ct librsvg2-bin)
 
 # What the checks of the shipped libraries and packages need: the package builder's tools and
 # lintian, the desktop entry's and AppStream's validators, the ABI comparison, Doxygen with Qt's
@@ -33,6 +39,47 @@ ZEL_RELEASE_PACKAGES=(dpkg-dev file lintian desktop-file-utils appstream abigail
                       qt6-documentation-tools qml6-module-qtquick-window
                       qml6-module-qtquick-layouts qml6-module-qtquick-controls
                       qml6-module-qtquick-templates qml6-module-qtqml-workerscript)
+
+# What fuzzing the form reader needs (scripts/fuzz): clang and its fuzzer runtime.
+ZEL_FUZZ_PACKAGES=(clang libclang-rt-14-dev)
+
+# Fonts that desktops often have beyond the test packages, each of which once changed what a test
+# saw (another sans-serif and fixed-pitch face, other metrics); scripts/font-sets offers them to
+# the tests without installing them.
+ZEL_EXTRA_FONT_PACKAGES=(fonts-noto-core fonts-noto-mono fonts-freefont-ttf)
+
+# zel_font_folders PACKAGE...: the folders holding the faces of installed packages, one a line.
+zel_font_folders() {
+    local package
+    for package in "$@"; do
+        dpkg -L "$package" 2>/dev/null
+    done | grep -E '\.(ttf|otf|ttc|pfb|pfa|t1)$' | xargs -r -n1 dirname | sort -u
+}
+
+# zel_fontconfig_file FILE CACHE [--machine] [FOLDER...]: writes a font configuration that offers
+# the faces of the folders (and with --machine the machine's own) with the machine's rules and
+# aliases, for FONTCONFIG_FILE.
+zel_fontconfig_file() {
+    local file=$1 cache=$2
+    shift 2
+    {
+        echo '<?xml version="1.0"?>'
+        echo '<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">'
+        echo '<fontconfig>'
+        if [ "${1:-}" = --machine ]; then
+            shift
+            echo '  <include ignore_missing="yes">/etc/fonts/fonts.conf</include>'
+        else
+            echo '  <include ignore_missing="yes">/etc/fonts/conf.d</include>'
+        fi
+        local folder
+        for folder in "$@"; do
+            echo "  <dir>$folder</dir>"
+        done
+        echo "  <cachedir>$cache</cachedir>"
+        echo '</fontconfig>'
+    } >"$file"
+}
 
 zel_missing_packages() {
     local package

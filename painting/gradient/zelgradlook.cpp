@@ -5,6 +5,7 @@
 
 #include <zel/graphics.h>
 
+#include <QCoreApplication>
 #include <QMetaEnum>
 
 #include <algorithm>
@@ -91,18 +92,20 @@ TColor Rounded(const Triple& bytes)
 
 // Indexed by TZelGradDirection: where the start colour is and how it reaches the end colour.
 constexpr std::array<const char*, 12> kStyleWords{{
-    "horizontal bands",
-    "vertical bands",
-    "diagonal bands from the top-left corner",
-    "diagonal bands from the top-right corner",
-    "horizontal bands mirrored at the middle",
-    "vertical bands mirrored at the middle",
-    "diagonal bands from the top-left corner, mirrored at the middle",
-    "diagonal bands from the top-right corner, mirrored at the middle",
-    "concentric ellipses",
-    "concentric diamonds",
-    "concentric rectangles",
-    "sectors turning clockwise from twelve o'clock",
+    QT_TRANSLATE_NOOP("painting", "horizontal bands"),
+    QT_TRANSLATE_NOOP("painting", "vertical bands"),
+    QT_TRANSLATE_NOOP("painting", "diagonal bands from the top-left corner"),
+    QT_TRANSLATE_NOOP("painting", "diagonal bands from the top-right corner"),
+    QT_TRANSLATE_NOOP("painting", "horizontal bands mirrored at the middle"),
+    QT_TRANSLATE_NOOP("painting", "vertical bands mirrored at the middle"),
+    QT_TRANSLATE_NOOP("painting",
+                      "diagonal bands from the top-left corner, mirrored at the middle"),
+    QT_TRANSLATE_NOOP("painting",
+                      "diagonal bands from the top-right corner, mirrored at the middle"),
+    QT_TRANSLATE_NOOP("painting", "concentric ellipses"),
+    QT_TRANSLATE_NOOP("painting", "concentric diamonds"),
+    QT_TRANSLATE_NOOP("painting", "concentric rectangles"),
+    QT_TRANSLATE_NOOP("painting", "sectors turning clockwise from twelve o'clock"),
 }};
 
 template <typename E>
@@ -149,10 +152,12 @@ TColor ZelGradientColorAt(TZelGradColorSpace space, TColor from, TColor to, doub
 
 QString ZelGradientDescription(TZelGradDirection style, TColor fromColor, TColor toColor)
 {
-    const QString shape = style < kStyleWords.size()
-                              ? QString::fromLatin1(kStyleWords[style])
-                              : QStringLiteral("no gradient (style %1)").arg(int(style));
-    return QStringLiteral("%1 from %2 to %3")
+    const QString shape =
+        style < kStyleWords.size()
+            ? QCoreApplication::translate("painting", kStyleWords[style])
+            : QCoreApplication::translate("painting", "no gradient (style %1)").arg(int(style));
+    //: A gradient's description for screen readers: its shape, then its two colours as #rrggbb
+    return QCoreApplication::translate("painting", "%1 from %2 to %3")
         .arg(shape, ColorToHexName(fromColor), ColorToHexName(toColor));
 }
 

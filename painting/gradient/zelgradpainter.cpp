@@ -8,6 +8,8 @@
 #include <zel/graphics.h>
 #include <zel/private/sixbytereal_p.h>
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <array>
 #include <cstdlib>

@@ -3,6 +3,7 @@
 
 #include "ellipses_p.h"
 #include "ellipsewalk_p.h"
+#include "rings_p.h"
 #include "rowoutput_p.h"
 #include "runs_p.h"
 #include <zel/private/widestores_p.h>
@@ -13,25 +14,6 @@
 namespace zel::raster {
 
 namespace {
-
-// Writes one row of spans painted in order, the later over the earlier, where they do not share
-// a pixel: painted into the row buffer, and what they reached copied.
-void WriteOverlapping(std::span<const Span> spans, RowOut& out, RowBuffer& buffer, const Area& area)
-{
-    int64_t left = area.Right;
-    int64_t right = area.Left;
-    for (const Span& s : spans) {
-        left = std::min(left, std::max(s.First, area.Left));
-        right = std::max(right, std::min(s.End, area.Right));
-    }
-    if (left >= right)
-        return;
-    buffer.Reset(left, right);
-    for (const Span& s : spans)
-        buffer.Fill(std::max(s.First, left), std::min(s.End, right), s.Pixel);
-    buffer.ForEachCoveredRun(
-        [&](int64_t from, int64_t to) { out.Copy(from, buffer.At(from), to - from); });
-}
 
 // The rows top..bottom - 1 of the walks. Where the spans of a row all share a pixel, as the rings
 // of concentric ellipses do (or nearly do, where rounding moves one a pixel), a span shows left
@@ -127,7 +109,7 @@ void PaintEllipses(std::span<const ShapeList::Shape> shapes, const Area& area, R
         kept += walk.KeptRows();
         walks.push_back(walk);
     }
-    if (walks.empty())
+    if (walks.empty() || PaintRings(walks, area, sink, scratch))
         return;
     scratch.HalfWidths.resize(kept);
     size_t offset = 0;
@@ -138,7 +120,7 @@ void PaintEllipses(std::span<const ShapeList::Shape> shapes, const Area& area, R
     scratch.EllipseSpans.resize(walks.size());
     scratch.RunBound.resize(2 * walks.size());
     scratch.RunPixel.resize(2 * walks.size());
-    static const RowsPainter paint = detail::ChosenVersion(PaintRowsPlain, PaintRowsWide);
+    const RowsPainter paint = detail::ChosenVersion(PaintRowsPlain, PaintRowsWide);
     paint(walks, top, bottom, area, sink, scratch);
 }
 

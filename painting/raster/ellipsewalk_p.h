@@ -32,7 +32,8 @@ public:
             return;
         }
         FA = uint64_t(r - l);
-        FBSquared = uint64_t(b - t) * uint64_t(b - t);
+        FB = uint64_t(b - t);
+        FBSquared = FB * FB;
         FSumX = l + r;
         FSumY = t + b;
         FNarrow = FA < (uint64_t(1) << 16) && uint64_t(b - t) < (uint64_t(1) << 16);
@@ -45,6 +46,12 @@ public:
     int64_t From() const { return FFrom; }
     int64_t End() const { return FEnd; }
     bool Covers(int64_t y) const { return FFrom <= y && y < FEnd; }
+    // The box: its width and height, and the sums left + right and top + bottom, which place
+    // its centre.
+    uint64_t Width() const { return FA; }
+    uint64_t Height() const { return FB; }
+    int64_t SumX() const { return FSumX; }
+    int64_t SumY() const { return FSumY; }
 
     // How many half widths the walk keeps, from From down to the centre, so that each row below
     // the centre takes the one of its mirror image; 0 for a box so wide that it works each out.
@@ -71,6 +78,16 @@ public:
         if (FNarrow && y <= mirror)
             FUpper[size_t(y - FFrom)] = m;
         return SpanOf(m);
+    }
+
+    // Row y's pixels for any row, empty off the box; cheapest for a row near the one asked for
+    // before. Leaves the half widths that Row keeps alone.
+    std::pair<int64_t, int64_t> SpanAt(int64_t y)
+    {
+        const int64_t yy = 2 * y + 1 - FSumY;
+        if (FFrom >= FEnd || yy <= -int64_t(FB) || yy >= int64_t(FB))
+            return {0, 0};
+        return SpanOf(HalfWidth(y));
     }
 
 private:
@@ -132,6 +149,7 @@ private:
     int64_t FFrom = 0;
     int64_t FEnd = 0;
     uint64_t FA = 0;
+    uint64_t FB = 0;
     uint64_t FBSquared = 0;
     int64_t FSumX = 0;
     int64_t FSumY = 0;

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <span>
 #include <vector>
 
 namespace zel::raster {
@@ -20,6 +21,9 @@ struct Span {
     int64_t End;
     uint32_t Pixel;
 };
+
+// Sets count pixels from to on to those from from on, which lie apart from them.
+void CopyRun(uint32_t* to, const uint32_t* from, int64_t count);
 
 // What one row of the paint is written through: the sink's memory for the row when it lends
 // it, else the sink's spans. Spans are clipped to the area here.
@@ -55,7 +59,7 @@ public:
         if (count <= 0)
             return;
         if (FMemory)
-            std::memcpy(FMemory + (left - FArea.Left), pixels, size_t(count) * sizeof(uint32_t));
+            CopyRun(FMemory + (left - FArea.Left), pixels, count);
         else
             FSink.Copy(FY, left, pixels, count);
     }
@@ -113,5 +117,25 @@ private:
     std::vector<uint32_t> FPixels;
     std::vector<uint8_t> FCovered;
 };
+
+// Writes one row of spans painted in order, the later over the earlier, where they do not share
+// a pixel: painted into the row buffer, and what they reached copied.
+inline void WriteOverlapping(std::span<const Span> spans, RowOut& out, RowBuffer& buffer,
+                             const Area& area)
+{
+    int64_t left = area.Right;
+    int64_t right = area.Left;
+    for (const Span& s : spans) {
+        left = std::min(left, std::max(s.First, area.Left));
+        right = std::max(right, std::min(s.End, area.Right));
+    }
+    if (left >= right)
+        return;
+    buffer.Reset(left, right);
+    for (const Span& s : spans)
+        buffer.Fill(std::max(s.First, left), std::min(s.End, right), s.Pixel);
+    buffer.ForEachCoveredRun(
+        [&](int64_t from, int64_t to) { out.Copy(from, buffer.At(from), to - from); });
+}
 
 }  // namespace zel::raster

@@ -32,6 +32,18 @@ struct Scratch {
     std::vector<Span> EllipseSpans;
     RowBuffer Overlaps;
 
+    // Ellipses of which the last ones share a centre (rings.cpp): those rings side by side, with
+    // the first pixel each reaches on a row and its bound there; the row they make, and the marks
+    // of their bounds along it; the walks of the ellipses beneath them for the rows below the
+    // centre.
+    std::vector<int32_t> RingHeight, RingHeightSquared, RingWidthSquared;
+    std::vector<float> RingRatio;
+    std::vector<uint32_t> RingPixel;
+    std::vector<int32_t> RingFirst, RingBound;
+    std::vector<uint32_t> RingRow;
+    std::vector<int32_t> RingMarks;
+    std::vector<EllipseWalk> BeneathLower;
+
     // The runs of a row, their bounds and pixels (runs_p.h).
     std::vector<int32_t> RunBound;
     std::vector<uint32_t> RunPixel;

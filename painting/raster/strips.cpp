@@ -288,7 +288,7 @@ void PaintStrips(std::span<const ShapeList::Shape> run, std::span<const Point> p
     if (reach.Empty())
         return;
     Cuts cuts(run, points, facing, int32_t(origin), scratch);
-    static const RowsPainter paint = detail::ChosenVersion(PaintRowsPlain, PaintRowsWide);
+    const RowsPainter paint = detail::ChosenVersion(PaintRowsPlain, PaintRowsWide);
     paint(cuts, reach, {origin, origin - area.Left}, sink);
 }
 

@@ -10,6 +10,7 @@
 #include "mainform.h"
 #include "order.h"
 #include "programapplication.h"
+#include "requiredfaces.h"
 #include <zel/classregistry.h>
 #include <zel/formwriter.h>
 #include <zel/messagebox.h>
@@ -18,18 +19,24 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QDialog>
+#include <QFile>
+#include <QHash>
 #include <QIcon>
 #include <QImage>
 #include <QMetaEnum>
+#include <QPalette>
 #include <QProcess>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QTabBar>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <optional>
 
@@ -160,6 +167,38 @@ std::unique_ptr<TForm> OpenWindow(const QString& which)
     return std::make_unique<TfrmOrder>(nullptr);
 }
 
+// The contrast of black text on a colour, as accessibility guidelines reckon it: 21:1 on white,
+// 1:1 on black.
+qreal ContrastWithBlack(QRgb colour)
+{
+    const auto linear = [](int channel) {
+        const qreal c = channel / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    const qreal luminance = 0.2126 * linear(qRed(colour)) + 0.7152 * linear(qGreen(colour))
+                            + 0.0722 * linear(qBlue(colour));
+    return (luminance + 0.05) / 0.05;
+}
+
+// The colour that covers most of an area of a picture: what a control's text stands on.
+QRgb MostCommonColour(const QImage& picture, const QRect& area)
+{
+    QHash<QRgb, int> counts;
+    const qreal ratio = picture.devicePixelRatio();
+    const QRect pixels = QRect(area.topLeft() * ratio, area.size() * ratio) & picture.rect();
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+        for (int x = pixels.left(); x <= pixels.right(); ++x)
+            ++counts[picture.pixel(x, y)];
+    QRgb common = 0;
+    int most = -1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > most) {
+            common = it.key();
+            most = it.value();
+        }
+    return common;
+}
+
 }  // namespace
 
 Q_DECLARE_METATYPE(ScrollAttempt)
@@ -170,6 +209,14 @@ class TestMainForm : public QObject {
 private slots:
     void initTestCase()
     {
+        // Before any window is made: the palette the desktop gives the program, every colour
+        // of it set, so that setting it again sets those colours.
+        const QPalette desktops = QApplication::palette();
+        for (int group = 0; group < QPalette::NColorGroups; ++group)
+            for (int role = 0; role < QPalette::NColorRoles; ++role)
+                m_desktopPalette.setColor(
+                    QPalette::ColorGroup(group), QPalette::ColorRole(role),
+                    desktops.color(QPalette::ColorGroup(group), QPalette::ColorRole(role)));
         InitDemo();
         // Registered under the class's name, so that the stored form creates the counting
         // gradient control in place of the plain one.
@@ -328,6 +375,8 @@ private slots:
     // the size the stored form holds and both stand whole inside the window.
     void labelsKeepTheStoredSizeAndFit()
     {
+        // The labels' widths are those of the forms' Bookman as its alias draws it.
+        ZEL_REQUIRE_FACES(test::kBookmanDemi);
         TForm1 form(nullptr);
         form.Show();
         QVERIFY(QTest::qWaitForWindowExposed(PeerOf(form)));
@@ -829,6 +878,34 @@ private slots:
         QTest::newRow("unknown arguments")
             << QStringList{"--frobnicate", "-z", "file.txt"} << true << -1 << "^$"
             << "(^|\n)zeldemo: ignoring --frobnicate -z file\\.txt \\(see zeldemo --help\\)\n";
+        // Qt's own options are Qt's, with their values: never read as the program's one-letter
+        // options (-reverse is no -r -e -v ...), never warned of as ignored.
+        const QString onlyFrobnicate =
+            QStringLiteral("(^|\n)zeldemo: ignoring --frobnicate \\(see zeldemo --help\\)\n");
+        QTest::newRow("-reverse") << QStringList{"-reverse", "--frobnicate"} << true << -1 << "^$"
+                                  << onlyFrobnicate;
+        QTest::newRow("-stylesheet") << QStringList{"-stylesheet", "/dev/null", "--frobnicate"}
+                                     << true << -1 << "^$" << onlyFrobnicate;
+        QTest::newRow("-platformtheme")
+            << QStringList{"-platformtheme", "zel-no-such-theme", "--frobnicate"} << true << -1
+            << "^$" << onlyFrobnicate;
+        QTest::newRow("-platformpluginpath")
+            << QStringList{"-platformpluginpath", "/nonexistent", "--frobnicate"} << true << -1
+            << "^$" << onlyFrobnicate;
+        QTest::newRow("--style=") << QStringList{"--style=fusion", "--frobnicate"} << true << -1
+                                  << "^$" << onlyFrobnicate;
+        QTest::newRow("a value that looks like an option")
+            << QStringList{"-qwindowtitle", "-v", "--frobnicate"} << true << -1 << "^$"
+            << onlyFrobnicate;
+        // An option of the X11 platform is the offscreen platform's to ignore, not the version.
+        QTest::newRow("-visual, offscreen")
+            << QStringList{"-visual", "--frobnicate"} << true << -1 << "^$"
+            << "(^|\n)zeldemo: ignoring -visual --frobnicate \\(see zeldemo --help\\)\n";
+        QTest::newRow("-reverse, no display")
+            << QStringList{"-reverse"} << false << 1 << "^$" << noDisplay;
+        QTest::newRow("-version") << QStringList{"-version"} << false << 0
+                                  << "^zeldemo 1\\.0\\.0\n$"
+                                  << "^$";
     }
 
     void commandLine()
@@ -873,6 +950,63 @@ private slots:
         QCOMPARE(program.exitCode(), exitCode);
         QVERIFY2(QRegularExpression(out).match(printed).hasMatch(), qPrintable(printed));
         QVERIFY2(QRegularExpression(err).match(errors).hasMatch(), qPrintable(errors));
+#endif
+    }
+
+    // On a machine without any face every text would be empty boxes, the error boxes' too: the
+    // program says so on the terminal at start, with what to install; where there is a face it
+    // says nothing of fonts.
+    void saysWhenNoFontIsInstalled_data()
+    {
+        QTest::addColumn<bool>("fonts");
+        QTest::newRow("no font") << false;
+        QTest::newRow("the machine's fonts") << true;
+    }
+
+    void saysWhenNoFontIsInstalled()
+    {
+#ifndef ZEL_DEMO_PATH
+        QSKIP("the program is not built");
+#else
+        QFETCH(bool, fonts);
+        if (fonts)
+            ZEL_REQUIRE_FACES(test::kAnyFace);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.insert(QStringLiteral("LSAN_OPTIONS"),
+                           QStringLiteral("suppressions=%1/tests/support/lsan-system.supp")
+                               .arg(qEnvironmentVariable("ZEL_SOURCE_DIR")));
+        if (!fonts) {
+            // A font configuration that offers no folder of faces.
+            const QString configuration = folder.filePath(QStringLiteral("fonts.conf"));
+            QFile file(configuration);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QStringLiteral("<?xml version=\"1.0\"?>\n<fontconfig><cachedir>%1</cachedir>"
+                                      "</fontconfig>\n")
+                           .arg(folder.filePath(QStringLiteral("cache")))
+                           .toUtf8());
+            file.close();
+            environment.insert(QStringLiteral("FONTCONFIG_FILE"), configuration);
+        }
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        // The warning about the argument comes once the windowing system is open.
+        program.start(QStringLiteral(ZEL_DEMO_PATH), {QStringLiteral("--frobnicate")});
+        QVERIFY(program.waitForStarted());
+        QByteArray errors;
+        QTRY_VERIFY_WITH_TIMEOUT((errors += program.readAllStandardError()).contains("ignoring"),
+                                 20000);
+        program.kill();
+        program.waitForFinished();
+        const QRegularExpression warning(
+            QStringLiteral("(^|\n)zeldemo: No font is installed: every text will show as empty "
+                           "boxes\\. Install the faces the windows are drawn with: sudo apt-get "
+                           "install fonts-urw-base35 fonts-liberation fonts-dejavu-core\n"));
+        QVERIFY2(warning.match(QString::fromLocal8Bit(errors)).hasMatch() == !fonts,
+                 errors.constData());
+        QCOMPARE(errors.contains("font"), !fonts);
 #endif
     }
 
@@ -1066,6 +1200,77 @@ private slots:
                  qPrintable(boxes[0].Text));
     }
 
+    // The forms fix their texts' colour to black and stand them on the system colours: those
+    // come from the light palette the forms were designed on, also on a desktop whose palette is
+    // dark, so that every stored text keeps its contrast (some 18:1 on the light faces, 2:1 on a
+    // dark desktop's greys). With a dark palette given to the program before its windows are
+    // made, and with the desktop's own (CTest runs this with a platform theme's dark palette).
+    void storedTextsKeepTheirContrastOnADarkDesktop_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("controls");
+        QTest::addColumn<bool>("desktops");  // the desktop's palette, else one the program is given
+        const QStringList demoPage{"TabbedNotebook1", "GroupBox1",     "rgbStyle",
+                                   "Button1",         "GroupBox2",     "Label1",
+                                   "Label2",          "ZelVertLabel1", "ZelVertLabel2"};
+        const QStringList orderingPage{"TabbedNotebook1", "memInfo", "Button2"};
+        const QStringList orderForm{"memOrder", "Button1", "Button2"};
+        for (const bool desktops : {false, true}) {
+            const char* palette = desktops ? "desktop's palette" : "palette given";
+            QTest::addRow("main window, demo page, %s", palette)
+                << "main window" << 0 << demoPage << desktops;
+            QTest::addRow("main window, ordering page, %s", palette)
+                << "main window" << 1 << orderingPage << desktops;
+            QTest::addRow("order form, %s", palette) << "order form" << 0 << orderForm << desktops;
+        }
+    }
+
+    void storedTextsKeepTheirContrastOnADarkDesktop()
+    {
+        QFETCH(QString, window);
+        QFETCH(int, page);
+        QFETCH(QStringList, controls);
+        QFETCH(bool, desktops);
+        const auto dark = [](const QPalette& palette) {
+            return qGray(palette.color(QPalette::Window).rgb()) < 128;
+        };
+        const QPalette darkPalette =
+            desktops ? m_desktopPalette : QPalette(QColor(0x42, 0x42, 0x45));
+        if (desktops && !dark(darkPalette)) {
+            if (qEnvironmentVariableIsSet("QT_QPA_PLATFORMTHEME"))
+                QFAIL("the platform theme gave no dark palette: is it installed?");
+            QSKIP("the desktop's palette is light here; a dark one is run through ctest");
+        }
+        QVERIFY(dark(darkPalette));
+        const QPalette before = QApplication::palette();
+        QApplication::setPalette(darkPalette);
+        const auto restore = qScopeGuard([&] { QApplication::setPalette(before); });
+        const std::unique_ptr<TForm> form = OpenWindow(window);
+        if (auto* notebook = qobject_cast<TTabbedNotebook*>(form->FindComponent("TabbedNotebook1")))
+            notebook->SetPageIndex(page);
+        form->Show();
+        QVERIFY(QTest::qWaitForWindowExposed(PeerOf(*form)));
+        QWidget* client = ClientWidgetOf(*form);
+        const QImage picture = client->grab().toImage();
+        QStringList faint;
+        for (const QString& name : controls) {
+            auto* control = qobject_cast<TControl*>(form->FindComponent(name));
+            QVERIFY2(control, qPrintable(name));
+            QWidget* widget = qobject_cast<TTabbedNotebook*>(control)
+                                  ? PeerOf(*control)->findChild<QTabBar*>()
+                                  : PeerOf(*control);
+            const QRect area(widget->mapTo(client, QPoint(0, 0)), widget->size());
+            const QRgb ground = MostCommonColour(picture, area);
+            const qreal contrast = ContrastWithBlack(ground);
+            if (contrast < 7)
+                faint << QStringLiteral("%1 on %2 at %3:1")
+                             .arg(name, QColor(ground).name())
+                             .arg(contrast, 0, 'f', 1);
+        }
+        QVERIFY2(faint.isEmpty(), qPrintable(faint.join(QStringLiteral("; "))));
+    }
+
     // The program's windows carry its icon resource, one 32 x 32 picture; it is set before the
     // main form is read, so a broken form ends the run right after.
     void windowsCarryTheProgramsIcon()
@@ -1082,6 +1287,9 @@ private slots:
         QCOMPARE(icon.pixmap(QSize(32, 32)).toImage().convertToFormat(QImage::Format_ARGB32),
                  expected.convertToFormat(QImage::Format_ARGB32));
     }
+
+private:
+    QPalette m_desktopPalette;
 };
 
 QTEST_MAIN(TestMainForm)

@@ -9,6 +9,7 @@
 
 #include "filecontents.h"
 #include "picturediff.h"
+#include "requiredfaces.h"
 #include <zel/Zelverlbl.h>
 #include <zel/paintercanvas.h>
 #include <zel/zelgrad.h>
@@ -50,6 +51,14 @@ bool Run(const QString& program, const QStringList& arguments, QString* output =
                              << text.right(4000)
                              << QString::fromLocal8Bit(process.readAllStandardError()).right(4000);
     return ok;
+}
+
+// A tool whose output is read, in its untranslated form whatever the locale.
+QProcessEnvironment UntranslatedEnvironment()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+    return environment;
 }
 
 // An inner project is configured with this build's compiler, generator and flags.
@@ -94,7 +103,7 @@ QMap<QString, QString> LoadedLibraries(const QString& file)
 {
     QString output;
     QMap<QString, QString> libraries;
-    if (!Run(QStringLiteral("ldd"), {file}, &output))
+    if (!Run(QStringLiteral("ldd"), {file}, &output, UntranslatedEnvironment()))
         return libraries;
     const QRegularExpression line(QStringLiteral("^\\s*(\\S+) => (\\S+)"));
     for (const QString& text : output.split(u'\n'))
@@ -208,6 +217,7 @@ private slots:
     void layoutExampleShowsTheComponentsPictures();
     void cxx17ProjectBuildsAgainstThePackage();
     void installedHeadersCompileAloneAsCxx17();
+    void translationsAreFoundWhereThePackageSays();
     void widgetsOnlyProgramLoadsNeitherToolkitNorPrintSupport();
     void pkgConfigBuildsAWidgetsProgram();
 #if ZEL_SHARED_LIBS && ZEL_DESIGNER_PLUGIN
@@ -278,7 +288,7 @@ void TestConsumer::installsLibrariesHeadersPackageAndPlugin()
         QString dynamic;
         QVERIFY(Run(QStringLiteral("readelf"),
                     {QStringLiteral("-d"), prefix.filePath(lib + u'/' + expected.first())},
-                    &dynamic));
+                    &dynamic, UntranslatedEnvironment()));
         QVERIFY2(dynamic.contains(QStringLiteral("Library soname: [%1]").arg(expected.at(1))),
                  name);
     }
@@ -399,6 +409,8 @@ void TestConsumer::layoutExampleShowsTheComponentsPictures_data()
 
 void TestConsumer::layoutExampleShowsTheComponentsPictures()
 {
+    // The examples' label is set in DejaVu Sans bold.
+    ZEL_REQUIRE_FACES(test::kDejaVuSansBold);
     QFETCH(QString, picture);
     QFETCH(QString, places);
     const QImage window = SavedPicture(m_work.filePath(picture));
@@ -569,6 +581,18 @@ void TestConsumer::cxx17ProjectBuildsAgainstThePackage()
     QCOMPARE(output, QStringLiteral("__cplusplus 201703 version 1.0.0\n"));
 }
 
+// A program loads the components' catalogue from the folder the package names, as it loads Qt's,
+// or through the painting core, which also finds the catalogues built into it.
+void TestConsumer::translationsAreFoundWhereThePackageSays()
+{
+    const QString build = m_work.filePath(QStringLiteral("consumer"));
+    QVERIFY(Run(kCMake, ConfigureArguments(QStringLiteral(ZEL_CONSUMER_PROJECT), build, m_prefix)));
+    QVERIFY(Build(build));
+    QString output;
+    QVERIFY(Run(QDir(build).filePath(QStringLiteral("translations-consumer")), {}, &output));
+    QCOMPARE(output, QStringLiteral("Gleitkommaüberlauf|Gleitkommaüberlauf\n"));
+}
+
 void TestConsumer::installedHeadersCompileAloneAsCxx17()
 {
     // Each installed header alone, as a C++17 compiler given the prefix and Qt's own flags
@@ -709,6 +733,8 @@ void TestConsumer::designerLoadsThePluginFromThePrefix()
 #ifdef ZEL_QUICK_MODULE
 void TestConsumer::quickExampleShowsTheItemsOfTheInstalledModule()
 {
+    // The example's label is set in DejaVu Sans bold.
+    ZEL_REQUIRE_FACES(test::kDejaVuSansBold);
     const QString qml = QDir(m_prefix).filePath(QStringLiteral(ZEL_INSTALL_QMLDIR));
     const QString plugin = qml + QStringLiteral("/Zel/Components/libzelquickplugin.so");
     for (const char* file : {"qmldir", "zelquickplugin.qmltypes"})

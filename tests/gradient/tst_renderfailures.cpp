@@ -13,9 +13,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 
+#include <fcntl.h>
+#include <locale.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -40,10 +45,30 @@ void LimitFileSize()
     setrlimit(RLIMIT_FSIZE, &limit);
 }
 
+// The system's own answer to writing a file in place, in the untranslated form the renderer
+// gives it: refused when opened, or when written (a file of /proc, for root).
+QString WriteRefusal(const QString& path)
+{
+    const int descriptor = open(QFile::encodeName(path).constData(), O_WRONLY);
+    int error = errno;
+    if (descriptor >= 0) {
+        error = write(descriptor, "x", 1) < 0 ? errno : 0;
+        close(descriptor);
+    }
+    const locale_t untranslated = newlocale(LC_ALL_MASK, "C", locale_t(0));
+    const QString reason = QString::fromLocal8Bit(strerror_l(error, untranslated));
+    freelocale(untranslated);
+    return reason;
+}
+
 Run RunRenderer(const QStringList& arguments, const QString& stdoutFile, bool limitMemory,
                 bool limitFileSize = false)
 {
     QProcess process;
+    // The system's reasons are read in their untranslated form, whatever the caller's locale.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    process.setProcessEnvironment(environment);
     if (limitFileSize)
         process.setChildProcessModifier(LimitFileSize);
     if (!stdoutFile.isEmpty())
@@ -52,7 +77,6 @@ Run RunRenderer(const QStringList& arguments, const QString& stdoutFile, bool li
 #if defined(__SANITIZE_ADDRESS__)
         // The address sanitizer needs far more address space than any limit would leave; its
         // own allocation ceiling stands in for the machine running out.
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         const QString options = environment.value(QStringLiteral("ASAN_OPTIONS"));
         environment.insert(
             QStringLiteral("ASAN_OPTIONS"),
@@ -107,6 +131,11 @@ private slots:
             << QStringList{"gradient", "--size", "10x6", "-o", "/nonexistent-folder/x.png"} << ""
             << false
             << "zel-render: cannot write '/nonexistent-folder/x.png': No such file or directory";
+        // The folder takes no new file beside the picture, so the file is written in place and
+        // gives its own reason; the file is there, so that reason is not that it is missing.
+        QTest::newRow("picture over a file of /proc")
+            << QStringList{"gradient", "--size", "10x6", "-o", "/proc/version"} << "" << false
+            << "zel-render: cannot write '/proc/version': " + WriteRefusal("/proc/version");
         QTest::newRow("picture too large for memory")
             << QStringList{"gradient", "--size", "20000x20000", "-o", "/dev/null"} << "" << true
             << "zel-render: cannot allocate a 20000x20000 picture (1525 MB): not enough memory";

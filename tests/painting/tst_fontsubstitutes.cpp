@@ -4,7 +4,8 @@
 // Fonts for the faces the forms name where the machine lacks them: a font that asks Qt for the
 // substitute by name draws and measures exactly as the font that leaves the choice to Qt's own
 // search, and still tells which face it stands for. Run against the machine's fonts, and again
-// with DejaVu's faces alone (CTest), where two of the substitutes are missing and Qt searches.
+// (CTest) with DejaVu's faces alone, where the forms' Bookman and Arial have no alias installed,
+// and for a user who prefers another sans-serif face than the machine's default.
 
 #include <zel/graphics.h>
 
@@ -161,46 +162,39 @@ void TestFontSubstitutes::substituteDrawsAsQtsOwnChoice()
 void TestFontSubstitutes::namedFaceSurvivesTheRequest_data()
 {
     QTest::addColumn<QString>("face");
-    // The face that may be asked for by name instead: only for the faces of the forms, and only
-    // where the machine lacks them.
-    QTest::addColumn<QString>("substitute");
+    // Whether the face is one of the forms', which is asked for by its substitute's name where
+    // the machine lacks it.
+    QTest::addColumn<bool>("formsFace");
 
-    QTest::newRow("Bookman Old Style") << "Bookman Old Style"
-                                       << "URW Bookman";
-    QTest::newRow("Arial") << "Arial"
-                           << "Liberation Sans";
-    QTest::newRow("MS Sans Serif") << "MS Sans Serif"
-                                   << "DejaVu Sans";
-    QTest::newRow("System") << "System"
-                            << "DejaVu Sans";
-    QTest::newRow("system in lower case") << "system"
-                                          << "DejaVu Sans";
+    QTest::newRow("Bookman Old Style") << "Bookman Old Style" << true;
+    QTest::newRow("Arial") << "Arial" << true;
+    QTest::newRow("MS Sans Serif") << "MS Sans Serif" << true;
+    QTest::newRow("System") << "System" << true;
+    QTest::newRow("system in lower case") << "system" << true;
     // A substitute named for itself, a face with its maker, a face no machine has, none at all.
-    QTest::newRow("DejaVu Sans") << "DejaVu Sans" << QString();
-    QTest::newRow("URW Bookman") << "URW Bookman" << QString();
-    QTest::newRow("URW Bookman [urw]") << "URW Bookman [urw]" << QString();
-    QTest::newRow("a face of no machine") << "Zel No Such Face" << QString();
-    QTest::newRow("no name") << "" << QString();
+    QTest::newRow("DejaVu Sans") << "DejaVu Sans" << false;
+    QTest::newRow("URW Bookman") << "URW Bookman" << false;
+    QTest::newRow("URW Bookman [urw]") << "URW Bookman [urw]" << false;
+    QTest::newRow("a face of no machine") << "Zel No Such Face" << false;
+    QTest::newRow("no name") << "" << false;
 }
 
-// A font of the forms' faces asks for the substitute by name exactly where the machine lacks the
-// face and has the substitute; every font tells the face it was made for, and is substituted
-// exactly where Qt draws another face.
+// A font of the forms' faces asks for a substitute by name exactly where the machine lacks the
+// face and Qt's own search finds one, and then for the face that search finds; every font tells
+// the face it was made for, and is substituted exactly where Qt draws another face.
 void TestFontSubstitutes::namedFaceSurvivesTheRequest()
 {
     QFETCH(QString, face);
-    QFETCH(QString, substitute);
+    QFETCH(bool, formsFace);
     const TFontValue value = FontValue(face, -13, {});
     const QFont font = value.ToQFont();
     QCOMPARE(NamedFace(font), face);
-    // Where Qt's own search for the face lands on its substitute, the machine lacks the face and
-    // has the substitute.
     const QString searched = WithoutMaker(QFontInfo(SearchedFont(value)).family());
-    const bool byName =
-        !substitute.isEmpty() && searched.compare(substitute, Qt::CaseInsensitive) == 0;
+    const bool lacksFace = searched.compare(WithoutMaker(face), Qt::CaseInsensitive) != 0;
+    const bool byName = formsFace && lacksFace && !searched.isEmpty();
     QCOMPARE(font.family() != face, byName);
     if (byName)
-        QCOMPARE(ResolvedFamily(font), substitute);
+        QCOMPARE(ResolvedFamily(font), searched);
     const QString drawn = WithoutMaker(QFontInfo(font).family());
     QCOMPARE(IsSubstituted(font), drawn.compare(WithoutMaker(face), Qt::CaseInsensitive) != 0);
 }

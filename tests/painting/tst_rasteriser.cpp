@@ -3,11 +3,17 @@
 
 // The rasteriser: shapes to rows of pixels. Batches of shapes give the pixels that painting the
 // shapes one at a time gives, whichever way the rows are taken, and shapes that do not overlap
-// get every pixel written once.
+// get every pixel written once. Nested ellipses about one centre, written into rows lent to
+// them, give what the plain rule gives pixel by pixel, and what the same shapes give when the
+// rows are taken as spans, in every version of the row writers.
 
 #include "memorysink.h"
 #include "sentinelpixels.h"
+#include <zel/canvas.h>
+#include <zel/private/integers_p.h>
 #include <zel/private/rasteriser_p.h>
+#include <zel/private/widestores_p.h>
+#include <zel/zelgradpainter.h>
 
 #include <QRandomGenerator>
 #include <QSemaphore>
@@ -213,9 +219,135 @@ Shapes Columns(int width, int height, int count)
     return shapes;
 }
 
+// An ellipse's box and pixel.
+struct Ellipse {
+    int Left;
+    int Top;
+    int Right;
+    int Bottom;
+    uint32_t Pixel;
+};
+
+// The ellipses of the gradient's concentric style, as the painter draws them.
+class EllipseCanvas : public TCanvas {
+public:
+    std::vector<Ellipse> Ellipses;
+
+    void Draw(const TCanvasOperation& operation) override
+    {
+        if (const auto* e = std::get_if<TDrawEllipse>(&operation))
+            Ellipses.push_back(
+                {e->Left, e->Top, e->Right, e->Bottom, 0xFF000000u | uint32_t(Brush().Color())});
+    }
+    int TextWidth(const QString&) override { return 0; }
+    int TextHeight(const QString&) override { return 0; }
+};
+
+std::vector<Ellipse> GradientEllipses(QSize size, TColor from, TColor to)
+{
+    EllipseCanvas canvas;
+    PaintZelGradient(canvas, from, to, gdEllipse, int16_t(size.width()), int16_t(size.height()));
+    return canvas.Ellipses;
+}
+
+// Concentric ellipses shrinking by even steps about the centre of the box, over a few ellipses
+// of other centres; of the rings, the flat ones are wider and the tall ones higher than those
+// next to them on some rows, so that the first pixels along a row are not in order.
+std::vector<Ellipse> RingsOver(QRect box, int count, const std::vector<QRect>& beneath, bool mixed)
+{
+    std::vector<Ellipse> ellipses;
+    uint32_t pixel = 0xFF102030u;
+    for (const QRect& r : beneath)
+        ellipses.push_back({r.left(), r.top(), r.right() + 1, r.bottom() + 1, pixel += 0x010305});
+    for (int i = 0; i < count; ++i) {
+        int dx = box.width() * i / (2 * count);
+        int dy = box.height() * i / (2 * count);
+        if (mixed && i % 2 == 1)
+            dy = std::max(0, dy - box.height() / 8);
+        else if (mixed && i % 4 == 2)
+            dx = std::max(0, dx - box.width() / 8);
+        ellipses.push_back({box.left() + dx, box.top() + dy, box.right() + 1 - dx,
+                            box.bottom() + 1 - dy, pixel += 0x030507});
+    }
+    return ellipses;
+}
+
+raster::ShapeList ListOf(const std::vector<Ellipse>& ellipses)
+{
+    raster::ShapeList list;
+    for (const Ellipse& e : ellipses)
+        list.AddEllipse(e.Left, e.Top, e.Right, e.Bottom, e.Pixel);
+    return list;
+}
+
+// Every pixel of the area by the rule itself: the last ellipse whose box holds the pixel's centre
+// with X²·B² + Y²·A² <= A²·B², X and Y being the doubled distances from the box's centre and A
+// and B its width and height.
+std::vector<uint32_t> PixelByPixel(const std::vector<Ellipse>& ellipses, const raster::Area& area)
+{
+    using detail::Int128;
+    std::vector<uint32_t> pixels;
+    for (int64_t y = area.Top; y < area.Bottom; ++y)
+        for (int64_t x = area.Left; x < area.Right; ++x) {
+            uint32_t pixel = kSentinel;
+            for (const Ellipse& e : ellipses) {
+                const int64_t l = std::min(e.Left, e.Right);
+                const int64_t r = std::max(e.Left, e.Right);
+                const int64_t t = std::min(e.Top, e.Bottom);
+                const int64_t b = std::max(e.Top, e.Bottom);
+                if (l == r || t == b || x < l || x >= r || y < t || y >= b)
+                    continue;
+                const Int128 a2 = Int128(r - l) * (r - l);
+                const Int128 b2 = Int128(b - t) * (b - t);
+                const Int128 dx = 2 * x + 1 - (l + r);
+                const Int128 dy = 2 * y + 1 - (t + b);
+                if (dx * dx * b2 + dy * dy * a2 <= a2 * b2)
+                    pixel = e.Pixel;
+            }
+            pixels.push_back(pixel);
+        }
+    return pixels;
+}
+
+// The versions of the row writers that run on this processor.
+std::vector<detail::StoreVersions::Version> Versions()
+{
+    std::vector<detail::StoreVersions::Version> versions{detail::StoreVersions::Version::Plain};
+    if (detail::StoreVersions::Use(detail::StoreVersions::Version::Wide))
+        versions.push_back(detail::StoreVersions::Version::Wide);
+    detail::StoreVersions::Use(detail::StoreVersions::Version::Chosen);
+    return versions;
+}
+
+// Paints the list into rows lent to it in every version, alone and shared among three threads,
+// and compares the pixels with those expected; false, after a warning naming the case, when
+// they differ.
+bool LentRowsGive(const raster::ShapeList& list, const raster::Area& area,
+                  const std::vector<uint32_t>& expected)
+{
+    bool same = true;
+    for (const detail::StoreVersions::Version version : Versions()) {
+        detail::StoreVersions::Use(version);
+        for (const int threads : {1, 3}) {
+            test::MemorySink sink(area, true, kSentinel);
+            list.Paint(area, sink, threads);
+            if (sink.Outside != 0 || sink.Pixels != expected) {
+                qWarning("%s version, %d thread(s), area %lld,%lld-%lld,%lld: pixels differ",
+                         version == detail::StoreVersions::Version::Wide ? "wide" : "plain",
+                         threads, qlonglong(area.Left), qlonglong(area.Top), qlonglong(area.Right),
+                         qlonglong(area.Bottom));
+                same = false;
+            }
+        }
+    }
+    detail::StoreVersions::Use(detail::StoreVersions::Version::Chosen);
+    return same;
+}
+
 }  // namespace
 
 Q_DECLARE_METATYPE(Shapes)
+Q_DECLARE_METATYPE(std::vector<Ellipse>)
 
 class TestRasteriser : public QObject {
     Q_OBJECT
@@ -224,6 +356,10 @@ private Q_SLOTS:
     void batchMatchesShapesOneAtATime_data();
     void batchMatchesShapesOneAtATime();
     void paintWithoutFreeWorkers();
+    void gradientRingsAsTheRuleGives_data();
+    void gradientRingsAsTheRuleGives();
+    void ringsOverOtherEllipses_data();
+    void ringsOverOtherEllipses();
 };
 
 void TestRasteriser::batchMatchesShapesOneAtATime_data()
@@ -319,6 +455,102 @@ void TestRasteriser::paintWithoutFreeWorkers()
     release.release(workers);
     pool.waitForDone();
     QVERIFY(shared.Pixels == alone.Pixels);
+}
+
+void TestRasteriser::gradientRingsAsTheRuleGives_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<TColor>("from");
+    QTest::addColumn<TColor>("to");
+    const QList<QSize> sizes{{64, 64},    {343, 118}, {1920, 1080}, {3840, 2160}, {1001, 777},
+                             {100, 1000}, {7, 5},     {2, 2},       {3, 1000},    {1, 1},
+                             {1, 500},    {8, 9},     {33, 32},     {510, 255}};
+    // 255 steps, 255 steps the other way, 15, and 2.
+    const QList<std::pair<TColor, TColor>> colours{{clBlue, clBlack},
+                                                   {clYellow, clRed},
+                                                   {clLime, RGB(0, 240, 0)},
+                                                   {RGB(10, 20, 30), RGB(12, 21, 30)}};
+    for (const QSize& size : sizes)
+        for (const auto& [from, to] : colours) {
+            // The largest pictures with two of the colour pairs only: their reference is slow.
+            if (size.width() * size.height() > 1'000'000 && from == clLime)
+                continue;
+            QTest::addRow("%dx%d %06x-%06x", size.width(), size.height(), unsigned(from),
+                          unsigned(to))
+                << size << from << to;
+        }
+}
+
+void TestRasteriser::gradientRingsAsTheRuleGives()
+{
+    QFETCH(QSize, size);
+    QFETCH(TColor, from);
+    QFETCH(TColor, to);
+    const std::vector<Ellipse> ellipses = GradientEllipses(size, from, to);
+    const raster::ShapeList list = ListOf(ellipses);
+    const int64_t w = size.width();
+    const int64_t h = size.height();
+    // The whole picture with a margin, and a part of it: rings cut by the area's edges.
+    for (const raster::Area& area :
+         {raster::Area{-3, -2, w + 3, h + 2}, raster::Area{w / 5, h / 3, w - w / 4, h - h / 7}}) {
+        if (area.Empty())
+            continue;
+        // Small pictures by the rule itself, large ones as their spans give them, which takes
+        // the row by row path of every ellipse.
+        std::vector<uint32_t> expected;
+        if (w * h <= 120'000) {
+            expected = PixelByPixel(ellipses, area);
+        } else {
+            test::MemorySink spans(area, false, kSentinel);
+            list.Paint(area, spans);
+            expected = spans.Pixels;
+        }
+        QVERIFY(LentRowsGive(list, area, expected));
+    }
+}
+
+void TestRasteriser::ringsOverOtherEllipses_data()
+{
+    QTest::addColumn<std::vector<Ellipse>>("ellipses");
+    const QRect box(10, 6, 91, 70);
+    QTest::newRow("rings alone") << RingsOver(box, 30, {}, false);
+    QTest::newRow("one ring") << RingsOver(box, 1, {}, false);
+    QTest::newRow("rings out of order") << RingsOver(box, 24, {}, true);
+    QTest::newRow("over one ellipse") << RingsOver(box, 30, {box.adjusted(0, 0, 1, 1)}, false);
+    QTest::newRow("over four ellipses")
+        << RingsOver(box, 30,
+                     {QRect(0, 0, 60, 90), QRect(40, 20, 80, 30), box.adjusted(-5, 3, 7, -2),
+                      QRect(50, 2, 9, 9)},
+                     true);
+    // Rows where an ellipse beneath lies apart from the rings, with a gap between.
+    QTest::newRow("over an ellipse apart") << RingsOver(
+        QRect(40, 10, 60, 50), 20, {QRect(0, 0, 30, 100), QRect(2, 30, 20, 20)}, false);
+    QTest::newRow("over five ellipses")
+        << RingsOver(box, 20,
+                     {QRect(0, 0, 60, 90), QRect(40, 20, 80, 30), QRect(3, 3, 5, 5),
+                      QRect(70, 60, 30, 30), QRect(50, 2, 9, 9)},
+                     false);
+    QTest::newRow("reversed boxes") << [] {
+        std::vector<Ellipse> ellipses = RingsOver(QRect(5, 5, 80, 60), 12, {}, false);
+        for (Ellipse& e : ellipses) {
+            std::swap(e.Left, e.Right);
+            std::swap(e.Top, e.Bottom);
+        }
+        return ellipses;
+    }();
+    QTest::newRow("wide and flat") << RingsOver(QRect(-20, 40, 150, 9), 40, {}, false);
+    QTest::newRow("narrow and tall") << RingsOver(QRect(30, -30, 5, 170), 3, {}, false);
+    QTest::newRow("beyond every edge")
+        << RingsOver(QRect(-60, -40, 230, 190), 60, {QRect(-70, -50, 250, 210)}, false);
+}
+
+void TestRasteriser::ringsOverOtherEllipses()
+{
+    QFETCH(std::vector<Ellipse>, ellipses);
+    const raster::ShapeList list = ListOf(ellipses);
+    for (const raster::Area& area : {raster::Area{-5, -5, 125, 105}, raster::Area{13, 21, 71, 64},
+                                     raster::Area{30, 0, 35, 100}})
+        QVERIFY(LentRowsGive(list, area, PixelByPixel(ellipses, area)));
 }
 
 QTEST_MAIN(TestRasteriser)

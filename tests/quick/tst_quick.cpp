@@ -29,6 +29,7 @@
 #include <algorithm>
 #include <climits>
 #include <memory>
+#include <utility>
 
 using namespace zel;
 
@@ -245,12 +246,13 @@ private:
     QQuickView m_view;
 };
 
-// Counts the pictures the items paint, from the lines they log.
+// Counts the pictures the items paint, from the lines they log; or, given the texture category,
+// the textures they make and update.
 class PaintLog {
 public:
-    PaintLog()
+    explicit PaintLog(const char* category = "zel.quick.paint") : m_category(category)
     {
-        QLoggingCategory::setFilterRules(QStringLiteral("zel.quick.paint.debug=true"));
+        QLoggingCategory::setFilterRules(QStringLiteral("%1.debug=true").arg(m_category));
         s_log = this;
         m_previous = qInstallMessageHandler(Handler);
     }
@@ -278,16 +280,19 @@ public:
         m_lines.clear();
         return sizes;
     }
+    // The lines logged since the last call.
+    QStringList TakeLines() { return std::exchange(m_lines, {}); }
 
 private:
     static void Handler(QtMsgType type, const QMessageLogContext& context, const QString& text)
     {
-        if (qstrcmp(context.category, "zel.quick.paint") == 0)
+        if (s_log->m_category == QLatin1String(context.category))
             s_log->m_lines << text;
         else
             s_log->m_previous(type, context, text);
     }
     static inline PaintLog* s_log = nullptr;
+    QString m_category;
     QtMessageHandler m_previous = nullptr;
     QStringList m_lines;
 };
@@ -344,6 +349,8 @@ private slots:
     void propertyChangesNotifyAndRepaintOnce_data();
     void propertyChangesNotifyAndRepaintOnce();
     void onlyANewSizeRepaints();
+    void texturesAreUpdatedInPlaceUntilTheirSizeChanges_data();
+    void texturesAreUpdatedInPlaceUntilTheirSizeChanges();
     void layoutsGiveTheLabelItsSize();
     void screenReadersHearRoleNameAndDescription();
     void accessibleValuesFromQmlStay();
@@ -569,6 +576,79 @@ void TestQuick::onlyANewSizeRepaints()
     gradient->setHeight(37);
     scene.Shown(gradient);
     QCOMPARE(paints.Take(), 1);
+}
+
+void TestQuick::texturesAreUpdatedInPlaceUntilTheirSizeChanges_data()
+{
+    QTest::addColumn<QByteArray>("item");
+    QTest::addColumn<int>("style");  // the gradient's, before the change
+    QTest::addColumn<QByteArray>("property");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<bool>("made");
+    const QByteArray gradient("gradient");
+    const QByteArray label("label");
+    const int bands = ZelGradientWidget::UpDown;
+    const int ellipse = ZelGradientWidget::Ellipse;
+    QTest::newRow("colour of bands")
+        << gradient << bands << QByteArray("fromColor") << QVariant(QColor(Qt::yellow)) << false;
+    QTest::newRow("colour of an ellipse")
+        << gradient << ellipse << QByteArray("toColor") << QVariant(QColor(0, 0, 90)) << false;
+    QTest::newRow("bands to strips") << gradient << bands << QByteArray("gradientStyle")
+                                     << QVariant(int(ZelGradientWidget::UpLeftDownRight)) << false;
+    QTest::newRow("label colour") << label << bands << QByteArray("color")
+                                  << QVariant(QColor(Qt::darkRed)) << false;
+    QTest::newRow("width") << gradient << bands << QByteArray("width") << QVariant(90.0) << true;
+    QTest::newRow("height of an ellipse")
+        << gradient << ellipse << QByteArray("height") << QVariant(50.0) << true;
+    // An opaque picture and one that leaves pixels transparent are images of two formats.
+    QTest::newRow("bands to an ellipse")
+        << gradient << bands << QByteArray("gradientStyle") << QVariant(ellipse) << true;
+    QTest::newRow("label text") << label << bands << QByteArray("text")
+                                << QVariant(QStringLiteral("Longer label")) << true;
+}
+
+// A change that keeps the picture's size paints the texture the window is drawn from again, in
+// place, with the pixels a new one would have; a change of size or format makes a new texture.
+void TestQuick::texturesAreUpdatedInPlaceUntilTheirSizeChanges()
+{
+    QFETCH(QByteArray, item);
+    QFETCH(int, style);
+    QFETCH(QByteArray, property);
+    QFETCH(QVariant, value);
+    QFETCH(bool, made);
+    Scene scene;
+    QVERIFY(scene.Load("items.qml"));
+    QQuickItem* target = scene.Item(item.constData());
+    target->setProperty("text", QStringLiteral("Label"));
+    scene.Item("gradient")->setProperty("gradientStyle", style);
+    PaintLog textures("zel.quick.texture");
+    scene.Shown(target);
+    textures.TakeLines();
+
+    QVERIFY(target->setProperty(property, value));
+    const QImage shown = scene.Shown(target);
+    const QStringList lines = textures.TakeLines();
+    QCOMPARE(lines.size(), 1);
+    const QSize device = (target->size() * scene.Ratio()).toSize();
+    const QString expected = QStringLiteral("%1 %2 %3x%4 device pixels")
+                                 .arg(QLatin1String(target->metaObject()->className()),
+                                      made ? QStringLiteral("made a texture of")
+                                           : QStringLiteral("updated its texture of"))
+                                 .arg(device.width())
+                                 .arg(device.height());
+    QCOMPARE(lines.first(), expected);
+
+    if (item == "gradient") {
+        ZelGradientWidget widget;
+        widget.setGradientStyle(
+            ZelGradientWidget::Style(target->property("gradientStyle").toInt()));
+        widget.setFromColor(target->property("fromColor").value<QColor>());
+        widget.setToColor(target->property("toColor").value<QColor>());
+        widget.resize(target->size().toSize());
+        const QString difference =
+            test::FirstDifference(shown, WidgetPicture(widget, scene.Ratio(), kBackdrop));
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    }
 }
 
 void TestQuick::layoutsGiveTheLabelItsSize()

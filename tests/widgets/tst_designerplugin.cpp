@@ -75,6 +75,7 @@ private slots:
     void offersBothWidgets();
     void loadsAFormUsingBoth();
     void misspeltEnumerationsInAFormAreRefused();
+    void speaksTheUsersLanguage();
 };
 
 void TestDesignerPlugin::offersBothWidgets()
@@ -185,6 +186,33 @@ void TestDesignerPlugin::misspeltEnumerationsInAFormAreRefused()
     // What the form spells right is read as before.
     QCOMPARE(EnumKey(*label, "shadowDirection"), QByteArray("ShadowLeft"));
     QCOMPARE(label->property("squeeze").toInt(), 5);
+}
+
+// Under a German locale the widget box shows the plugin's words in German, from the components'
+// catalogue, which the plugin reads for itself: the program that loads it gets no translator.
+void TestDesignerPlugin::speaksTheUsersLanguage()
+{
+    if (QLocale().language() != QLocale::German)
+        QSKIP("needs a German locale: run through ctest (tst_designerplugin_de)");
+    QPluginLoader loader;
+    QDesignerCustomWidgetCollectionInterface* collection = Collection(loader);
+    QVERIFY(collection);
+    QStringList toolTips;
+    for (QDesignerCustomWidgetInterface* widget : collection->customWidgets()) {
+        QCOMPARE(widget->group(), QStringLiteral("Zel-Komponenten"));
+        toolTips << widget->toolTip();
+        QVERIFY2(widget->whatsThis().startsWith(QLatin1String("Zeigt "))
+                     || widget->whatsThis().startsWith(QStringLiteral("Füllt ")),
+                 qPrintable(widget->whatsThis()));
+    }
+    toolTips.sort();
+    QCOMPARE(
+        toolTips,
+        (QStringList{QStringLiteral("Ein Farbverlauf zwischen zwei Farben in einer von neun Arten"),
+                     QStringLiteral("Text als Spalte aufrechter Zeichen oder als Zeile, mit "
+                                    "Schatten und erhabenem oder vertieftem Aussehen")}));
+    QCOMPARE(QCoreApplication::translate("widgets/designer", "Zel components"),
+             QStringLiteral("Zel components"));
 }
 
 QTEST_MAIN(TestDesignerPlugin)

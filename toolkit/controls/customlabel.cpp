@@ -55,14 +55,20 @@ void TCustomLabel::AdjustBounds()
 {
     if (!FAutosize || Loading())
         return;
+    const QSize size = FittedSize();
+    SetBounds(Left(), Top(), static_cast<int16_t>(size.width()),
+              static_cast<int16_t>(size.height()));
+}
+
+QSize TCustomLabel::FittedSize() const
+{
     const TTextMetrics metrics(Font()->ToQFont());
     const int flags = Qt::TextShowMnemonic | (FWordWrap ? Qt::TextWordWrap : 0);
     const QRect bounds(0, 0, FWordWrap ? Width() : 32767, 32767);
     const QRect text =
         metrics.BoundingRect(bounds, flags, Caption().isEmpty() ? QStringLiteral(" ") : Caption());
     const int width = FWordWrap ? Width() : qMin(32767, text.width());
-    SetBounds(Left(), Top(), static_cast<int16_t>(width),
-              static_cast<int16_t>(qMin(32767, text.height())));
+    return {width, qMin(32767, text.height())};
 }
 
 void TCustomLabel::PaintContent()
@@ -81,5 +87,16 @@ void TCustomLabel::PaintContent()
 }
 
 TLabel::TLabel(TComponent* owner) : TCustomLabel(owner) {}
+
+void TLabel::Loaded()
+{
+    TCustomLabel::Loaded();
+    if (!Autosize())
+        return;
+    const QSize size = FittedSize().expandedTo(QSize(Width(), Height()));
+    if (size != QSize(Width(), Height()))
+        SetBounds(Left(), Top(), static_cast<int16_t>(size.width()),
+                  static_cast<int16_t>(size.height()));
+}
 
 }  // namespace zel

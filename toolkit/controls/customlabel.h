@@ -9,6 +9,8 @@
 #include <zel/graphiccontrol.h>
 #include <zel/zeltoolkit_export.h>
 
+#include <QSize>
+
 namespace zel {
 
 class ZEL_TOOLKIT_EXPORT TCustomLabel : public TGraphicControl {
@@ -34,6 +36,8 @@ protected:
     // Fits the bounds to the caption as the base lays it out, while Autosize is on and no stored
     // form is being read (the stored size is the fitted one, and reads back unchanged).
     void AdjustBounds();
+    // The size the caption takes as the base lays it out.
+    QSize FittedSize() const;
 
 private:
     bool FAutosize = true;
@@ -68,6 +72,12 @@ public:
 
     // A plain label names the control beside it that has no name of its own.
     bool NamesNeighbour() const override { return true; }
+
+protected:
+    // The stored size fitted the stored caption. A caption that the translation of the form
+    // made longer would be cut off there: the label grows to fit it, and keeps the stored size
+    // otherwise.
+    void Loaded() override;
 };
 
 }  // namespace zel

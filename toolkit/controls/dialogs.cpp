@@ -18,6 +18,24 @@ namespace zel {
 
 namespace {
 
+// The labels of Qt's colour dialog, worded anew in the program's catalogue: in some languages
+// Qt's own translation gives two of them one accelerator. Qt looks them up itself, and finds the
+// program's words first, its translator being installed after Qt's (programtranslations.h).
+[[maybe_unused]] constexpr const char* kColorDialogLabels[] = {
+    QT_TRANSLATE_NOOP("QColorDialog", "&Basic colors"),
+    QT_TRANSLATE_NOOP("QColorDialog", "&Custom colors"),
+    QT_TRANSLATE_NOOP("QColorDialog", "&Add to Custom Colors"),
+    QT_TRANSLATE_NOOP("QColorDialog", "&Pick Screen Color"),
+    QT_TRANSLATE_NOOP("QColorDialog", "Hu&e:"),
+    QT_TRANSLATE_NOOP("QColorDialog", "&Sat:"),
+    QT_TRANSLATE_NOOP("QColorDialog", "&Val:"),
+    QT_TRANSLATE_NOOP("QColorDialog", "&Red:"),
+    QT_TRANSLATE_NOOP("QColorDialog", "&Green:"),
+    QT_TRANSLATE_NOOP("QColorDialog", "Bl&ue:"),
+    QT_TRANSLATE_NOOP("QColorDialog", "A&lpha channel:"),
+    QT_TRANSLATE_NOOP("QColorDialog", "&HTML:"),
+};
+
 // Empty while the system's chooser is in force.
 TColorDialog::TChooser& ReplacedChooser()
 {

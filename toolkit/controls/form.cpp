@@ -4,6 +4,7 @@
 #include "form.h"
 
 #include "activation_p.h"
+#include "designedpalette_p.h"
 #include <zel/formreader.h>
 #include <zel/private/accessibility_p.h>
 #include <zel/private/controlpeer_p.h>
@@ -11,6 +12,7 @@
 #include <zel/sysutils.h>
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QFile>
 #include <QGuiApplication>
@@ -64,6 +66,9 @@ TForm::TForm(TComponent* owner)
       FHorzScrollBar(new TControlScrollBar(this)),
       FVertScrollBar(new TControlScrollBar(this))
 {
+    // The system colours the form's controls take, from its first property on, are those of
+    // the palette it was designed on.
+    UseDesignedPalette();
     SetVisible(false);
     SetParentFont(false);
     SetColor(clBtnFace);
@@ -104,7 +109,9 @@ void TForm::ReadFormResource(const QString& resourceName)
 {
     QFile file(QStringLiteral(":/") + resourceName);
     if (!file.open(QIODevice::ReadOnly))
-        throw EReadError(resourceName, 0, QStringLiteral("the form description is missing"));
+        throw EReadError(
+            resourceName, 0,
+            QCoreApplication::translate("toolkit/controls", "the form description is missing"));
     ReadComponent(QString::fromUtf8(file.readAll()), resourceName, *this);
 }
 
@@ -270,7 +277,8 @@ void TForm::VisibleChanged()
 TModalResult TForm::ShowModal()
 {
     if (FModal || Peer()->isVisible())
-        throw EInvalidOperation(QStringLiteral("Cannot make a visible window modal"));
+        throw EInvalidOperation(
+            QCoreApplication::translate("toolkit/controls", "Cannot make a visible window modal"));
     FModal = true;
     FModalResult = mrNone;
     Peer()->setWindowModality(Qt::ApplicationModal);

@@ -11,6 +11,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QMouseEvent>
 #include <QScopedValueRollback>
@@ -166,7 +167,8 @@ void TControl::SetParent(TWinControl* parent)
     if (FParent == parent)
         return;
     if (parent == this)
-        throw EInvalidOperation(QStringLiteral("A control cannot be its own parent"));
+        throw EInvalidOperation(
+            QCoreApplication::translate("toolkit/objects", "A control cannot be its own parent"));
     if (TWinControl* old = FParent.data())
         old->RemoveControl(this);
     FParent = parent;

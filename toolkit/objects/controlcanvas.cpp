@@ -7,6 +7,7 @@
 #include "controlpeer_p.h"
 #include <zel/sysutils.h>
 
+#include <QCoreApplication>
 #include <QScopedValueRollback>
 
 namespace zel {
@@ -32,7 +33,8 @@ void TControlCanvas::Draw(const TCanvasOperation& operation)
     }
     if (!FControl.Parent())
         throw EInvalidOperation(
-            QStringLiteral("Control '%1' has no parent window").arg(FControl.Name()));
+            QCoreApplication::translate("toolkit/objects", "Control '%1' has no parent window")
+                .arg(FControl.Name()));
     TRecorded& recorded = FPending.emplace_back(TRecorded{operation, {}, Brush(), Pen(), Font()});
     if (const auto* polygon = std::get_if<TDrawPolygon>(&operation))
         recorded.Points.assign(polygon->Points.begin(), polygon->Points.end());

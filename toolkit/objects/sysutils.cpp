@@ -5,6 +5,8 @@
 
 #include <zel/private/characters_p.h>
 
+#include <QCoreApplication>
+
 #include <array>
 #include <utility>
 
@@ -16,14 +18,14 @@ struct IoMessage {
     const char* Text;
 };
 constexpr std::array<IoMessage, 8> kIoMessages{{
-    {2, "File not found"},
-    {3, "Invalid filename"},
-    {4, "Too many open files"},
-    {5, "File access denied"},
-    {15, "Invalid drive"},
-    {100, "Read beyond end of file"},
-    {101, "Disk full"},
-    {106, "Invalid numeric input"},
+    {2, QT_TRANSLATE_NOOP("toolkit/objects", "File not found")},
+    {3, QT_TRANSLATE_NOOP("toolkit/objects", "Invalid filename")},
+    {4, QT_TRANSLATE_NOOP("toolkit/objects", "Too many open files")},
+    {5, QT_TRANSLATE_NOOP("toolkit/objects", "File access denied")},
+    {15, QT_TRANSLATE_NOOP("toolkit/objects", "Invalid drive")},
+    {100, QT_TRANSLATE_NOOP("toolkit/objects", "Read beyond end of file")},
+    {101, QT_TRANSLATE_NOOP("toolkit/objects", "Disk full")},
+    {106, QT_TRANSLATE_NOOP("toolkit/objects", "Invalid numeric input")},
 }};
 }  // namespace
 
@@ -31,8 +33,8 @@ QString EInOutError::MessageFor(int code)
 {
     for (const IoMessage& m : kIoMessages)
         if (m.Code == code)
-            return QString::fromLatin1(m.Text);
-    return QStringLiteral("I/O error %1").arg(code);
+            return QCoreApplication::translate("toolkit/objects", m.Text);
+    return QCoreApplication::translate("toolkit/objects", "I/O error %1").arg(code);
 }
 
 EInOutError::EInOutError(int code) : Exception(MessageFor(code)), FErrorCode(code) {}
@@ -42,12 +44,17 @@ EInOutError::EInOutError(int code, QString message)
 {}
 
 EParserError::EParserError(int line, const QString& fault)
-    : Exception(QStringLiteral("Line %1: %2").arg(line).arg(fault)), FLine(line), FFault(fault)
+    : Exception(QCoreApplication::translate("toolkit/objects", "Line %1: %2").arg(line).arg(fault)),
+      FLine(line),
+      FFault(fault)
 {}
 
 EReadError::EReadError(const QString& form, int line, const QString& fault)
     : EFilerError(
-        QStringLiteral("Error reading form %1, line %2: %3").arg(form).arg(line).arg(fault))
+        QCoreApplication::translate("toolkit/objects", "Error reading form %1, line %2: %3")
+            .arg(form)
+            .arg(line)
+            .arg(fault))
 {}
 
 QString InputForMessage(QStringView text)

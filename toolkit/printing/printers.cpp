@@ -27,7 +27,11 @@ constexpr int kFontPoints = 10;
 constexpr int kResponsiveMs = 50;
 Q_LOGGING_CATEGORY(lcPrinting, "zel.printing")
 
-EPrinter NotValid() { return EPrinter(QStringLiteral("Printer selected is not valid")); }
+EPrinter NotValid()
+{
+    return EPrinter(
+        QCoreApplication::translate("toolkit/printing", "Printer selected is not valid"));
+}
 
 QString FixedPitchFamily()
 {
@@ -95,7 +99,7 @@ void TPrinter::BeginDoc()
 {
     Q_ASSERT(OnGuiThread());
     if (FPrinting)
-        throw EPrinter(QStringLiteral("Printing in progress"));
+        throw EPrinter(QCoreApplication::translate("toolkit/printing", "Printing in progress"));
     QString printerName;
     if (FOutputFileName.isEmpty()) {
         printerName = DefaultPrinterName();
@@ -149,7 +153,8 @@ void TPrinter::CheckSpool()
 void TPrinter::NewPage()
 {
     if (!FPrinting)
-        throw EPrinter(QStringLiteral("Printer is not currently printing"));
+        throw EPrinter(
+            QCoreApplication::translate("toolkit/printing", "Printer is not currently printing"));
     DispatchPendingEvents();
     // An event handler may have abandoned the document meanwhile.
     if (!FPrinting)
@@ -163,7 +168,8 @@ void TPrinter::NewPage()
 void TPrinter::EndDoc()
 {
     if (!FPrinting)
-        throw EPrinter(QStringLiteral("Printer is not currently printing"));
+        throw EPrinter(
+            QCoreApplication::translate("toolkit/printing", "Printer is not currently printing"));
     DispatchPendingEvents();
     if (!FPrinting)
         return;

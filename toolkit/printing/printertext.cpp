@@ -6,6 +6,7 @@
 #include "printers.h"
 #include <zel/sysutils.h>
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -77,7 +78,8 @@ void TPrinterText::Rewrite()
     // With no font to draw with, Qt prints every character as a filled box and reports success:
     // a printout of black bars.
     if (!QFontMetrics(FPrinter.Canvas().Font().ToQFont()).inFont(QLatin1Char('x')))
-        throw EPrinter(QStringLiteral("No font is installed to print with"));
+        throw EPrinter(
+            QCoreApplication::translate("toolkit/printing", "No font is installed to print with"));
     FPrinter.SetTitle(QString());
     FPrinter.BeginDoc();
     FOpen = true;

@@ -54,13 +54,13 @@ struct StartFailure {
 };
 // Why the system could not start a client, in our words, by its error number.
 constexpr std::array<StartFailure, 7> kStartFailures{{
-    {EMFILE, "too many files are open"},
-    {ENFILE, "too many files are open"},
-    {ENOMEM, "not enough memory"},
-    {EAGAIN, "too many programs are running"},
-    {EACCES, "it may not be run"},
-    {EPERM, "it may not be run"},
-    {ENOEXEC, "it is not a program"},
+    {EMFILE, QT_TRANSLATE_NOOP("toolkit/printing", "too many files are open")},
+    {ENFILE, QT_TRANSLATE_NOOP("toolkit/printing", "too many files are open")},
+    {ENOMEM, QT_TRANSLATE_NOOP("toolkit/printing", "not enough memory")},
+    {EAGAIN, QT_TRANSLATE_NOOP("toolkit/printing", "too many programs are running")},
+    {EACCES, QT_TRANSLATE_NOOP("toolkit/printing", "it may not be run")},
+    {EPERM, QT_TRANSLATE_NOOP("toolkit/printing", "it may not be run")},
+    {ENOEXEC, QT_TRANSLATE_NOOP("toolkit/printing", "it is not a program")},
 }};
 
 struct RefusalText {
@@ -68,13 +68,19 @@ struct RefusalText {
     const char* Text;  // %1 the printer
 };
 constexpr std::array<RefusalText, 6> kRefusalTexts{{
-    {TServiceRefusal::NotAccepting, "The printer %1 is not accepting jobs"},
-    {TServiceRefusal::PrinterGone, "The printer %1 no longer exists"},
-    {TServiceRefusal::NotRunning, "The printing service is not running"},
-    {TServiceRefusal::ClientMissing, "The printing service's client lp is not installed"},
+    {TServiceRefusal::NotAccepting,
+     QT_TRANSLATE_NOOP("toolkit/printing", "The printer %1 is not accepting jobs")},
+    {TServiceRefusal::PrinterGone,
+     QT_TRANSLATE_NOOP("toolkit/printing", "The printer %1 no longer exists")},
+    {TServiceRefusal::NotRunning,
+     QT_TRANSLATE_NOOP("toolkit/printing", "The printing service is not running")},
+    {TServiceRefusal::ClientMissing,
+     QT_TRANSLATE_NOOP("toolkit/printing", "The printing service's client lp is not installed")},
     {TServiceRefusal::ClientStopped,
-     "Printing was stopped before the printing service confirmed the document"},
-    {TServiceRefusal::Interrupted, "Printing was interrupted: the program is ending"},
+     QT_TRANSLATE_NOOP("toolkit/printing",
+                       "Printing was stopped before the printing service confirmed the document")},
+    {TServiceRefusal::Interrupted,
+     QT_TRANSLATE_NOOP("toolkit/printing", "Printing was interrupted: the program is ending")},
 }};
 
 QProcessEnvironment ClientEnvironment()
@@ -288,23 +294,30 @@ QString RefusalMessage(TServiceRefusal refusal, const QString& printer, int time
 {
     for (const RefusalText& text : kRefusalTexts)
         if (text.Refusal == refusal)
-            return QString::fromLatin1(text.Text).replace(QLatin1String("%1"), printer);
+            return QCoreApplication::translate("toolkit/printing", text.Text)
+                .replace(QLatin1String("%1"), printer);
     if (refusal == TServiceRefusal::TimedOut) {
         const int seconds = (timeoutMs + 999) / 1000;
-        return QStringLiteral("The printing service did not answer within %1 %2")
+        return QCoreApplication::translate("toolkit/printing",
+                                           "The printing service did not answer within %1 %2")
             .arg(seconds)
-            .arg(seconds == 1 ? QStringLiteral("second") : QStringLiteral("seconds"));
+            .arg(seconds == 1 ? QCoreApplication::translate("toolkit/printing", "second")
+                              : QCoreApplication::translate("toolkit/printing", "seconds"));
     }
     if (refusal == TServiceRefusal::ClientNotStarted) {
         const QString message =
-            QStringLiteral("The printing service's client %1 could not be started")
+            QCoreApplication::translate("toolkit/printing",
+                                        "The printing service's client %1 could not be started")
                 .arg(QLatin1String(kQueueClient));
         for (const StartFailure& failure : kStartFailures)
             if (failure.SystemError == systemError)
-                return message + QStringLiteral(": ") + QLatin1String(failure.Reason);
+                return message + QStringLiteral(": ")
+                       + QCoreApplication::translate("toolkit/printing", failure.Reason);
         return message;
     }
-    return QStringLiteral("The printer %1 did not take the document").arg(printer);
+    return QCoreApplication::translate("toolkit/printing",
+                                       "The printer %1 did not take the document")
+        .arg(printer);
 }
 
 QString ForLog(QStringView text)

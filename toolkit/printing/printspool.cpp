@@ -5,6 +5,7 @@
 #include "spoolfolder_p.h"
 #include <zel/sysutils.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLoggingCategory>
@@ -70,7 +71,8 @@ std::unique_ptr<TPrintSpool> TPrintSpool::CreateIn(const QString& folder)
     if (error) {
         qCWarning(lcSpool).noquote() << "cannot create the spool folder" << folder << ":"
                                      << QString::fromStdString(error.message());
-        RaiseSpoolFolderError(folder, "created", error.value());
+        RaiseSpoolFolderError(folder, QT_TRANSLATE_NOOP("toolkit/printing", "created"),
+                              error.value());
     }
     auto file = std::make_unique<QTemporaryFile>(SpoolFileTemplate(folder));
     errno = 0;
@@ -78,7 +80,8 @@ std::unique_ptr<TPrintSpool> TPrintSpool::CreateIn(const QString& folder)
         const int systemError = LastSystemError(*file, errno);
         qCWarning(lcSpool).noquote()
             << "cannot create a spool file in" << folder << ":" << file->errorString();
-        RaiseSpoolFolderError(folder, "written", systemError);
+        RaiseSpoolFolderError(folder, QT_TRANSLATE_NOOP("toolkit/printing", "written"),
+                              systemError);
     }
     return std::unique_ptr<TPrintSpool>(new TPrintSpool(std::move(file), false));
 }
@@ -143,7 +146,8 @@ void TPrintSpool::Check() const
         return;
     if (const int code = IoCodeForSystemError(FSystemError))
         throw EInOutError(code);
-    throw EPrinter(QStringLiteral("The document could not be written to its spool file"));
+    throw EPrinter(QCoreApplication::translate(
+        "toolkit/printing", "The document could not be written to its spool file"));
 }
 
 void TPrintSpool::Finish()

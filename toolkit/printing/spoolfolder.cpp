@@ -5,6 +5,7 @@
 #include "spoolfolder_p.h"
 #include <zel/sysutils.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLoggingCategory>
@@ -63,32 +64,45 @@ QString OwnerName(uid_t uid)
     passwd* found = nullptr;
     char buffer[4096];
     if (getpwuid_r(uid, &entry, buffer, sizeof buffer, &found) == 0 && found)
-        return QStringLiteral("%1 (user %2)").arg(QString::fromLocal8Bit(found->pw_name)).arg(uid);
-    return QStringLiteral("user %1").arg(uid);
+        return QCoreApplication::translate("toolkit/printing", "%1 (user %2)")
+            .arg(QString::fromLocal8Bit(found->pw_name))
+            .arg(uid);
+    return QCoreApplication::translate("toolkit/printing", "user %1").arg(uid);
 }
 
 struct FolderFault {
     QString Reason;  // empty when the folder is fine
     int SystemError = 0;
+    QString Translated;  // the reason in the user's language, for the error box
 };
+
+// A reason in English for the log, and in the user's language for the error box.
+FolderFault Fault(const char* reason, int systemError, const QString& detail = QString())
+{
+    const auto filled = [&detail](const QString& text) {
+        return detail.isNull() ? text : text.arg(detail);
+    };
+    return {filled(QString::fromLatin1(reason)), systemError,
+            filled(QCoreApplication::translate("toolkit/printing", reason))};
+}
 
 // Whether a path is a folder of the user's own that a link does not lead to.
 FolderFault NotOwnFolder(const QString& path)
 {
     struct stat status {};
     if (lstat(QFile::encodeName(path).constData(), &status) != 0)
-        return {QStringLiteral("it cannot be examined"), errno};
+        return Fault(QT_TRANSLATE_NOOP("toolkit/printing", "it cannot be examined"), errno);
     // A link may lead anywhere, and a folder of another user is not ours to fill.
     if (S_ISLNK(status.st_mode))
-        return {QStringLiteral("it is a link"), EACCES};
+        return Fault(QT_TRANSLATE_NOOP("toolkit/printing", "it is a link"), EACCES);
     if (!S_ISDIR(status.st_mode))
-        return {QStringLiteral("it is not a folder"), ENOTDIR};
+        return Fault(QT_TRANSLATE_NOOP("toolkit/printing", "it is not a folder"), ENOTDIR);
     if (status.st_uid != geteuid())
-        return {QStringLiteral("it belongs to ") + OwnerName(status.st_uid), EACCES};
+        return Fault(QT_TRANSLATE_NOOP("toolkit/printing", "it belongs to %1"), EACCES,
+                     OwnerName(status.st_uid));
     if ((status.st_mode & 07777) != 0700)
-        return {QStringLiteral("its mode is %1, not 0700")
-                    .arg(status.st_mode & 07777, 4, 8, QLatin1Char('0')),
-                EACCES};
+        return Fault(QT_TRANSLATE_NOOP("toolkit/printing", "its mode is %1, not 0700"), EACCES,
+                     QStringLiteral("%1").arg(status.st_mode & 07777, 4, 8, QLatin1Char('0')));
     return {};
 }
 
@@ -108,9 +122,10 @@ QString PrivateRuntimeFolder()
     const QString named = qEnvironmentVariable("XDG_RUNTIME_DIR");
     if (named.isEmpty())
         return QString();
-    const FolderFault fault = QDir::isAbsolutePath(named)
-                                  ? NotOwnFolder(named)
-                                  : FolderFault{QStringLiteral("it is no absolute path"), EINVAL};
+    const FolderFault fault =
+        QDir::isAbsolutePath(named)
+            ? NotOwnFolder(named)
+            : Fault(QT_TRANSLATE_NOOP("toolkit/printing", "it is no absolute path"), EINVAL);
     if (fault.Reason.isEmpty())
         return QDir::cleanPath(named);
     WarnOnce(QStringLiteral("spool files do not go to the runtime folder %1: %2")
@@ -121,8 +136,9 @@ QString PrivateRuntimeFolder()
 // Raises that the spool folder cannot be used, and why.
 [[noreturn]] void RaiseUnusable(const QString& folder, const FolderFault& fault)
 {
-    const QString message = QStringLiteral("The spool folder %1 cannot be used: %2")
-                                .arg(QDir::toNativeSeparators(folder), fault.Reason);
+    const QString message =
+        QCoreApplication::translate("toolkit/printing", "The spool folder %1 cannot be used: %2")
+            .arg(QDir::toNativeSeparators(folder), fault.Translated);
     throw EInOutError(IoCodeForSystemError(fault.SystemError), message);
 }
 
@@ -132,7 +148,7 @@ void PrepareOwnFolder(const QString& folder)
 {
     const QByteArray path = QFile::encodeName(folder);
     if (mkdir(path.constData(), 0700) != 0 && errno != EEXIST)
-        RaiseSpoolFolderError(folder, "created", errno);
+        RaiseSpoolFolderError(folder, QT_TRANSLATE_NOOP("toolkit/printing", "created"), errno);
     FolderFault fault = NotOwnFolder(folder);
     // A folder of the user's own that was opened to others is closed again.
     if (fault.Reason.startsWith(QLatin1String("its mode")) && chmod(path.constData(), 0700) == 0)
@@ -168,9 +184,13 @@ public:
         if (!mkdtemp(pattern.data())) {
             const QString native = QDir::toNativeSeparators(parent);
             if (const int code = IoCodeForSystemError(errno))
-                throw EInOutError(code, QStringLiteral("No spool folder can be made in %1: %2")
-                                            .arg(native, EInOutError::MessageFor(code)));
-            throw EPrinter(QStringLiteral("No spool folder can be made in %1").arg(native));
+                throw EInOutError(
+                    code, QCoreApplication::translate("toolkit/printing",
+                                                      "No spool folder can be made in %1: %2")
+                              .arg(native, EInOutError::MessageFor(code)));
+            throw EPrinter(
+                QCoreApplication::translate("toolkit/printing", "No spool folder can be made in %1")
+                    .arg(native));
         }
         FPath = QFile::decodeName(pattern);
         return FPath;
@@ -260,11 +280,14 @@ void RaiseSpoolFolderError(const QString& folder, const char* what, int systemEr
 {
     const QString native = QDir::toNativeSeparators(folder);
     if (const int code = IoCodeForSystemError(systemError))
-        throw EInOutError(code,
-                          QStringLiteral("The spool folder %1 cannot be %2: %3")
-                              .arg(native, QLatin1String(what), EInOutError::MessageFor(code)));
+        throw EInOutError(
+            code,
+            QCoreApplication::translate("toolkit/printing", "The spool folder %1 cannot be %2: %3")
+                .arg(native, QCoreApplication::translate("toolkit/printing", what),
+                     EInOutError::MessageFor(code)));
     throw EPrinter(
-        QStringLiteral("The spool folder %1 cannot be %2").arg(native, QLatin1String(what)));
+        QCoreApplication::translate("toolkit/printing", "The spool folder %1 cannot be %2")
+            .arg(native, QCoreApplication::translate("toolkit/printing", what)));
 }
 
 }  // namespace zel

@@ -4,7 +4,9 @@
 #include "programprocess.h"
 
 #include "processlimits_p.h"
+#include <zel/private/installedfonts_p.h>
 #include <zel/private/spoolfolder_p.h>
+#include <zel/programtranslations.h>
 
 #include <QFileInfo>
 #include <QList>
@@ -66,6 +68,8 @@ std::unique_ptr<TApplication> StartProgram(int& argc, char** argv)
                          : QByteArray("program");
     EnsureProcessLimits(program);
     std::unique_ptr<TApplication> application = OpenWindowingSystem(program, argc, argv);
+    InstallProgramTranslations();
+    WarnWithoutFonts(program);
     RemoveLeftoverSpoolFiles();
     application->EndOnTerminationSignals();
     return application;

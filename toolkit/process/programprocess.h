@@ -16,7 +16,8 @@ namespace zel {
 // allowed what the program needs and starts the painting threads (processlimits_p.h), opens the
 // windowing system (where either fails, one line on stderr names what is missing and the process
 // ends with exit code 1), takes the termination signals (TApplication::EndOnTerminationSignals)
-// and removes the spool files that ended runs of the program left behind.
+// and removes the spool files that ended runs of the program left behind. Once the windowing
+// system is open, texts are in the user's language (InstallProgramTranslations).
 std::unique_ptr<TApplication> StartProgram(int& argc, char** argv);
 
 }  // namespace zel

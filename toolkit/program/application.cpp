@@ -8,6 +8,7 @@
 #include <zel/classregistry.h>
 #include <zel/events.h>
 #include <zel/form.h>
+#include <zel/private/designedpalette_p.h>
 #include <zel/private/guithread_p.h>
 #include <zel/sysutils.h>
 
@@ -30,7 +31,8 @@ namespace {
 // What the boxes say of an exception that is no std::exception (throw 42): it carries no
 // message, and no class the last-resort box could name.
 const char* const kUnknownClass = "(unknown)";
-const char* const kUnknownMessage = "An unexpected error occurred";
+const char* const kUnknownMessage =
+    QT_TRANSLATE_NOOP("toolkit/program", "An unexpected error occurred");
 
 QString ClassNameOf(const std::exception& error)
 {
@@ -45,7 +47,7 @@ QString MessageOf(const std::exception& error)
         return e->Message();
     // The library names the exception's class, which tells the user nothing.
     if (dynamic_cast<const std::bad_alloc*>(&error))
-        return QStringLiteral("Not enough memory");
+        return QCoreApplication::translate("toolkit/program", "Not enough memory");
     return QString::fromLocal8Bit(error.what());
 }
 
@@ -54,7 +56,7 @@ QString MessageOf(const std::exception& error)
 void ShowCurrentException() noexcept
 {
     try {
-        QString message = QString::fromLatin1(kUnknownMessage);
+        QString message = QCoreApplication::translate("toolkit/program", kUnknownMessage);
         try {
             throw;
         } catch (const std::exception& error) {
@@ -90,6 +92,8 @@ TApplication::TApplication(int& argc, char** argv) : TComponent(nullptr)
 {
     if (!QApplication::instance())
         FOwnQApplication = std::make_unique<QApplication>(argc, argv);
+    // Its boxes too keep the look of the forms, whatever the desktop's palette.
+    UseDesignedPalette();
     QApplication::setQuitOnLastWindowClosed(false);
     FTitle = TitleFromPath(argc > 0 && argv ? QString::fromLocal8Bit(argv[0])
                                             : QCoreApplication::applicationFilePath());
@@ -154,8 +158,11 @@ void TApplication::EndOnTerminationSignals()
 
 void TApplication::EndOnRequest(int signal)
 {
-    std::fprintf(stderr, "%s: ending on signal %d (%s)\n", qPrintable(FTitle), signal,
-                 strsignal(signal));
+    std::fprintf(
+        stderr, "%s\n",
+        qPrintable(
+            QCoreApplication::translate("toolkit/program", "%1: ending on signal %2 (%3)")
+                .arg(FTitle, QString::number(signal), QString::fromLocal8Bit(strsignal(signal)))));
     std::fflush(stderr);
     // As a shell reports a program that the signal ended.
     FExitCode = 128 + signal;
@@ -181,7 +188,8 @@ int TApplication::RunStartup(const std::function<int()>& steps)
     } catch (const std::exception& error) {
         ShowLastResort(ClassNameOf(error), MessageOf(error));
     } catch (...) {
-        ShowLastResort(QString::fromLatin1(kUnknownClass), QString::fromLatin1(kUnknownMessage));
+        ShowLastResort(QString::fromLatin1(kUnknownClass),
+                       QCoreApplication::translate("toolkit/program", kUnknownMessage));
     }
     return 1;
 }
@@ -190,11 +198,12 @@ void TApplication::ShowLastResort(const QString& className, const QString& messa
 {
     const auto address = reinterpret_cast<quintptr>(__builtin_return_address(0));
     const QString text =
-        QStringLiteral("Exception %1 in module %2 at %3.\n%4.")
+        QCoreApplication::translate("toolkit/program", "Exception %1 in module %2 at %3.\n%4.")
             .arg(className, QFileInfo(QCoreApplication::applicationFilePath()).fileName())
             .arg(address, 8, 16, QLatin1Char('0'))
             .arg(message);
-    ShowMessageBox({QStringLiteral("Application Error"), text, TMessageIcon::Stop});
+    ShowMessageBox({QCoreApplication::translate("toolkit/program", "Application Error"), text,
+                    TMessageIcon::Stop});
 }
 
 }  // namespace zel

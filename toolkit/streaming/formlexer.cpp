@@ -3,6 +3,8 @@
 
 #include "formlexer_p.h"
 
+#include <QCoreApplication>
+
 namespace zel {
 
 bool IsFormLineEnd(QChar c)
@@ -69,9 +71,9 @@ TFormToken TFormLexer::Scan()
         token.Text = c;
         return token;
     }
-    throw EParserError(
-        FLine,
-        QStringLiteral("unexpected character '%1'").arg(InputForMessage(QStringView(&c, 1))));
+    throw EParserError(FLine,
+                       QCoreApplication::translate("toolkit/streaming", "unexpected character '%1'")
+                           .arg(InputForMessage(QStringView(&c, 1))));
 }
 
 TFormToken TFormLexer::ScanNumber()
@@ -96,9 +98,9 @@ TFormToken TFormLexer::ScanNumber()
     bool ok = false;
     const qulonglong magnitude = FText.mid(digits, FPos - digits).toULongLong(&ok, base);
     if (!ok || magnitude > 0xFFFFFFFFULL)
-        throw EParserError(FLine,
-                           QStringLiteral("'%1' is not a valid number")
-                               .arg(InputForMessage(QStringView(FText).mid(start, FPos - start))));
+        throw EParserError(
+            FLine, QCoreApplication::translate("toolkit/streaming", "'%1' is not a valid number")
+                       .arg(InputForMessage(QStringView(FText).mid(start, FPos - start))));
     token.Number =
         negative ? -static_cast<qlonglong>(magnitude) : static_cast<qlonglong>(magnitude);
     // A hexadecimal number names all 32 bits: $FFFFFFFA is -6.
@@ -121,7 +123,9 @@ TFormToken TFormLexer::ScanString()
             bool ok = false;
             const uint code = QStringView(FText).mid(start, FPos - start).toUInt(&ok);
             if (!ok || code > 0xFFFF)
-                throw EParserError(FLine, QStringLiteral("bad character code in a string"));
+                throw EParserError(FLine,
+                                   QCoreApplication::translate("toolkit/streaming",
+                                                               "bad character code in a string"));
             const QChar character(static_cast<char16_t>(code));
             Append(token, QStringView(&character, 1));
         } else if (c == u'\'') {
@@ -144,7 +148,8 @@ void TFormLexer::ScanQuoted(TFormToken& token)
             ++FPos;
         Append(token, QStringView(FText).mid(start, FPos - start));
         if (FPos >= FText.size() || FText[FPos] != u'\'')
-            throw EParserError(FLine, QStringLiteral("unterminated string"));
+            throw EParserError(
+                FLine, QCoreApplication::translate("toolkit/streaming", "unterminated string"));
         ++FPos;
         if (FPos >= FText.size() || FText[FPos] != u'\'')
             return;
@@ -157,7 +162,9 @@ void TFormLexer::Append(TFormToken& token, QStringView piece) const
 {
     if (token.Text.size() + piece.size() > kMaxFormString)
         throw EParserError(
-            token.Line, QStringLiteral("a string longer than %1 characters").arg(kMaxFormString));
+            token.Line,
+            QCoreApplication::translate("toolkit/streaming", "a string longer than %1 characters")
+                .arg(kMaxFormString));
     token.Text += piece;
 }
 

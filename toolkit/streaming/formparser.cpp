@@ -5,6 +5,8 @@
 #include "formparser_p.h"
 #include <zel/sysutils.h>
 
+#include <QCoreApplication>
+
 namespace zel {
 
 namespace {
@@ -16,7 +18,7 @@ public:
     std::unique_ptr<TObjectNode> ParseForm()
     {
         auto root = ParseObject(0);
-        ExpectEnd(QStringLiteral("text after the end of the form"));
+        ExpectEnd(QT_TRANSLATE_NOOP("toolkit/streaming", "text after the end of the form"));
         return root;
     }
 
@@ -45,13 +47,14 @@ public:
             break;
         case TFormToken::End: break;
         }
-        Fail(token.Line, QStringLiteral("expected a value"));
+        Fail(token.Line, QCoreApplication::translate("toolkit/streaming", "expected a value"));
     }
 
-    void ExpectEnd(const QString& fault)
+    // What is expected is put in words only when it is missing: a description is read often.
+    void ExpectEnd(const char* fault)
     {
         if (FLexer.Peek().TokenKind != TFormToken::End)
-            Fail(FLexer.Peek().Line, fault);
+            Fail(FLexer.Peek().Line, QCoreApplication::translate("toolkit/streaming", fault));
     }
 
 private:
@@ -60,11 +63,12 @@ private:
         throw EParserError(line, fault);
     }
 
-    TFormToken Expect(TFormToken::Kind kind, const QString& what)
+    TFormToken Expect(TFormToken::Kind kind, const char* what)
     {
         TFormToken token = FLexer.Next();
         if (token.TokenKind != kind)
-            Fail(token.Line, QStringLiteral("expected %1").arg(what));
+            Fail(token.Line, QCoreApplication::translate("toolkit/streaming", "expected %1")
+                                 .arg(QCoreApplication::translate("toolkit/streaming", what)));
         return token;
     }
 
@@ -77,7 +81,8 @@ private:
     {
         const TFormToken token = FLexer.Next();
         if (!IsSymbol(token, symbol))
-            Fail(token.Line, QStringLiteral("expected '%1'").arg(QChar(symbol)));
+            Fail(token.Line, QCoreApplication::translate("toolkit/streaming", "expected '%1'")
+                                 .arg(QChar(symbol)));
     }
 
     static bool IsWord(const TFormToken& token, const char* word)
@@ -90,27 +95,34 @@ private:
     {
         const TFormToken start = FLexer.Next();
         if (!IsWord(start, "object"))
-            Fail(start.Line, QStringLiteral("expected 'object'"));
+            Fail(start.Line, QCoreApplication::translate("toolkit/streaming", "expected 'object'"));
         if (depth > kMaxFormDepth)
-            Fail(start.Line, QStringLiteral("objects nested more than %1 deep").arg(kMaxFormDepth));
+            Fail(start.Line, QCoreApplication::translate("toolkit/streaming",
+                                                         "objects nested more than %1 deep")
+                                 .arg(kMaxFormDepth));
         if (++FObjects > kMaxFormObjects)
-            Fail(start.Line,
-                 QStringLiteral("more than %1 objects in one form").arg(kMaxFormObjects));
+            Fail(start.Line, QCoreApplication::translate("toolkit/streaming",
+                                                         "more than %1 objects in one form")
+                                 .arg(kMaxFormObjects));
         auto node = std::make_unique<TObjectNode>();
         node->Line = start.Line;
         const TFormToken first =
-            Expect(TFormToken::Identifier, QStringLiteral("an object's name or class"));
+            Expect(TFormToken::Identifier,
+                   QT_TRANSLATE_NOOP("toolkit/streaming", "an object's name or class"));
         if (IsSymbol(FLexer.Peek(), u':')) {
             FLexer.Next();
             node->Name = first.Text;
-            node->ClassName = Expect(TFormToken::Identifier, QStringLiteral("a class name")).Text;
+            node->ClassName = Expect(TFormToken::Identifier,
+                                     QT_TRANSLATE_NOOP("toolkit/streaming", "a class name"))
+                                  .Text;
         } else {
             node->ClassName = first.Text;  // an object without a name
         }
         for (;;) {
             const TFormToken& next = FLexer.Peek();
             if (next.TokenKind == TFormToken::End)
-                Fail(next.Line, QStringLiteral("'end' missing for object '%1'")
+                Fail(next.Line, QCoreApplication::translate("toolkit/streaming",
+                                                            "'end' missing for object '%1'")
                                     .arg(InputForMessage(node->Name)));
             if (IsWord(next, "end")) {
                 FLexer.Next();
@@ -126,7 +138,8 @@ private:
     TPropertyNode ParseProperty()
     {
         TPropertyNode property;
-        const TFormToken name = Expect(TFormToken::Identifier, QStringLiteral("a property name"));
+        const TFormToken name = Expect(TFormToken::Identifier,
+                                       QT_TRANSLATE_NOOP("toolkit/streaming", "a property name"));
         property.Name = name.Text;
         property.Line = name.Line;
         ExpectSymbol(u'=');
@@ -143,12 +156,15 @@ private:
             return value;
         }
         for (;;) {
-            value.Items << Expect(TFormToken::Identifier, QStringLiteral("a set member")).Text;
+            value.Items << Expect(TFormToken::Identifier,
+                                  QT_TRANSLATE_NOOP("toolkit/streaming", "a set member"))
+                               .Text;
             const TFormToken token = FLexer.Next();
             if (IsSymbol(token, u']'))
                 return value;
             if (!IsSymbol(token, u','))
-                Fail(token.Line, QStringLiteral("expected ',' or ']'"));
+                Fail(token.Line,
+                     QCoreApplication::translate("toolkit/streaming", "expected ',' or ']'"));
         }
     }
 
@@ -161,10 +177,12 @@ private:
             if (IsSymbol(token, u')'))
                 return value;
             if (token.TokenKind != TFormToken::String)
-                Fail(token.Line, QStringLiteral("expected a string or ')'"));
-            if (value.Items.size() == kMaxFormListItems)
                 Fail(token.Line,
-                     QStringLiteral("more than %1 items in one list").arg(kMaxFormListItems));
+                     QCoreApplication::translate("toolkit/streaming", "expected a string or ')'"));
+            if (value.Items.size() == kMaxFormListItems)
+                Fail(token.Line, QCoreApplication::translate("toolkit/streaming",
+                                                             "more than %1 items in one list")
+                                     .arg(kMaxFormListItems));
             value.Items << token.Text;
         }
     }
@@ -181,7 +199,7 @@ TFormValue ParseValueText(const QString& text)
 {
     Parser parser(text);
     TFormValue value = parser.ParseValue();
-    parser.ExpectEnd(QStringLiteral("text after the value"));
+    parser.ExpectEnd(QT_TRANSLATE_NOOP("toolkit/streaming", "text after the value"));
     return value;
 }
 

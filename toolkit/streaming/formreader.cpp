@@ -4,6 +4,7 @@
 #include "formreader.h"
 
 #include "formparser_p.h"
+#include "formtexts_p.h"
 #include "formvalues_p.h"
 #include <zel/classregistry.h>
 #include <zel/control.h>
@@ -133,8 +134,10 @@ public:
     void Build(const TObjectNode& node)
     {
         if (node.ClassName.compare(BareClassName(FRoot), Qt::CaseInsensitive) != 0)
-            Fail(node.Line, QStringLiteral("the form describes a %1, not a %2")
+            Fail(node.Line, QCoreApplication::translate("toolkit/streaming",
+                                                        "the form describes a %1, not a %2")
                                 .arg(InputForMessage(node.ClassName), BareClassName(FRoot)));
+        FTextContext = node.ClassName.toUtf8();
         const RootSnapshot before(FRoot);
         const bool wasLoading = FRoot.Loading();
         try {
@@ -177,14 +180,16 @@ private:
                    int line) const
     {
         if (!IsValidName(name))
-            Fail(line,
-                 QStringLiteral("'%1' is not a valid component name").arg(InputForMessage(name)));
+            Fail(line, QCoreApplication::translate("toolkit/streaming",
+                                                   "'%1' is not a valid component name")
+                           .arg(InputForMessage(name)));
         const TComponent* other = owner == &FRoot ? FNames.Find(name)
                                   : owner         ? owner->FindComponent(name)
                                                   : nullptr;
         if (other && other != self)
-            Fail(line,
-                 QStringLiteral("a component named %1 already exists").arg(InputForMessage(name)));
+            Fail(line, QCoreApplication::translate("toolkit/streaming",
+                                                   "a component named %1 already exists")
+                           .arg(InputForMessage(name)));
     }
 
     // The root keeps the name its description gives, made unique among its owner's components
@@ -192,7 +197,8 @@ private:
     QString RootName(const TObjectNode& node) const
     {
         if (!IsValidName(node.Name))
-            Fail(node.Line, QStringLiteral("'%1' is not a valid component name")
+            Fail(node.Line, QCoreApplication::translate("toolkit/streaming",
+                                                        "'%1' is not a valid component name")
                                 .arg(InputForMessage(node.Name)));
         const TComponent* owner = FRoot.Owner();
         QString name = node.Name;
@@ -215,7 +221,8 @@ private:
 
     static QString Described(const QString& name, const QString& className)
     {
-        return name.isEmpty() ? QStringLiteral("a %1").arg(InputForMessage(className))
+        return name.isEmpty() ? QCoreApplication::translate("toolkit/streaming", "a %1")
+                                    .arg(InputForMessage(className))
                               : QStringLiteral("%1: %2").arg(InputForMessage(name),
                                                              InputForMessage(className));
     }
@@ -226,14 +233,16 @@ private:
         // Only windowed controls hold nested objects: anything else would be created where no
         // window shows it and written back somewhere else.
         if (&container != &FRoot && !parent)
-            Fail(node.Line, QStringLiteral("%1 cannot go inside %2: a %3 holds no controls")
-                                .arg(Described(node.Name, node.ClassName),
-                                     Described(container.Name(), BareClassName(container)),
-                                     BareClassName(container)));
+            Fail(node.Line,
+                 QCoreApplication::translate("toolkit/streaming",
+                                             "%1 cannot go inside %2: a %3 holds no controls")
+                     .arg(Described(node.Name, node.ClassName),
+                          Described(container.Name(), BareClassName(container)),
+                          BareClassName(container)));
         const TComponentFactory factory = FindComponentClass(node.ClassName);
         if (!factory)
-            Fail(node.Line,
-                 QStringLiteral("unknown class %1").arg(InputForMessage(node.ClassName)));
+            Fail(node.Line, QCoreApplication::translate("toolkit/streaming", "unknown class %1")
+                                .arg(InputForMessage(node.ClassName)));
         if (!node.Name.isEmpty())
             CheckName(node.Name, &FRoot, nullptr, node.Line);
         TComponent* component = factory(&FRoot);
@@ -243,10 +252,12 @@ private:
         FNames.Add(*component);
         if (auto* control = qobject_cast<TControl*>(component)) {
             if (!parent)
-                Fail(node.Line, QStringLiteral("%1 cannot go inside %2: a %3 holds no controls")
-                                    .arg(Described(node.Name, BareClassName(*component)),
-                                         Described(container.Name(), BareClassName(container)),
-                                         BareClassName(container)));
+                Fail(node.Line,
+                     QCoreApplication::translate("toolkit/streaming",
+                                                 "%1 cannot go inside %2: a %3 holds no controls")
+                         .arg(Described(node.Name, BareClassName(*component)),
+                              Described(container.Name(), BareClassName(container)),
+                              BareClassName(container)));
             control->SetParent(parent);
         }
         BindField(*component, node);
@@ -267,7 +278,7 @@ private:
         const QMetaObject* wanted = field.metaType().metaObject();
         if (wanted && !component.metaObject()->inherits(wanted))
             Fail(node.Line,
-                 QStringLiteral("the field %1 is a %2, not a %3")
+                 QCoreApplication::translate("toolkit/streaming", "the field %1 is a %2, not a %3")
                      .arg(InputForMessage(node.Name), StoredTypeName(wanted->className()),
                           InputForMessage(node.ClassName)));
         TComponent* pointer = &component;
@@ -290,25 +301,30 @@ private:
         for (qsizetype i = 0; i + 1 < path.size(); ++i) {
             const QMetaProperty step = FindProperty(*target, path[i], property);
             if (!step.metaType().flags().testFlag(QMetaType::PointerToQObject))
-                Fail(property.Line, QStringLiteral("%1 has no properties of its own")
+                Fail(property.Line, QCoreApplication::translate("toolkit/streaming",
+                                                                "%1 has no properties of its own")
                                         .arg(InputForMessage(path[i])));
             target = step.read(target).value<QObject*>();
             if (!target || qobject_cast<TComponent*>(target))
-                Fail(property.Line, QStringLiteral("%1 has no properties of its own")
+                Fail(property.Line, QCoreApplication::translate("toolkit/streaming",
+                                                                "%1 has no properties of its own")
                                         .arg(InputForMessage(path[i])));
         }
         const QMetaProperty meta = FindProperty(*target, path.last(), property);
         if (!meta.isWritable())
             Fail(property.Line,
-                 QStringLiteral("property %1 is read-only").arg(InputForMessage(property.Name)));
+                 QCoreApplication::translate("toolkit/streaming", "property %1 is read-only")
+                     .arg(InputForMessage(property.Name)));
         QVariant value;
         try {
             value = ConvertValue(property.Value, meta, &FRoot,
                                  [this](const QString& name) { return FNames.Find(name); });
         } catch (const EFormValueError& fault) {
-            Fail(property.Line, QStringLiteral("property %1: %2")
+            Fail(property.Line, QCoreApplication::translate("toolkit/streaming", "property %1: %2")
                                     .arg(InputForMessage(property.Name), fault.Message()));
         }
+        if (IsTranslatedProperty(path.last()))
+            value = TranslatedFormValue(FTextContext, value);
         auto* renamed = path.size() == 1 && path.last() == QLatin1String("Name")
                             ? qobject_cast<TComponent*>(target)
                             : nullptr;
@@ -321,11 +337,12 @@ private:
         } catch (const Exception& error) {
             // A setter's own failure (a label that draws at once needs a parent window) is
             // a fault of this line of the description.
-            Fail(property.Line, QStringLiteral("property %1: %2")
+            Fail(property.Line, QCoreApplication::translate("toolkit/streaming", "property %1: %2")
                                     .arg(InputForMessage(property.Name), error.Message()));
         }
         if (!written)
-            Fail(property.Line, QStringLiteral("property %1 cannot take this value")
+            Fail(property.Line, QCoreApplication::translate("toolkit/streaming",
+                                                            "property %1 cannot take this value")
                                     .arg(InputForMessage(property.Name)));
         if (renamed && renamed->Owner() == &FRoot)
             FNames.Renamed(*renamed, oldName);
@@ -338,12 +355,15 @@ private:
         const int index = meta->indexOfProperty(name.toLatin1().constData());
         // Properties of QObject itself are not the form's to set.
         if (index < QObject::staticMetaObject.propertyCount())
-            Fail(property.Line, QStringLiteral("unknown property %1 of %2")
-                                    .arg(InputForMessage(property.Name), BareClassName(object)));
+            Fail(property.Line,
+                 QCoreApplication::translate("toolkit/streaming", "unknown property %1 of %2")
+                     .arg(InputForMessage(property.Name), BareClassName(object)));
         return meta->property(index);
     }
 
     QString FFormName;
+    // The form's class, which its texts are translated in (formtexts_p.h).
+    QByteArray FTextContext;
     TComponent& FRoot;
     NameIndex FNames;
     std::vector<QPointer<TComponent>> FCreated;

@@ -9,6 +9,7 @@
 #include <zel/private/identtable_p.h>
 #include <zel/sysutils.h>
 
+#include <QCoreApplication>
 #include <QMetaEnum>
 
 #include <array>
@@ -103,12 +104,13 @@ QVariant FromRawInteger(QMetaType type, qlonglong number)
 QString KindName(const TFormValue& value)
 {
     switch (value.ValueKind) {
-    case TFormValue::Integer: return QStringLiteral("a number");
+    case TFormValue::Integer: return QCoreApplication::translate("toolkit/streaming", "a number");
     case TFormValue::Identifier:
-        return QStringLiteral("the identifier '%1'").arg(InputForMessage(value.Text));
-    case TFormValue::String: return QStringLiteral("a string");
-    case TFormValue::Set: return QStringLiteral("a set");
-    case TFormValue::List: return QStringLiteral("a list");
+        return QCoreApplication::translate("toolkit/streaming", "the identifier '%1'")
+            .arg(InputForMessage(value.Text));
+    case TFormValue::String: return QCoreApplication::translate("toolkit/streaming", "a string");
+    case TFormValue::Set: return QCoreApplication::translate("toolkit/streaming", "a set");
+    case TFormValue::List: return QCoreApplication::translate("toolkit/streaming", "a list");
     }
     return {};
 }
@@ -117,7 +119,8 @@ QString KindName(const TFormValue& value)
 
 [[noreturn]] void Expected(const QString& what, const TFormValue& value)
 {
-    Refuse(QStringLiteral("expected %1, found %2").arg(what, KindName(value)));
+    Refuse(QCoreApplication::translate("toolkit/streaming", "expected %1, found %2")
+               .arg(what, KindName(value)));
 }
 
 // The range a stored integer must keep for each integer type; every other one takes 32 bits.
@@ -140,7 +143,7 @@ constexpr std::array<IntegerRange, 7> kIntegerRanges{{
 QVariant ConvertInteger(const TFormValue& value, QMetaType type)
 {
     if (value.ValueKind != TFormValue::Integer)
-        Expected(QStringLiteral("a number"), value);
+        Expected(QCoreApplication::translate("toolkit/streaming", "a number"), value);
     qlonglong low = INT32_MIN, high = INT32_MAX;
     for (const IntegerRange& range : kIntegerRanges)
         if (range.TypeId == type.id()) {
@@ -148,7 +151,10 @@ QVariant ConvertInteger(const TFormValue& value, QMetaType type)
             high = range.High;
         }
     if (value.Number < low || value.Number > high)
-        Refuse(QStringLiteral("%1 is out of range (%2..%3)").arg(value.Number).arg(low).arg(high));
+        Refuse(QCoreApplication::translate("toolkit/streaming", "%1 is out of range (%2..%3)")
+                   .arg(value.Number)
+                   .arg(low)
+                   .arg(high));
     QVariant result(value.Number);
     result.convert(type);
     return result;
@@ -159,24 +165,26 @@ QVariant ConvertEnum(const TFormValue& value, const QMetaProperty& property)
     const QMetaEnum meta = property.enumerator();
     if (property.isFlagType()) {
         if (value.ValueKind != TFormValue::Set)
-            Expected(QStringLiteral("a set"), value);
+            Expected(QCoreApplication::translate("toolkit/streaming", "a set"), value);
         qlonglong bits = 0;
         for (const QString& item : value.Items) {
             bool ok = false;
             const int bit = meta.keyToValue(item.toLatin1().constData(), &ok);
             if (!ok)
-                Refuse(QStringLiteral("'%1' is no member of %2")
+                Refuse(QCoreApplication::translate("toolkit/streaming", "'%1' is no member of %2")
                            .arg(InputForMessage(item), QLatin1String(meta.name())));
             bits |= bit;
         }
         return FromRawInteger(property.metaType(), bits);
     }
     if (value.ValueKind != TFormValue::Identifier)
-        Expected(QStringLiteral("an identifier of %1").arg(QLatin1String(meta.name())), value);
+        Expected(QCoreApplication::translate("toolkit/streaming", "an identifier of %1")
+                     .arg(QLatin1String(meta.name())),
+                 value);
     bool ok = false;
     const int number = meta.keyToValue(value.Text.toLatin1().constData(), &ok);
     if (!ok)
-        Refuse(QStringLiteral("'%1' is no value of %2")
+        Refuse(QCoreApplication::translate("toolkit/streaming", "'%1' is no value of %2")
                    .arg(InputForMessage(value.Text), QLatin1String(meta.name())));
     return FromRawInteger(property.metaType(), number);
 }
@@ -185,16 +193,17 @@ QVariant ConvertReference(const TFormValue& value, const QMetaProperty& property
                           const TComponentLookup& find)
 {
     if (value.ValueKind != TFormValue::Identifier)
-        Expected(QStringLiteral("a component's name"), value);
+        Expected(QCoreApplication::translate("toolkit/streaming", "a component's name"), value);
     auto* owner = qobject_cast<TComponent*>(root);
     TComponent* target = find    ? find(value.Text)
                          : owner ? owner->FindComponent(value.Text)
                                  : nullptr;
     const QMetaObject* wanted = property.metaType().metaObject();
     if (!target)
-        Refuse(QStringLiteral("no component named '%1'").arg(InputForMessage(value.Text)));
+        Refuse(QCoreApplication::translate("toolkit/streaming", "no component named '%1'")
+                   .arg(InputForMessage(value.Text)));
     if (wanted && !target->metaObject()->inherits(wanted))
-        Refuse(QStringLiteral("'%1' is no %2")
+        Refuse(QCoreApplication::translate("toolkit/streaming", "'%1' is no %2")
                    .arg(InputForMessage(value.Text), StoredTypeName(wanted->className())));
     return QVariant(property.metaType(), &target);
 }
@@ -207,10 +216,11 @@ QVariant ConvertValue(const TFormValue& value, const QMetaProperty& property, QO
     const QMetaType type = property.metaType();
     if (IsEventType(type)) {
         if (value.ValueKind != TFormValue::Identifier)
-            Expected(QStringLiteral("a method's name"), value);
+            Expected(QCoreApplication::translate("toolkit/streaming", "a method's name"), value);
         QVariant result(type);
         if (!BindEventVariant(result, root, value.Text.toLatin1()))
-            Refuse(QStringLiteral("the form has no method '%1' that fits %2")
+            Refuse(QCoreApplication::translate("toolkit/streaming",
+                                               "the form has no method '%1' that fits %2")
                        .arg(InputForMessage(value.Text), QLatin1String(property.name())));
         return result;
     }
@@ -220,7 +230,7 @@ QVariant ConvertValue(const TFormValue& value, const QMetaProperty& property, QO
             && value.Number <= INT32_MAX)
             color = TColor(static_cast<int32_t>(value.Number));
         else if (value.ValueKind != TFormValue::Identifier || !IdentToColor(value.Text, color))
-            Expected(QStringLiteral("a colour"), value);
+            Expected(QCoreApplication::translate("toolkit/streaming", "a colour"), value);
         return QVariant::fromValue(color);
     }
     if (type == QMetaType::fromType<TCursor>()) {
@@ -232,7 +242,7 @@ QVariant ConvertValue(const TFormValue& value, const QMetaProperty& property, QO
                                                  : std::nullopt;
         if (named)
             return QVariant::fromValue(*named);
-        Expected(QStringLiteral("a cursor"), value);
+        Expected(QCoreApplication::translate("toolkit/streaming", "a cursor"), value);
     }
     if (property.isEnumType())
         return ConvertEnum(value, property);
@@ -245,19 +255,20 @@ QVariant ConvertValue(const TFormValue& value, const QMetaProperty& property, QO
                 || value.Text.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0)) {
             return QVariant(value.Text.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0);
         }
-        Expected(QStringLiteral("True or False"), value);
+        Expected(QCoreApplication::translate("toolkit/streaming", "True or False"), value);
     case QMetaType::QString:
         if (value.ValueKind != TFormValue::String)
-            Expected(QStringLiteral("a string"), value);
+            Expected(QCoreApplication::translate("toolkit/streaming", "a string"), value);
         return QVariant(value.Text);
     case QMetaType::QStringList:
         if (value.ValueKind != TFormValue::List)
-            Expected(QStringLiteral("a list of strings"), value);
+            Expected(QCoreApplication::translate("toolkit/streaming", "a list of strings"), value);
         return QVariant(value.Items);
     default:
         if (IsIntegerType(type.id()))
             return ConvertInteger(value, type);
-        Refuse(QStringLiteral("properties of type %1 cannot be stored")
+        Refuse(QCoreApplication::translate("toolkit/streaming",
+                                           "properties of type %1 cannot be stored")
                    .arg(StoredTypeName(type.name())));
     }
 }
@@ -272,7 +283,7 @@ QString StoredTypeName(const char* cppName)
     const QString name = QString::fromLatin1(cppName);
     // A template instance has no name in a stored form; its parameters are no help to a reader.
     if (name.contains(u'<'))
-        return QStringLiteral("a type of its own");
+        return QCoreApplication::translate("toolkit/streaming", "a type of its own");
     return name.mid(name.lastIndexOf(u':') + 1);
 }
 
@@ -328,7 +339,8 @@ QString FormatValue(const QVariant& value, const QMetaProperty& property)
                     covered |= meta.value(i);
                 }
             if (covered != number)
-                Refuse(QStringLiteral("%1 has bits that no member of %2 names")
+                Refuse(QCoreApplication::translate("toolkit/streaming",
+                                                   "%1 has bits that no member of %2 names")
                            .arg(number)
                            .arg(QLatin1String(meta.name())));
             return u'[' + members.join(QStringLiteral(", ")) + u']';
@@ -336,7 +348,9 @@ QString FormatValue(const QVariant& value, const QMetaProperty& property)
         // Setters take any number, also one that names no value.
         if (const char* key = meta.valueToKey(static_cast<int>(number)))
             return QString::fromLatin1(key);
-        Refuse(QStringLiteral("%1 is no value of %2").arg(number).arg(QLatin1String(meta.name())));
+        Refuse(QCoreApplication::translate("toolkit/streaming", "%1 is no value of %2")
+                   .arg(number)
+                   .arg(QLatin1String(meta.name())));
     }
     switch (type.id()) {
     case QMetaType::Bool: return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
@@ -344,7 +358,8 @@ QString FormatValue(const QVariant& value, const QMetaProperty& property)
     default:
         if (IsIntegerType(type.id()))
             return QString::number(value.toLongLong());
-        Refuse(QStringLiteral("properties of type %1 cannot be stored")
+        Refuse(QCoreApplication::translate("toolkit/streaming",
+                                           "properties of type %1 cannot be stored")
                    .arg(StoredTypeName(type.name())));
     }
 }

@@ -10,6 +10,7 @@
 #include <zel/sysutils.h>
 #include <zel/wincontrol.h>
 
+#include <QCoreApplication>
 #include <QMetaProperty>
 #include <QTextStream>
 
@@ -118,7 +119,8 @@ private:
         try {
             text = FormatValue(value, property);
         } catch (const EFormValueError& fault) {
-            throw EWriteError(QStringLiteral("Cannot write property %1 of %2: %3")
+            throw EWriteError(QCoreApplication::translate("toolkit/streaming",
+                                                          "Cannot write property %1 of %2: %3")
                                   .arg(name, ComponentLabel(component), fault.Message()));
         }
         if (IsDefault(object, property, text))
@@ -134,21 +136,24 @@ private:
         if (name.isEmpty())
             return;
         if (!IsValidName(name))
-            throw EWriteError(
-                QStringLiteral("Cannot write a %1 named '%2': it is not a valid component name")
-                    .arg(BareClassName(object), InputForMessage(name)));
+            throw EWriteError(QCoreApplication::translate(
+                                  "toolkit/streaming",
+                                  "Cannot write a %1 named '%2': it is not a valid component name")
+                                  .arg(BareClassName(object), InputForMessage(name)));
         const TComponent* owner = object.Owner();
         if (const TComponent* other = owner ? owner->FindComponent(name) : nullptr;
             other && other != &object)
             throw EWriteError(
-                QStringLiteral("Cannot write %1: another component of %2 has that name")
+                QCoreApplication::translate(
+                    "toolkit/streaming", "Cannot write %1: another component of %2 has that name")
                     .arg(InputForMessage(name), ComponentLabel(*owner)));
     }
 
     static QString ComponentLabel(const TComponent& component)
     {
         return component.Name().isEmpty()
-                   ? QStringLiteral("a %1 without a name").arg(BareClassName(component))
+                   ? QCoreApplication::translate("toolkit/streaming", "a %1 without a name")
+                         .arg(BareClassName(component))
                    : component.Name();
     }
 

@@ -19,14 +19,10 @@ namespace zel::render {
 
 namespace {
 
-// The context of the mode's texts for translators.
-struct GradientMode {
-    Q_DECLARE_TR_FUNCTIONS(GradientMode)
-};
-
 QString GradientHelp()
 {
-    return GradientMode::tr(
+    return QCoreApplication::translate(
+               "tools/zel-render",
                R"(Usage: zel-render gradient [--style NAME] [--from COLOR] [--to COLOR] [--size WxH]
                           [--color-space NAME] [--bands N]
                           [--contrast COLOR [--area X,Y,W,H]]
@@ -94,7 +90,8 @@ int ParseBands(const QString& text, const QString& option)
 {
     const int bands = ParseInt(text, option, 0, kZelGradMaxBands);
     if (!ZelGradientBandsValid(bands))
-        Fail(GradientMode::tr("bad value for %1: '%2' (0, or %3 to %4)")
+        Fail(QCoreApplication::translate("tools/zel-render",
+                                         "bad value for %1: '%2' (0, or %3 to %4)")
                  .arg(option, text)
                  .arg(kZelGradMinBands)
                  .arg(kZelGradMaxBands));
@@ -105,7 +102,8 @@ TRect ParseArea(const QString& text, const QString& option)
 {
     const QStringList parts = text.split(u',');
     if (parts.size() != 4)
-        Fail(GradientMode::tr("bad area for %1: '%2' (X,Y,W,H)").arg(option, text));
+        Fail(QCoreApplication::translate("tools/zel-render", "bad area for %1: '%2' (X,Y,W,H)")
+                 .arg(option, text));
     const int x = ParseInt(parts[0], option, -32768, 32767);
     const int y = ParseInt(parts[1], option, -32768, 32767);
     const int w = ParseInt(parts[2], option, 0, 65535);
@@ -151,12 +149,14 @@ void PrintContrast(const GradientSettings& s)
     const TZelGradContrast worst =
         WorstContrast(grad.Look(), grad.Width(), grad.Height(), *s.Contrast, area);
     if (worst.Band < 0)
-        Fail(GradientMode::tr("the gradient paints nothing in the area %1,%2,%3,%4")
+        Fail(QCoreApplication::translate("tools/zel-render",
+                                         "the gradient paints nothing in the area %1,%2,%3,%4")
                  .arg(area.Left)
                  .arg(area.Top)
                  .arg(area.Right - area.Left)
                  .arg(area.Bottom - area.Top));
-    QTextStream(stdout) << GradientMode::tr("contrast %1:1 of %2 against %3, band %4 of %5")
+    QTextStream(stdout) << QCoreApplication::translate(
+                               "tools/zel-render", "contrast %1:1 of %2 against %3, band %4 of %5")
                                .arg(QString::number(worst.Ratio, 'f', 4),
                                     ColorToHexName(*s.Contrast), ColorToHexName(worst.BandColor))
                                .arg(worst.Band + 1)
@@ -176,7 +176,7 @@ int RunGradientMode(const QStringList& arguments)
     if (!ReadArguments(arguments, QStringLiteral("gradient"), takeOption, GradientHelp, output))
         return 0;
     if (!settings.Contrast && settings.Area)
-        Fail(GradientMode::tr("--area goes with --contrast"));
+        Fail(QCoreApplication::translate("tools/zel-render", "--area goes with --contrast"));
     TZelGrad& grad = settings.Grad;
     const QSize size(grad.Width(), grad.Height());
     const auto paint = [&grad](TCanvas& canvas) { grad.PaintWith(canvas); };

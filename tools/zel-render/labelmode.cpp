@@ -7,6 +7,7 @@
 #include "render.h"
 #include <zel/Zelverlbl.h>
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
 
@@ -27,7 +28,8 @@ constexpr int kMaxFontHeight = 1000;
 
 QString LabelHelp()
 {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "tools/zel-render",
                R"(Usage: zel-render label [--caption TEXT] [--direction NAME] [--shadow] [--shadow-color COLOR]
                        [--shadow-offset N] [--squeeze N] [--effect NAME]
                        [--shadow-direction NAME] [--font NAME] [--font-height N]
@@ -109,7 +111,8 @@ QString ParseCaption(const QString& text, const QString& option)
 {
     const qsizetype characters = QStringView(text).toUcs4().size();
     if (characters > kMaxCaption)
-        Fail(QStringLiteral("bad value for %1: %2 characters (at most %3)")
+        Fail(QCoreApplication::translate("tools/zel-render",
+                                         "bad value for %1: %2 characters (at most %3)")
                  .arg(option)
                  .arg(characters)
                  .arg(kMaxCaption));
@@ -229,7 +232,8 @@ int RunLabelMode(const QStringList& arguments)
     Apply(settings, label);
     const QSize size = LearnSize(label, !output.Png.isEmpty());
     if (!output.Png.isEmpty() && (size.width() == 0 || size.height() == 0))
-        Fail(QStringLiteral(
+        Fail(QCoreApplication::translate(
+                 "tools/zel-render",
                  "-o needs a picture at least 1x1, but the label is %1x%2 (give --caption TEXT)")
                  .arg(size.width())
                  .arg(size.height()));

@@ -7,6 +7,7 @@
 #include "render.h"
 #include <zel/exception.h>
 #include <zel/paintthreads.h>
+#include <zel/programtranslations.h>
 
 #include <QApplication>
 #include <QTextStream>
@@ -25,8 +26,10 @@ struct Mode {
 };
 
 constexpr std::array<Mode, 2> kModes{{
-    {"gradient", zel::render::RunGradientMode, "a TZelGrad gradient control"},
-    {"label", zel::render::RunLabelMode, "a TZelVertLabel vertical label"},
+    {"gradient", zel::render::RunGradientMode,
+     QT_TRANSLATE_NOOP("tools/zel-render", "a TZelGrad gradient control")},
+    {"label", zel::render::RunLabelMode,
+     QT_TRANSLATE_NOOP("tools/zel-render", "a TZelVertLabel vertical label")},
 }};
 
 QString Help()
@@ -35,8 +38,9 @@ QString Help()
     for (const Mode& mode : kModes)
         modes += QStringLiteral("  %1 %2\n")
                      .arg(QString::fromLatin1(mode.Name), -9)
-                     .arg(QString::fromLatin1(mode.Renders));
-    return QStringLiteral(R"(Usage: zel-render MODE [OPTIONS] [--trace] [-o FILE.png]
+                     .arg(QCoreApplication::translate("tools/zel-render", mode.Renders));
+    return QCoreApplication::translate("tools/zel-render",
+                                       R"(Usage: zel-render MODE [OPTIONS] [--trace] [-o FILE.png]
        zel-render MODE --help
 
 Renders one of the demo's components with the properties given into a PNG file, without a
@@ -58,8 +62,8 @@ Exit codes: 0 done; 2 a bad argument or a failure, explained in one line on stde
 int RunMode(const QStringList& arguments)
 {
     if (arguments.isEmpty())
-        zel::render::Fail(
-            QStringLiteral("no mode given: gradient or label (see zel-render --help)"));
+        zel::render::Fail(QCoreApplication::translate(
+            "tools/zel-render", "no mode given: gradient or label (see zel-render --help)"));
     const QString& name = arguments.first();
     if (name == u"--help" || name == u"-h") {
         QTextStream(stdout) << Help();
@@ -69,7 +73,9 @@ int RunMode(const QStringList& arguments)
         if (name == QLatin1String(mode.Name))
             return mode.Run(arguments.mid(1));
     zel::render::Fail(
-        QStringLiteral("unknown mode '%1': gradient or label (see zel-render --help)").arg(name));
+        QCoreApplication::translate("tools/zel-render",
+                                    "unknown mode '%1': gradient or label (see zel-render --help)")
+            .arg(name));
 }
 
 // During its construction the application may remark on the session (a missing runtime
@@ -104,6 +110,7 @@ int main(int argc, char** argv)
     // The controls have widget peers, so the application is a widget application.
     QApplication app(appArgc, argv);
     qInstallMessageHandler(previous);
+    zel::InstallProgramTranslations();
     try {
         return RunMode(arguments);
     } catch (const zel::render::RenderError& error) {
@@ -111,7 +118,9 @@ int main(int argc, char** argv)
     } catch (const zel::Exception& error) {
         std::fprintf(stderr, "zel-render: %s\n", qPrintable(error.Message()));
     } catch (const std::bad_alloc&) {
-        std::fprintf(stderr, "zel-render: not enough memory\n");
+        std::fprintf(
+            stderr, "zel-render: %s\n",
+            qPrintable(QCoreApplication::translate("tools/zel-render", "not enough memory")));
     } catch (const std::exception& error) {
         std::fprintf(stderr, "zel-render: %s\n", error.what());
     }

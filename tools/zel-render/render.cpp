@@ -8,6 +8,7 @@
 #include <zel/private/characters_p.h>
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -21,6 +22,9 @@
 #include <cstring>
 #include <optional>
 #include <utility>
+
+#include <stdlib.h>
+#include <unistd.h>
 
 namespace zel::render {
 
@@ -41,7 +45,7 @@ bool ArgumentReader::TakeOption(const QString& name, QString& value)
     if (argument != name)
         return false;
     if (FNext + 1 >= FArguments.size())
-        Fail(QStringLiteral("%1 needs a value").arg(name));
+        Fail(QCoreApplication::translate("tools/zel-render", "%1 needs a value").arg(name));
     value = FArguments[FNext + 1];
     FNext += 2;
     return true;
@@ -57,7 +61,8 @@ bool ArgumentReader::TakeFlag(const QString& name)
 
 void ArgumentReader::FailUnknown(const QString& mode) const
 {
-    Fail(QStringLiteral("unknown argument '%1' for the %2 mode (see zel-render %2 --help)")
+    Fail(QCoreApplication::translate(
+             "tools/zel-render", "unknown argument '%1' for the %2 mode (see zel-render %2 --help)")
              .arg(Peek(), mode));
 }
 
@@ -65,8 +70,10 @@ TColor ParseColor(const QString& text, const QString& option)
 {
     TColor color = clBlack;
     if (!IdentToColor(text, color))
-        Fail(QStringLiteral("bad colour for %1: '%2' (an identifier such as clBlue, a number, "
-                            "or $ or 0x hexadecimal)")
+        Fail(QCoreApplication::translate(
+                 "tools/zel-render",
+                 "bad colour for %1: '%2' (an identifier such as clBlue, a number, "
+                 "or $ or 0x hexadecimal)")
                  .arg(option, text));
     return color;
 }
@@ -76,7 +83,8 @@ int ParseInt(const QString& text, const QString& option, int minimum, int maximu
     bool ok = false;
     const qlonglong value = text.toLongLong(&ok);
     if (!ok || value < minimum || value > maximum)
-        Fail(QStringLiteral("bad value for %1: '%2' (a whole number from %3 to %4)")
+        Fail(QCoreApplication::translate("tools/zel-render",
+                                         "bad value for %1: '%2' (a whole number from %3 to %4)")
                  .arg(option, text)
                  .arg(minimum)
                  .arg(maximum));
@@ -96,7 +104,9 @@ QSize ParseSize(const QString& text, const QString& option)
     const std::optional<int> width = sides.size() == 2 ? side(sides[0]) : std::nullopt;
     const std::optional<int> height = sides.size() == 2 ? side(sides[1]) : std::nullopt;
     if (!width || !height)
-        Fail(QStringLiteral("bad size for %1: '%2' (WxH, each side 0 to 32767)").arg(option, text));
+        Fail(QCoreApplication::translate("tools/zel-render",
+                                         "bad size for %1: '%2' (WxH, each side 0 to 32767)")
+                 .arg(option, text));
     return {*width, *height};
 }
 
@@ -139,9 +149,12 @@ bool ReadArguments(const QStringList& arguments, const QString& mode,
 void CheckOutput(const OutputOptions& options, QSize size)
 {
     if (!options.Trace && options.Png.isEmpty())
-        Fail(QStringLiteral("nothing to do: give -o FILE.png, --trace or both"));
+        Fail(QCoreApplication::translate("tools/zel-render",
+                                         "nothing to do: give -o FILE.png, --trace or both"));
     if (!options.Png.isEmpty() && (size.width() == 0 || size.height() == 0))
-        Fail(QStringLiteral("-o needs a picture at least 1x1, the size is %1x%2 (give --size WxH)")
+        Fail(QCoreApplication::translate(
+                 "tools/zel-render",
+                 "-o needs a picture at least 1x1, the size is %1x%2 (give --size WxH)")
                  .arg(size.width())
                  .arg(size.height()));
 }
@@ -210,10 +223,13 @@ void FinishTrace(QTextStream& out)
         out.status() != QTextStream::Ok || std::fflush(stdout) != 0 || std::ferror(stdout);
     if (!failed)
         return;
-    const QString cause = errno != 0     ? QString::fromLocal8Bit(std::strerror(errno))
-                          : out.device() ? out.device()->errorString()
-                                         : QStringLiteral("write error");
-    Fail(QStringLiteral("cannot write the trace to standard output: %1").arg(cause));
+    const QString cause = errno != 0 ? QString::fromLocal8Bit(std::strerror(errno))
+                          : out.device()
+                              ? out.device()->errorString()
+                              : QCoreApplication::translate("tools/zel-render", "write error");
+    Fail(QCoreApplication::translate("tools/zel-render",
+                                     "cannot write the trace to standard output: %1")
+             .arg(cause));
 }
 
 QByteArray EncodePng(const QImage& image)
@@ -223,7 +239,8 @@ QByteArray EncodePng(const QImage& image)
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "PNG");
     if (!writer.write(image))
-        Fail(QStringLiteral("cannot encode the picture as PNG: %1").arg(writer.errorString()));
+        Fail(QCoreApplication::translate("tools/zel-render", "cannot encode the picture as PNG: %1")
+                 .arg(writer.errorString()));
     return png;
 }
 
@@ -233,7 +250,8 @@ void WriteToDevice(const QByteArray& png, const QString& fileName)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
-        Fail(QStringLiteral("cannot write '%1': %2").arg(fileName, file.errorString()));
+        Fail(QCoreApplication::translate("tools/zel-render", "cannot write '%1': %2")
+                 .arg(fileName, file.errorString()));
     const bool written = file.write(png) == png.size() && file.flush();
     QString cause = file.errorString();
     file.close();
@@ -241,7 +259,23 @@ void WriteToDevice(const QByteArray& png, const QString& fileName)
         return;
     if (file.error() != QFileDevice::NoError)
         cause = file.errorString();
-    Fail(QStringLiteral("cannot write '%1': %2").arg(fileName, cause));
+    Fail(QCoreApplication::translate("tools/zel-render", "cannot write '%1': %2")
+             .arg(fileName, cause));
+}
+
+// True when the folder refuses a new file outright: a folder of /proc or /sys, which has no
+// names but its own, one that is not writable, one on a read-only file system. A full disk is
+// no such refusal: there the picture beside the old one fails, and the old one stays.
+bool FolderRefusesNewFiles(const QString& folder)
+{
+    QByteArray name = QFile::encodeName(folder + QStringLiteral("/.zel-render-XXXXXX"));
+    const int descriptor = mkstemp(name.data());
+    if (descriptor >= 0) {
+        close(descriptor);
+        unlink(name.constData());
+        return false;
+    }
+    return errno == ENOENT || errno == EACCES || errno == EPERM || errno == EROFS;
 }
 
 }  // namespace
@@ -249,7 +283,10 @@ void WriteToDevice(const QByteArray& png, const QString& fileName)
 // A picture file is written beside itself and takes its name only once it is complete, so that
 // a failure (a full disk) leaves an existing picture whole and no part of a new one. Where no
 // file can be made beside it (a folder that is not writable), the picture is written in place,
-// as QSaveFile falls back to. Unbuffered, each write says at once whether it got through.
+// as QSaveFile falls back to; so is a file in a folder that refuses every new name, so that the
+// message gives the file's own reason (it may not be written, or refuses the write) rather than
+// that of the file that could not be made beside it. Unbuffered, each write says at once whether
+// it got through.
 void WriteFile(const QByteArray& bytes, const QString& fileName)
 {
     const QFileInfo target(fileName);
@@ -257,8 +294,12 @@ void WriteFile(const QByteArray& bytes, const QString& fileName)
         return WriteToDevice(bytes, fileName);
     QSaveFile file(fileName);
     file.setDirectWriteFallback(true);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        Fail(QStringLiteral("cannot write '%1': %2").arg(fileName, file.errorString()));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        if (target.isFile() && FolderRefusesNewFiles(target.absolutePath()))
+            return WriteToDevice(bytes, fileName);
+        Fail(QCoreApplication::translate("tools/zel-render", "cannot write '%1': %2")
+                 .arg(fileName, file.errorString()));
+    }
     // A full disk or a file size limit first shows as a short write; only the write after it
     // fails with the system's reason.
     qsizetype done = 0;
@@ -272,10 +313,12 @@ void WriteFile(const QByteArray& bytes, const QString& fileName)
         const QString cause = file.errorString();
         file.cancelWriting();
         file.commit();
-        Fail(QStringLiteral("cannot write '%1': %2").arg(fileName, cause));
+        Fail(QCoreApplication::translate("tools/zel-render", "cannot write '%1': %2")
+                 .arg(fileName, cause));
     }
     if (!file.commit())
-        Fail(QStringLiteral("cannot write '%1': %2").arg(fileName, file.errorString()));
+        Fail(QCoreApplication::translate("tools/zel-render", "cannot write '%1': %2")
+                 .arg(fileName, file.errorString()));
 }
 
 int Render(QSize size, const OutputOptions& options, const std::function<void(TCanvas&)>& paint)
@@ -291,7 +334,8 @@ int Render(QSize size, const OutputOptions& options, const std::function<void(TC
     }
     QImage image(size, QImage::Format_ARGB32);
     if (image.isNull())
-        Fail(QStringLiteral("cannot allocate a %1x%2 picture (%3 MB): not enough memory")
+        Fail(QCoreApplication::translate(
+                 "tools/zel-render", "cannot allocate a %1x%2 picture (%3 MB): not enough memory")
                  .arg(size.width())
                  .arg(size.height())
                  .arg(qint64(size.width()) * size.height() * 4 / (1024 * 1024)));

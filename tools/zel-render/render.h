@@ -9,6 +9,7 @@
 #include <zel/paintercanvas.h>
 #include <zel/types.h>
 
+#include <QCoreApplication>
 #include <QMetaEnum>
 #include <QSize>
 #include <QString>
@@ -65,8 +66,8 @@ E ParseEnum(const QString& text, const QString& option)
     bool ok = false;
     const int value = meta.keyToValue(text.toLatin1().constData(), &ok);
     if (!ok)
-        Fail(
-            QStringLiteral("bad value for %1: '%2' (one of %3)").arg(option, text, EnumKeys(meta)));
+        Fail(QCoreApplication::translate("tools/zel-render", "bad value for %1: '%2' (one of %3)")
+                 .arg(option, text, EnumKeys(meta)));
     return E(value);
 }
 

@@ -3,11 +3,13 @@
 
 #include "zelwidgetsplugin.h"
 
+#include <zel/translations.h>
 #include <zel/zelgradientwidget.h>
 #include <zel/zelverticallabel.h>
 
 #include <QIcon>
 #include <QPixmap>
+#include <QTranslator>
 
 #include <algorithm>
 #include <memory>
@@ -55,16 +57,38 @@ QString DomXml(const QString& className, const QString& objectName, const QStrin
         .arg(className, objectName, header, properties);
 }
 
-ZelWidgetInterface::Description GradientDescription()
+// The plugin's words in the user's language, from the components' catalogue, which the plugin
+// loads for itself: installed, it would change the texts of every program that loads the plugin
+// (QUiLoader's users too).
+QString Translated(const QTranslator& words, const char* text)
+{
+    const QString translated = words.translate("widgets/designer", text);
+    return translated.isNull() ? QString::fromUtf8(text) : translated;
+}
+
+const char* const kGradientToolTip =
+    QT_TRANSLATE_NOOP("widgets/designer", "A two-colour gradient in one of nine styles");
+const char* const kGradientWhatsThis = QT_TRANSLATE_NOOP(
+    "widgets/designer", "Fills its area with a gradient from one colour to another: bands from "
+                        "a side, diagonal strips from a corner, the same mirrored about the "
+                        "middle, or concentric ellipses. Use it as a backdrop or a preview of "
+                        "colours; it takes the room its layout gives it.");
+const char* const kLabelToolTip = QT_TRANSLATE_NOOP(
+    "widgets/designer", "Text as a column of upright characters or as a row, with a shadow "
+                        "and a raised or lowered look");
+const char* const kLabelWhatsThis = QT_TRANSLATE_NOOP(
+    "widgets/designer", "Shows a short text as a column of upright characters reading down or "
+                        "up, or as one row reading forward or backward, with a drop shadow and "
+                        "a raised or lowered look: a caption along the side of a panel. Its "
+                        "size hint fits the text in its font, shadow included.");
+
+ZelWidgetInterface::Description GradientDescription(const QTranslator& words)
 {
     const QString header = QStringLiteral("zel/zelgradientwidget.h");
     return {QStringLiteral("ZelGradientWidget"),
             header,
-            QStringLiteral("A two-colour gradient in one of nine styles"),
-            QStringLiteral("Fills its area with a gradient from one colour to another: bands from "
-                           "a side, diagonal strips from a corner, the same mirrored about the "
-                           "middle, or concentric ellipses. Use it as a backdrop or a preview of "
-                           "colours; it takes the room its layout gives it."),
+            Translated(words, kGradientToolTip),
+            Translated(words, kGradientWhatsThis),
             DomXml(QStringLiteral("ZelGradientWidget"), QStringLiteral("gradient"), header,
                    QStringLiteral(
                        "  <property name=\"geometry\">\n"
@@ -84,17 +108,13 @@ ZelWidgetInterface::Description GradientDescription()
             }};
 }
 
-ZelWidgetInterface::Description LabelDescription()
+ZelWidgetInterface::Description LabelDescription(const QTranslator& words)
 {
     const QString header = QStringLiteral("zel/zelverticallabel.h");
     return {QStringLiteral("ZelVerticalLabel"),
             header,
-            QStringLiteral("Text as a column of upright characters or as a row, with a shadow "
-                           "and a raised or lowered look"),
-            QStringLiteral("Shows a short text as a column of upright characters reading down or "
-                           "up, or as one row reading forward or backward, with a drop shadow and "
-                           "a raised or lowered look: a caption along the side of a panel. Its "
-                           "size hint fits the text in its font, shadow included."),
+            Translated(words, kLabelToolTip),
+            Translated(words, kLabelWhatsThis),
             DomXml(QStringLiteral("ZelVerticalLabel"), QStringLiteral("verticalLabel"), header,
                    QStringLiteral("  <property name=\"text\">\n"
                                   "   <string>Label</string>\n"
@@ -124,16 +144,18 @@ ZelWidgetInterface::Description LabelDescription()
 
 }  // namespace
 
-ZelWidgetInterface::ZelWidgetInterface(Description description, QObject* parent)
-    : QObject(parent), m_description(std::move(description))
+ZelWidgetInterface::ZelWidgetInterface(Description description, QString group, QObject* parent)
+    : QObject(parent), m_description(std::move(description)), m_group(std::move(group))
 {}
-
-QString ZelWidgetInterface::group() const { return QStringLiteral("Zel components"); }
 
 QIcon ZelWidgetInterface::icon() const { return m_description.Icon(); }
 
 ZelWidgetsPlugin::ZelWidgetsPlugin(QObject* parent) : QObject(parent)
 {
-    m_widgets << new ZelWidgetInterface(GradientDescription(), this)
-              << new ZelWidgetInterface(LabelDescription(), this);
+    QTranslator words;
+    zel::LoadTranslator(words);
+    const QString group =
+        Translated(words, QT_TRANSLATE_NOOP("widgets/designer", "Zel components"));
+    m_widgets << new ZelWidgetInterface(GradientDescription(words), group, this)
+              << new ZelWidgetInterface(LabelDescription(words), group, this);
 }

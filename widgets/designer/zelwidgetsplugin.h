@@ -3,8 +3,8 @@
 
 #pragma once
 // The Qt Designer plugin: offers ZelGradientWidget and ZelVerticalLabel in the widget box, in a
-// group of their own, with their properties, a tooltip and a What's This text, and an icon each
-// that is the widget's own picture at every size Designer shows.
+// group of their own, with their properties, a tooltip and a What's This text in the user's
+// language, and an icon each that is the widget's own picture at every size Designer shows.
 
 #include <QObject>
 #include <QtUiPlugin/QDesignerCustomWidgetCollectionInterface>
@@ -28,10 +28,10 @@ public:
         std::function<QIcon()> Icon;
     };
 
-    ZelWidgetInterface(Description description, QObject* parent);
+    ZelWidgetInterface(Description description, QString group, QObject* parent);
 
     QString name() const override { return m_description.Name; }
-    QString group() const override;
+    QString group() const override { return m_group; }
     QString toolTip() const override { return m_description.ToolTip; }
     QString whatsThis() const override { return m_description.WhatsThis; }
     QString includeFile() const override { return m_description.Header; }
@@ -44,6 +44,7 @@ public:
 
 private:
     Description m_description;
+    QString m_group;
     bool m_initialized = false;
 };
 

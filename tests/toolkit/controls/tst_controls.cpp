@@ -7,6 +7,7 @@
 #include "clickradio.h"
 #include "declareddefaults.h"
 #include "place.h"
+#include "requiredfaces.h"
 #include <zel/classregistry.h>
 #include <zel/customlabel.h>
 #include <zel/dialogs.h>
@@ -234,6 +235,7 @@ void TestControls::textMetricsFollowTheNamedFace_data()
 // every device pixel ratio; a face the machine has keeps Qt's line.
 void TestControls::textMetricsFollowTheNamedFace()
 {
+    ZEL_REQUIRE_FACES(test::kAnyFace);
     QFETCH(QString, face);
     QFETCH(int, height);
     QFETCH(bool, bold);

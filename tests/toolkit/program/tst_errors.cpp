@@ -6,6 +6,7 @@
 
 #include "capturedboxes.h"
 #include "place.h"
+#include "requiredfaces.h"
 #include <zel/application.h>
 #include <zel/form.h>
 #include <zel/graphiccontrol.h>
@@ -15,13 +16,19 @@
 #include <zel/stdctrls.h>
 #include <zel/sysutils.h>
 
+#include <QApplication>
 #include <QPointer>
+#include <QTemporaryFile>
+#include <QTimer>
 #include <QtTest>
 
+#include <cstdio>
 #include <cstring>
 #include <new>
 #include <stdexcept>
 #include <utility>
+
+#include <unistd.h>
 
 namespace zel {
 
@@ -353,6 +360,36 @@ private slots:
         const int paints = control->Paints;
         control->RequestRepaint();
         QTRY_VERIFY(control->Paints > paints);
+    }
+
+    // The box itself, on a machine without any face, shows its text as empty boxes: then the
+    // terminal has the caption and the text too, and only then (CTest runs this case again with
+    // no font at all).
+    void boxSaysItsTextOnTheTerminalWithoutFonts()
+    {
+        const bool fonts = test::MissingFaces({test::kAnyFace}).isEmpty();
+        QTemporaryFile terminal;
+        QVERIFY(terminal.open());
+        std::fflush(stderr);
+        const int saved = dup(STDERR_FILENO);
+        QVERIFY(saved >= 0);
+        dup2(terminal.handle(), STDERR_FILENO);
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [] {
+            if (QWidget* box = QApplication::activeModalWidget())
+                box->close();
+        });
+        closer.start(10);
+        ShowMessageBox({QStringLiteral("Zeldemo"), QStringLiteral("Printer selected is not valid."),
+                        TMessageIcon::Stop});
+        closer.stop();
+        std::fflush(stderr);
+        dup2(saved, STDERR_FILENO);
+        close(saved);
+        terminal.seek(0);
+        const QByteArray said = terminal.readAll();
+        QVERIFY2(said.contains("Zeldemo: Printer selected is not valid.\n") == !fonts,
+                 said.constData());
     }
 
 private:

@@ -12,12 +12,14 @@
 #include <zel/formwriter.h>
 #include <zel/graphics.h>
 #include <zel/private/formparser_p.h>
+#include <zel/private/formtexts_p.h>
 #include <zel/stdctrls.h>
 #include <zel/sysutils.h>
 
 #include <QMetaProperty>
 #include <QPointer>
 #include <QRandomGenerator>
+#include <QTranslator>
 #include <QtTest>
 
 #include <climits>
@@ -146,6 +148,24 @@ std::optional<QString> WriteRefusal(const TComponent& root)
     }
     return std::nullopt;
 }
+
+// Answers from a table and notes every lookup, as the program's catalogue would be asked.
+class TableTranslator : public QTranslator {
+public:
+    using Key = std::pair<QByteArray, QString>;
+    QMap<Key, QString> Table;
+    mutable QList<Key> Asked;
+
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        const Key key{QByteArray(context), QString::fromUtf8(source)};
+        // Qt's widgets ask for their own texts meanwhile.
+        if (!key.first.startsWith('Q'))
+            Asked << key;
+        return Table.value(key);
+    }
+    bool isEmpty() const override { return false; }
+};
 
 QStringList PublishedNames(const QMetaObject& meta)
 {
@@ -984,6 +1004,60 @@ private slots:
         QVERIFY(qobject_cast<TSample*>(replaced(&owner)));
         ReplaceComponentClass(QStringLiteral("TSample"), original);
         QVERIFY(qobject_cast<TSample*>(FindComponentClass(QStringLiteral("TSample"))(&owner)));
+    }
+
+    // The texts people read are looked up with the form's class as the context, exactly those
+    // the build lists for the translators; names, font faces and every other value stay as
+    // stored, and so does a text without a translation.
+    void textsAreTranslatedInTheFormsClass()
+    {
+        const QString text = Wrap(QStringLiteral("  Caption = 'Colors'\n"
+                                                 "  Hint = 'Colors'\n"
+                                                 "  object Colors: TSample\n"
+                                                 "    Text = 'Colors'\n"
+                                                 "    Items = (\n"
+                                                 "      'Colors'\n"
+                                                 "      ''\n"
+                                                 "      'Arial'\n"
+                                                 "      'Untranslated')\n"
+                                                 "    Font.Name = 'Arial'\n"
+                                                 "  end\n"
+                                                 "  object Label1: TLabel\n"
+                                                 "    Caption = 'Arial'\n"
+                                                 "    Font.Name = 'Arial'\n"
+                                                 "  end\n"));
+        TableTranslator translator;
+        translator.Table = {{{"TSampleForm", QStringLiteral("Colors")}, QStringLiteral("Farben")},
+                            {{"TSampleForm", QStringLiteral("Arial")}, QStringLiteral("Arial, de")},
+                            {{"TOtherForm", QStringLiteral("Colors")}, QStringLiteral("wrong")}};
+        QCoreApplication::installTranslator(&translator);
+        TSampleForm form(nullptr);
+        ReadComponent(text, QStringLiteral("TEXTS"), form);
+        QCoreApplication::removeTranslator(&translator);
+
+        QCOMPARE(form.Caption(), QStringLiteral("Farben"));
+        QCOMPARE(form.Hint(), QStringLiteral("Farben"));
+        auto* sample = qobject_cast<TSample*>(form.FindComponent(QStringLiteral("Colors")));
+        QVERIFY(sample);
+        QCOMPARE(sample->Text(), QStringLiteral("Colors"));
+        QCOMPARE(sample->Items(),
+                 (QStringList{QStringLiteral("Farben"), QString(), QStringLiteral("Arial, de"),
+                              QStringLiteral("Untranslated")}));
+        QCOMPARE(sample->Font()->Name(), QStringLiteral("Arial"));
+        auto* label = qobject_cast<TLabel*>(form.FindComponent(QStringLiteral("Label1")));
+        QVERIFY(label);
+        QCOMPARE(label->Caption(), QStringLiteral("Arial, de"));
+        QCOMPARE(label->Font()->Name(), QStringLiteral("Arial"));
+
+        QList<TableTranslator::Key> listed;
+        QStringList places;
+        for (const TFormText& listedText : FormTexts(*ParseForm(text))) {
+            listed << TableTranslator::Key{listedText.Context.toUtf8(), listedText.Text};
+            places << listedText.Where;
+        }
+        QCOMPARE(translator.Asked, listed);
+        QCOMPARE(places, (QStringList{"SampleForm1.Caption", "SampleForm1.Hint", "Colors.Items",
+                                      "Colors.Items", "Colors.Items", "Label1.Caption"}));
     }
 
     void rootOfAnotherClassIsRefused()
