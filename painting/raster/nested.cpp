@@ -208,29 +208,27 @@ void PaintNestedRectangles(std::span<const Shape> shapes, const Area& area, RowS
                            Scratch& scratch)
 {
     std::vector<Span>& spans = scratch.Nested.Spans;
-    std::vector<size_t>& shown = scratch.Nested.Shown;
+    std::vector<NestedWalk>& shown = scratch.Nested.Walks;
     spans.clear();
     shown.clear();
-    for (size_t i = 0; i < shapes.size(); ++i)
-        if (!IsEmpty(shapes[i])) {
-            spans.push_back({shapes[i].Left, shapes[i].Right, shapes[i].Pixel});
-            shown.push_back(i);
+    for (const Shape& s : shapes)
+        if (!IsEmpty(s)) {
+            spans.push_back({s.Left, s.Right, s.Pixel});
+            shown.push_back({s.Top, s.Bottom, s.Pixel});
         }
     // Nested, the rectangles that cover a row are the first ones shown: those begun above it,
     // whose tops grow from one to the next, less those ended, whose bottoms shrink.
-    const auto top = [&](size_t i) { return shapes[shown[i]].Top; };
-    const auto bottomOf = [&](size_t i) { return shapes[shown[i]].Bottom; };
     size_t begun = 0;
     size_t going = shown.size();
     const auto covering = [&](int64_t y) {
-        while (begun < shown.size() && top(begun) <= y)
+        while (begun < shown.size() && shown[begun].From <= y)
             ++begun;
-        while (going > 0 && bottomOf(going - 1) <= y)
+        while (going > 0 && shown[going - 1].End <= y)
             --going;
         return std::min(begun, going);
     };
-    const int64_t bottom = std::min(bottomOf(0), area.Bottom);
-    int64_t y = std::max(top(0), area.Top);
+    const int64_t bottom = std::min(shown.front().End, area.Bottom);
+    int64_t y = std::max(shown.front().From, area.Top);
     size_t count = covering(y);
     while (y < bottom) {
         int64_t end = y + 1;

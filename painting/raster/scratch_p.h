@@ -17,6 +17,9 @@
 namespace zel::raster {
 
 struct Scratch {
+    // Shapes inside one another (nested.cpp).
+    NestedScratch Nested;
+
     // A run of strips: its cuts' ends (the column on the top edge, the row on the side edge),
     // their walks down the rows side by side, as EdgeWalk keeps one, their bounds, and the pixel
     // of the strip left of each (strips.cpp).
@@ -47,9 +50,6 @@ struct Scratch {
     // The runs of a row, their bounds and pixels (runs_p.h).
     std::vector<int32_t> RunBound;
     std::vector<uint32_t> RunPixel;
-
-    // Shapes inside one another (nested.cpp).
-    NestedScratch Nested;
 };
 
 }  // namespace zel::raster
