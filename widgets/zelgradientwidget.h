@@ -87,28 +87,26 @@ public:
      * The looks, in the gradient component's order.
      */
     enum Style : int {
-        UpDown = zel::gdUpDown,        ///< horizontal bands from the top to the bottom
-        RightLeft = zel::gdRightLeft,  ///< vertical bands from the left to the right
-        /// diagonal strips from the top-left corner to the bottom-right one
-        UpLeftDownRight = zel::gdUpLeftDownRight,
-        /// diagonal strips from the top-right corner to the bottom-left one
-        UpRightDownLeft = zel::gdUpRightDownLeft,
-        /// horizontal bands from the top and the bottom to the middle
-        HorizontalMiddle = zel::gdHorizMiddle,
-        /// vertical bands from the left and the right to the middle
-        VerticalMiddle = zel::gdVertMiddle,
+        UpDown = zel::gdUpDown,                    ///< horizontal bands from the top to the bottom
+        RightLeft = zel::gdRightLeft,              ///< vertical bands from the left to the right
+        UpLeftDownRight = zel::gdUpLeftDownRight,  ///< diagonal strips from the top-left corner
+                                                   ///< to the bottom-right one
+        UpRightDownLeft = zel::gdUpRightDownLeft,  ///< diagonal strips from the top-right corner
+                                                   ///< to the bottom-left one
+        HorizontalMiddle = zel::gdHorizMiddle,     ///< horizontal bands from the top and the bottom
+                                                   ///< to the middle
+        VerticalMiddle = zel::gdVertMiddle,    ///< vertical bands from the left and the right to
+                                               ///< the middle
         Diagonal1Middle = zel::gdDiag1Middle,  ///< UpLeftDownRight mirrored about the middle
         Diagonal2Middle = zel::gdDiag2Middle,  ///< UpRightDownLeft mirrored about the middle
-        /// concentric ellipses from the outside to the centre, leaving the corners to the
-        /// background
-        Ellipse = zel::gdEllipse,
-        /// concentric diamonds (rhombi) from the outside to the centre, leaving the corners to
-        /// the background
-        Diamond = zel::gdDiamond,
-        /// concentric rectangles of the widget's proportions from the outside to the centre
-        Rectangle = zel::gdRectangle,
-        /// sectors turning clockwise from twelve o'clock round to twelve o'clock
-        Conic = zel::gdConic,
+        Ellipse = zel::gdEllipse,      ///< concentric ellipses from the outside to the centre,
+                                       ///< leaving the corners to the background
+        Diamond = zel::gdDiamond,      ///< concentric diamonds (rhombi) from the outside to the
+                                       ///< centre, leaving the corners to the background
+        Rectangle = zel::gdRectangle,  ///< concentric rectangles of the widget's proportions from
+                                       ///< the outside to the centre
+        Conic = zel::gdConic,  ///< sectors turning clockwise from twelve o'clock round to twelve
+                               ///< o'clock
     };
     Q_ENUM(Style)
 
@@ -118,9 +116,8 @@ public:
      * formulas).
      */
     enum ColorSpace : int {
-        /// the colours' bytes as they stand, gamma-encoded sRGB; with the style's own bands the
-        /// component's exact six-byte arithmetic
-        Srgb = zel::csSrgb,
+        Srgb = zel::csSrgb,  ///< the colours' bytes as they stand, gamma-encoded sRGB; with the
+                             ///< style's own bands the component's exact six-byte arithmetic
         LinearLight = zel::csLinearLight,  ///< sRGB decoded to linear light
         Oklab = zel::csOklab,              ///< the perceptual Oklab space
     };
