@@ -106,33 +106,48 @@ struct ClippedRow {
     }
 };
 
-// Writes the rows top..bottom - 1, on which the same nested rectangles show: their rings composed
-// once and copied where they are many and narrow, else filled row by row.
-void WriteRectangleRows(std::span<const Span> spans, int64_t top, int64_t bottom, const Area& area,
-                        RowSink& sink, RowBuffer& buffer)
-{
-    const Span& outer = spans.front();
-    const int64_t left = std::max(outer.First, area.Left);
-    const int64_t right = std::min(outer.End, area.Right);
-    if (left >= right)
-        return;
-    // Long runs of one colour are filled, which writes without reading.
-    const bool fill = int64_t(2 * spans.size()) * 32 <= right - left;
-    // Nested, the rectangles share the innermost one's pixels.
-    const auto [first, end] = Shared(spans);
-    if (!fill) {
-        buffer.Reset(left, right);
-        ClippedRow row{buffer, left, right};
-        WriteAroundShared(spans, first, end, row);
+// The row of nested rectangles, composed in memory and kept up to date as rectangles begin and
+// end from one row to the next: inside the innermost rectangle held it shows that one's colour,
+// so a rectangle begun is written inside the one before and one ended only fills the one
+// before again, each a part of a row rather than the whole.
+class NestedRow {
+public:
+    NestedRow(RowBuffer& buffer, std::span<const Span> spans, const Area& area)
+        : FRow{buffer, std::max(spans.front().First, area.Left),
+               std::min(spans.front().End, area.Right)},
+          FSpans(spans)
+    {
+        if (FRow.Left < FRow.Right)
+            buffer.Reset(FRow.Left, FRow.Right);
     }
-    for (int64_t y = top; y < bottom; ++y) {
-        RowOut out(sink, area, y);
-        if (fill)
-            WriteAroundShared(spans, first, end, out);
-        else
-            out.Copy(left, buffer.At(left), right - left);
+    bool Empty() const { return FRow.Left >= FRow.Right; }
+    // Composes the rings of the first count rectangles.
+    void Hold(size_t count)
+    {
+        if (FHeld == 0) {
+            FRow.Fill(FSpans[0].First, FSpans[0].End, FSpans[0].Pixel);
+            FHeld = 1;
+        }
+        if (count > FHeld) {
+            const std::span<const Span> begun = FSpans.subspan(FHeld - 1, count - FHeld + 1);
+            const auto [first, end] = Shared(begun);
+            WriteAroundShared(begun, first, end, FRow);
+        } else if (count < FHeld) {
+            const Span& inner = FSpans[count - 1];
+            FRow.Fill(inner.First, inner.End, inner.Pixel);
+        }
+        FHeld = count;
     }
-}
+    void CopyTo(RowOut& out) const
+    {
+        out.Copy(FRow.Left, FRow.Buffer.At(FRow.Left), FRow.Right - FRow.Left);
+    }
+
+private:
+    ClippedRow FRow;
+    std::span<const Span> FSpans;
+    size_t FHeld = 0;
+};
 
 // The edges down one side of a monotone polygon from its highest corner, clipped to the area's
 // rows, appended to the list; the range they take in it.
@@ -227,18 +242,14 @@ void PaintNestedRectangles(std::span<const Shape> shapes, const Area& area, RowS
             --going;
         return std::min(begun, going);
     };
+    NestedRow row(scratch.Nested.Row, spans, area);
+    if (row.Empty())
+        return;
     const int64_t bottom = std::min(shown.front().End, area.Bottom);
-    int64_t y = std::max(shown.front().From, area.Top);
-    size_t count = covering(y);
-    while (y < bottom) {
-        int64_t end = y + 1;
-        size_t next = count;
-        while (end < bottom && (next = covering(end)) == count)
-            ++end;
-        WriteRectangleRows(std::span<const Span>(spans).first(count), y, end, area, sink,
-                           scratch.Nested.Row);
-        y = end;
-        count = next;
+    for (int64_t y = std::max(shown.front().From, area.Top); y < bottom; ++y) {
+        row.Hold(covering(y));
+        RowOut out(sink, area, y);
+        row.CopyTo(out);
     }
 }
 
