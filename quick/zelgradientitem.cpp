@@ -8,14 +8,16 @@
 
 #include <QAccessible>
 
-static_assert(int(ZelGradientItem::Ellipse) == int(zel::gdEllipse)
-                  && int(ZelGradientItem::Diagonal1Middle) == int(zel::gdDiag1Middle),
-              "the item's styles are the component's, in the same order");
+namespace {
+
+const zel::TZelGradLook kNewLook;
+
+}  // namespace
 
 ZelGradientItem::ZelGradientItem(QQuickItem* parent)
     : ZelPaintedItem(parent),
-      m_fromColor(zel::ColorToQColor(zel::clBlue)),
-      m_toColor(zel::ColorToQColor(zel::clBlack))
+      m_fromColor(zel::ColorToQColor(m_look.FromColor)),
+      m_toColor(zel::ColorToQColor(m_look.ToColor))
 {
     setImplicitSize(200, 100);  // the widget's size hint
     setAccessibleRole(QAccessible::Graphic);
@@ -24,32 +26,71 @@ ZelGradientItem::ZelGradientItem(QQuickItem* parent)
 
 ZelGradientItem::~ZelGradientItem() = default;
 
+template <typename Held, typename T>
+void ZelGradientItem::store(Held& field, T value, void (ZelGradientItem::*signal)(T))
+{
+    if (field == Held(value))
+        return;
+    field = Held(value);
+    describe();
+    repaint();
+    Q_EMIT(this->*signal)(value);
+}
+
 void ZelGradientItem::setFromColor(const QColor& color)
 {
+    m_look.FromColor = zel::ColorOf(color);
     assign(m_fromColor, color, &ZelGradientItem::fromColorChanged, [this] { describe(); });
 }
 
 void ZelGradientItem::setToColor(const QColor& color)
 {
+    m_look.ToColor = zel::ColorOf(color);
     assign(m_toColor, color, &ZelGradientItem::toColorChanged, [this] { describe(); });
 }
 
 void ZelGradientItem::setGradientStyle(Style style)
 {
-    if (isEnumerator("gradientStyle", style, m_style))
-        assign(m_style, style, &ZelGradientItem::gradientStyleChanged, [this] { describe(); });
+    if (isEnumerator("gradientStyle", style, gradientStyle()))
+        store(m_look.Style, style, &ZelGradientItem::gradientStyleChanged);
+}
+
+void ZelGradientItem::setColorSpace(ColorSpace colorSpace)
+{
+    if (isEnumerator("colorSpace", colorSpace, this->colorSpace()))
+        store(m_look.ColorSpace, colorSpace, &ZelGradientItem::colorSpaceChanged);
+}
+
+void ZelGradientItem::setBands(int bands)
+{
+    if (!zel::ZelGradientBandsValid(bands)) {
+        qWarning("ZelGradientItem: %d is no band count (0, or %d to %d); bands stays %d", bands,
+                 zel::kZelGradMinBands, zel::kZelGradMaxBands, m_look.Bands);
+        return;
+    }
+    store(m_look.Bands, bands, &ZelGradientItem::bandsChanged);
+}
+
+// The resets take the values a new look has.
+void ZelGradientItem::resetFromColor() { setFromColor(zel::ColorToQColor(kNewLook.FromColor)); }
+void ZelGradientItem::resetToColor() { setToColor(zel::ColorToQColor(kNewLook.ToColor)); }
+void ZelGradientItem::resetGradientStyle() { setGradientStyle(Style(kNewLook.Style)); }
+void ZelGradientItem::resetColorSpace() { setColorSpace(ColorSpace(kNewLook.ColorSpace)); }
+void ZelGradientItem::resetBands() { setBands(kNewLook.Bands); }
+
+bool ZelGradientItem::isOpaque() const
+{
+    return zel::ZelGradientCovers(m_look, zel::Int16Of(int(width())), zel::Int16Of(int(height())));
 }
 
 void ZelGradientItem::paint(QPainter* painter, QSize size)
 {
     zel::TPainterCanvas canvas(painter);
-    zel::PaintZelGradient(canvas, zel::ColorOf(m_fromColor), zel::ColorOf(m_toColor),
-                          zel::TZelGradDirection(m_style), zel::Int16Of(size.width()),
-                          zel::Int16Of(size.height()));
+    zel::PaintZelGradient(canvas, m_look, zel::Int16Of(size.width()), zel::Int16Of(size.height()));
 }
 
 void ZelGradientItem::describe()
 {
-    setAccessibleDescription(zel::ZelGradientDescription(
-        zel::TZelGradDirection(m_style), zel::ColorOf(m_fromColor), zel::ColorOf(m_toColor)));
+    setAccessibleDescription(
+        zel::ZelGradientDescription(m_look.Style, m_look.FromColor, m_look.ToColor));
 }

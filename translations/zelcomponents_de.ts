@@ -52,6 +52,18 @@
         <extracomment>A gradient&apos;s description for screen readers: its shape, then its two colours as #rrggbb</extracomment>
         <translation>%1 von %2 bis %3</translation>
     </message>
+    <message>
+        <source>concentric diamonds</source>
+        <translation>konzentrische Rauten</translation>
+    </message>
+    <message>
+        <source>concentric rectangles</source>
+        <translation>konzentrische Rechtecke</translation>
+    </message>
+    <message>
+        <source>sectors turning clockwise from twelve o&apos;clock</source>
+        <translation>Sektoren im Uhrzeigersinn von zwölf Uhr an</translation>
+    </message>
 </context>
 <context>
     <name>widgets/designer</name>

@@ -918,69 +918,6 @@ lässt. Braucht eine Anzeige.</translation>
 <context>
     <name>tools/zel-render</name>
     <message>
-        <source>Usage: zel-render gradient [--style NAME] [--from COLOR] [--to COLOR] [--size WxH]
-                          [--trace] [-o FILE.png]
-
-Renders a TZelGrad gradient control into a PNG of exactly the control&apos;s size. Pixels the
-control does not paint (the corners outside the first ellipse of gdEllipse) stay fully
-transparent. Whatever is not given keeps the value the control&apos;s constructor gives it.
-
-  --style NAME   the style (ZelGradDir), one of
-                 %1;
-                 default gdUpDown
-  --from COLOR   the start colour (ZelFromColor), default clBlue
-  --to COLOR     the end colour (ZelToColor), default clBlack
-  --size WxH     the control&apos;s Width and Height, 0 to 32767 each; default 0x0, the
-                 constructor&apos;s, so -o needs --size
-  --trace        print every canvas call on stdout, one a line, with the brush colour as a
-                 TColor in eight hex digits (low byte red):
-                   FillRectangle L T R B 0x00BBGGRR
-                   DrawPolygon X0 Y0 X1 Y1 X2 Y2 X3 Y3 0x00BBGGRR
-                   DrawEllipse L T R B 0x00BBGGRR
-  -o FILE.png    write the picture (both sides of --size above 0)
-  --help         show this text
-
-COLOR is written as in a stored form: an identifier (clBlue, clYellow, clBtnFace, ...), a
-decimal number, or $ or 0x hexadecimal; negative values are system colours (the painter takes
-their bytes as they are). An option&apos;s value follows it or is joined to it by &apos;=&apos; (--size=343x118).
-
-Example:
-  zel-render gradient --style gdEllipse --from clYellow --to clRed --size 343x118 -o ellipse.png
-</source>
-        <translation>Aufruf: zel-render gradient [--style NAME] [--from FARBE] [--to FARBE] [--size BxH]
-                            [--trace] [-o DATEI.png]
-
-Zeichnet einen TZelGrad-Farbverlauf in eine PNG-Datei von genau der Größe des Steuerelements.
-Pixel, die das Steuerelement nicht malt (die Ecken außerhalb der ersten Ellipse von
-gdEllipse), bleiben völlig durchsichtig. Was nicht angegeben ist, behält den Wert, den ihm der
-Konstruktor des Steuerelements gibt.
-
-  --style NAME   die Art (ZelGradDir), eine von
-                 %1;
-                 Vorgabe gdUpDown
-  --from FARBE   die Anfangsfarbe (ZelFromColor), Vorgabe clBlue
-  --to FARBE     die Endfarbe (ZelToColor), Vorgabe clBlack
-  --size BxH     Width und Height des Steuerelements, je 0 bis 32767; Vorgabe 0x0, die des
-                 Konstruktors, also braucht -o auch --size
-  --trace        jeden Aufruf der Zeichenfläche auf der Standardausgabe ausgeben, einen je
-                 Zeile, mit der Pinselfarbe als TColor in acht Hexadezimalziffern (das
-                 niedrigste Byte ist Rot):
-                   FillRectangle L T R B 0x00BBGGRR
-                   DrawPolygon X0 Y0 X1 Y1 X2 Y2 X3 Y3 0x00BBGGRR
-                   DrawEllipse L T R B 0x00BBGGRR
-  -o DATEI.png   das Bild schreiben (beide Seiten von --size größer als 0)
-  --help         diesen Text zeigen
-
-FARBE wird geschrieben wie in einem gespeicherten Formular: ein Bezeichner (clBlue, clYellow,
-clBtnFace, ...), eine Dezimalzahl oder eine Hexadezimalzahl mit $ oder 0x; negative Werte sind
-Systemfarben (gezeichnet wird mit ihren Bytes, wie sie sind). Der Wert einer Option folgt ihr
-oder wird mit &apos;=&apos; an sie angehängt (--size=343x118).
-
-Beispiel:
-  zel-render gradient --style gdEllipse --from clYellow --to clRed --size 343x118 -o ellipse.png
-</translation>
-    </message>
-    <message>
         <source>Usage: zel-render label [--caption TEXT] [--direction NAME] [--shadow] [--shadow-color COLOR]
                        [--shadow-offset N] [--squeeze N] [--effect NAME]
                        [--shadow-direction NAME] [--font NAME] [--font-height N]
@@ -1200,6 +1137,119 @@ und braucht mindestens eines von --trace und -o.
 
 Rückgabewerte: 0 fertig; 2 ein falsches Argument oder ein Fehler, in einer Zeile auf stderr erklärt.
 </translation>
+    </message>
+    <message>
+        <source>Usage: zel-render gradient [--style NAME] [--from COLOR] [--to COLOR] [--size WxH]
+                          [--color-space NAME] [--bands N]
+                          [--contrast COLOR [--area X,Y,W,H]]
+                          [--trace] [-o FILE.png | -o FILE.svg]
+
+Renders a TZelGrad gradient control into a PNG of exactly the control&apos;s size, or into an SVG
+picture of the same shapes. Pixels the control does not paint (the corners outside the first
+ellipse of gdEllipse or rhombus of gdDiamond) stay fully transparent. Whatever is not given
+keeps the value the control&apos;s constructor gives it.
+
+  --style NAME        the style (ZelGradDir), one of
+                      %1;
+                      default gdUpDown
+  --from COLOR        the start colour (ZelFromColor), default clBlue
+  --to COLOR          the end colour (ZelToColor), default clBlack
+  --size WxH          the control&apos;s Width and Height, 0 to 32767 each; default 0x0, the
+                      constructor&apos;s, so -o needs --size
+  --color-space NAME  where the colours between are taken from, one of %2; default csSrgb
+  --bands N           0 for the style&apos;s own count of bands (the default), or 2 to 256 equal
+                      bands
+  --contrast COLOR    print the WCAG 2 contrast ratio of COLOR against the colour of least
+                      contrast that the gradient paints, and the band that paints it (counted
+                      from 1 in drawing order), as
+                        contrast 4.5172:1 of #ffffff against #7f7f7f, band 128 of 256
+  --area X,Y,W,H      the part of the control --contrast looks at; default all of it
+  --trace             print every canvas call on stdout, one a line, with the brush colour
+                      as a TColor in eight hex digits (low byte red):
+                        FillRectangle L T R B 0x00BBGGRR
+                        DrawPolygon X0 Y0 X1 Y1 X2 Y2 X3 Y3 0x00BBGGRR
+                        DrawEllipse L T R B 0x00BBGGRR
+  -o FILE.png         write the picture (both sides of --size above 0); a name that ends in
+                      .svg writes SVG: one element for each canvas call, in its colour, with
+                      crisp edges
+  --help              show this text
+
+COLOR is written as in a stored form: an identifier (clBlue, clYellow, clBtnFace, ...), a
+decimal number, or $ or 0x hexadecimal; negative values are system colours (the painter takes
+their bytes as they are). An option&apos;s value follows it or is joined to it by &apos;=&apos; (--size=343x118).
+Without -o and --trace, --contrast alone prints the contrast.
+
+Example:
+  zel-render gradient --style gdEllipse --from clYellow --to clRed --size 343x118 -o ellipse.png
+</source>
+        <translation>Aufruf: zel-render gradient [--style NAME] [--from FARBE] [--to FARBE] [--size BxH]
+                            [--color-space NAME] [--bands N]
+                            [--contrast FARBE [--area X,Y,B,H]]
+                            [--trace] [-o DATEI.png | -o DATEI.svg]
+
+Zeichnet einen TZelGrad-Farbverlauf in eine PNG-Datei von genau der Größe des Steuerelements
+oder in ein SVG-Bild derselben Formen. Pixel, die das Steuerelement nicht malt (die Ecken
+außerhalb der ersten Ellipse von gdEllipse oder der ersten Raute von gdDiamond), bleiben völlig
+durchsichtig. Was nicht angegeben ist, behält den Wert, den ihm der Konstruktor des
+Steuerelements gibt.
+
+  --style NAME        die Art (ZelGradDir), eine von
+                      %1;
+                      Vorgabe gdUpDown
+  --from FARBE        die Anfangsfarbe (ZelFromColor), Vorgabe clBlue
+  --to FARBE          die Endfarbe (ZelToColor), Vorgabe clBlack
+  --size BxH          Width und Height des Steuerelements, je 0 bis 32767; Vorgabe 0x0, die
+                      des Konstruktors, also braucht -o auch --size
+  --color-space NAME  woher die Farben dazwischen genommen werden, einer von %2; Vorgabe
+                      csSrgb
+  --bands N           0 für die eigene Zahl der Streifen der Art (die Vorgabe) oder 2 bis 256
+                      gleiche Streifen
+  --contrast FARBE    das Kontrastverhältnis nach WCAG 2 von FARBE zu der Farbe des geringsten
+                      Kontrasts ausgeben, die der Verlauf malt, und den Streifen, der sie malt
+                      (von 1 an in der Reihenfolge des Zeichnens gezählt), als
+                        contrast 4.5172:1 of #ffffff against #7f7f7f, band 128 of 256
+  --area X,Y,B,H      der Teil des Steuerelements, den --contrast betrachtet; Vorgabe das
+                      ganze
+  --trace             jeden Aufruf der Zeichenfläche auf der Standardausgabe ausgeben, einen
+                      je Zeile, mit der Pinselfarbe als TColor in acht Hexadezimalziffern (das
+                      niedrigste Byte ist Rot):
+                        FillRectangle L T R B 0x00BBGGRR
+                        DrawPolygon X0 Y0 X1 Y1 X2 Y2 X3 Y3 0x00BBGGRR
+                        DrawEllipse L T R B 0x00BBGGRR
+  -o DATEI.png        das Bild schreiben (beide Seiten von --size größer als 0); ein Name, der
+                      auf .svg endet, schreibt SVG: ein Element je Aufruf der Zeichenfläche, in
+                      seiner Farbe, mit scharfen Kanten
+  --help              diesen Text zeigen
+
+FARBE wird geschrieben wie in einem gespeicherten Formular: ein Bezeichner (clBlue, clYellow,
+clBtnFace, ...), eine Dezimalzahl oder eine Hexadezimalzahl mit $ oder 0x; negative Werte sind
+Systemfarben (gezeichnet wird mit ihren Bytes, wie sie sind). Der Wert einer Option folgt ihr
+oder wird mit &apos;=&apos; an sie angehängt (--size=343x118). Ohne -o und --trace gibt
+--contrast allein den Kontrast aus.
+
+Beispiel:
+  zel-render gradient --style gdEllipse --from clYellow --to clRed --size 343x118 -o ellipse.png
+</translation>
+    </message>
+    <message>
+        <source>bad value for %1: &apos;%2&apos; (0, or %3 to %4)</source>
+        <translation>falscher Wert für %1: &apos;%2&apos; (0 oder %3 bis %4)</translation>
+    </message>
+    <message>
+        <source>bad area for %1: &apos;%2&apos; (X,Y,W,H)</source>
+        <translation>falscher Bereich für %1: &apos;%2&apos; (X,Y,B,H)</translation>
+    </message>
+    <message>
+        <source>the gradient paints nothing in the area %1,%2,%3,%4</source>
+        <translation>der Farbverlauf malt nichts im Bereich %1,%2,%3,%4</translation>
+    </message>
+    <message>
+        <source>contrast %1:1 of %2 against %3, band %4 of %5</source>
+        <translation>Kontrast %1:1 von %2 zu %3, Streifen %4 von %5</translation>
+    </message>
+    <message>
+        <source>--area goes with --contrast</source>
+        <translation>--area gehört zu --contrast</translation>
     </message>
 </context>
 </TS>

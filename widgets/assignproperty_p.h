@@ -5,7 +5,8 @@
 // How the widgets' setters store a property: the value already held changes nothing and emits
 // nothing; a new one is stored, followed by what the widget does for it (a repaint, a new size
 // hint, a word to screen readers) and then the property's signal. An enumeration's value that is
-// none of its enumerators is refused.
+// none of its enumerators is refused. The member may hold the value in a type of the component's
+// model (its own enumeration), which the Qt property's converts to.
 
 #include <QMetaEnum>
 #include <QMetaObject>
@@ -13,13 +14,13 @@
 
 namespace zel {
 
-template <typename Widget, typename T, typename Signal>
-void AssignProperty(Widget& widget, T& member, const T& value, Signal signal,
+template <typename Widget, typename Held, typename T, typename Signal>
+void AssignProperty(Widget& widget, Held& member, const T& value, Signal signal,
                     void (*changed)(Widget&))
 {
-    if (member == value)
+    if (member == Held(value))
         return;
-    member = value;
+    member = Held(value);
     changed(widget);
     Q_EMIT(widget.*signal)(value);
 }
@@ -27,8 +28,8 @@ void AssignProperty(Widget& widget, T& member, const T& value, Signal signal,
 // The same for an enumeration, whose value may be a number that none of its enumerators has (a
 // cast, a name a form misspells): such a value is refused with a warning that names it, and
 // the property keeps the value it holds.
-template <typename Widget, typename T, typename Signal>
-void AssignEnumProperty(Widget& widget, const char* property, T& member, const T& value,
+template <typename Widget, typename Held, typename T, typename Signal>
+void AssignEnumProperty(Widget& widget, const char* property, Held& member, const T& value,
                         Signal signal, void (*changed)(Widget&))
 {
     const QMetaEnum meta = QMetaEnum::fromType<T>();

@@ -9,13 +9,12 @@
 #include <zel/paintercanvas.h>
 #include <zel/qtvalues.h>
 #include <zel/zelgradpainter.h>
+#include <zel/zelgradsvg.h>
 
 #include <QAccessible>
 #include <QPainter>
 
-static_assert(int(ZelGradientWidget::Ellipse) == int(zel::gdEllipse)
-                  && int(ZelGradientWidget::Diagonal1Middle) == int(zel::gdDiag1Middle),
-              "the widget's styles are the component's, in the same order");
+#include <algorithm>
 
 namespace {
 
@@ -25,6 +24,21 @@ void pictureChanged(ZelGradientWidget& widget)
     widget.update();
     QAccessibleEvent event(&widget, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&event);
+}
+
+// A colour of the look, which the widget gives back as it was set and paints opaque.
+void setColor(ZelGradientWidget& widget, QColor& held, zel::TColor& painted, const QColor& color,
+              void (ZelGradientWidget::*changed)(const QColor&))
+{
+    painted = zel::ColorOf(color);
+    zel::AssignProperty(widget, held, color, changed, pictureChanged);
+}
+
+// What a new widget holds.
+const ZelGradientWidgetPrivate& fresh()
+{
+    static const ZelGradientWidgetPrivate values;
+    return values;
 }
 
 }  // namespace
@@ -42,36 +56,60 @@ QColor ZelGradientWidget::fromColor() const { return d->fromColor; }
 
 QColor ZelGradientWidget::toColor() const { return d->toColor; }
 
-ZelGradientWidget::Style ZelGradientWidget::gradientStyle() const { return d->style; }
+ZelGradientWidget::Style ZelGradientWidget::gradientStyle() const { return Style(d->look.Style); }
+
+ZelGradientWidget::ColorSpace ZelGradientWidget::colorSpace() const
+{
+    return ColorSpace(d->look.ColorSpace);
+}
+
+int ZelGradientWidget::bands() const { return d->look.Bands; }
 
 void ZelGradientWidget::setFromColor(const QColor& color)
 {
-    zel::AssignProperty(*this, d->fromColor, color, &ZelGradientWidget::fromColorChanged,
-                        pictureChanged);
-}
-
-void ZelGradientWidget::resetFromColor()
-{
-    setFromColor(ZelGradientWidgetPrivate::defaultFromColor());
+    setColor(*this, d->fromColor, d->look.FromColor, color, &ZelGradientWidget::fromColorChanged);
 }
 
 void ZelGradientWidget::setToColor(const QColor& color)
 {
-    zel::AssignProperty(*this, d->toColor, color, &ZelGradientWidget::toColorChanged,
-                        pictureChanged);
+    setColor(*this, d->toColor, d->look.ToColor, color, &ZelGradientWidget::toColorChanged);
 }
-
-void ZelGradientWidget::resetToColor() { setToColor(ZelGradientWidgetPrivate::defaultToColor()); }
 
 void ZelGradientWidget::setGradientStyle(Style style)
 {
-    zel::AssignEnumProperty(*this, "gradientStyle", d->style, style,
+    zel::AssignEnumProperty(*this, "gradientStyle", d->look.Style, style,
                             &ZelGradientWidget::gradientStyleChanged, pictureChanged);
 }
 
-void ZelGradientWidget::resetGradientStyle()
+void ZelGradientWidget::setColorSpace(ColorSpace colorSpace)
 {
-    setGradientStyle(ZelGradientWidgetPrivate::kDefaultStyle);
+    zel::AssignEnumProperty(*this, "colorSpace", d->look.ColorSpace, colorSpace,
+                            &ZelGradientWidget::colorSpaceChanged, pictureChanged);
+}
+
+void ZelGradientWidget::setBands(int bands)
+{
+    if (!zel::ZelGradientBandsValid(bands)) {
+        qWarning("ZelGradientWidget: %d is no band count (0, or %d to %d); bands stays %d", bands,
+                 zel::kZelGradMinBands, zel::kZelGradMaxBands, d->look.Bands);
+        return;
+    }
+    zel::AssignProperty(*this, d->look.Bands, bands, &ZelGradientWidget::bandsChanged,
+                        pictureChanged);
+}
+
+// The resets take the values a new widget has.
+void ZelGradientWidget::resetFromColor() { setFromColor(fresh().fromColor); }
+void ZelGradientWidget::resetToColor() { setToColor(fresh().toColor); }
+void ZelGradientWidget::resetGradientStyle() { setGradientStyle(Style(fresh().look.Style)); }
+void ZelGradientWidget::resetColorSpace() { setColorSpace(ColorSpace(fresh().look.ColorSpace)); }
+void ZelGradientWidget::resetBands() { setBands(fresh().look.Bands); }
+
+QByteArray ZelGradientWidget::toSvg() const
+{
+    const QRect contents = contentsRect();
+    return zel::ZelGradientSvg(d->look, zel::Int16Of(std::max(contents.width(), 0)),
+                               zel::Int16Of(std::max(contents.height(), 0)));
 }
 
 QSize ZelGradientWidget::sizeHint() const
@@ -90,7 +128,6 @@ void ZelGradientWidget::paintEvent(QPaintEvent*)
     painter.setClipRect(contents);
     painter.translate(contents.topLeft());
     zel::TPainterCanvas canvas(&painter);
-    zel::PaintZelGradient(canvas, zel::ColorOf(d->fromColor), zel::ColorOf(d->toColor),
-                          zel::TZelGradDirection(d->style), zel::Int16Of(contents.width()),
+    zel::PaintZelGradient(canvas, d->look, zel::Int16Of(contents.width()),
                           zel::Int16Of(contents.height()));
 }

@@ -2,12 +2,14 @@
 // SPDX-License-Identifier: MIT
 
 #pragma once
-// ZelGradientWidget: a Qt widget that fills itself with a two-colour gradient in one of nine
-// styles. It is the gradient component for ordinary Qt applications: the same painter draws it,
-// pixel for pixel, at every device pixel ratio.
+// ZelGradientWidget: a Qt widget that fills itself with a two-colour gradient. It is the gradient
+// component for ordinary Qt applications: it holds the component's look and the same painter draws
+// it, pixel for pixel, at every device pixel ratio.
 
+#include <zel/zelgradlook.h>
 #include <zel/zelwidgets_export.h>
 
+#include <QByteArray>
 #include <QColor>
 #include <QFrame>
 
@@ -17,13 +19,15 @@ class ZelGradientWidgetPrivate;
 
 /**
  * \class ZelGradientWidget zelgradientwidget.h <zel/zelgradientwidget.h>
- * \brief A widget that fills itself with a two-colour gradient in one of nine styles.
+ * \brief A widget that fills itself with a two-colour gradient of bands.
  *
- * The gradient runs from fromColor() to toColor() in bands, diagonal strips or concentric
- * ellipses, as gradientStyle() says, and fills the widget's contents rectangle: a frame, the
- * contents margins and a style sheet's border and padding stay around it, and a style sheet's
- * background shows where the gradient leaves the corners free (the Ellipse style). It takes the
- * room a layout gives it (an expanding size policy).
+ * The gradient runs from fromColor() to toColor() in bands, diagonal strips, concentric ellipses,
+ * diamonds or rectangles, or sectors of a turn, as gradientStyle() says, in as many bands as
+ * bands() asks for, their colours taken between the two in the colorSpace(); it fills the
+ * widget's contents rectangle: a frame, the contents margins and a style sheet's border and
+ * padding stay around it, and a style sheet's background shows where the gradient leaves the
+ * corners free (the Ellipse and Diamond styles). It takes the room a layout gives it (an
+ * expanding size policy). toSvg() gives the same gradient as an SVG picture, shape for shape.
  *
  * The gradient is painted with the same painter and the same arithmetic as the gradient
  * component of the Zel toolkit, so both show the same pixels at every device pixel ratio.
@@ -61,23 +65,63 @@ class ZEL_WIDGETS_EXPORT ZelGradientWidget : public QFrame {
      */
     Q_PROPERTY(Style gradientStyle READ gradientStyle WRITE setGradientStyle RESET
                    resetGradientStyle NOTIFY gradientStyleChanged)
+    /**
+     * \property ZelGradientWidget::colorSpace
+     * \brief Where the colours between fromColor and toColor are taken from; Srgb unless set. A
+     * number that is none of the ColorSpace values is refused with a warning.
+     */
+    Q_PROPERTY(ColorSpace colorSpace READ colorSpace WRITE setColorSpace RESET resetColorSpace
+                   NOTIFY colorSpaceChanged)
+    /**
+     * \property ZelGradientWidget::bands
+     * \brief How many bands of equal size the gradient has: 0, unless set, for as many as the
+     * style makes of the two colours, or 2 to 256. Any other number is refused with a warning.
+     *
+     * Band k of n has the colour at k / (n - 1) of the way from fromColor to toColor; the middle
+     * styles count from the edges to the middle.
+     */
+    Q_PROPERTY(int bands READ bands WRITE setBands RESET resetBands NOTIFY bandsChanged)
 
 public:
     /**
-     * The nine looks, in the gradient component's order.
+     * The looks, in the gradient component's order.
      */
     enum Style : int {
-        UpDown,            ///< horizontal bands from the top to the bottom
-        RightLeft,         ///< vertical bands from the left to the right
-        UpLeftDownRight,   ///< diagonal strips from the top-left corner to the bottom-right one
-        UpRightDownLeft,   ///< diagonal strips from the top-right corner to the bottom-left one
-        HorizontalMiddle,  ///< horizontal bands from the top and the bottom to the middle
-        VerticalMiddle,    ///< vertical bands from the left and the right to the middle
-        Diagonal1Middle,   ///< UpLeftDownRight mirrored about the middle
-        Diagonal2Middle,   ///< UpRightDownLeft mirrored about the middle
-        Ellipse,           ///< concentric ellipses, leaving the corners to the background
+        UpDown = zel::gdUpDown,                    ///< horizontal bands from the top to the bottom
+        RightLeft = zel::gdRightLeft,              ///< vertical bands from the left to the right
+        UpLeftDownRight = zel::gdUpLeftDownRight,  ///< diagonal strips from the top-left corner
+                                                   ///< to the bottom-right one
+        UpRightDownLeft = zel::gdUpRightDownLeft,  ///< diagonal strips from the top-right corner
+                                                   ///< to the bottom-left one
+        HorizontalMiddle = zel::gdHorizMiddle,     ///< horizontal bands from the top and the bottom
+                                                   ///< to the middle
+        VerticalMiddle = zel::gdVertMiddle,    ///< vertical bands from the left and the right to
+                                               ///< the middle
+        Diagonal1Middle = zel::gdDiag1Middle,  ///< UpLeftDownRight mirrored about the middle
+        Diagonal2Middle = zel::gdDiag2Middle,  ///< UpRightDownLeft mirrored about the middle
+        Ellipse = zel::gdEllipse,      ///< concentric ellipses from the outside to the centre,
+                                       ///< leaving the corners to the background
+        Diamond = zel::gdDiamond,      ///< concentric diamonds (rhombi) from the outside to the
+                                       ///< centre, leaving the corners to the background
+        Rectangle = zel::gdRectangle,  ///< concentric rectangles of the widget's proportions from
+                                       ///< the outside to the centre
+        Conic = zel::gdConic,  ///< sectors turning clockwise from twelve o'clock round to twelve
+                               ///< o'clock
     };
     Q_ENUM(Style)
+
+    /**
+     * Where the colours between the two colours are taken from: each band's colour is the one at
+     * its position, interpolated there and rounded to 8 bits (zel::ZelGradientColorAt gives the
+     * formulas).
+     */
+    enum ColorSpace : int {
+        Srgb = zel::csSrgb,  ///< the colours' bytes as they stand, gamma-encoded sRGB; with the
+                             ///< style's own bands the component's exact six-byte arithmetic
+        LinearLight = zel::csLinearLight,  ///< sRGB decoded to linear light
+        Oklab = zel::csOklab,              ///< the perceptual Oklab space
+    };
+    Q_ENUM(ColorSpace)
 
     /** A blue-to-black UpDown gradient. */
     explicit ZelGradientWidget(QWidget* parent = nullptr);
@@ -89,6 +133,17 @@ public:
     QColor toColor() const;
     /** The look of the gradient (gradientStyle). */
     Style gradientStyle() const;
+    /** Where the colours between are taken from (colorSpace). */
+    ColorSpace colorSpace() const;
+    /** How many bands the gradient has; 0 for the style's own count (bands). */
+    int bands() const;
+
+    /**
+     * The gradient of the contents rectangle's size as an SVG document: one element for each
+     * shape the painter draws, in its colour, with crisp edges, so that an SVG renderer shows the
+     * bands the widget shows.
+     */
+    QByteArray toSvg() const;
 
     /** 200 x 100 pixels of gradient, with the frame and contents margins around them. */
     QSize sizeHint() const override;
@@ -106,6 +161,14 @@ public Q_SLOTS:
     void setGradientStyle(ZelGradientWidget::Style style);
     /** Sets gradientStyle() back to UpDown. */
     void resetGradientStyle();
+    /** Sets colorSpace() and repaints; the space already held changes nothing. */
+    void setColorSpace(ZelGradientWidget::ColorSpace colorSpace);
+    /** Sets colorSpace() back to Srgb. */
+    void resetColorSpace();
+    /** Sets bands() and repaints; the count already held changes nothing. */
+    void setBands(int bands);
+    /** Sets bands() back to 0, the style's own count. */
+    void resetBands();
 
 Q_SIGNALS:
     /** fromColor() has changed to \a color. */
@@ -114,6 +177,10 @@ Q_SIGNALS:
     void toColorChanged(const QColor& color);
     /** gradientStyle() has changed to \a style. */
     void gradientStyleChanged(ZelGradientWidget::Style style);
+    /** colorSpace() has changed to \a colorSpace. */
+    void colorSpaceChanged(ZelGradientWidget::ColorSpace colorSpace);
+    /** bands() has changed to \a bands. */
+    void bandsChanged(int bands);
 
 protected:
     /** Draws the frame, then the gradient in the contents rectangle. */

@@ -2,19 +2,20 @@
 // SPDX-License-Identifier: MIT
 
 #pragma once
-// ZelGradientWidget's state: what it paints, and the defaults its reset slots go back to.
+// ZelGradientWidget's state: the gradient's look, which the reset slots go back to as a new look
+// has it, and the colours as Qt gave them.
 
 #include "zelgradientwidget.h"
+#include <zel/qtvalues.h>
+#include <zel/zelgradlook.h>
 
 #include <QColor>
 
 class ZelGradientWidgetPrivate {
 public:
-    static QColor defaultFromColor() { return QColor(0, 0, 255); }
-    static QColor defaultToColor() { return QColor(0, 0, 0); }
-    static constexpr ZelGradientWidget::Style kDefaultStyle = ZelGradientWidget::UpDown;
-
-    QColor fromColor = defaultFromColor();
-    QColor toColor = defaultToColor();
-    ZelGradientWidget::Style style = kDefaultStyle;
+    // What the widget paints. A colour is painted opaque, while fromColor() gives it back with the
+    // alpha and the spec it was set with.
+    zel::TZelGradLook look;
+    QColor fromColor = zel::ColorToQColor(look.FromColor);
+    QColor toColor = zel::ColorToQColor(look.ToColor);
 };

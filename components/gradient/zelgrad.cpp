@@ -10,58 +10,50 @@ namespace zel {
 
 TZelGrad::TZelGrad(TComponent* owner) : TGraphicControl(owner)
 {
-    FZelFromColor = clBlue;
-    FZelToColor = clBlack;
-    FZelGradDir = gdUpDown;
     SetAlign(alClient);
     CoverageChanged();
 }
 
 TZelGrad::~TZelGrad() = default;
 
-void TZelGrad::SetZelFromColor(TColor value)
+void TZelGrad::LookChanged()
 {
-    if (!detail::StoreIfNew(FZelFromColor, value))
-        return;
-    RequestRepaint();
-    AccessibleDescriptionChanged();
-}
-
-void TZelGrad::SetZelToColor(TColor value)
-{
-    if (!detail::StoreIfNew(FZelToColor, value))
-        return;
-    RequestRepaint();
-    AccessibleDescriptionChanged();
-}
-
-void TZelGrad::SetZelGradDir(TZelGradDirection value)
-{
-    if (!detail::StoreIfNew(FZelGradDir, value))
-        return;
     CoverageChanged();
     RequestRepaint();
     AccessibleDescriptionChanged();
 }
 
-bool TZelGrad::CoversArea() const
+void TZelGrad::SetZelFromColor(TColor value)
 {
-    // The bands reach twice the extent and the strips four times it, plus a step: from 8192
-    // pixels on a side a coordinate can wrap and leave pixels unpainted. The ellipses, the last
-    // of the nine styles, leave the corners to the parent; a style beyond them paints nothing.
-    constexpr int16_t kLargestCovered = 8191;
-    return FZelGradDir < gdEllipse && Width() > 0 && Height() > 0 && Width() <= kLargestCovered
-           && Height() <= kLargestCovered;
+    if (detail::StoreIfNew(FLook.FromColor, value))
+        LookChanged();
 }
 
-void TZelGrad::PaintContent()
+void TZelGrad::SetZelToColor(TColor value)
 {
-    PaintZelGradient(Canvas(), FZelFromColor, FZelToColor, FZelGradDir, Width(), Height());
+    if (detail::StoreIfNew(FLook.ToColor, value))
+        LookChanged();
 }
+
+void TZelGrad::SetZelGradDir(TZelGradDirection value)
+{
+    if (detail::StoreIfNew(FLook.Style, value))
+        LookChanged();
+}
+
+void TZelGrad::SetLook(const TZelGradLook& look)
+{
+    if (detail::StoreIfNew(FLook, look))
+        LookChanged();
+}
+
+bool TZelGrad::CoversArea() const { return ZelGradientCovers(FLook, Width(), Height()); }
+
+void TZelGrad::PaintContent() { PaintZelGradient(Canvas(), FLook, Width(), Height()); }
 
 QString TZelGrad::AccessibleDescription() const
 {
-    return ZelGradientDescription(FZelGradDir, FZelFromColor, FZelToColor);
+    return ZelGradientDescription(FLook.Style, FLook.FromColor, FLook.ToColor);
 }
 
 void RegisterZelGrad()

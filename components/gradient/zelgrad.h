@@ -2,8 +2,10 @@
 // SPDX-License-Identifier: MIT
 
 #pragma once
-// TZelGrad: a graphic control that fills its whole area with a two-colour gradient in one of
-// nine styles. Every paint recomputes the whole run from the colours, the style and the size.
+// TZelGrad: a graphic control that fills its whole area with a two-colour gradient. It holds the
+// gradient's look (zelgradlook.h) and publishes its colours and style as a stored form keeps them;
+// the colour space and the band count are the look's, for programs. Every paint recomputes the
+// whole run from the look and the size.
 
 #include <zel/graphiccontrol.h>
 #include <zel/types.h>
@@ -48,12 +50,17 @@ public:
     QString About() const { return FAbout; }
     void SetAbout(const QString& value) { FAbout = value.left(kMaxAboutLength); }
 
-    TColor ZelFromColor() const { return FZelFromColor; }
+    TColor ZelFromColor() const { return FLook.FromColor; }
     void SetZelFromColor(TColor value);
-    TColor ZelToColor() const { return FZelToColor; }
+    TColor ZelToColor() const { return FLook.ToColor; }
     void SetZelToColor(TColor value);
-    TZelGradDirection ZelGradDir() const { return FZelGradDir; }
+    TZelGradDirection ZelGradDir() const { return FLook.Style; }
     void SetZelGradDir(TZelGradDirection value);
+
+    // Everything the control paints; a stored form keeps the three values above of it. A look
+    // that differs in any value repaints.
+    const TZelGradLook& Look() const { return FLook; }
+    void SetLook(const TZelGradLook& look);
 
     static constexpr qsizetype kMaxAboutLength = 255;
 
@@ -63,15 +70,15 @@ public:
 
 protected:
     void PaintContent() override;
-    // Every style but the ellipses paints every pixel, as long as no coordinate wraps at 16 bits.
+    // As the look says (ZelGradientCovers).
     bool CoversArea() const override;
 
 private:
-    // The end colour comes before the start colour here, unlike in the published order.
+    // What a new look changes: the picture, whether it covers the control, and its words.
+    void LookChanged();
+
     QString FAbout;
-    TColor FZelToColor;
-    TColor FZelFromColor;
-    TZelGradDirection FZelGradDir;
+    TZelGradLook FLook;
 };
 
 // Makes TZelGrad known to stored form descriptions; may be called any number of times.

@@ -46,6 +46,8 @@ ApplicationWindow {
                 gradientStyle: style.currentValue
                 fromColor: from.currentValue
                 toColor: to.currentValue
+                colorSpace: colorSpace.currentValue
+                bands: bands.currentValue
                 Accessible.name: "Gradient"
             }
 
@@ -68,7 +70,10 @@ ApplicationWindow {
                         { text: "Bands to the middle column", value: ZelGradient.VerticalMiddle },
                         { text: "Strips to the rising diagonal", value: ZelGradient.Diagonal1Middle },
                         { text: "Strips to the falling diagonal", value: ZelGradient.Diagonal2Middle },
-                        { text: "Ellipses", value: ZelGradient.Ellipse }
+                        { text: "Ellipses", value: ZelGradient.Ellipse },
+                        { text: "Diamonds", value: ZelGradient.Diamond },
+                        { text: "Rectangles", value: ZelGradient.Rectangle },
+                        { text: "Sectors of a turn", value: ZelGradient.Conic }
                     ]
                 }
 
@@ -84,6 +89,35 @@ ApplicationWindow {
                     id: to
                     Layout.fillWidth: true
                     model: ["red", "black", "navy", "teal", "white"]
+                }
+
+                // The gradient's colour space and band count.
+                Label { text: "Colours in" }
+                ComboBox {
+                    id: colorSpace
+                    Layout.fillWidth: true
+                    textRole: "text"
+                    valueRole: "value"
+                    model: [
+                        { text: "sRGB", value: ZelGradient.Srgb },
+                        { text: "Linear light", value: ZelGradient.LinearLight },
+                        { text: "Oklab", value: ZelGradient.Oklab }
+                    ]
+                }
+                Label { text: "Bands" }
+                ComboBox {
+                    id: bands
+                    Layout.fillWidth: true
+                    textRole: "text"
+                    valueRole: "value"
+                    model: [
+                        { text: "As the colours make them", value: 0 },
+                        { text: "2", value: 2 },
+                        { text: "3", value: 3 },
+                        { text: "5", value: 5 },
+                        { text: "17", value: 17 },
+                        { text: "256", value: 256 }
+                    ]
                 }
 
                 CheckBox {

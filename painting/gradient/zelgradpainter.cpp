@@ -3,6 +3,8 @@
 
 #include "zelgradpainter.h"
 
+#include "zelgradbands_p.h"
+#include "zelgradshapes_p.h"
 #include <zel/graphics.h>
 #include <zel/private/sixbytereal_p.h>
 
@@ -38,6 +40,8 @@ struct GradientRun {
     int16_t Width = 0;
     int16_t Height = 0;
     int16_t StepCount = 1;
+    // The steps before the style's factor on them: the largest channel difference.
+    int16_t Steps = 1;
     std::array<SixByteRunning, 3> Running;
     // Running - delta toward the end colour, running + delta back.
     std::array<SixByteAdder, 3> Toward;
@@ -124,9 +128,10 @@ void StripFromTopRight(GradientRun& run, TCanvas& canvas, int)
     run.PrevBottom = r.Bottom;
 }
 
-// Draws the box the previous iteration left, then shrinks it toward the centre: the first
-// ellipse is the one inscribed in the whole control.
-void ConcentricEllipse(GradientRun& run, TCanvas& canvas, int iteration)
+// Draws the box the previous iteration left, then shrinks it toward the centre: the first box is
+// the whole control. The ellipses, rhombi and rectangles are drawn in the same boxes.
+template <void (*Draw)(TCanvas& canvas, const ShortRect& box)>
+void ConcentricBoxes(GradientRun& run, TCanvas& canvas, int iteration)
 {
     ShortRect& r = run.ShapeRect;
     if (iteration == 0) {
@@ -134,7 +139,7 @@ void ConcentricEllipse(GradientRun& run, TCanvas& canvas, int iteration)
         run.PosY = SixByteRunning::FromInt(run.Height);
         r = {0, 0, run.Width, run.Height};
     }
-    canvas.DrawEllipse(r.Left, r.Top, r.Right, r.Bottom);
+    Draw(canvas, r);
     run.PosX = run.SubX(run.PosX);
     run.PosY = run.SubY(run.PosY);
     // The differences are formed in extended precision, where they are exact, and not stored.
@@ -144,17 +149,37 @@ void ConcentricEllipse(GradientRun& run, TCanvas& canvas, int iteration)
     r.Bottom = Low16(run.PosY.TruncTowardZero());
 }
 
+void Ellipse(TCanvas& canvas, const ShortRect& box)
+{
+    canvas.DrawEllipse(box.Left, box.Top, box.Right, box.Bottom);
+}
+
+void Rhombus(TCanvas& canvas, const ShortRect& box) { detail::DrawRhombus(canvas, ToRect(box)); }
+
+void Rectangle(TCanvas& canvas, const ShortRect& box) { canvas.FillRectangle(ToRect(box)); }
+
+// A whole n-th of a turn per step, n the steps before the style's factor; the last iteration,
+// a turn and a step on, draws nothing.
+void Sector(GradientRun& run, TCanvas& canvas, int iteration)
+{
+    if (iteration < run.Steps)
+        detail::DrawSector(canvas, run.Width, run.Height, iteration, run.Steps);
+}
+
 // Indexed by TZelGradDirection.
-constexpr std::array<StyleTraits, 9> kStyles{{
-    {HorizontalBand, 1.0f, 1, false},     // gdUpDown
-    {VerticalBand, 1.0f, 1, false},       // gdRightLeft
-    {StripFromTopLeft, 2.0f, 1, false},   // gdUpLeftDownRight
-    {StripFromTopRight, 2.0f, 1, false},  // gdUpRightDownLeft
-    {HorizontalBand, 0.5f, 2, true},      // gdHorizMiddle
-    {VerticalBand, 0.5f, 2, true},        // gdVertMiddle
-    {StripFromTopLeft, 1.0f, 2, true},    // gdDiag1Middle
-    {StripFromTopRight, 1.0f, 2, true},   // gdDiag2Middle
-    {ConcentricEllipse, 0.5f, 1, false},  // gdEllipse
+constexpr std::array<StyleTraits, 12> kStyles{{
+    {HorizontalBand, 1.0f, 1, false},              // gdUpDown
+    {VerticalBand, 1.0f, 1, false},                // gdRightLeft
+    {StripFromTopLeft, 2.0f, 1, false},            // gdUpLeftDownRight
+    {StripFromTopRight, 2.0f, 1, false},           // gdUpRightDownLeft
+    {HorizontalBand, 0.5f, 2, true},               // gdHorizMiddle
+    {VerticalBand, 0.5f, 2, true},                 // gdVertMiddle
+    {StripFromTopLeft, 1.0f, 2, true},             // gdDiag1Middle
+    {StripFromTopRight, 1.0f, 2, true},            // gdDiag2Middle
+    {ConcentricBoxes<Ellipse>, 0.5f, 1, false},    // gdEllipse
+    {ConcentricBoxes<Rhombus>, 0.5f, 1, false},    // gdDiamond
+    {ConcentricBoxes<Rectangle>, 0.5f, 1, false},  // gdRectangle
+    {Sector, 1.0f, 1, false},                      // gdConic
 }};
 
 std::array<int32_t, 3> ChannelsOf(TColor color)
@@ -192,6 +217,7 @@ GradientRun SetUp(TColor from, TColor to, int16_t width, int16_t height, const S
     run.SubX = SixByteAdder(stepX, true);
     run.PosXBack = SixByteRunning::FromInt(width);
     run.PrevLeft = width;
+    run.Steps = run.StepCount;
     run.StepCount = Low16(run.StepCount * style.CountScale);
     return run;
 }
@@ -213,55 +239,52 @@ TColor BrushColourOf(const std::array<SixByteRunning, 3>& running)
     return TColor(static_cast<int32_t>(color));
 }
 
-}  // namespace
-
-void PaintZelGradient(TCanvas& canvas, TColor fromColor, TColor toColor, TZelGradDirection style,
-                      int16_t width, int16_t height)
+// Where band i of a run of n steps lies between the two colours: a step on from the start colour
+// for every band, and in a middle style back from the band at the middle, n - 1.
+double RunPosition(int i, int n, bool turns)
 {
-    // A style value outside the nine (only a raw ordinal can make one) draws nothing.
-    if (style >= kStyles.size())
-        return;
-    const StyleTraits& traits = kStyles[style];
-    GradientRun run = SetUp(fromColor, toColor, width, height, traits);
+    return (turns && i >= n ? 2 * n - 1 - i : i + 1) / double(n);
+}
+
+void PaintOwnCount(TCanvas& canvas, const TZelGradLook& look, int16_t width, int16_t height)
+{
+    const StyleTraits& traits = kStyles[look.Style];
+    GradientRun run = SetUp(look.FromColor, look.ToColor, width, height, traits);
     canvas.Pen().SetStyle(psClear);
     for (int i = 0; i <= run.StepCount; ++i) {
         StepColour(run, traits.Turns);
-        canvas.Brush().SetColor(BrushColourOf(run.Running));
+        canvas.Brush().SetColor(look.ColorSpace == csSrgb
+                                    ? BrushColourOf(run.Running)
+                                    : ZelGradientColorAt(look.ColorSpace, look.FromColor,
+                                                         look.ToColor,
+                                                         RunPosition(i, run.Steps, traits.Turns)));
         // All 32 bits take part: an end colour with a high byte set never turns the run.
-        if (canvas.Brush().Color() == toColor)
+        if (canvas.Brush().Color() == look.ToColor)
             run.TowardEnd = false;
         traits.DrawShape(run, canvas, i);
     }
 }
 
-namespace {
-
-// Indexed by TZelGradDirection: where the start colour is and how it reaches the end colour.
-constexpr std::array<const char*, 9> kStyleWords{{
-    QT_TRANSLATE_NOOP("painting", "horizontal bands"),
-    QT_TRANSLATE_NOOP("painting", "vertical bands"),
-    QT_TRANSLATE_NOOP("painting", "diagonal bands from the top-left corner"),
-    QT_TRANSLATE_NOOP("painting", "diagonal bands from the top-right corner"),
-    QT_TRANSLATE_NOOP("painting", "horizontal bands mirrored at the middle"),
-    QT_TRANSLATE_NOOP("painting", "vertical bands mirrored at the middle"),
-    QT_TRANSLATE_NOOP("painting",
-                      "diagonal bands from the top-left corner, mirrored at the middle"),
-    QT_TRANSLATE_NOOP("painting",
-                      "diagonal bands from the top-right corner, mirrored at the middle"),
-    QT_TRANSLATE_NOOP("painting", "concentric ellipses"),
-}};
-
 }  // namespace
 
-QString ZelGradientDescription(TZelGradDirection style, TColor fromColor, TColor toColor)
+void PaintZelGradient(TCanvas& canvas, const TZelGradLook& look, int16_t width, int16_t height)
 {
-    const QString shape =
-        style < kStyleWords.size()
-            ? QCoreApplication::translate("painting", kStyleWords[style])
-            : QCoreApplication::translate("painting", "no gradient (style %1)").arg(int(style));
-    //: A gradient's description for screen readers: its shape, then its two colours as #rrggbb
-    return QCoreApplication::translate("painting", "%1 from %2 to %3")
-        .arg(shape, ColorToHexName(fromColor), ColorToHexName(toColor));
+    if (!ZelGradientLookValid(look))
+        return;
+    if (look.Bands == 0)
+        PaintOwnCount(canvas, look, width, height);
+    else
+        detail::PaintChosenBands(canvas, look, width, height);
+}
+
+void PaintZelGradient(TCanvas& canvas, TColor fromColor, TColor toColor, TZelGradDirection style,
+                      int16_t width, int16_t height)
+{
+    TZelGradLook look;
+    look.FromColor = fromColor;
+    look.ToColor = toColor;
+    look.Style = style;
+    PaintZelGradient(canvas, look, width, height);
 }
 
 }  // namespace zel

@@ -12,11 +12,6 @@
 
 namespace zel::raster {
 
-namespace {
-
-// Where a polygon that is monotone in y starts: going round from its highest vertex, y never
-// decreases and then never increases again, so every row meets exactly one edge on each of the
-// two ways round from the highest vertex to the lowest. nullopt for any other polygon.
 std::optional<size_t> MonotoneTop(std::span<const Point> points)
 {
     const size_t n = points.size();
@@ -35,6 +30,8 @@ std::optional<size_t> MonotoneTop(std::span<const Point> points)
     }
     return top;
 }
+
+namespace {
 
 // One way round a y-monotone polygon from its highest vertex, walked down row by row.
 class ChainWalk {

@@ -3,6 +3,7 @@
 
 #include "bands_p.h"
 #include "ellipses_p.h"
+#include "nested_p.h"
 #include "polygons_p.h"
 #include "rasteriser_p.h"
 #include "rectangles_p.h"
@@ -24,9 +25,20 @@ void PaintRuns(std::span<const ShapeList::Shape> all, std::span<const Point> poi
         while (to < all.size() && all[to].Type == all[from].Type)
             ++to;
         const std::span<const ShapeList::Shape> run = all.subspan(from, to - from);
+        // Shapes each within the one before show as rings, each pixel written once.
         switch (all[from].Type) {
-        case ShapeList::Kind::Rectangle: PaintRectangles(run, area, sink); break;
-        case ShapeList::Kind::Polygon: PaintPolygons(run, points, area, sink, scratch); break;
+        case ShapeList::Kind::Rectangle:
+            if (RectanglesNest(run))
+                PaintNestedRectangles(run, area, sink, scratch);
+            else
+                PaintRectangles(run, area, sink);
+            break;
+        case ShapeList::Kind::Polygon:
+            if (PolygonsMayNest(run, points))
+                PaintNestedPolygons(run, points, area, sink, scratch);
+            else
+                PaintPolygons(run, points, area, sink, scratch);
+            break;
         case ShapeList::Kind::Ellipse: PaintEllipses(run, area, sink, scratch); break;
         }
         from = to;

@@ -8,6 +8,7 @@
 // nothing. Nothing in it outlives the paint it serves: no shape, colour or row is kept.
 
 #include "ellipsewalk_p.h"
+#include "nestedwalk_p.h"
 #include "rowoutput_p.h"
 
 #include <cstdint>
@@ -16,6 +17,9 @@
 namespace zel::raster {
 
 struct Scratch {
+    // Shapes inside one another (nested.cpp).
+    NestedScratch Nested;
+
     // A run of strips: its cuts' ends (the column on the top edge, the row on the side edge),
     // their walks down the rows side by side, as EdgeWalk keeps one, their bounds, and the pixel
     // of the strip left of each (strips.cpp).

@@ -86,6 +86,9 @@ private slots:
             << "ZelToColor" << QVariant::fromValue(clBtnFace) << "ZelToColor = clBtnFace";
         QTest::newRow("style") << "ZelGradDir" << QVariant::fromValue(gdEllipse)
                                << "ZelGradDir = gdEllipse";
+        // The later shapes by their names, after the nine of the first forms.
+        QTest::newRow("sectors") << "ZelGradDir" << QVariant::fromValue(gdConic)
+                                 << "ZelGradDir = gdConic";
         QTest::newRow("about") << "About" << QVariant(QStringLiteral("by 'us'"))
                                << "About = 'by ''us'''";
         QTest::newRow("hidden") << "Visible" << QVariant(false) << "Visible = False";

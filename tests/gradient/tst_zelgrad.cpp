@@ -97,6 +97,26 @@ bool IsMiddleStyle(TZelGradDirection style)
            || style == gdDiag2Middle;
 }
 
+// The styles that draw shrinking boxes, and those of them that leave the corners unpainted.
+bool IsConcentric(TZelGradDirection style)
+{
+    return style == gdEllipse || style == gdDiamond || style == gdRectangle;
+}
+
+bool LeavesCorners(TZelGradDirection style) { return style == gdEllipse || style == gdDiamond; }
+
+// The box around a recorded shape: a rectangle's or an ellipse's own, a polygon's corners'.
+QRect BoxOf(const Call& call)
+{
+    const QList<int>& n = call.Numbers;
+    if (call.Name != u"DrawPolygon")
+        return QRect(QPoint(n[0], n[1]), QPoint(n[2], n[3]));
+    QRect box(QPoint(n[0], n[1]), QPoint(n[0], n[1]));
+    for (qsizetype i = 0; i + 1 < n.size(); i += 2)
+        box |= QRect(QPoint(n[i], n[i + 1]), QPoint(n[i], n[i + 1]));
+    return box;
+}
+
 // Which band paints each row (or, across, each column) of the control, from the recorded
 // rectangles; nullopt where none or more than one does.
 std::vector<std::optional<uint32_t>> BandColours(const QList<Call>& calls, int extent, bool across)
@@ -460,9 +480,10 @@ void TestZelGrad::publishedProperties()
         QCOMPARE(styles.value(i), i);
         keys << QString::fromLatin1(styles.key(i));
     }
+    // The nine of the first forms keep their ordinals; the later shapes follow them.
     QCOMPARE(keys, (QStringList{"gdUpDown", "gdRightLeft", "gdUpLeftDownRight", "gdUpRightDownLeft",
                                 "gdHorizMiddle", "gdVertMiddle", "gdDiag1Middle", "gdDiag2Middle",
-                                "gdEllipse"}));
+                                "gdEllipse", "gdDiamond", "gdRectangle", "gdConic"}));
     QCOMPARE(sizeof(TZelGradDirection), size_t(1));
 
     // ShowHint is written only once it no longer follows the parent.
@@ -736,7 +757,8 @@ void TestZelGrad::wholeRun()
     const auto grad = MakeGrad(clBlue, clBlack, style, width, height);
     const QList<Call> calls = Record(*grad);
     const bool middle = IsMiddleStyle(style);
-    QCOMPARE(calls.size(), middle ? 2 * n + 1 : n + 1);
+    // The sectors make a whole turn in n steps; the last step draws nothing.
+    QCOMPARE(calls.size(), middle ? 2 * n + 1 : style == gdConic ? n : n + 1);
 
     for (int i = 0; i < calls.size(); ++i) {
         // A middle style reaches the end colour at n - 1 and runs back from there.
@@ -745,10 +767,17 @@ void TestZelGrad::wholeRun()
     }
 
     const Call& last = calls.last();
-    if (style == gdEllipse) {
-        const QList<int>& box = last.Numbers;
-        QVERIFY(std::abs(box[2] - box[0]) <= 1 && std::abs(box[3] - box[1]) <= 1);
-        QVERIFY(std::abs(box[0] - width / 2) <= 1 && std::abs(box[1] - height / 2) <= 1);
+    if (IsConcentric(style)) {
+        const QRect box = BoxOf(last);
+        QVERIFY(std::abs(box.right() - box.left()) <= 1 && std::abs(box.bottom() - box.top()) <= 1);
+        QVERIFY(std::abs(box.left() - width / 2) <= 1 && std::abs(box.top() - height / 2) <= 1);
+        return;
+    }
+    if (style == gdConic) {
+        // The last sector ends at twelve o'clock, where the first begins, left of the centre.
+        QCOMPARE(BoxOf(last).top(), 0);
+        QCOMPARE(BoxOf(last).right(), width / 2);
+        QCOMPARE(BoxOf(calls.first()).left(), width / 2);
         return;
     }
     QImage image = test::Blank(width, height);
@@ -833,13 +862,14 @@ void TestZelGrad::everyStyleStaysInsideControl()
 
     QImage alone = test::Blank(width, height);
     PaintInto(alone, *grad, 0, 0);
-    // Every pixel is painted, but for the corners outside the first ellipse.
+    // Every pixel is painted, but for the corners outside the first ellipse or rhombus.
     const int unpainted = test::CountPixels(alone, test::kSentinel);
-    if (style == gdEllipse) {
+    if (LeavesCorners(style)) {
         QCOMPARE(alone.pixel(0, 0), test::kSentinel);
         QCOMPARE(alone.pixel(width - 1, height - 1), test::kSentinel);
         QVERIFY(alone.pixel(width / 2, height / 2) != test::kSentinel);
-        QVERIFY(unpainted < width * height / 4);
+        // Outside an ellipse lies 1 - pi / 4 of its box, outside a rhombus half of it.
+        QVERIFY(unpainted < width * height * (style == gdEllipse ? 0.25 : 0.55));
     } else {
         QCOMPARE(unpainted, 0);
     }
@@ -904,8 +934,8 @@ void TestZelGrad::widgetAtEveryPixelRatio()
     const QRect area(QPoint(device(left), device(top)),
                      QPoint(device(left + width) - 1, device(top + height) - 1));
     const int unpainted = test::CountPixels(expected.copy(area), test::kSentinel);
-    if (style == gdEllipse)
-        QVERIFY(unpainted > 0 && unpainted < area.width() * area.height() / 4);
+    if (LeavesCorners(style))
+        QVERIFY(unpainted > 0 && unpainted < area.width() * area.height() / 2);
     else
         QCOMPARE(unpainted, 0);
     for (int y = 0; y < deviceSize.height(); ++y)
@@ -929,7 +959,8 @@ void TestZelGrad::pathsAgreeWithEarlierPictures_data()
                              {17, 9}, {343, 118}, {4000, 3}, {3, 4000}};
     const QList<std::pair<TColor, TColor>> colours{
         {clBlue, clBlack}, {clYellow, clRed}, {clLime, RGB(0, 240, 0)}};
-    for (int i = 0; i < styles.keyCount(); ++i)
+    // The pictures of before are of the nine first styles.
+    for (int i = 0; i <= gdEllipse; ++i)
         for (const QSize& size : sizes)
             for (const auto& [from, to] : colours)
                 QTest::addRow("%s %dx%d %s %s", styles.key(i), size.width(), size.height(),
@@ -1051,7 +1082,8 @@ void TestZelGrad::screenSameWithoutErase_data()
         for (const QSize& size : {QSize(61, 37), QSize(343, 118), QSize(8191, 2), QSize(2, 8192)})
             QTest::addRow("%s %dx%d", styles.key(i), size.width(), size.height())
                 << style << size << RGB(0, 0, 90)
-                << (style != gdEllipse && size.width() <= 8191 && size.height() <= 8191);
+                << (!LeavesCorners(style)
+                    && (style > gdEllipse || (size.width() <= 8191 && size.height() <= 8191)));
     }
     // Strips that reach beyond 16 bits before they reach the far corner: some pixels are never
     // painted, and the window's background must show there.
@@ -1114,7 +1146,7 @@ void TestZelGrad::descriptionInWords_data()
     QTest::newRow("mirrored strips") << int(gdDiag2Middle) << clYellow << clRed
                                      << "diagonal bands from the top-right corner, mirrored at the "
                                         "middle from #ffff00 to #ff0000";
-    QTest::newRow("outside the nine")
+    QTest::newRow("outside the styles")
         << 12 << clBlue << clBlack << "no gradient (style 12) from #0000ff to #000000";
 }
 

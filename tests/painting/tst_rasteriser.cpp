@@ -21,6 +21,7 @@
 #include <QThreadPool>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -128,6 +129,61 @@ Shapes RandomStrips(quint32 seed, bool mirrored, bool broken)
         shapes.push_back([=](raster::ShapeList& list) { list.AddPolygon(corners, pixel); });
         top = bottom;
         from = to;
+    }
+    return shapes;
+}
+
+// Rectangles each inside the one before, as the concentric rectangles of the gradient, some
+// empty; with pokes, now and then one reaches a pixel beyond the one before, which nests no more.
+// Box i of count nested ones in an area, as {left, top, right, bottom}: inset by the i-th of
+// 2 count parts of each side.
+std::array<int, 4> NestedBox(int width, int height, int i, int count)
+{
+    const int dx = width * i / (2 * count);
+    const int dy = height * i / (2 * count);
+    return {dx, dy, width - dx, height - dy};
+}
+
+Shapes NestedRectangles(int width, int height, int count, bool pokes)
+{
+    Shapes shapes;
+    for (int i = 0; i < count; ++i) {
+        const auto [l, t, r, b] = NestedBox(width, height, i, count);
+        const int poke = pokes && i % 7 == 3 ? 1 : 0;
+        const uint32_t pixel = 0xFF000000u | (uint32_t(i) * 2654435761u >> 8);
+        shapes.push_back([=](raster::ShapeList& list) {
+            list.AddRectangle(l - poke, t, r, b - (i % 5 == 4), pixel);
+        });
+    }
+    return shapes;
+}
+
+// Rhombi each inside the one before, the middles of odd sides two pixel corners apart, down to
+// ones of fewer than three distinct corners; with pokes, now and then the whole box of one in its
+// place, which sticks out of the rhombus before on the rows near its top and bottom, or a thin
+// slant across the box, which on most rows shares no pixel with the rhombi after it.
+Shapes NestedRhombi(int width, int height, int count, bool pokes)
+{
+    Shapes shapes;
+    for (int i = 0; i < count; ++i) {
+        const auto [l, t, r, b] = NestedBox(width, height, i, count);
+        const int xl = (l + r) / 2;
+        const int xr = xl + (l + r) % 2;
+        const int yt = (t + b) / 2;
+        const int yb = yt + (t + b) % 2;
+        std::vector<raster::Point> corners;
+        for (const raster::Point p :
+             {raster::Point{xl, t}, raster::Point{xr, t}, raster::Point{r, yt},
+              raster::Point{r, yb}, raster::Point{xr, b}, raster::Point{xl, b},
+              raster::Point{l, yb}, raster::Point{l, yt}})
+            if (corners.empty() || corners.back().X != p.X || corners.back().Y != p.Y)
+                corners.push_back(p);
+        if (pokes && i % 6 == 2)
+            corners = {{l, t}, {r, t}, {r, b}, {l, b}};
+        if (pokes && i % 6 == 4)
+            corners = {{l, t}, {l + 1, t}, {r, b}, {r - 1, b}};
+        const uint32_t pixel = 0xFF000000u | (uint32_t(i) * 40503u);
+        shapes.push_back([=](raster::ShapeList& list) { list.AddPolygon(corners, pixel); });
     }
     return shapes;
 }
@@ -331,6 +387,12 @@ void TestRasteriser::batchMatchesShapesOneAtATime_data()
     QTest::newRow("wide rows") << Rows(100, 110, 4, false) << true;
     QTest::newRow("rows, one bottom wrapped") << Rows(100, 110, 40, true) << true;
     QTest::newRow("wide columns") << Columns(100, 100, 3) << true;
+    QTest::newRow("nested rectangles") << NestedRectangles(100, 100, 255, false) << true;
+    QTest::newRow("nested rectangles, few") << NestedRectangles(101, 37, 5, false) << true;
+    QTest::newRow("nested rectangles, poking out") << NestedRectangles(100, 90, 60, true) << false;
+    QTest::newRow("nested rhombi") << NestedRhombi(100, 100, 255, false) << true;
+    QTest::newRow("nested rhombi, odd") << NestedRhombi(101, 77, 40, false) << true;
+    QTest::newRow("nested rhombi, poking out") << NestedRhombi(100, 90, 60, true) << false;
 }
 
 void TestRasteriser::batchMatchesShapesOneAtATime()

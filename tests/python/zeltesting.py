@@ -25,6 +25,10 @@ PROPERTIES = {
         ("toColor", "toColor", QColor(0, 0, 0), QColor(160, 0, 0)),
         ("gradientStyle", "gradientStyle", ZelGradientWidget.Style.UpDown,
          ZelGradientWidget.Style.Ellipse),
+        # The colour space and the band count.
+        ("colorSpace", "colorSpace", ZelGradientWidget.ColorSpace.Srgb,
+         ZelGradientWidget.ColorSpace.Oklab),
+        ("bands", "bands", 0, 17),
     ],
     ZelVerticalLabel: [
         ("text", "text", "", "Zel GRAD"),

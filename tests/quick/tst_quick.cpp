@@ -382,22 +382,36 @@ void TestQuick::initTestCase()
 void TestQuick::gradientPixelsAreTheWidgets_data()
 {
     QTest::addColumn<int>("style");
+    QTest::addColumn<int>("space");
+    QTest::addColumn<int>("bands");
     const QMetaEnum styles = QMetaEnum::fromType<ZelGradientWidget::Style>();
     for (int i = 0; i < styles.keyCount(); ++i)
-        QTest::newRow(styles.key(i)) << styles.value(i);
+        QTest::newRow(styles.key(i)) << styles.value(i) << int(ZelGradientWidget::Srgb) << 0;
+    QTest::newRow("Oklab diamonds")
+        << int(ZelGradientWidget::Diamond) << int(ZelGradientWidget::Oklab) << 0;
+    QTest::newRow("linear-light sectors, 5 bands")
+        << int(ZelGradientWidget::Conic) << int(ZelGradientWidget::LinearLight) << 5;
+    QTest::newRow("17 middle bands")
+        << int(ZelGradientWidget::VerticalMiddle) << int(ZelGradientWidget::Srgb) << 17;
 }
 
 void TestQuick::gradientPixelsAreTheWidgets()
 {
     QFETCH(int, style);
+    QFETCH(int, space);
+    QFETCH(int, bands);
     Scene scene;
     QVERIFY(scene.Load("items.qml"));
     QQuickItem* item = scene.Item("gradient");
     item->setProperty("gradientStyle", style);
+    item->setProperty("colorSpace", space);
+    item->setProperty("bands", bands);
     item->setProperty("fromColor", QColor(Qt::yellow));
     item->setProperty("toColor", QColor(0, 0, 90));
     ZelGradientWidget widget;
     widget.setGradientStyle(ZelGradientWidget::Style(style));
+    widget.setColorSpace(ZelGradientWidget::ColorSpace(space));
+    widget.setBands(bands);
     widget.setFromColor(Qt::yellow);
     widget.setToColor(QColor(0, 0, 90));
     widget.resize(item->size().toSize());
@@ -490,6 +504,9 @@ void TestQuick::propertyChangesNotifyAndRepaintOnce_data()
     QTest::newRow("toColor") << gradient << QByteArray("toColor") << QVariant(QColor(10, 20, 30));
     QTest::newRow("gradientStyle")
         << gradient << QByteArray("gradientStyle") << QVariant(int(ZelGradientWidget::Ellipse));
+    QTest::newRow("colorSpace") << gradient << QByteArray("colorSpace")
+                                << QVariant(int(ZelGradientWidget::Oklab));
+    QTest::newRow("bands") << gradient << QByteArray("bands") << QVariant(3);
     QTest::newRow("text") << label << QByteArray("text") << QVariant(QStringLiteral("Zel"));
     QTest::newRow("font") << label << QByteArray("font")
                           << QVariant(FontOf("DejaVu Sans", 31, true));
@@ -784,6 +801,11 @@ void TestQuick::unknownEnumerationValuesAreRefused_data()
     QTest::newRow("gradientStyle 99")
         << QByteArray("gradient") << QByteArray("gradientStyle") << 99
         << "ZelGradientItem: 99 is no Style; gradientStyle stays UpDown";
+    QTest::newRow("colorSpace -1") << QByteArray("gradient") << QByteArray("colorSpace") << -1
+                                   << "ZelGradientItem: -1 is no ColorSpace; colorSpace stays Srgb";
+    QTest::newRow("bands 1") << QByteArray("gradient") << QByteArray("bands") << 1
+                             << "ZelGradientItem: 1 is no band count (0, or 2 to 256); bands "
+                                "stays 0";
     QTest::newRow("direction 77")
         << QByteArray("label") << QByteArray("direction") << 77
         << "ZelVerticalLabelItem: 77 is no Direction; direction stays Forward";
@@ -794,8 +816,9 @@ void TestQuick::unknownEnumerationValuesAreRefused_data()
                                << "ZelVerticalLabelItem: -1 is no Effect; effect stays NoEffect";
 }
 
-// A number that is none of an enumeration's values, set in QML or from C++, is refused: the
-// value stays, nothing is signalled, nothing repainted, and a warning names it.
+// A number that is none of an enumeration's values (or of the band counts), set in QML or from
+// C++, is refused: the value stays, nothing is signalled, nothing repainted, and a warning names
+// it.
 void TestQuick::unknownEnumerationValuesAreRefused()
 {
     QFETCH(QByteArray, item);

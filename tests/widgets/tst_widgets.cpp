@@ -11,6 +11,7 @@
 #include <zel/zelgrad.h>
 #include <zel/zelgradientwidget.h>
 #include <zel/zelgradpainter.h>
+#include <zel/zelgradsvg.h>
 #include <zel/zelverticallabel.h>
 
 #include <QAccessible>
@@ -97,27 +98,43 @@ QImage ComponentPicture(TGraphicControl& control, qreal ratio)
     return image;
 }
 
+TZelGradLook LookOf(TZelGradDirection style, TColor from, TColor to,
+                    TZelGradColorSpace space = csSrgb, int bands = 0)
+{
+    return {from, to, style, space, bands};
+}
+
+std::unique_ptr<ZelGradientWidget> GradientWidget(const TZelGradLook& look, QSize size)
+{
+    auto widget = std::make_unique<ZelGradientWidget>();
+    widget->setGradientStyle(ZelGradientWidget::Style(look.Style));
+    widget->setColorSpace(ZelGradientWidget::ColorSpace(look.ColorSpace));
+    widget->setBands(look.Bands);
+    widget->setFromColor(ColorToQColor(look.FromColor));
+    widget->setToColor(ColorToQColor(look.ToColor));
+    widget->resize(size);
+    return widget;
+}
+
 std::unique_ptr<ZelGradientWidget> GradientWidget(TZelGradDirection style, TColor from, TColor to,
                                                   QSize size)
 {
-    auto widget = std::make_unique<ZelGradientWidget>();
-    widget->setGradientStyle(ZelGradientWidget::Style(style));
-    widget->setFromColor(ColorToQColor(from));
-    widget->setToColor(ColorToQColor(to));
-    widget->resize(size);
-    return widget;
+    return GradientWidget(LookOf(style, from, to), size);
+}
+
+std::unique_ptr<TZelGrad> GradientComponent(const TZelGradLook& look, QSize size)
+{
+    auto grad = std::make_unique<TZelGrad>(nullptr);
+    grad->SetAlign(alNone);
+    grad->SetLook(look);
+    grad->SetBounds(0, 0, int16_t(size.width()), int16_t(size.height()));
+    return grad;
 }
 
 std::unique_ptr<TZelGrad> GradientComponent(TZelGradDirection style, TColor from, TColor to,
                                             QSize size)
 {
-    auto grad = std::make_unique<TZelGrad>(nullptr);
-    grad->SetAlign(alNone);
-    grad->SetZelGradDir(style);
-    grad->SetZelFromColor(from);
-    grad->SetZelToColor(to);
-    grad->SetBounds(0, 0, int16_t(size.width()), int16_t(size.height()));
-    return grad;
+    return GradientComponent(LookOf(style, from, to), size);
 }
 
 constexpr TColor kFaceColor = TColor(0x202080);
@@ -215,6 +232,9 @@ void AddPropertyChanges()
     QTest::newRow("toColor") << true << QByteArray("toColor") << QVariant(QColor(10, 20, 30));
     QTest::newRow("gradientStyle")
         << true << QByteArray("gradientStyle") << QVariant::fromValue(ZelGradientWidget::Ellipse);
+    QTest::newRow("colorSpace") << true << QByteArray("colorSpace")
+                                << QVariant::fromValue(ZelGradientWidget::LinearLight);
+    QTest::newRow("bands") << true << QByteArray("bands") << QVariant(17);
     QTest::newRow("text") << false << QByteArray("text") << QVariant(QStringLiteral("Zel"));
     QTest::newRow("direction") << false << QByteArray("direction")
                                << QVariant::fromValue(ZelVerticalLabel::Up);
@@ -331,6 +351,7 @@ private slots:
     void layoutsGiveTheLabelItsSize();
     void labelReadsAsItsText();
     void gradientReadsAsItsStyleAndColours();
+    void gradientSvgIsThePaintersOfItsContents();
     void styleSheetBackgroundAndBorderAreOnScreenAsInGrab_data();
     void styleSheetBackgroundAndBorderAreOnScreenAsInGrab();
     void frameAndMarginsSurroundTheContents_data();
@@ -356,22 +377,30 @@ private slots:
 
 void TestWidgets::gradientPictureIsTheComponents_data()
 {
-    QTest::addColumn<int>("style");
+    QTest::addColumn<TZelGradLook>("look");
     QTest::addColumn<qreal>("ratio");
     const QMetaEnum styles = QMetaEnum::fromType<ZelGradientWidget::Style>();
+    const auto look = [](int style, TZelGradColorSpace space = csSrgb, int bands = 0) {
+        return LookOf(TZelGradDirection(style), clYellow, RGB(0, 0, 90), space, bands);
+    };
     for (qreal ratio : {1.0, 1.5, 2.0})
         for (int i = 0; i < styles.keyCount(); ++i)
-            QTest::addRow("%s at %g", styles.key(i), ratio) << styles.value(i) << ratio;
+            QTest::addRow("%s at %g", styles.key(i), ratio) << look(styles.value(i)) << ratio;
+    // The colour spaces and chosen band counts.
+    QTest::newRow("Oklab bands at 1.5") << look(gdUpDown, csOklab) << 1.5;
+    QTest::newRow("linear-light diamonds at 2") << look(gdDiamond, csLinearLight) << 2.0;
+    QTest::newRow("7 sectors at 1") << look(gdConic, csSrgb, 7) << 1.0;
+    QTest::newRow("3 middle strips in Oklab at 1.5") << look(gdDiag1Middle, csOklab, 3) << 1.5;
+    QTest::newRow("256 rectangles at 2") << look(gdRectangle, csSrgb, 256) << 2.0;
 }
 
 void TestWidgets::gradientPictureIsTheComponents()
 {
-    QFETCH(int, style);
+    QFETCH(TZelGradLook, look);
     QFETCH(qreal, ratio);
     const QSize size(61, 37);  // odd, so that fractional ratios split pixels
-    const TZelGradDirection direction = TZelGradDirection(style);
-    auto widget = GradientWidget(direction, clYellow, RGB(0, 0, 90), size);
-    auto grad = GradientComponent(direction, clYellow, RGB(0, 0, 90), size);
+    auto widget = GradientWidget(look, size);
+    auto grad = GradientComponent(look, size);
     const QImage expected = ComponentPicture(*grad, ratio);
     QVERIFY(expected != Backdrop(size, ratio));
     const QString difference = test::FirstDifference(WidgetPicture(*widget, ratio), expected);
@@ -595,6 +624,23 @@ void TestWidgets::gradientReadsAsItsStyleAndColours()
     QCOMPARE(accessible->text(QAccessible::Description), QStringLiteral("The colours chosen"));
 }
 
+void TestWidgets::gradientSvgIsThePaintersOfItsContents()
+{
+    // The SVG is the painting core's of the look and of the contents rectangle: the frame and
+    // the margins are the widget's, not the gradient's.
+    const TZelGradLook look = LookOf(gdConic, clYellow, clRed, csOklab, 9);
+    auto widget = GradientWidget(look, QSize(70, 50));
+    QCOMPARE(widget->toSvg(), ZelGradientSvg(look, 70, 50));
+    widget->setFrameStyle(QFrame::Box | QFrame::Plain);
+    widget->setLineWidth(3);
+    const QRect contents = widget->contentsRect();
+    QCOMPARE(contents.size(), QSize(70 - 6, 50 - 6));
+    const QByteArray svg = widget->toSvg();
+    QCOMPARE(svg, ZelGradientSvg(look, int16_t(contents.width()), int16_t(contents.height())));
+    QVERIFY(svg.contains(QByteArrayLiteral("width=\"64\" height=\"44\"")));
+    QCOMPARE(svg.count("<polygon "), 9);
+}
+
 void TestWidgets::styleSheetBackgroundAndBorderAreOnScreenAsInGrab_data()
 {
     QTest::addColumn<bool>("gradient");
@@ -794,9 +840,10 @@ void TestWidgets::settersAndResetsAreSlots_data()
 {
     QTest::addColumn<bool>("gradient");
     QTest::addColumn<QByteArray>("slot");
-    for (const char* slot :
-         {"setFromColor(QColor)", "resetFromColor()", "setToColor(QColor)", "resetToColor()",
-          "setGradientStyle(ZelGradientWidget::Style)", "resetGradientStyle()"})
+    for (const char* slot : {"setFromColor(QColor)", "resetFromColor()", "setToColor(QColor)",
+                             "resetToColor()", "setGradientStyle(ZelGradientWidget::Style)",
+                             "resetGradientStyle()", "setColorSpace(ZelGradientWidget::ColorSpace)",
+                             "resetColorSpace()", "setBands(int)", "resetBands()"})
         QTest::newRow(slot) << true << QByteArray(slot);
     for (const char* slot :
          {"setText(QString)", "resetText()", "setDirection(ZelVerticalLabel::Direction)",
@@ -1059,6 +1106,14 @@ void TestWidgets::unknownEnumerationValuesAreRefused_data()
     QTest::newRow("gradientStyle -1")
         << true << QByteArray("gradientStyle") << -1
         << "ZelGradientWidget: -1 is no Style; gradientStyle stays UpDown";
+    QTest::newRow("colorSpace 3") << true << QByteArray("colorSpace") << 3
+                                  << "ZelGradientWidget: 3 is no ColorSpace; colorSpace stays Srgb";
+    QTest::newRow("bands 1") << true << QByteArray("bands") << 1
+                             << "ZelGradientWidget: 1 is no band count (0, or 2 to 256); bands "
+                                "stays 0";
+    QTest::newRow("bands 257") << true << QByteArray("bands") << 257
+                               << "ZelGradientWidget: 257 is no band count (0, or 2 to 256); "
+                                  "bands stays 0";
     QTest::newRow("direction 77")
         << false << QByteArray("direction") << 77
         << "ZelVerticalLabel: 77 is no Direction; direction stays Forward";
@@ -1069,9 +1124,9 @@ void TestWidgets::unknownEnumerationValuesAreRefused_data()
                                << "ZelVerticalLabel: -1 is no Effect; effect stays NoEffect";
 }
 
-// A number that is none of an enumeration's values is refused, whether it comes through the
-// setter (a cast) or as a property: the value stays, nothing is signalled, and a warning names
-// it.
+// A number that is none of an enumeration's values (or of the band counts) is refused, whether
+// it comes through the setter (a cast) or as a property: the value stays, nothing is signalled,
+// and a warning names it.
 void TestWidgets::unknownEnumerationValuesAreRefused()
 {
     QFETCH(bool, gradient);
@@ -1100,8 +1155,13 @@ void TestWidgets::unknownEnumerationValuesAreRefused()
         else
             label->setEffect(ZelVerticalLabel::Effect(value));
     } else {
-        static_cast<ZelGradientWidget*>(widget.get())
-            ->setGradientStyle(ZelGradientWidget::Style(value));
+        auto* gradient = static_cast<ZelGradientWidget*>(widget.get());
+        if (property == "colorSpace")
+            gradient->setColorSpace(ZelGradientWidget::ColorSpace(value));
+        else if (property == "bands")
+            gradient->setBands(value);
+        else
+            gradient->setGradientStyle(ZelGradientWidget::Style(value));
     }
     QCOMPARE(widget->property(property), held);
     QCOMPARE(spy.count(), 0);

@@ -278,6 +278,8 @@ bool FolderRefusesNewFiles(const QString& folder)
     return errno == ENOENT || errno == EACCES || errno == EPERM || errno == EROFS;
 }
 
+}  // namespace
+
 // A picture file is written beside itself and takes its name only once it is complete, so that
 // a failure (a full disk) leaves an existing picture whole and no part of a new one. Where no
 // file can be made beside it (a folder that is not writable), the picture is written in place,
@@ -285,30 +287,29 @@ bool FolderRefusesNewFiles(const QString& folder)
 // message gives the file's own reason (it may not be written, or refuses the write) rather than
 // that of the file that could not be made beside it. Unbuffered, each write says at once whether
 // it got through.
-void WritePng(const QImage& image, const QString& fileName)
+void WriteFile(const QByteArray& bytes, const QString& fileName)
 {
-    const QByteArray png = EncodePng(image);
     const QFileInfo target(fileName);
     if (target.exists() && !target.isFile() && !target.isDir())
-        return WriteToDevice(png, fileName);
+        return WriteToDevice(bytes, fileName);
     QSaveFile file(fileName);
     file.setDirectWriteFallback(true);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         if (target.isFile() && FolderRefusesNewFiles(target.absolutePath()))
-            return WriteToDevice(png, fileName);
+            return WriteToDevice(bytes, fileName);
         Fail(QCoreApplication::translate("tools/zel-render", "cannot write '%1': %2")
                  .arg(fileName, file.errorString()));
     }
     // A full disk or a file size limit first shows as a short write; only the write after it
     // fails with the system's reason.
     qsizetype done = 0;
-    while (done < png.size()) {
-        const qint64 written = file.write(png.constData() + done, png.size() - done);
+    while (done < bytes.size()) {
+        const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
         if (written <= 0)
             break;
         done += written;
     }
-    if (done < png.size()) {
+    if (done < bytes.size()) {
         const QString cause = file.errorString();
         file.cancelWriting();
         file.commit();
@@ -319,8 +320,6 @@ void WritePng(const QImage& image, const QString& fileName)
         Fail(QCoreApplication::translate("tools/zel-render", "cannot write '%1': %2")
                  .arg(fileName, file.errorString()));
 }
-
-}  // namespace
 
 int Render(QSize size, const OutputOptions& options, const std::function<void(TCanvas&)>& paint)
 {
@@ -349,7 +348,7 @@ int Render(QSize size, const OutputOptions& options, const std::function<void(TC
     }
     if (options.Trace)
         FinishTrace(out);
-    WritePng(image, options.Png);
+    WriteFile(EncodePng(image), options.Png);
     return 0;
 }
 

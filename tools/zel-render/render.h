@@ -145,6 +145,10 @@ private:
     QTextStream* FTrace;
 };
 
+// Writes the bytes of a picture into the file, whole or not at all (or into a device, such as
+// /dev/stdout, as they come); a failure ends the program, naming the file and the reason.
+void WriteFile(const QByteArray& bytes, const QString& fileName);
+
 // Runs paint(canvas) once: onto a transparent ARGB32 image of the size when a PNG is asked
 // for, printing each call when a trace is; then writes the PNG. Returns the exit code.
 int Render(QSize size, const OutputOptions& options, const std::function<void(TCanvas&)>& paint);
