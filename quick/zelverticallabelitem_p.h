@@ -12,7 +12,8 @@
 // is none of an enumeration's values is refused with a warning.
 
 #include "zelpainteditem_p.h"
-#include <zel/zelverlblpainter.h>
+#include <zel/graphics.h>
+#include <zel/zelverlblmodel.h>
 
 #include <QColor>
 #include <QFont>
@@ -22,57 +23,81 @@
 class ZelVerticalLabelItem : public ZelPaintedItem {
     Q_OBJECT
     QML_NAMED_ELEMENT(ZelVerticalLabel)
-    Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
-    Q_PROPERTY(QFont font READ font WRITE setFont NOTIFY fontChanged)
-    Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged)
-    Q_PROPERTY(Direction direction READ direction WRITE setDirection NOTIFY directionChanged)
-    Q_PROPERTY(int squeeze READ squeeze WRITE setSqueeze NOTIFY squeezeChanged)
-    Q_PROPERTY(bool shadow READ hasShadow WRITE setShadow NOTIFY shadowChanged)
-    Q_PROPERTY(int shadowOffset READ shadowOffset WRITE setShadowOffset NOTIFY shadowOffsetChanged)
-    Q_PROPERTY(QColor shadowColor READ shadowColor WRITE setShadowColor NOTIFY shadowColorChanged)
-    Q_PROPERTY(ShadowDirection shadowDirection READ shadowDirection WRITE setShadowDirection NOTIFY
-                   shadowDirectionChanged)
-    Q_PROPERTY(Effect effect READ effect WRITE setEffect NOTIFY effectChanged)
+    Q_PROPERTY(QString text READ text WRITE setText RESET resetText NOTIFY textChanged)
+    Q_PROPERTY(QFont font READ font WRITE setFont RESET resetFont NOTIFY fontChanged)
+    Q_PROPERTY(QColor color READ color WRITE setColor RESET resetColor NOTIFY colorChanged)
+    Q_PROPERTY(Direction direction READ direction WRITE setDirection RESET resetDirection NOTIFY
+                   directionChanged)
+    Q_PROPERTY(int squeeze READ squeeze WRITE setSqueeze RESET resetSqueeze NOTIFY squeezeChanged)
+    Q_PROPERTY(bool shadow READ hasShadow WRITE setShadow RESET resetShadow NOTIFY shadowChanged)
+    Q_PROPERTY(int shadowOffset READ shadowOffset WRITE setShadowOffset RESET resetShadowOffset
+                   NOTIFY shadowOffsetChanged)
+    Q_PROPERTY(QColor shadowColor READ shadowColor WRITE setShadowColor RESET resetShadowColor
+                   NOTIFY shadowColorChanged)
+    Q_PROPERTY(ShadowDirection shadowDirection READ shadowDirection WRITE setShadowDirection RESET
+                   resetShadowDirection NOTIFY shadowDirectionChanged)
+    Q_PROPERTY(Effect effect READ effect WRITE setEffect RESET resetEffect NOTIFY effectChanged)
 
 public:
-    // Forward and Backward draw one row; Down a column read downward, Up one read upward (the
-    // last character on top).
-    enum Direction : int { Forward, Backward, Up, Down };
+    // The component's enumerations, with the model's values. Forward and Backward draw one row;
+    // Down a column read downward, Up one read upward (the last character on top).
+    enum Direction : int {
+        Forward = zel::drForward,
+        Backward = zel::drBackward,
+        Up = zel::drUp,
+        Down = zel::drDown
+    };
     Q_ENUM(Direction)
     // The side towards which the shadow and the raised or lowered copies are displaced.
-    enum ShadowDirection : int { ShadowRight, ShadowLeft };
+    enum ShadowDirection : int { ShadowRight = zel::sdRight, ShadowLeft = zel::sdLeft };
     Q_ENUM(ShadowDirection)
     // Raised and Lowered add a dark and a light copy of the text one pixel to either side.
-    enum Effect : int { NoEffect, Raised, Lowered };
+    enum Effect : int {
+        NoEffect = zel::efNormal,
+        Raised = zel::efRaised,
+        Lowered = zel::efLowered
+    };
     Q_ENUM(Effect)
 
     explicit ZelVerticalLabelItem(QQuickItem* parent = nullptr);
     ~ZelVerticalLabelItem() override;
 
-    QString text() const { return m_text; }
+    // Every property has a reset to the value a new item has: the model's for the label's own,
+    // the application's font and black for the font and its colour.
+    QString text() const { return m_look.Caption; }
     void setText(const QString& text);
+    void resetText();
     // The font the text is drawn in (the application's unless set; one of more pixels is set to
     // the largest) and its colour (black).
     QFont font() const { return m_font; }
     void setFont(const QFont& font);
+    void resetFont();
     QColor color() const { return m_color; }
     void setColor(const QColor& color);
-    Direction direction() const { return m_direction; }
+    void resetColor();
+    Direction direction() const { return Direction(m_look.Direction); }
     void setDirection(Direction direction);
+    void resetDirection();
     // Pixels by which each line of a column is pulled up against the one before (2 unless set).
-    int squeeze() const { return m_squeeze; }
+    int squeeze() const { return m_look.Squeeze; }
     void setSqueeze(int pixels);
-    bool hasShadow() const { return m_shadow; }
+    void resetSqueeze();
+    bool hasShadow() const { return m_look.Shadow; }
     void setShadow(bool on);
+    void resetShadow();
     // Shadow displacement: downward, and sideways towards shadowDirection (3 unless set).
-    int shadowOffset() const { return m_shadowOffset; }
+    int shadowOffset() const { return m_look.ShadowOffset; }
     void setShadowOffset(int pixels);
+    void resetShadowOffset();
     QColor shadowColor() const { return m_shadowColor; }
     void setShadowColor(const QColor& color);
-    ShadowDirection shadowDirection() const { return m_shadowDirection; }
+    void resetShadowColor();
+    ShadowDirection shadowDirection() const { return ShadowDirection(m_look.ShadowDirection); }
     void setShadowDirection(ShadowDirection direction);
-    Effect effect() const { return m_effect; }
+    void resetShadowDirection();
+    Effect effect() const { return Effect(m_look.Effect); }
     void setEffect(Effect effect);
+    void resetEffect();
 
 Q_SIGNALS:
     void textChanged(const QString& text);
@@ -90,29 +115,29 @@ protected:
     void paint(QPainter* painter, QSize size) override;
 
 private:
-    // Stores a new value of a property that moves the passes (all but the colours): they are
-    // measured again before the item is repainted and the signal emitted.
-    template <typename T, typename Signal>
-    void assignMoving(T& member, const T& value, Signal signal)
+    // Stores a new value of a property of the model that moves the passes (all but the colours),
+    // in the model's type: they are measured again before the item is repainted and the signal
+    // emitted with the value as it was given.
+    template <typename Member, typename T, typename Signal>
+    void assignMoving(Member& member, const T& value, Signal signal)
     {
-        assign(member, value, signal, [this] { measure(); });
+        const auto stored = static_cast<Member>(value);
+        if (member == stored)
+            return;
+        member = stored;
+        measure();
+        repaint();
+        Q_EMIT(this->*signal)(value);
     }
     zel::TFontValue fontValue() const;
-    // The painter's view of the item, with as much of a column as fits the painter's coordinates.
-    zel::TZelVertLabelLook look() const;
     // The implicit size and the painter's origin, from where the passes fall.
     void measure();
 
-    QString m_text;
+    // The label's own properties; the shadow colour also as it was set, with its alpha.
+    zel::TZelVertLabelLook m_look;
+    QColor m_shadowColor;
     QFont m_font;
     QColor m_color;
-    Direction m_direction = Forward;
-    int m_squeeze = 2;
-    bool m_shadow = false;
-    int m_shadowOffset = 3;
-    QColor m_shadowColor;
-    ShadowDirection m_shadowDirection = ShadowRight;
-    Effect m_effect = NoEffect;
     // Right and down far enough that no pass begins outside the item.
     QPoint m_passOrigin;
 };

@@ -8,6 +8,7 @@
 // same painter draws it, and its size hint is the size the component gives itself, grown where a
 // shadow or a look reaches beyond it.
 
+#include <zel/zelverlblmodel.h>
 #include <zel/zelwidgets_export.h>
 
 #include <QColor>
@@ -113,26 +114,27 @@ class ZEL_WIDGETS_EXPORT ZelVerticalLabel : public QFrame {
     Q_PROPERTY(Effect effect READ effect WRITE setEffect RESET resetEffect NOTIFY effectChanged)
 
 public:
-    /** How the text reads. */
+    /** How the text reads; the values are those of the component's model. */
     enum Direction : int {
-        Forward,   ///< one row, left to right
-        Backward,  ///< one row with the characters in reverse order
-        Up,        ///< a column read upward: the last character on top
-        Down,      ///< a column read downward: the first character on top
+        Forward = zel::drForward,    ///< one row, left to right
+        Backward = zel::drBackward,  ///< one row with the characters in reverse order
+        Up = zel::drUp,              ///< a column read upward: the last character on top
+        Down = zel::drDown,          ///< a column read downward: the first character on top
     };
     Q_ENUM(Direction)
     /** The side towards which the shadow and the raised or lowered copies are displaced. */
     enum ShadowDirection : int {
-        ShadowRight,  ///< to the right (and the shadow downward)
-        ShadowLeft,   ///< to the left (and the shadow downward)
+        ShadowRight = zel::sdRight,  ///< to the right (and the shadow downward)
+        ShadowLeft = zel::sdLeft,    ///< to the left (and the shadow downward)
     };
     Q_ENUM(ShadowDirection)
     /** The look of the text. */
     enum Effect : int {
-        NoEffect,  ///< the text alone
-        Raised,    ///< a black copy a pixel down and towards shadowDirection(), a white one a
-                   ///< pixel up and away from it
-        Lowered,   ///< the same copies the other way round: the white one down and towards it
+        NoEffect = zel::efNormal,  ///< the text alone
+        Raised = zel::efRaised,    ///< a black copy a pixel down and towards shadowDirection(), a
+                                   ///< white one a pixel up and away from it
+        Lowered = zel::efLowered,  ///< the same copies the other way round: the white one down
+                                   ///< and towards it
     };
     Q_ENUM(Effect)
 

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: MIT
 
 #pragma once
-// TZelVertLabel, the vertical label as a control of the toolkit, sized to its text at each paint.
+// TZelVertLabel, the vertical label as a control of the toolkit, sized to its text at each paint:
+// the label's model with the stored form's names and defaults.
 
 #include <zel/customlabel.h>
 #include <zel/zelverlblpainter.h>
@@ -86,21 +87,21 @@ public:
     void SetAbout(const QString& value) { FAbout = value.left(kMaxAboutLength); }
     static constexpr qsizetype kMaxAboutLength = 255;
 
-    TZelDirection ZelDirection() const { return FZelDirection; }
+    TZelDirection ZelDirection() const { return FLook.Direction; }
     void SetZelDirection(TZelDirection value);
     // Pixels by which each line of a column is pulled up against the one before.
-    int16_t ZelSqueeze() const { return FZelSqueeze; }
+    int16_t ZelSqueeze() const { return FLook.Squeeze; }
     void SetZelSqueeze(int16_t value);
-    bool ZelShadow() const { return FZelShadow; }
+    bool ZelShadow() const { return FLook.Shadow; }
     void SetZelShadow(bool value);
     // Shadow displacement: downward, and sideways towards ZelShadowDirection.
-    int16_t ZelShadowOffset() const { return FZelShadowOffset; }
+    int16_t ZelShadowOffset() const { return FLook.ShadowOffset; }
     void SetZelShadowOffset(int16_t value);
-    TColor ZelShadowColor() const { return FZelShadowColor; }
+    TColor ZelShadowColor() const { return FLook.ShadowColor; }
     void SetZelShadowColor(TColor value);
-    TZel3DEffect Zel3DEffect() const { return FZel3DEffect; }
+    TZel3DEffect Zel3DEffect() const { return FLook.Effect; }
     void SetZel3DEffect(TZel3DEffect value);
-    TZelShadowDirection ZelShadowDirection() const { return FZelShadowDirection; }
+    TZelShadowDirection ZelShadowDirection() const { return FLook.ShadowDirection; }
     void SetZelShadowDirection(TZelShadowDirection value);
 
     // The caption as it is drawn: an '&' is a character like any other.
@@ -115,14 +116,9 @@ private:
     void FillBackground();
     void AdjustOwnSize(const TZelVertLabelExtent& extent);
 
-    TZelDirection FZelDirection;
-    int16_t FZelSqueeze;
-    bool FZelShadow;
-    int16_t FZelShadowOffset;
-    TColor FZelShadowColor;
+    // The label's own properties; the caption, transparency and colour are the base's.
+    TZelVertLabelLook FLook;
     QString FAbout;
-    TZel3DEffect FZel3DEffect;
-    TZelShadowDirection FZelShadowDirection;
 };
 
 // Makes TZelVertLabel known to stored form descriptions; may be called any number of times.

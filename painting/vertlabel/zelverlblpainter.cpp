@@ -6,12 +6,9 @@
 #include <zel/extended.h>
 #include <zel/paintercanvas.h>
 
-#include <QFontInfo>
 #include <QFontMetrics>
-#include <QGuiApplication>
 #include <QPainterPath>
 #include <QRect>
-#include <QScreen>
 #include <QStringList>
 #include <QTextBoundaryFinder>
 
@@ -30,8 +27,6 @@ constexpr int kColumnHeightMargin = 5;
 constexpr int16_t kTextInset = 1;
 constexpr TColor kDarkPassColor = clBlack;
 constexpr TColor kLightPassColor = clWhite;
-// Bounds are signed 16-bit values; larger sizes are clamped rather than wrapped.
-constexpr int kMaxSize = 32767;
 
 // Format characters that a font draws, ahead of the digits they stand before (the Arabic number
 // sign and its kin): they have ink of their own.
@@ -93,7 +88,8 @@ QString Reversed(const QString& text)
     return cells.join(QString());
 }
 
-int ClampSize(qint64 value) { return int(std::clamp<qint64>(value, 0, kMaxSize)); }
+// Bounds are signed 16-bit values; larger sizes are clamped rather than wrapped.
+int ClampSize(qint64 value) { return int(std::clamp<qint64>(value, 0, kZelVertLabelMaxSize)); }
 
 // value × 1.3 in extended precision, truncated: the factor lies just below 1.3, so some exact
 // multiples of ten come out one less (90 gives 116).
@@ -235,23 +231,6 @@ TZelVertLabelRoom ZelVertLabelRoom(const TFontValue& font, const TZelVertLabelLo
                           ClampSize(qint64(origin.y()) + bounds.bottom() + 1))};
 }
 
-QFont ZelVertLabelDrawnFont(const QFont& font)
-{
-    int pixels = font.pixelSize();
-    if (pixels <= 0)
-        pixels = QFontInfo(font).pixelSize();
-    if (pixels <= 0) {
-        // Qt gives no pixel size for a face it cannot load at the size: reckon it from the points.
-        const QScreen* screen = QGuiApplication::primaryScreen();
-        pixels = qRound(font.pointSizeF() * (screen ? screen->logicalDotsPerInchY() : 96) / 72);
-    }
-    if (pixels <= kZelVertLabelMaxPixelSize)
-        return font;
-    QFont drawn = font;
-    drawn.setPixelSize(kZelVertLabelMaxPixelSize);
-    return drawn;
-}
-
 QString ZelVertLabelFittingCaption(const TFontValue& font, const TZelVertLabelLook& look)
 {
     if (!IsColumn(look.Direction))
@@ -282,6 +261,14 @@ QString ZelVertLabelFittingCaption(const TFontValue& font, const TZelVertLabelLo
     if (look.Direction == drUp)
         std::reverse(cells.begin(), cells.end());
     return cells.join(QString());
+}
+
+TZelVertLabelLook ZelVertLabelShownLook(const TFontValue& font, const TZelVertLabelLook& look)
+{
+    TZelVertLabelLook shown = look;
+    shown.Transparent = true;
+    shown.Caption = ZelVertLabelFittingCaption(font, shown);
+    return shown;
 }
 
 }  // namespace zel

@@ -8,7 +8,10 @@
 
 #include "peakmemory.h"
 #include "picturediff.h"
+#include <zel/Zelverlbl.h>
 #include <zel/graphics.h>
+#include <zel/paintercanvas.h>
+#include <zel/qtvalues.h>
 #include <zel/zelgradientwidget.h>
 #include <zel/zelgradpainter.h>
 #include <zel/zelverticallabel.h>
@@ -16,6 +19,7 @@
 #include <QAccessible>
 #include <QLoggingCategory>
 #include <QMetaProperty>
+#include <QPainter>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQmlExpression>
@@ -345,6 +349,10 @@ class TestQuick : public QObject {
 
 private slots:
     void initTestCase();
+    void freshLabelFacesHoldTheModel_data();
+    void freshLabelFacesHoldTheModel();
+    void freshLabelFacesPaintAlike_data();
+    void freshLabelFacesPaintAlike();
     void gradientPixelsAreTheWidgets_data();
     void gradientPixelsAreTheWidgets();
     void labelPixelsAreTheWidgets_data();
@@ -377,6 +385,153 @@ void TestQuick::initTestCase()
     Scene scene;
     QVERIFY(scene.Load("items.qml"));
     QCOMPARE(scene.View().rendererInterface()->graphicsApi(), QSGRendererInterface::Software);
+}
+
+namespace {
+
+// A value as the faces compare it: an enumeration, a colour (as the model holds it: opaque) or a
+// narrower integer as a number, a flag or a text as it is.
+QVariant Comparable(const QVariant& value)
+{
+    const QMetaType type = value.metaType();
+    if (type == QMetaType::fromType<QColor>())
+        return int(ColorOf(value.value<QColor>()));
+    if (type.flags().testFlag(QMetaType::IsEnumeration) || type == QMetaType::fromType<qint16>()) {
+        qint64 number = 0;
+        QVariant wide = value;
+        if (wide.convert(QMetaType::fromType<qint64>()))
+            number = wide.toLongLong();
+        else if (type.sizeOf() == 1)
+            number = *static_cast<const qint8*>(value.constData());
+        else if (type.sizeOf() == 2)
+            number = *static_cast<const qint16*>(value.constData());
+        else
+            number = *static_cast<const qint32*>(value.constData());
+        return int(number);
+    }
+    return value;
+}
+
+QMetaProperty MetaPropertyOf(const QObject& object, const QByteArray& name)
+{
+    const QMetaObject* meta = object.metaObject();
+    return meta->property(meta->indexOfProperty(name.constData()));
+}
+
+// A new control, widget and item with the same text in the same font, the text in black.
+QFont FreshLabelFont() { return FontOf("DejaVu Sans", 20); }
+
+}  // namespace
+
+void TestQuick::freshLabelFacesHoldTheModel_data()
+{
+    QTest::addColumn<QByteArray>("control");
+    QTest::addColumn<QByteArray>("qt");
+    QTest::addColumn<QVariant>("model");
+    QTest::addColumn<QVariant>("other");
+    const TZelVertLabelLook& look = ZelVertLabelDefaultLook();
+    QTest::newRow("text") << QByteArray("Caption") << QByteArray("text") << QVariant(look.Caption)
+                          << QVariant(QStringLiteral("Zel"));
+    QTest::newRow("direction") << QByteArray("ZelDirection") << QByteArray("direction")
+                               << QVariant(int(look.Direction)) << QVariant(int(drDown));
+    QTest::newRow("squeeze") << QByteArray("ZelSqueeze") << QByteArray("squeeze")
+                             << QVariant(int(look.Squeeze)) << QVariant(-5);
+    QTest::newRow("shadow") << QByteArray("ZelShadow") << QByteArray("shadow")
+                            << QVariant(look.Shadow) << QVariant(!look.Shadow);
+    QTest::newRow("shadowOffset") << QByteArray("ZelShadowOffset") << QByteArray("shadowOffset")
+                                  << QVariant(int(look.ShadowOffset)) << QVariant(9);
+    QTest::newRow("shadowColor") << QByteArray("ZelShadowColor") << QByteArray("shadowColor")
+                                 << QVariant(int(look.ShadowColor)) << QVariant(int(clRed));
+    QTest::newRow("shadowDirection")
+        << QByteArray("ZelShadowDirection") << QByteArray("shadowDirection")
+        << QVariant(int(look.ShadowDirection)) << QVariant(int(sdLeft));
+    QTest::newRow("effect") << QByteArray("Zel3DEffect") << QByteArray("effect")
+                            << QVariant(int(look.Effect)) << QVariant(int(efLowered));
+}
+
+// A new control, widget and item hold the model's value of every property of the label, and the
+// Qt faces' resets go back to it.
+void TestQuick::freshLabelFacesHoldTheModel()
+{
+    QFETCH(QByteArray, control);
+    QFETCH(QByteArray, qt);
+    QFETCH(QVariant, model);
+    QFETCH(QVariant, other);
+    Scene scene;
+    QVERIFY(scene.Load("items.qml"));
+    QQuickItem* item = scene.Item("label");
+    TZelVertLabel component(nullptr);
+    ZelVerticalLabel widget;
+    const QMetaProperty stored = MetaPropertyOf(component, control);
+    QVERIFY(stored.isValid());
+    QCOMPARE(Comparable(stored.read(&component)), model);
+    for (QObject* face : {static_cast<QObject*>(&widget), static_cast<QObject*>(item)}) {
+        const QMetaProperty property = MetaPropertyOf(*face, qt);
+        QVERIFY2(property.isValid() && property.isResettable(), face->metaObject()->className());
+        QCOMPARE(Comparable(property.read(face)), model);
+        QVariant value = other;
+        if (other.metaType() == QMetaType::fromType<int>()
+            && property.metaType() == QMetaType::fromType<QColor>())
+            value = ColorToQColor(TColor(other.toInt()));
+        QVERIFY(property.write(face, value));
+        QCOMPARE(Comparable(property.read(face)), Comparable(value));
+        QVERIFY(property.reset(face));
+        QCOMPARE(Comparable(property.read(face)), model);
+    }
+}
+
+void TestQuick::freshLabelFacesPaintAlike_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("a word") << QStringLiteral("Zel GRAD");
+    QTest::newRow("an accent and an emoji") << QString::fromUtf8("CafeÌ ðð½");
+}
+
+// Given only their text and font, a new control, widget and item paint the same pixels: the
+// model's look, at the size the control gives itself.
+void TestQuick::freshLabelFacesPaintAlike()
+{
+    QFETCH(QString, text);
+    Scene scene;
+    QVERIFY(scene.Load("items.qml"));
+    QQuickItem* item = scene.Item("label");
+    item->setProperty("text", text);
+    item->setProperty("color", QColor(Qt::black));
+    item->setProperty("font", FreshLabelFont());
+    ZelVerticalLabel widget(text);
+    widget.setFont(FreshLabelFont());
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::WindowText, Qt::black);
+    widget.setPalette(palette);
+    widget.resize(widget.sizeHint());
+    TZelVertLabel component(nullptr);
+    component.SetCaption(text);
+    component.Font()->SetName(QStringLiteral("DejaVu Sans"));
+    component.Font()->SetHeight(-20);
+    component.Font()->SetColor(clBlack);
+    component.Font()->SetStyle({});
+    const qreal ratio = scene.Ratio();
+    const QSize size = widget.size();
+    QCOMPARE(item->size(), QSizeF(size));
+
+    QImage painted((QSizeF(size) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    painted.setDevicePixelRatio(ratio);
+    for (int pass = 0; pass < 2; ++pass) {
+        // The first paint sizes the control; the second is its picture.
+        painted.fill(Qt::transparent);
+        QPainter painter(&painted);
+        TPainterCanvas canvas(&painter);
+        component.PaintWith(canvas);
+    }
+    QVERIFY(component.Width() <= size.width() && component.Height() <= size.height());
+    QImage empty(painted.size(), painted.format());
+    empty.fill(Qt::transparent);
+    QVERIFY(painted != empty);
+    QString difference =
+        test::FirstDifference(WidgetPicture(widget, ratio, qRgba(0, 0, 0, 0)), painted);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    difference = test::FirstDifference(ItemPicture(item, ratio), painted);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
 void TestQuick::gradientPixelsAreTheWidgets_data()
