@@ -5,9 +5,8 @@
 
 #include <zel/extended.h>
 #include <zel/paintercanvas.h>
+#include <zel/private/inkbounds_p.h>
 
-#include <QFontMetrics>
-#include <QPainterPath>
 #include <QRect>
 #include <QStringList>
 #include <QTextBoundaryFinder>
@@ -122,56 +121,6 @@ void DrawPass(TCanvas& canvas, const TZelVertLabelLook& look, int16_t offset, co
     }
 }
 
-bool HasMarks(const QString& text)
-{
-    const QList<uint> codePoints = text.toUcs4();
-    return std::any_of(codePoints.begin(), codePoints.end(),
-                       [](uint c) { return QChar::isMark(char32_t(c)); });
-}
-
-// The pixels the text's glyphs can set when drawn at (0, 0) on its baseline; empty for a text
-// without ink (spaces, tabs, line breaks, invisible format characters). Qt's tight box of a
-// text without ink is empty but not null (it stands at 100000, 100000, and a tab gives it a
-// width), and it leaves out accents placed on their letter by the font: for a text with such
-// marks, or one Qt finds no ink in, the glyphs' outlines count too. Glyph edges are smoothed,
-// which can touch one pixel more on every side.
-QRect InkOf(const QFont& font, const QString& text)
-{
-    QRect ink = QFontMetrics(font).tightBoundingRect(text);
-    if (ink.isEmpty())
-        ink = QRect();
-    if (ink.isNull() || HasMarks(text)) {
-        QPainterPath outline;
-        outline.addText(0, 0, font, text);
-        const QRect outlined = outline.boundingRect().toAlignedRect();
-        if (!outlined.isEmpty())
-            ink = ink.isNull() ? outlined : ink | outlined;
-    }
-    return ink.isNull() ? QRect() : ink.adjusted(-1, -1, 1, 1);
-}
-
-// Runs the painter without drawing anything: each text it would draw counts with its glyphs'
-// ink, which can reach beyond its cell (an italic's overhang), and with its cell where the cell
-// is filled or holds ink, so that the union holds every pixel a paint can set and no more room
-// is taken for a character that shows nothing than its advance.
-class PassBoundsCanvas : public TPainterCanvas {
-public:
-    void Draw(const TCanvasOperation& operation) override
-    {
-        const auto* pass = std::get_if<TTextOut>(&operation);
-        if (!pass || pass->Text.isEmpty())
-            return;
-        const QFont font = Font().ToQFont();
-        const QRect ink = InkOf(font, pass->Text);
-        if (!ink.isNull())
-            Bounds |= ink.translated(pass->X, pass->Y + TTextMetrics(font).Ascent());
-        if (!ink.isNull() || Brush().Style() == bsSolid)
-            Bounds |= QRect(pass->X, pass->Y, TextWidth(pass->Text), TextHeight(pass->Text));
-    }
-
-    QRect Bounds;
-};
-
 }  // namespace
 
 void PaintZelVertLabel(TCanvas& canvas, const TFontValue& font, const TZelVertLabelLook& look)
@@ -218,8 +167,12 @@ TZelVertLabelExtent ZelVertLabelExtent(TCanvas& canvas, const QString& caption,
 
 TZelVertLabelRoom ZelVertLabelRoom(const TFontValue& font, const TZelVertLabelLook& look)
 {
-    // Measured without a device: the font's logical pixels, the same at every pixel ratio.
-    PassBoundsCanvas canvas;
+    // Measured without a device: the font's logical pixels, the same at every pixel ratio. Each
+    // text counts with its glyphs' ink, which can reach beyond its cell (an italic's overhang),
+    // and with its cell where the cell is filled or holds ink, so that the union holds every
+    // pixel a paint can set and no more room is taken for a character that shows nothing than
+    // its advance.
+    TInkBoundsCanvas canvas;
     canvas.Font() = font;
     const TZelVertLabelExtent extent = ZelVertLabelExtent(canvas, look.Caption, look.Direction);
     canvas.Bounds = QRect(0, 0, extent.Width, extent.Height);
