@@ -85,6 +85,20 @@ void TZelVertLabel::SetZelShadowDirection(TZelShadowDirection value)
         RequestRepaint();
 }
 
+void TZelVertLabel::SetZelTextOrientation(TZelTextOrientation value)
+{
+    if (!detail::StoreIfNew(FLook.TextOrientation, value))
+        return;
+    FillBackground();
+    RequestRepaint();
+}
+
+void TZelVertLabel::SetZelShadowBlur(int16_t value)
+{
+    if (detail::StoreIfNew(FLook.ShadowBlur, value))
+        RequestRepaint();
+}
+
 void TZelVertLabel::FillBackground()
 {
     if (Transparent())
@@ -104,7 +118,7 @@ void TZelVertLabel::PaintContent()
     look.Color = Color();
     TCanvas& canvas = Canvas();
     PaintZelVertLabel(canvas, Font()->Value(), look);
-    AdjustOwnSize(ZelVertLabelExtent(canvas, look.Caption, look.Direction));
+    AdjustOwnSize(ZelVertLabelExtent(canvas, look));
 }
 
 // The label sizes itself only here, whatever Autosize says; a paint that changes the size leads to

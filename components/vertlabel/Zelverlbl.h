@@ -104,6 +104,14 @@ public:
     TZelShadowDirection ZelShadowDirection() const { return FLook.ShadowDirection; }
     void SetZelShadowDirection(TZelShadowDirection value);
 
+    // Unpublished: stored forms neither read nor write them, so that a form stored before reads
+    // and writes as it did. How a column sets its characters, and the shadow's blur in pixels
+    // (0 to kZelVertLabelMaxBlur drawn; a value beyond is drawn at the nearer end).
+    TZelTextOrientation ZelTextOrientation() const { return FLook.TextOrientation; }
+    void SetZelTextOrientation(TZelTextOrientation value);
+    int16_t ZelShadowBlur() const { return FLook.ShadowBlur; }
+    void SetZelShadowBlur(int16_t value);
+
     // The caption as it is drawn: an '&' is a character like any other.
     QString AccessibleName() const override { return Caption(); }
 

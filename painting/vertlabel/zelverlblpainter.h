@@ -54,6 +54,11 @@ ZEL_PAINTING_EXPORT void PaintZelVertLabel(TCanvas& canvas, const TFontValue& fo
 /// A column has a line for each user-perceived character (a letter with its accents, an emoji
 /// with its modifiers and joined parts, a space); invisible format characters such as a
 /// zero-width space or a soft hyphen share the line of the character before them.
+/// A mixed column is as high as its units: a line for each upright or turned one, a sideways
+/// run's width for each run. The sideways directions are the forward row's extent, turned.
+ZEL_PAINTING_EXPORT TZelVertLabelExtent ZelVertLabelExtent(TCanvas& canvas,
+                                                           const TZelVertLabelLook& look);
+/// The same, for a look of that caption and direction whose other properties a new label has.
 ZEL_PAINTING_EXPORT TZelVertLabelExtent ZelVertLabelExtent(TCanvas& canvas, const QString& caption,
                                                            TZelDirection direction);
 /// The room the label's passes take in the font, in the font's logical pixels (the same at every

@@ -143,7 +143,7 @@ void Settle()
         QCoreApplication::processEvents();
 }
 
-// A real canvas that also logs its text output in the renderer's trace format.
+// A real canvas that also logs what it draws in the renderer's trace format.
 class LoggingPainterCanvas : public TPainterCanvas {
 public:
     using TPainterCanvas::TPainterCanvas;
@@ -151,12 +151,7 @@ public:
 
     void Draw(const TCanvasOperation& operation) override
     {
-        if (const auto* text = std::get_if<TTextOut>(&operation)) {
-            QString line = Out(text->X, text->Y, Font().Color, text->Text);
-            if (Brush().Style() == bsSolid)
-                line += QStringLiteral(" solid ") + ColorHex(Brush().Color());
-            Calls << line;
-        }
+        Calls << TraceLine(*this, operation);
         TPainterCanvas::Draw(operation);
     }
 };
@@ -1221,15 +1216,22 @@ void TestZelVertLabel::passRoomHoldsEveryPass()
                                                 .arg(room.Size.height())));
     if (look.Transparent)
         return;
-    constexpr int kSlack = 2;
-    if (room.Origin.x() > 0)
-        QVERIFY(ink.left() < kSlack);
-    if (room.Origin.y() > 0)
-        QVERIFY(ink.top() < kSlack);
-    if (room.Size.width() > room.Origin.x() + extent.Width)
-        QVERIFY(ink.right() >= room.Size.width() - 1 - kSlack);
-    if (room.Size.height() > room.Origin.y() + extent.Height)
-        QVERIFY(ink.bottom() >= room.Size.height() - 1 - kSlack);
+    // The pixels between the ink and the room's edge, on the left, top, right and bottom, and
+    // how many of them a row's smoothed edges and ink rounding leave there: one on the left and
+    // on top, two on the right and at the bottom. A sideways row has them where its sides turn.
+    const int spare[] = {ink.left(), ink.top(), room.Size.width() - 1 - ink.right(),
+                         room.Size.height() - 1 - ink.bottom()};
+    int slack[] = {1, 1, 2, 2};
+    if (look.Direction == drSidewaysDown)
+        std::rotate(std::begin(slack), std::begin(slack) + 3, std::end(slack));
+    if (look.Direction == drSidewaysUp)
+        std::rotate(std::begin(slack), std::begin(slack) + 1, std::end(slack));
+    const bool grown[] = {room.Origin.x() > 0, room.Origin.y() > 0,
+                          room.Size.width() > room.Origin.x() + extent.Width,
+                          room.Size.height() > room.Origin.y() + extent.Height};
+    for (int side = 0; side < 4; ++side)
+        if (grown[side])
+            QVERIFY2(spare[side] <= slack[side], qPrintable(QString::number(side)));
 }
 
 void TestZelVertLabel::cellsAreUserPerceivedCharacters_data()
@@ -1655,12 +1657,31 @@ void TestZelVertLabel::rendererDrawsTheLabel_data()
     QTest::addColumn<bool>("shadow");
     QTest::addColumn<TZel3DEffect>("effect");
     QTest::addColumn<bool>("opaque");
+    QTest::addColumn<TZelTextOrientation>("orientation");
+    QTest::addColumn<int>("blur");
+    // Where the label stands in the picture, and how large that is (empty: the label's size).
+    QTest::addColumn<QPoint>("place");
+    QTest::addColumn<QSize>("picture");
 
     QTest::newRow("shadowed column")
-        << QStringList{"--direction", "drDown", "--shadow"} << drDown << true << efNormal << false;
+        << QStringList{"--direction", "drDown", "--shadow"} << drDown << true << efNormal << false
+        << toUpright << 0 << QPoint() << QSize();
     QTest::newRow("opaque raised row")
         << QStringList{"--direction=drBackward", "--effect", "efRaised", "--opaque", "clYellow"}
-        << drBackward << false << efRaised << true;
+        << drBackward << false << efRaised << true << toUpright << 0 << QPoint() << QSize();
+    QTest::newRow("sideways row, blurred shadow")
+        << QStringList{"--direction", "drSidewaysUp", "--shadow", "--shadow-blur", "3"}
+        << drSidewaysUp << true << efNormal << false << toUpright << 3 << QPoint() << QSize();
+    QTest::newRow("mixed column, outlined")
+        << QStringList{"--direction", "drDown",   "--text-orientation",
+                       "toMixed",     "--effect", "efOutline"}
+        << drDown << false << efOutline << false << toMixed << 0 << QPoint() << QSize();
+    // A row of 133 x 31 pixels in a picture of 200 x 100: on the right, in the middle.
+    QTest::newRow("placed in a larger picture")
+        << QStringList{"--size", "200x100", "--alignment", "AlignLeft|AlignVCenter",
+                       "--right-to-left"}
+        << drForward << false << efNormal << false << toUpright << 0 << QPoint(-1, -1)
+        << QSize(200, 100);
 }
 
 // The picture and the trace are those of the label painted at the size it gives itself.
@@ -1674,6 +1695,10 @@ void TestZelVertLabel::rendererDrawsTheLabel()
     QFETCH(bool, shadow);
     QFETCH(TZel3DEffect, effect);
     QFETCH(bool, opaque);
+    QFETCH(TZelTextOrientation, orientation);
+    QFETCH(int, blur);
+    QFETCH(QPoint, place);
+    QFETCH(QSize, picture);
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     const QString png = folder.filePath(QStringLiteral("label.png"));
@@ -1694,6 +1719,8 @@ void TestZelVertLabel::rendererDrawsTheLabel()
     label.SetZelShadow(shadow);
     label.SetZelShadowColor(clRed);
     label.SetZel3DEffect(effect);
+    label.SetZelTextOrientation(orientation);
+    label.SetZelShadowBlur(int16_t(blur));
     if (opaque) {
         label.SetTransparent(false);
         label.SetColor(clYellow);
@@ -1704,19 +1731,29 @@ void TestZelVertLabel::rendererDrawsTheLabel()
         TPainterCanvas canvas(&painter);
         label.PaintWith(canvas);
     }
-    QImage expected(label.Width(), label.Height(), QImage::Format_ARGB32);
+    const QSize own(label.Width(), label.Height());
+    if (picture.isEmpty())
+        picture = own;
+    // Placed right of the middle: the whole width beside the label, half the height above it.
+    if (place == QPoint(-1, -1))
+        place = QPoint(picture.width() - own.width(), picture.height() / 2 - own.height() / 2);
+    QImage expected(picture, QImage::Format_ARGB32);
     expected.fill(Qt::transparent);
     QStringList calls;
     {
         QPainter painter(&expected);
+        painter.translate(place);
         LoggingPainterCanvas canvas(&painter);
         label.PaintWith(canvas);
         calls = canvas.Calls;
     }
+    if (!place.isNull())
+        calls = QStringList{QStringLiteral("BeginLayer %1 %2 none 0").arg(place.x()).arg(place.y())}
+                + calls + QStringList{QStringLiteral("EndLayer")};
     QCOMPARE(run.Out, calls.join(u'\n') + u'\n');
-    const QImage picture(png);
-    QCOMPARE(picture.size(), expected.size());
-    QCOMPARE(picture.convertToFormat(QImage::Format_ARGB32), expected);
+    const QImage shown(png);
+    QCOMPARE(shown.size(), expected.size());
+    QCOMPARE(shown.convertToFormat(QImage::Format_ARGB32), expected);
 #endif
 }
 
@@ -1734,9 +1771,15 @@ void TestZelVertLabel::rendererRejectsBadArguments_data()
     QTest::newRow("colour") << QStringList{"--shadow-color", "clPlaid", "--trace"}
                             << "--shadow-color";
     QTest::newRow("missing value") << QStringList{"--trace", "--caption"} << "--caption";
-    QTest::newRow("unknown") << QStringList{"--size", "10x10", "--trace"} << "--size";
+    QTest::newRow("unknown") << QStringList{"--style", "gdEllipse", "--trace"} << "--style";
     QTest::newRow("long caption") << QStringList{"--caption", QString(256, u'x'), "--trace"}
                                   << "--caption";
+    QTest::newRow("blur range") << QStringList{"--shadow-blur", "65", "--trace"} << "--shadow-blur";
+    QTest::newRow("text orientation")
+        << QStringList{"--text-orientation", "toSideways", "--trace"} << "--text-orientation";
+    QTest::newRow("alignment") << QStringList{"--alignment", "AlignLeft|AlignMiddle", "--trace"}
+                               << "--alignment";
+    QTest::newRow("size") << QStringList{"--size", "10by10", "--trace"} << "--size";
     // An empty row is 0 pixels wide, and no picture can be.
     QTest::newRow("empty picture") << QStringList{"-o", "never.png"} << "--caption";
 }
