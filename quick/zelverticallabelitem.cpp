@@ -8,13 +8,11 @@
 
 #include <QAccessible>
 #include <QPainter>
+#include <QQmlContext>
 
 #include <algorithm>
 
 namespace {
-
-const zel::TZelVertLabelLook& defaults() { return zel::ZelVertLabelDefaultLook(); }
-constexpr Qt::GlobalColor kDefaultColor = Qt::black;
 
 int clampedShift(const char* property, int pixels)
 {
@@ -22,6 +20,15 @@ int clampedShift(const char* property, int pixels)
     if (clamped != pixels)
         qWarning("ZelVerticalLabelItem: %s %d is beyond %d either way; it is %d", property, pixels,
                  zel::kZelVertLabelMaxShift, clamped);
+    return clamped;
+}
+
+int clampedBlur(int pixels)
+{
+    const int clamped = std::clamp(pixels, 0, zel::kZelVertLabelMaxBlur);
+    if (clamped != pixels)
+        qWarning("ZelVerticalLabelItem: shadowBlur %d is not within 0 to %d; it is %d", pixels,
+                 zel::kZelVertLabelMaxBlur, clamped);
     return clamped;
 }
 
@@ -105,31 +112,50 @@ void ZelVerticalLabelItem::setEffect(Effect effect)
         assignMoving(m_look.Effect, effect, &ZelVerticalLabelItem::effectChanged);
 }
 
-void ZelVerticalLabelItem::resetText() { setText(defaults().Caption); }
-void ZelVerticalLabelItem::resetFont() { setFont(QFont()); }
-void ZelVerticalLabelItem::resetColor() { setColor(kDefaultColor); }
-void ZelVerticalLabelItem::resetDirection() { setDirection(Direction(defaults().Direction)); }
-void ZelVerticalLabelItem::resetSqueeze() { setSqueeze(defaults().Squeeze); }
-void ZelVerticalLabelItem::resetShadow() { setShadow(defaults().Shadow); }
-void ZelVerticalLabelItem::resetShadowOffset() { setShadowOffset(defaults().ShadowOffset); }
-void ZelVerticalLabelItem::resetShadowColor()
+void ZelVerticalLabelItem::setTextOrientation(TextOrientation orientation)
 {
-    setShadowColor(zel::ColorToQColor(defaults().ShadowColor));
+    if (isEnumerator("textOrientation", orientation, textOrientation()))
+        assignMoving(m_look.TextOrientation, orientation,
+                     &ZelVerticalLabelItem::textOrientationChanged);
 }
-void ZelVerticalLabelItem::resetShadowDirection()
+
+void ZelVerticalLabelItem::setShadowBlur(int pixels)
 {
-    setShadowDirection(ShadowDirection(defaults().ShadowDirection));
+    assignMoving(m_look.ShadowBlur, clampedBlur(pixels), &ZelVerticalLabelItem::shadowBlurChanged);
 }
-void ZelVerticalLabelItem::resetEffect() { setEffect(Effect(defaults().Effect)); }
+
+void ZelVerticalLabelItem::setAlignment(Qt::Alignment alignment)
+{
+    assign(m_look.Alignment, alignment, &ZelVerticalLabelItem::alignmentChanged);
+}
 
 zel::TFontValue ZelVerticalLabelItem::fontValue() const
 {
     return zel::FontValueOf(m_font, m_color);
 }
 
-void ZelVerticalLabelItem::paint(QPainter* painter, QSize)
+void ZelVerticalLabelItem::componentComplete()
 {
-    painter->translate(m_passOrigin);
+    ZelPaintedItem::componentComplete();
+    // LayoutMirroring is an attached property of Qt Quick's: read through the item's context,
+    // where QML that mirrors its layout imports it.
+    m_mirroring = QQmlProperty(this, QStringLiteral("LayoutMirroring.enabled"), qmlContext(this));
+    if (m_mirroring.isValid())
+        m_mirroring.connectNotifySignal(this, SLOT(mirroringChanged()));
+}
+
+void ZelVerticalLabelItem::mirroringChanged() { repaint(); }
+
+bool ZelVerticalLabelItem::mirrored() const
+{
+    return m_mirroring.isValid() && m_mirroring.read().toBool();
+}
+
+void ZelVerticalLabelItem::paint(QPainter* painter, QSize size)
+{
+    const Qt::LayoutDirection direction = mirrored() ? Qt::RightToLeft : Qt::LeftToRight;
+    painter->translate(zel::ZelVertLabelPlace(m_room, size, m_look.Alignment, direction)
+                       + m_passOrigin);
     zel::TPainterCanvas canvas(painter);
     const zel::TFontValue font = fontValue();
     zel::PaintZelVertLabel(canvas, font, zel::ZelVertLabelShownLook(font, m_look));
@@ -141,5 +167,6 @@ void ZelVerticalLabelItem::measure()
     const zel::TZelVertLabelRoom room =
         zel::ZelVertLabelRoom(font, zel::ZelVertLabelShownLook(font, m_look));
     m_passOrigin = room.Origin;
+    m_room = room.Size;
     setImplicitSize(room.Size.width(), room.Size.height());
 }

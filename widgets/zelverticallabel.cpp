@@ -27,6 +27,8 @@ int clampedShift(const char* property, int pixels)
     return zel::ClampedPixels("ZelVerticalLabel", property, pixels, zel::kZelVertLabelMaxShift);
 }
 
+void repaintOnly(ZelVerticalLabel& label) { label.update(); }
+
 constexpr QSize kMaxHint(zel::kZelVertLabelMaxSize, zel::kZelVertLabelMaxSize);
 
 const zel::TZelVertLabelLook& defaults() { return zel::ZelVertLabelDefaultLook(); }
@@ -67,6 +69,12 @@ ZelVerticalLabel::ShadowDirection ZelVerticalLabel::shadowDirection() const
     return ShadowDirection(d->look.ShadowDirection);
 }
 ZelVerticalLabel::Effect ZelVerticalLabel::effect() const { return Effect(d->look.Effect); }
+ZelVerticalLabel::TextOrientation ZelVerticalLabel::textOrientation() const
+{
+    return TextOrientation(d->look.TextOrientation);
+}
+int ZelVerticalLabel::shadowBlur() const { return d->look.ShadowBlur; }
+Qt::Alignment ZelVerticalLabel::alignment() const { return d->look.Alignment; }
 
 void ZelVerticalLabel::setText(const QString& text)
 {
@@ -124,6 +132,26 @@ void ZelVerticalLabel::setEffect(Effect effect)
                             &ZelVerticalLabel::effectChanged, passesMoved);
 }
 
+void ZelVerticalLabel::setTextOrientation(TextOrientation orientation)
+{
+    zel::AssignEnumProperty(*this, "textOrientation", d->look.TextOrientation, orientation,
+                            &ZelVerticalLabel::textOrientationChanged, passesMoved);
+}
+
+void ZelVerticalLabel::setShadowBlur(int pixels)
+{
+    const int blur =
+        zel::ClampedCount("ZelVerticalLabel", "shadowBlur", pixels, zel::kZelVertLabelMaxBlur);
+    zel::AssignProperty(*this, d->look.ShadowBlur, blur, &ZelVerticalLabel::shadowBlurChanged,
+                        passesMoved);
+}
+
+void ZelVerticalLabel::setAlignment(Qt::Alignment alignment)
+{
+    zel::AssignProperty(*this, d->look.Alignment, alignment, &ZelVerticalLabel::alignmentChanged,
+                        repaintOnly);
+}
+
 void ZelVerticalLabel::resetDirection() { setDirection(Direction(defaults().Direction)); }
 void ZelVerticalLabel::resetSqueeze() { setSqueeze(defaults().Squeeze); }
 void ZelVerticalLabel::resetShadow() { setShadow(defaults().Shadow); }
@@ -137,6 +165,12 @@ void ZelVerticalLabel::resetShadowDirection()
     setShadowDirection(ShadowDirection(defaults().ShadowDirection));
 }
 void ZelVerticalLabel::resetEffect() { setEffect(Effect(defaults().Effect)); }
+void ZelVerticalLabel::resetTextOrientation()
+{
+    setTextOrientation(TextOrientation(defaults().TextOrientation));
+}
+void ZelVerticalLabel::resetShadowBlur() { setShadowBlur(defaults().ShadowBlur); }
+void ZelVerticalLabel::resetAlignment() { setAlignment(defaults().Alignment); }
 
 QSize ZelVerticalLabel::sizeHint() const
 {
@@ -158,10 +192,15 @@ void ZelVerticalLabel::paintEvent(QPaintEvent*)
         return;
     const zel::TFontValue font = fontValueOf(*this);
     const zel::TZelVertLabelLook look = zel::ZelVertLabelShownLook(font, d->look);
+    const zel::TZelVertLabelRoom room = zel::ZelVertLabelRoom(font, look);
     // Qt limits the painting to the exposed region: nothing drawn allocates beyond it.
     painter.setClipRect(contents);
-    // Far enough right and down in the contents that no pass begins outside them.
-    painter.translate(contents.topLeft() + zel::ZelVertLabelRoom(font, look).Origin);
+    // Where the alignment puts the passes' room in the contents, and in it far enough right and
+    // down that no pass begins outside them.
+    painter.translate(
+        contents.topLeft()
+        + zel::ZelVertLabelPlace(room.Size, contents.size(), look.Alignment, layoutDirection())
+        + room.Origin);
     zel::TPainterCanvas canvas(&painter);
     zel::PaintZelVertLabel(canvas, font, look);
 }
@@ -174,5 +213,7 @@ void ZelVerticalLabel::changeEvent(QEvent* event)
                      qPrintable(font().toString()), zel::kZelVertLabelMaxPixelSize);
         updateGeometry();
     }
+    if (event->type() == QEvent::LayoutDirectionChange)
+        update();
     QFrame::changeEvent(event);
 }

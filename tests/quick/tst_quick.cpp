@@ -23,6 +23,7 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQmlExpression>
+#include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickItemGrabResult>
 #include <QQuickView>
@@ -57,6 +58,11 @@ struct LabelLook {
     ZelVerticalLabel::ShadowDirection ShadowDirection = ZelVerticalLabel::ShadowRight;
     int Squeeze = 2;
     QFont Font = QFont();
+    ZelVerticalLabel::TextOrientation TextOrientation = ZelVerticalLabel::Upright;
+    int ShadowBlur = 0;
+    // Whether the face's glyphs blend into a window as they do into a transparent layer, to a
+    // channel's step a pass. The CJK face's do not, upright or turned, with or without the label.
+    bool BlendsAlike = true;
 };
 
 // What an extreme label takes, in clipped.qml's viewport.
@@ -114,6 +120,27 @@ void AddLabelLooks()
                        Qt::red};
     accented.Font = FontOf("DejaVu Sans", 20);
     QTest::newRow("column with an accent and invisible characters") << accented;
+    LabelLook sidewaysDown{QStringLiteral("Raised & row"), ZelVerticalLabel::SidewaysDown};
+    sidewaysDown.Effect = ZelVerticalLabel::Raised;
+    sidewaysDown.Font = FontOf("DejaVu Sans", 20);
+    QTest::newRow("sideways down, raised") << sidewaysDown;
+    LabelLook sidewaysUp = lowered;
+    sidewaysUp.Direction = ZelVerticalLabel::SidewaysUp;
+    QTest::newRow("sideways up, lowered, shadow left") << sidewaysUp;
+    LabelLook mixed{QStringLiteral("「第12回」Qt会議ー"), ZelVerticalLabel::Down, true, 2, Qt::red};
+    mixed.TextOrientation = ZelVerticalLabel::Mixed;
+    mixed.Font = FontOf("Noto Sans CJK JP", 22);
+    mixed.BlendsAlike = false;
+    QTest::newRow("mixed column") << mixed;
+
+    LabelLook soft{QStringLiteral("Soft"), ZelVerticalLabel::Forward, true, 3, Qt::red};
+    soft.ShadowBlur = 3;
+    soft.Font = FontOf("DejaVu Sans", 20, true);
+    QTest::newRow("row, blurred shadow") << soft;
+    LabelLook outlined{QStringLiteral("Outline"), ZelVerticalLabel::Up, false, 3, Qt::white};
+    outlined.Effect = ZelVerticalLabel::Outline;
+    outlined.Font = FontOf("DejaVu Sans", 20, true);
+    QTest::newRow("column up, outlined") << outlined;
 }
 
 // Captions as people paste them, in every direction.
@@ -156,6 +183,8 @@ void ApplyLook(QObject* item, const LabelLook& look)
     item->setProperty("shadowDirection", int(look.ShadowDirection));
     item->setProperty("squeeze", look.Squeeze);
     item->setProperty("font", look.Font);
+    item->setProperty("textOrientation", int(look.TextOrientation));
+    item->setProperty("shadowBlur", look.ShadowBlur);
 }
 
 std::unique_ptr<ZelVerticalLabel> LabelWidget(const LabelLook& look)
@@ -169,6 +198,8 @@ std::unique_ptr<ZelVerticalLabel> LabelWidget(const LabelLook& look)
     label->setShadowDirection(look.ShadowDirection);
     label->setSqueeze(look.Squeeze);
     label->setFont(look.Font);
+    label->setTextOrientation(look.TextOrientation);
+    label->setShadowBlur(look.ShadowBlur);
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, QColor::fromRgb(kFace));
     label->setPalette(palette);
@@ -376,6 +407,8 @@ private slots:
     void partsInViewArePaintedAsTheWholeIs();
     void extremeLabelsTakeTheMemoryOfWhatIsShown_data();
     void extremeLabelsTakeTheMemoryOfWhatIsShown();
+    void alignmentPlacesTheTextAsInTheWidget_data();
+    void alignmentPlacesTheTextAsInTheWidget();
 };
 
 void TestQuick::initTestCase()
@@ -447,6 +480,16 @@ void TestQuick::freshLabelFacesHoldTheModel_data()
         << QVariant(int(look.ShadowDirection)) << QVariant(int(sdLeft));
     QTest::newRow("effect") << QByteArray("Zel3DEffect") << QByteArray("effect")
                             << QVariant(int(look.Effect)) << QVariant(int(efLowered));
+    // Unpublished on the control, whose stored form stays as it was; it has no alignment, as it
+    // sizes itself to its text.
+    QTest::newRow("textOrientation")
+        << QByteArray("ZelTextOrientation") << QByteArray("textOrientation")
+        << QVariant(int(look.TextOrientation)) << QVariant(int(toMixed));
+    QTest::newRow("shadowBlur") << QByteArray("ZelShadowBlur") << QByteArray("shadowBlur")
+                                << QVariant(int(look.ShadowBlur)) << QVariant(5);
+    QTest::newRow("alignment") << QByteArray() << QByteArray("alignment")
+                               << QVariant::fromValue(look.Alignment)
+                               << QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
 }
 
 // A new control, widget and item hold the model's value of every property of the label, and the
@@ -462,13 +505,22 @@ void TestQuick::freshLabelFacesHoldTheModel()
     QQuickItem* item = scene.Item("label");
     TZelVertLabel component(nullptr);
     ZelVerticalLabel widget;
-    const QMetaProperty stored = MetaPropertyOf(component, control);
-    QVERIFY(stored.isValid());
-    QCOMPARE(Comparable(stored.read(&component)), model);
+    // The control's unpublished values, read through their accessors.
+    const QHash<QByteArray, QVariant> unpublished = {
+        {"ZelTextOrientation", int(component.ZelTextOrientation())},
+        {"ZelShadowBlur", int(component.ZelShadowBlur())},
+    };
+    if (unpublished.contains(control)) {
+        QCOMPARE(unpublished.value(control), model);
+    } else if (!control.isEmpty()) {
+        const QMetaProperty stored = MetaPropertyOf(component, control);
+        QVERIFY(stored.isValid());
+        QCOMPARE(Comparable(stored.read(&component)), model);
+    }
     for (QObject* face : {static_cast<QObject*>(&widget), static_cast<QObject*>(item)}) {
         const QMetaProperty property = MetaPropertyOf(*face, qt);
         QVERIFY2(property.isValid() && property.isResettable(), face->metaObject()->className());
-        QCOMPARE(Comparable(property.read(face)), model);
+        QCOMPARE(Comparable(property.read(face)), Comparable(model));
         QVariant value = other;
         if (other.metaType() == QMetaType::fromType<int>()
             && property.metaType() == QMetaType::fromType<QColor>())
@@ -476,7 +528,7 @@ void TestQuick::freshLabelFacesHoldTheModel()
         QVERIFY(property.write(face, value));
         QCOMPARE(Comparable(property.read(face)), Comparable(value));
         QVERIFY(property.reset(face));
-        QCOMPARE(Comparable(property.read(face)), model);
+        QCOMPARE(Comparable(property.read(face)), Comparable(model));
     }
 }
 
@@ -593,14 +645,18 @@ void TestQuick::labelPixelsAreTheWidgets()
     QString difference =
         test::FirstDifference(layer, WidgetPicture(*widget, ratio, qRgba(0, 0, 0, 0)));
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    if (!look.BlendsAlike)
+        return;
 
     // In the window that layer lies over the backdrop. Where the label paints nothing the pixel
     // is the backdrop's, as the widget leaves it. Where it paints, the widget blends each pass of
     // the text into the window and the item into its layer, which the window then blends: each
     // pass rounds over another background, so a pixel may differ by one step of a channel for
     // each pass.
-    const int passes =
-        1 + (look.Shadow ? 1 : 0) + (look.Effect != ZelVerticalLabel::NoEffect ? 2 : 0);
+    const int effectPasses = look.Effect == ZelVerticalLabel::Outline    ? 8
+                             : look.Effect != ZelVerticalLabel::NoEffect ? 2
+                                                                         : 0;
+    const int passes = 1 + (look.Shadow ? 1 : 0) + effectPasses;
     const QImage shown = scene.Shown(item);
     const QImage expected = WidgetPicture(*widget, ratio, kBackdrop);
     QCOMPARE(shown.size(), expected.size());
@@ -676,6 +732,12 @@ void TestQuick::propertyChangesNotifyAndRepaintOnce_data()
         << label << QByteArray("shadowDirection") << QVariant(int(ZelVerticalLabel::ShadowLeft));
     QTest::newRow("effect") << label << QByteArray("effect")
                             << QVariant(int(ZelVerticalLabel::Lowered));
+    QTest::newRow("textOrientation")
+        << label << QByteArray("textOrientation") << QVariant(int(ZelVerticalLabel::Mixed));
+    QTest::newRow("shadowBlur") << label << QByteArray("shadowBlur") << QVariant(3);
+    QTest::newRow("alignment") << label << QByteArray("alignment")
+                               << QVariant::fromValue(
+                                      Qt::Alignment(Qt::AlignRight | Qt::AlignBottom));
 }
 
 void TestQuick::propertyChangesNotifyAndRepaintOnce()
@@ -906,11 +968,14 @@ void TestQuick::valuesBeyondTheRangesAreClamped_data()
     for (int pixels : {1024, 8000, 32767, 100000})
         QTest::addRow("font of %d pixels", pixels)
             << QByteArray("font") << pixels << std::min(pixels, 1024);
+    QTest::newRow("shadowBlur 64") << QByteArray("shadowBlur") << 64 << 64;
+    QTest::newRow("shadowBlur 65") << QByteArray("shadowBlur") << 65 << 64;
+    QTest::newRow("shadowBlur -3") << QByteArray("shadowBlur") << -3 << 0;
 }
 
-// The widget's ranges hold for the item: squeeze and shadow offset from -1024 to 1024, a font of
-// at most 1024 pixels. A value beyond is stored clamped, with a warning, and the implicit size is
-// the widget's for the stored value.
+// The widget's ranges hold for the item: squeeze and shadow offset from -1024 to 1024, the
+// shadow's blur from 0 to 64, a font of at most 1024 pixels. A value beyond is stored clamped,
+// with a warning, and the implicit size is the widget's for the stored value.
 void TestQuick::valuesBeyondTheRangesAreClamped()
 {
     QFETCH(QByteArray, property);
@@ -933,13 +998,16 @@ void TestQuick::valuesBeyondTheRangesAreClamped()
         QCOMPARE(item->property("font").value<QFont>().pixelSize(), stored);
         widget->setFont(FontOf("DejaVu Sans", stored));
     } else {
+        const QString range = property == "shadowBlur"
+                                  ? QStringLiteral("is not within 0 to 64")
+                                  : QStringLiteral("is beyond 1024 either way");
         if (value != stored)
-            QTest::ignoreMessage(QtWarningMsg,
-                                 qPrintable(QStringLiteral("ZelVerticalLabelItem: %1 %2 is beyond "
-                                                           "1024 either way; it is %3")
-                                                .arg(QString::fromLatin1(property))
-                                                .arg(value)
-                                                .arg(stored)));
+            QTest::ignoreMessage(
+                QtWarningMsg, qPrintable(QStringLiteral("ZelVerticalLabelItem: %1 %2 %3; it is %4")
+                                             .arg(QString::fromLatin1(property))
+                                             .arg(value)
+                                             .arg(range)
+                                             .arg(stored)));
         item->setProperty(property, value);
         QCOMPARE(item->property(property).toInt(), stored);
         widget->setProperty(property, stored);
@@ -969,6 +1037,9 @@ void TestQuick::unknownEnumerationValuesAreRefused_data()
         << "ZelVerticalLabelItem: 2 is no ShadowDirection; shadowDirection stays ShadowRight";
     QTest::newRow("effect -1") << QByteArray("label") << QByteArray("effect") << -1
                                << "ZelVerticalLabelItem: -1 is no Effect; effect stays NoEffect";
+    QTest::newRow("textOrientation 9")
+        << QByteArray("label") << QByteArray("textOrientation") << 9
+        << "ZelVerticalLabelItem: 9 is no TextOrientation; textOrientation stays Upright";
 }
 
 // A number that is none of an enumeration's values (or of the band counts), set in QML or from
@@ -1130,6 +1201,56 @@ void TestQuick::extremeLabelsTakeTheMemoryOfWhatIsShown()
     QVERIFY2(peak <= 4 * windowBytes + kSlack, qPrintable(QString::number(peak >> 20)));
     qInfo("%s: %lld MB at the peak, implicit size %s", QTest::currentDataTag(), peak >> 20,
           qPrintable(Described(implicit)));
+}
+
+void TestQuick::alignmentPlacesTheTextAsInTheWidget_data()
+{
+    QTest::addColumn<Qt::Alignment>("alignment");
+    QTest::addColumn<bool>("mirrored");
+    for (const bool mirrored : {false, true}) {
+        const char* side = mirrored ? ", mirrored" : "";
+        QTest::addRow("left top%s", side)
+            << Qt::Alignment(Qt::AlignLeft | Qt::AlignTop) << mirrored;
+        QTest::addRow("right bottom%s", side)
+            << Qt::Alignment(Qt::AlignRight | Qt::AlignBottom) << mirrored;
+        QTest::addRow("centre%s", side) << Qt::Alignment(Qt::AlignCenter) << mirrored;
+        QTest::addRow("absolute left, middle%s", side)
+            << Qt::Alignment(Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter) << mirrored;
+    }
+}
+
+// In an item larger than its implicit size the text stands where the widget of the same size
+// shows it, LayoutMirroring playing the part of a right-to-left layout: the same pixels.
+void TestQuick::alignmentPlacesTheTextAsInTheWidget()
+{
+    QFETCH(Qt::Alignment, alignment);
+    QFETCH(bool, mirrored);
+    LabelLook look{QStringLiteral("Zel"), ZelVerticalLabel::Down, true, 3, Qt::red};
+    look.Font = FontOf("DejaVu Sans", 20);
+    Scene scene;
+    QQuickItem* item = scene.LoadLabel(look);
+    QVERIFY(item);
+    QQmlProperty mirroring(item, QStringLiteral("LayoutMirroring.enabled"), qmlContext(item));
+    QVERIFY(mirroring.isValid());
+    QVERIFY(mirroring.write(mirrored));
+    item->setProperty("alignment", QVariant::fromValue(alignment));
+    auto widget = LabelWidget(look);
+    widget->setLayoutDirection(mirrored ? Qt::RightToLeft : Qt::LeftToRight);
+    widget->setAlignment(alignment);
+    const QSize size = widget->sizeHint() + QSize(36, 24);
+    item->setSize(size);
+    widget->resize(size);
+    const qreal ratio = scene.Ratio();
+    const QImage expected = WidgetPicture(*widget, ratio, qRgba(0, 0, 0, 0));
+    const QString difference = test::FirstDifference(ItemPicture(item, ratio), expected);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    // The text has moved, unless it stands where it always did.
+    auto placed = LabelWidget(look);
+    placed->resize(size);
+    const bool moved =
+        (alignment & (Qt::AlignRight | Qt::AlignHCenter | Qt::AlignVCenter | Qt::AlignBottom))
+        || (mirrored && !alignment.testFlag(Qt::AlignAbsolute));
+    QCOMPARE(expected != WidgetPicture(*placed, ratio, qRgba(0, 0, 0, 0)), moved);
 }
 
 QTEST_MAIN(TestQuick)
