@@ -6,6 +6,7 @@
 // reaches and no further, the same whether the whole device is painted or a part of it; and the
 // pixels a layer can set, as the label's room counts them.
 
+#include "picturediff.h"
 #include <zel/canvastrace.h>
 #include <zel/paintercanvas.h>
 #include <zel/private/inkbounds_p.h>
@@ -16,8 +17,10 @@
 #include <QTest>
 
 #include <functional>
+#include <vector>
 
 using namespace zel;
+using zel::test::FirstDifference;
 
 Q_DECLARE_METATYPE(zel::TLayerTurn)
 
@@ -66,25 +69,6 @@ Drawing InLayer(QPoint at, TLayerTurn turn, int blur, const Drawing& draw)
     };
 }
 
-QString FirstDifference(const QImage& shown, const QImage& expected)
-{
-    if (shown.size() != expected.size())
-        return QStringLiteral("%1x%2 against %3x%4")
-            .arg(shown.width())
-            .arg(shown.height())
-            .arg(expected.width())
-            .arg(expected.height());
-    for (int y = 0; y < shown.height(); ++y)
-        for (int x = 0; x < shown.width(); ++x)
-            if (shown.pixel(x, y) != expected.pixel(x, y))
-                return QStringLiteral("pixel %1,%2: %3 against %4")
-                    .arg(x)
-                    .arg(y)
-                    .arg(shown.pixel(x, y), 8, 16)
-                    .arg(expected.pixel(x, y), 8, 16);
-    return {};
-}
-
 QImage Turned(const QImage& image, TLayerTurn turn)
 {
     QImage turned = image.transformed(QTransform().rotate(turn == ltClockwise ? 90 : -90));
@@ -93,15 +77,7 @@ QImage Turned(const QImage& image, TLayerTurn turn)
 }
 
 // The pixels that are not the backdrop's.
-QRect Ink(const QImage& image, QRgb backdrop)
-{
-    QRect ink;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixel(x, y) != backdrop)
-                ink |= QRect(x, y, 1, 1);
-    return ink;
-}
+QRect Ink(const QImage& image, QRgb backdrop) { return test::PixelsOtherThan(image, backdrop); }
 
 const Drawing kWord = [](TCanvas& canvas) { Text(canvas, QStringLiteral("Zel GRAD"), clNavy); };
 const Drawing kCells = [](TCanvas& canvas) { Text(canvas, QStringLiteral("Zy"), clRed, true); };
@@ -119,10 +95,9 @@ class TestLayers : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void sharpLayerPaintsWhatItsOperationsPaint_data();
-    void sharpLayerPaintsWhatItsOperationsPaint();
-    void turnedLayerIsTheUnturnedPictureTurned_data();
-    void turnedLayerIsTheUnturnedPictureTurned();
+    void traceLines();
+    void layerIsWhatItsOperationsPaintTurned_data();
+    void layerIsWhatItsOperationsPaintTurned();
     void blurSpreadsAsFarAsItReaches_data();
     void blurSpreadsAsFarAsItReaches();
     void blurOfOnePixel();
@@ -131,40 +106,20 @@ private Q_SLOTS:
     void layerLeftOpenDrawsNothing();
     void inkBoundsOfLayers_data();
     void inkBoundsOfLayers();
-    void traceLines();
 };
 
-void TestLayers::sharpLayerPaintsWhatItsOperationsPaint_data()
+void TestLayers::traceLines()
 {
-    QTest::addColumn<Drawing>("draw");
-    QTest::addColumn<qreal>("ratio");
-    QTest::addColumn<bool>("opaque");
-    const std::pair<const char*, Drawing> drawings[] = {
-        {"text", kWord}, {"text in filled cells", kCells}, {"shapes", kShapes}};
-    for (const auto& [name, draw] : drawings)
-        for (const qreal ratio : {1.0, 1.5, 2.0})
-            for (const bool opaque : {true, false})
-                QTest::addRow("%s at %g, %s", name, ratio, opaque ? "opaque" : "transparent")
-                    << draw << ratio << opaque;
+    TPainterCanvas canvas;
+    QCOMPARE(TraceLine(canvas, TBeginLayer{30, -4, ltClockwise, 2}),
+             QStringLiteral("BeginLayer 30 -4 clockwise 2"));
+    QCOMPARE(TraceLine(canvas, TBeginLayer{0, 7, ltCounterClockwise, 0}),
+             QStringLiteral("BeginLayer 0 7 counterclockwise 0"));
+    QCOMPARE(TraceLine(canvas, TBeginLayer{}), QStringLiteral("BeginLayer 0 0 none 0"));
+    QCOMPARE(TraceLine(canvas, TEndLayer{}), QStringLiteral("EndLayer"));
 }
 
-// At a point that falls on a whole device pixel, a layer neither turned nor blurred is painted
-// over the device's own pixels: the very pixels its operations paint without it.
-void TestLayers::sharpLayerPaintsWhatItsOperationsPaint()
-{
-    QFETCH(Drawing, draw);
-    QFETCH(qreal, ratio);
-    QFETCH(bool, opaque);
-    const QSize size(120, 40);
-    const QPoint at(6, 4);
-    const QImage direct = Painted(size, ratio, opaque, at, draw);
-    const QImage layered = Painted(size, ratio, opaque, QPoint(), InLayer(at, ltNone, 0, draw));
-    QVERIFY(!Ink(direct, opaque ? kBackdrop : 0).isNull());
-    const QString difference = FirstDifference(layered, direct);
-    QVERIFY2(difference.isEmpty(), qPrintable(difference));
-}
-
-void TestLayers::turnedLayerIsTheUnturnedPictureTurned_data()
+void TestLayers::layerIsWhatItsOperationsPaintTurned_data()
 {
     QTest::addColumn<Drawing>("draw");
     QTest::addColumn<TLayerTurn>("turn");
@@ -180,25 +135,41 @@ void TestLayers::turnedLayerIsTheUnturnedPictureTurned_data()
                                                         {"text in filled cells", kCells},
                                                         {"shapes", kShapes},
                                                         {"a blurred layer inside", blurredInside}};
+    const std::pair<TLayerTurn, const char*> turns[] = {{ltNone, "unturned"},
+                                                        {ltClockwise, "clockwise"},
+                                                        {ltCounterClockwise, "counter-clockwise"}};
+    // A turned layer at ratios whose turning point falls on a whole device pixel.
+    const std::vector<qreal> sharp = {1.0, 1.5, 2.0};
+    const std::vector<qreal> whole = {1.0, 2.0};
     for (const auto& [name, draw] : drawings)
-        for (const TLayerTurn turn : {ltClockwise, ltCounterClockwise})
-            for (const qreal ratio : {1.0, 2.0})
+        for (const auto& [turn, turnName] : turns)
+            for (const qreal ratio : turn == ltNone ? sharp : whole)
                 for (const bool opaque : {true, false})
-                    QTest::addRow("%s, %s, at %g, %s", name,
-                                  turn == ltClockwise ? "clockwise" : "counter-clockwise", ratio,
-                                  opaque ? "opaque" : "transparent")
+                    QTest::addRow("%s, %s, at %g%s", name, turnName, ratio,
+                                  opaque ? ", opaque" : "")
                         << draw << turn << ratio << opaque;
 }
 
-// A picture w x h turned clockwise about (h, 0), or counter-clockwise about (0, w), covers
-// h x w from (0, 0): every pixel of it is the unturned picture's, turned.
-void TestLayers::turnedLayerIsTheUnturnedPictureTurned()
+// A layer is painted over the device's own pixels: unturned, at a point that falls on a whole
+// device pixel, it paints the very pixels its operations paint without it; a picture w x h
+// turned clockwise about (h, 0), or counter-clockwise about (0, w), covers h x w from (0, 0), and
+// every pixel of it is the unturned picture's, turned.
+void TestLayers::layerIsWhatItsOperationsPaintTurned()
 {
     QFETCH(Drawing, draw);
     QFETCH(TLayerTurn, turn);
     QFETCH(qreal, ratio);
     QFETCH(bool, opaque);
     const QSize size(110, 30);
+    const QPoint shift(6, 4);
+    if (turn == ltNone) {
+        const QImage direct = Painted(size, ratio, opaque, shift, draw);
+        QVERIFY(!Ink(direct, opaque ? kBackdrop : 0).isNull());
+        const QString difference = FirstDifference(
+            Painted(size, ratio, opaque, QPoint(), InLayer(shift, turn, 0, draw)), direct);
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+        return;
+    }
     const QImage unturned = Painted(size, ratio, opaque, QPoint(), draw);
     const QPoint at = turn == ltClockwise ? QPoint(size.height(), 0) : QPoint(0, size.width());
     const QImage turned =
@@ -378,17 +349,6 @@ void TestLayers::inkBoundsOfLayers()
         target.EndLayer();
     });
     QCOMPARE(Ink(painted, kBackdrop), bounds);
-}
-
-void TestLayers::traceLines()
-{
-    TPainterCanvas canvas;
-    QCOMPARE(TraceLine(canvas, TBeginLayer{30, -4, ltClockwise, 2}),
-             QStringLiteral("BeginLayer 30 -4 clockwise 2"));
-    QCOMPARE(TraceLine(canvas, TBeginLayer{0, 7, ltCounterClockwise, 0}),
-             QStringLiteral("BeginLayer 0 7 counterclockwise 0"));
-    QCOMPARE(TraceLine(canvas, TBeginLayer{}), QStringLiteral("BeginLayer 0 0 none 0"));
-    QCOMPARE(TraceLine(canvas, TEndLayer{}), QStringLiteral("EndLayer"));
 }
 
 QTEST_MAIN(TestLayers)

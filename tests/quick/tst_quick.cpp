@@ -6,6 +6,7 @@
 // pixels at the screen's pixel ratio, the same label size, properties that notify and repaint
 // once, a place in QML layouts, and what a screen reader is told.
 
+#include "labelpainting.h"
 #include "peakmemory.h"
 #include "picturediff.h"
 #include <zel/Zelverlbl.h>
@@ -267,6 +268,20 @@ public:
         ApplyLook(item, look);
         return item;
     }
+    // items.qml's label as it is there, black, with only text and font given, or null when the
+    // file does not load.
+    QQuickItem* LoadFreshLabel(const QString& text = QString(), const QFont& font = QFont())
+    {
+        if (!Load("items.qml"))
+            return nullptr;
+        QQuickItem* item = Item("label");
+        item->setProperty("color", QColor(Qt::black));
+        if (!text.isEmpty()) {
+            item->setProperty("text", text);
+            item->setProperty("font", font);
+        }
+        return item;
+    }
     qreal Ratio() const { return m_view.effectiveDevicePixelRatio(); }
     QQuickView& View() { return m_view; }
     // The window's picture of the item, in device pixels.
@@ -368,10 +383,7 @@ QImage WidgetPart(QWidget& widget, const QRect& part, qreal ratio, QRgb backgrou
     return image;
 }
 
-QString Described(const QSize& size)
-{
-    return QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
-}
+using test::Described;
 
 }  // namespace
 
@@ -458,38 +470,35 @@ QFont FreshLabelFont() { return FontOf("DejaVu Sans", 20); }
 
 void TestQuick::freshLabelFacesHoldTheModel_data()
 {
+    const TZelVertLabelLook& look = ZelVertLabelDefaultLook();
     QTest::addColumn<QByteArray>("control");
     QTest::addColumn<QByteArray>("qt");
     QTest::addColumn<QVariant>("model");
     QTest::addColumn<QVariant>("other");
-    const TZelVertLabelLook& look = ZelVertLabelDefaultLook();
-    QTest::newRow("text") << QByteArray("Caption") << QByteArray("text") << QVariant(look.Caption)
-                          << QVariant(QStringLiteral("Zel"));
-    QTest::newRow("direction") << QByteArray("ZelDirection") << QByteArray("direction")
-                               << QVariant(int(look.Direction)) << QVariant(int(drDown));
-    QTest::newRow("squeeze") << QByteArray("ZelSqueeze") << QByteArray("squeeze")
-                             << QVariant(int(look.Squeeze)) << QVariant(-5);
-    QTest::newRow("shadow") << QByteArray("ZelShadow") << QByteArray("shadow")
-                            << QVariant(look.Shadow) << QVariant(!look.Shadow);
-    QTest::newRow("shadowOffset") << QByteArray("ZelShadowOffset") << QByteArray("shadowOffset")
-                                  << QVariant(int(look.ShadowOffset)) << QVariant(9);
-    QTest::newRow("shadowColor") << QByteArray("ZelShadowColor") << QByteArray("shadowColor")
-                                 << QVariant(int(look.ShadowColor)) << QVariant(int(clRed));
-    QTest::newRow("shadowDirection")
-        << QByteArray("ZelShadowDirection") << QByteArray("shadowDirection")
-        << QVariant(int(look.ShadowDirection)) << QVariant(int(sdLeft));
-    QTest::newRow("effect") << QByteArray("Zel3DEffect") << QByteArray("effect")
-                            << QVariant(int(look.Effect)) << QVariant(int(efLowered));
-    // Unpublished on the control, whose stored form stays as it was; it has no alignment, as it
-    // sizes itself to its text.
-    QTest::newRow("textOrientation")
-        << QByteArray("ZelTextOrientation") << QByteArray("textOrientation")
-        << QVariant(int(look.TextOrientation)) << QVariant(int(toMixed));
-    QTest::newRow("shadowBlur") << QByteArray("ZelShadowBlur") << QByteArray("shadowBlur")
-                                << QVariant(int(look.ShadowBlur)) << QVariant(5);
-    QTest::newRow("alignment") << QByteArray() << QByteArray("alignment")
-                               << QVariant::fromValue(look.Alignment)
-                               << QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
+    // The control's name for each, as its stored form knows it; the new ones are unpublished
+    // there, so that the stored form stays as it was, and it has no alignment, as it sizes
+    // itself to its text.
+    const struct {
+        const char* Control;
+        const char* Qt;
+        QVariant Model;
+        QVariant Other;
+    } properties[] = {
+        {"Caption", "text", look.Caption, QStringLiteral("Zel")},
+        {"ZelDirection", "direction", int(look.Direction), int(drDown)},
+        {"ZelSqueeze", "squeeze", int(look.Squeeze), -5},
+        {"ZelShadow", "shadow", look.Shadow, !look.Shadow},
+        {"ZelShadowOffset", "shadowOffset", int(look.ShadowOffset), 9},
+        {"ZelShadowColor", "shadowColor", int(look.ShadowColor), int(clRed)},
+        {"ZelShadowDirection", "shadowDirection", int(look.ShadowDirection), int(sdLeft)},
+        {"Zel3DEffect", "effect", int(look.Effect), int(efLowered)},
+        {"ZelTextOrientation", "textOrientation", int(look.TextOrientation), int(toMixed)},
+        {"ZelShadowBlur", "shadowBlur", int(look.ShadowBlur), 5},
+        {"", "alignment", QVariant::fromValue(look.Alignment),
+         QVariant::fromValue(Qt::Alignment(Qt::AlignCenter))},
+    };
+    for (const auto& p : properties)
+        QTest::newRow(p.Qt) << QByteArray(p.Control) << QByteArray(p.Qt) << p.Model << p.Other;
 }
 
 // A new control, widget and item hold the model's value of every property of the label, and the
@@ -501,8 +510,8 @@ void TestQuick::freshLabelFacesHoldTheModel()
     QFETCH(QVariant, model);
     QFETCH(QVariant, other);
     Scene scene;
-    QVERIFY(scene.Load("items.qml"));
-    QQuickItem* item = scene.Item("label");
+    QQuickItem* item = scene.LoadFreshLabel();
+    QVERIFY(item);
     TZelVertLabel component(nullptr);
     ZelVerticalLabel widget;
     // The control's unpublished values, read through their accessors.
@@ -545,11 +554,8 @@ void TestQuick::freshLabelFacesPaintAlike()
 {
     QFETCH(QString, text);
     Scene scene;
-    QVERIFY(scene.Load("items.qml"));
-    QQuickItem* item = scene.Item("label");
-    item->setProperty("text", text);
-    item->setProperty("color", QColor(Qt::black));
-    item->setProperty("font", FreshLabelFont());
+    QQuickItem* item = scene.LoadFreshLabel(text, FreshLabelFont());
+    QVERIFY(item);
     ZelVerticalLabel widget(text);
     widget.setFont(FreshLabelFont());
     QPalette palette = widget.palette();

@@ -6,7 +6,10 @@
 // side; the soft shadow, within the label's room, and the outline; and where a face larger than
 // the label places it.
 
+#include "labelpainting.h"
+#include "picturediff.h"
 #include "recordingcanvas.h"
+#include "requiredfaces.h"
 #include <zel/Zelverlbl.h>
 #include <zel/paintercanvas.h>
 #include <zel/private/columncells_p.h>
@@ -20,10 +23,9 @@
 #include <vector>
 
 using namespace zel;
+using namespace zel::test;
 using zel::detail::ColumnUnit;
 using zel::detail::ColumnUnitKind;
-using zel::test::ColorHex;
-using zel::test::RecordingCanvas;
 
 Q_DECLARE_METATYPE(zel::TZelVertLabelLook)
 Q_DECLARE_METATYPE(std::vector<zel::detail::ColumnUnit>)
@@ -31,24 +33,9 @@ Q_DECLARE_METATYPE(zel::detail::VerticalOrientation)
 
 namespace {
 
-// The face the CJK cases need, which the test packages install (fonts-noto-cjk).
+// The face the CJK cases need (kNotoSansCjkJp).
 const QString kCjkFace = QStringLiteral("Noto Sans CJK JP");
 constexpr QRgb kBackdrop = 0xff30c050;
-
-TFontValue PixelFontValue(const QString& name, int pixels, TFontStyles style = {})
-{
-    TFontValue font;
-    font.Name = name;
-    font.Height = -pixels;
-    font.Style = style;
-    font.Color = RGB(0x20, 0x20, 0x80);
-    return font;
-}
-
-QString Out(int x, int y, TColor color, const QString& text)
-{
-    return QStringLiteral("TextOut %1 %2 %3 %4").arg(x).arg(y).arg(ColorHex(color), text);
-}
 
 QString Begin(int x, int y, const char* turn, int blur)
 {
@@ -60,16 +47,6 @@ QString Begin(int x, int y, const char* turn, int blur)
 }
 
 const QString kEnd = QStringLiteral("EndLayer");
-
-// Metrics of a font whose "W" is 23 pixels wide and whose lines are 28 pixels high; every
-// character not listed is 10 wide.
-void UseExampleMetrics(RecordingCanvas& canvas)
-{
-    canvas.Widths = {{"W", 23}, {"Z", 14}, {"e", 12}, {"l", 5}, {" ", 6},
-                     {"G", 17}, {"R", 15}, {"A", 16}, {"D", 16}};
-    canvas.DefaultWidth = 10;
-    canvas.LineHeight = 28;
-}
 
 // A label as a stored form leaves it, with a black font and the caption.
 std::unique_ptr<TZelVertLabel> Label(const QString& caption, TZelDirection direction)
@@ -107,62 +84,6 @@ QImage RoomPicture(const TFontValue& font, const TZelVertLabelLook& look, qreal 
     return image;
 }
 
-QString FirstDifference(const QImage& shown, const QImage& expected)
-{
-    if (shown.size() != expected.size())
-        return QStringLiteral("%1x%2 against %3x%4")
-            .arg(shown.width())
-            .arg(shown.height())
-            .arg(expected.width())
-            .arg(expected.height());
-    for (int y = 0; y < shown.height(); ++y)
-        for (int x = 0; x < shown.width(); ++x)
-            if (shown.pixel(x, y) != expected.pixel(x, y))
-                return QStringLiteral("pixel %1,%2: %3 against %4")
-                    .arg(x)
-                    .arg(y)
-                    .arg(shown.pixel(x, y), 8, 16)
-                    .arg(expected.pixel(x, y), 8, 16);
-    return {};
-}
-
-// The pixels painted, from the room's origin in room to spare, in the label's own coordinates.
-QRect PaintedInk(const TFontValue& font, const TZelVertLabelLook& look, qreal ratio)
-{
-    constexpr int kSpare = 80;
-    const TZelVertLabelRoom room = ZelVertLabelRoom(font, look);
-    QImage image((QSizeF(room.Size + QSize(2 * kSpare, 2 * kSpare)) * ratio).toSize(),
-                 QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    image.setDevicePixelRatio(ratio);
-    {
-        QPainter painter(&image);
-        painter.translate(QPoint(kSpare, kSpare) + room.Origin);
-        TPainterCanvas canvas(&painter);
-        PaintZelVertLabel(canvas, font, look);
-    }
-    QRect ink;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (qAlpha(image.pixel(x, y)) != 0)
-                ink |= QRect(x, y, 1, 1);
-    if (ink.isNull())
-        return ink;
-    // In logical pixels: every one a device pixel of it touches.
-    const QRect logical(
-        QPoint(int(std::floor(ink.left() / ratio)), int(std::floor(ink.top() / ratio))),
-        QPoint(int(std::ceil((ink.right() + 1) / ratio)) - 1,
-               int(std::ceil((ink.bottom() + 1) / ratio)) - 1));
-    return logical.translated(-QPoint(kSpare, kSpare) - room.Origin);
-}
-
-QRect RoomRect(const TZelVertLabelRoom& room) { return QRect(-room.Origin, room.Size); }
-
-QString Described(const QRect& r)
-{
-    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
-}
-
 TZelVertLabelLook LookOf(const QString& caption, TZelDirection direction)
 {
     TZelVertLabelLook look;
@@ -170,18 +91,6 @@ TZelVertLabelLook LookOf(const QString& caption, TZelDirection direction)
     look.Direction = direction;
     return look;
 }
-
-bool HasCjkFace()
-{
-    QFont font(kCjkFace);
-    return QFontInfo(font).family() == kCjkFace;
-}
-
-#define REQUIRE_CJK_FACE()                                                                         \
-    do {                                                                                           \
-        if (!HasCjkFace())                                                                         \
-            QFAIL("needs the face Noto Sans CJK JP (Debian's fonts-noto-cjk)");                    \
-    } while (false)
 
 ColumnUnit U(const QString& text) { return {text, text, ColumnUnitKind::Upright}; }
 ColumnUnit Form(const QString& source, char32_t form)
@@ -208,11 +117,12 @@ class TestZelVertLabelLooks : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // The control's new values, outside its stored form.
+    void controlKeepsItsStoredForm();
+
     // Sideways rows.
     void sidewaysRowsAreTheForwardRowTurned_data();
     void sidewaysRowsAreTheForwardRowTurned();
-    void sidewaysRowsCallByCall_data();
-    void sidewaysRowsCallByCall();
 
     // Mixed columns.
     void orientationOfCharacters_data();
@@ -226,21 +136,31 @@ private Q_SLOTS:
     void mixedColumnCutsWholeUnits();
 
     // The soft shadow and the outline.
-    void hardShadowDrawsNoLayer();
-    void blurredShadowCallByCall_data();
-    void blurredShadowCallByCall();
     void blurredShadowLiesWithinTheRoom_data();
     void blurredShadowLiesWithinTheRoom();
-    void outlineCallByCall();
     void outlineIsAHaloAllRound();
 
     // Where a larger face places the label.
     void placement_data();
     void placement();
-
-    // The control's new values, outside its stored form.
-    void controlKeepsItsStoredForm();
 };
+
+// The control holds the model's new values, as a new label has them, and publishes none of the
+// new properties: a stored form reads and writes as it did.
+void TestZelVertLabelLooks::controlKeepsItsStoredForm()
+{
+    TZelVertLabel label(nullptr);
+    QCOMPARE(label.ZelTextOrientation(), ZelVertLabelDefaultLook().TextOrientation);
+    QCOMPARE(label.ZelShadowBlur(), ZelVertLabelDefaultLook().ShadowBlur);
+    const QMetaObject* meta = label.metaObject();
+    for (const char* name : {"ZelTextOrientation", "ZelShadowBlur", "ZelAlignment", "Alignment"})
+        QCOMPARE(meta->indexOfProperty(name), -1);
+    // The stored enumerations name the new values by their identifiers.
+    const QMetaEnum directions = QMetaEnum::fromType<TZelDirection>();
+    QCOMPARE(directions.keyToValue("drSidewaysDown"), int(drSidewaysDown));
+    QCOMPARE(directions.keyToValue("drSidewaysUp"), int(drSidewaysUp));
+    QCOMPARE(QMetaEnum::fromType<TZel3DEffect>().keyToValue("efOutline"), int(efOutline));
+}
 
 void TestZelVertLabelLooks::sidewaysRowsAreTheForwardRowTurned_data()
 {
@@ -274,11 +194,15 @@ void TestZelVertLabelLooks::sidewaysRowsAreTheForwardRowTurned_data()
           .ShadowColor = clRed,
           .ShadowBlur = 3}},
     };
-    for (const Case& c : cases)
-        for (const qreal ratio : {1.0, 2.0})
-            for (const bool opaque : {false, true})
-                QTest::addRow("%s at %g%s", c.Name, ratio, opaque ? ", on a backdrop" : "")
-                    << c.Look << ratio << opaque;
+    // Each at ratios whose turning point falls on a whole device pixel, transparent and opaque.
+    const auto add = [](const Case& c, qreal ratio) {
+        QTest::addRow("%s at %g", c.Name, ratio) << c.Look << ratio << false;
+        QTest::addRow("%s at %g, on a backdrop", c.Name, ratio) << c.Look << ratio << true;
+    };
+    for (const Case& c : cases) {
+        add(c, 1);
+        add(c, 2);
+    }
 }
 
 // SidewaysDown is the forward row turned clockwise, SidewaysUp counter-clockwise: the same room
@@ -310,56 +234,32 @@ void TestZelVertLabelLooks::sidewaysRowsAreTheForwardRowTurned()
     }
 }
 
-void TestZelVertLabelLooks::sidewaysRowsCallByCall_data()
-{
-    QTest::addColumn<TZelDirection>("direction");
-    QTest::addColumn<QStringList>("expected");
-    QTest::addColumn<QSize>("size");
-    // The forward row is 101 x 28, its extent 131 x 36: turned clockwise about (36, 0), or
-    // counter-clockwise about (0, 131).
-    QTest::newRow("drSidewaysDown")
-        << drSidewaysDown
-        << QStringList{Begin(36, 0, "clockwise", 0), Out(1, 1, clBlack, "Zel GRAD"), kEnd}
-        << QSize(36, 131);
-    QTest::newRow("drSidewaysUp") << drSidewaysUp
-                                  << QStringList{Begin(0, 131, "counterclockwise", 0),
-                                                 Out(1, 1, clBlack, "Zel GRAD"), kEnd}
-                                  << QSize(36, 131);
-}
-
-// The control draws a sideways row as its forward row in a turned layer, and gives itself the
-// forward size turned.
-void TestZelVertLabelLooks::sidewaysRowsCallByCall()
-{
-    QFETCH(TZelDirection, direction);
-    QFETCH(QStringList, expected);
-    QFETCH(QSize, size);
-    auto label = Label(QStringLiteral("Zel GRAD"), direction);
-    QCOMPARE(PaintRecorded(*label), expected);
-    QCOMPARE(QSize(label->Width(), label->Height()), size);
-}
-
 void TestZelVertLabelLooks::orientationOfCharacters_data()
 {
     using detail::VerticalOrientation;
     QTest::addColumn<uint>("character");
     QTest::addColumn<VerticalOrientation>("orientation");
-    QTest::newRow("Latin capital") << uint('A') << VerticalOrientation::Rotated;
-    QTest::newRow("digit") << uint('7') << VerticalOrientation::Rotated;
-    QTest::newRow("space") << uint(' ') << VerticalOrientation::Rotated;
-    QTest::newRow("ideograph") << 0x6F22u << VerticalOrientation::Upright;
-    QTest::newRow("ideograph of the second plane") << 0x20B9Fu << VerticalOrientation::Upright;
-    QTest::newRow("hiragana") << 0x3042u << VerticalOrientation::Upright;
-    QTest::newRow("small hiragana") << 0x3041u << VerticalOrientation::TransformedOrUpright;
-    QTest::newRow("ideographic comma") << 0x3001u << VerticalOrientation::TransformedOrUpright;
-    QTest::newRow("long vowel mark") << 0x30FCu << VerticalOrientation::TransformedOrRotated;
-    QTest::newRow("corner bracket") << 0x300Cu << VerticalOrientation::TransformedOrRotated;
-    QTest::newRow("fullwidth digit") << 0xFF11u << VerticalOrientation::Upright;
-    QTest::newRow("vertical form") << 0xFE11u << VerticalOrientation::Upright;
-    QTest::newRow("Hangul syllable") << 0xAC00u << VerticalOrientation::Upright;
-    QTest::newRow("emoji") << 0x1F600u << VerticalOrientation::Upright;
-    QTest::newRow("Arabic letter") << 0x0628u << VerticalOrientation::Rotated;
-    QTest::newRow("last code point") << 0x10FFFFu << VerticalOrientation::Rotated;
+    using Named = std::pair<const char*, char32_t>;
+    const auto add = [](VerticalOrientation orientation, std::initializer_list<Named> characters) {
+        for (const auto& [name, character] : characters)
+            QTest::newRow(name) << uint(character) << orientation;
+    };
+    add(VerticalOrientation::Rotated, {{"Latin capital", 'A'},
+                                       {"digit", '7'},
+                                       {"space", ' '},
+                                       {"Arabic letter", 0x0628},
+                                       {"last code point", 0x10FFFF}});
+    add(VerticalOrientation::Upright, {{"ideograph", 0x6F22},
+                                       {"ideograph of the second plane", 0x20B9F},
+                                       {"hiragana", 0x3042},
+                                       {"fullwidth digit", 0xFF11},
+                                       {"vertical form", 0xFE11},
+                                       {"Hangul syllable", 0xAC00},
+                                       {"emoji", 0x1F600}});
+    add(VerticalOrientation::TransformedOrUpright,
+        {{"small hiragana", 0x3041}, {"ideographic comma", 0x3001}});
+    add(VerticalOrientation::TransformedOrRotated,
+        {{"long vowel mark", 0x30FC}, {"corner bracket", 0x300C}});
 }
 
 // The table of orientations is the character database's.
@@ -412,7 +312,7 @@ void TestZelVertLabelLooks::mixedColumnUnits_data()
 // What a mixed column sets upright, turned, sideways or in its vertical form.
 void TestZelVertLabelLooks::mixedColumnUnits()
 {
-    REQUIRE_CJK_FACE();
+    ZEL_REQUIRE_FACES(kNotoSansCjkJp);
     QFETCH(QString, face);
     QFETCH(QString, caption);
     QFETCH(TZelTextOrientation, orientation);
@@ -481,7 +381,7 @@ void TestZelVertLabelLooks::mixedColumnRoomHoldsItsInk_data()
 // too: a sideways run's is a line wide, and a pass displaces it by up to 5 pixels.
 void TestZelVertLabelLooks::mixedColumnRoomHoldsItsInk()
 {
-    REQUIRE_CJK_FACE();
+    ZEL_REQUIRE_FACES(kNotoSansCjkJp);
     QFETCH(TZelVertLabelLook, look);
     const TFontValue font = PixelFontValue(kCjkFace, 24);
     const QRect room = RoomRect(ZelVertLabelRoom(font, look));
@@ -523,48 +423,6 @@ void TestZelVertLabelLooks::mixedColumnCutsWholeUnits()
     QVERIFY(caption.endsWith(ZelVertLabelFittingCaption(font, look)));
 }
 
-// Without a blur the shadow is drawn as it always was: no layer.
-void TestZelVertLabelLooks::hardShadowDrawsNoLayer()
-{
-    auto label = Label(QStringLiteral("Ab"), drForward);
-    label->SetZelShadow(true);
-    label->SetZelShadowColor(clRed);
-    QCOMPARE(PaintRecorded(*label),
-             (QStringList{Out(4, 4, clRed, "Ab"), Out(1, 1, clBlack, "Ab")}));
-}
-
-void TestZelVertLabelLooks::blurredShadowCallByCall_data()
-{
-    QTest::addColumn<bool>("opaque");
-    QTest::addColumn<QStringList>("expected");
-    QTest::newRow("transparent") << false
-                                 << QStringList{Begin(0, 0, "none", 3), Out(4, 4, clRed, "Ab"),
-                                                kEnd, Out(1, 1, clBlack, "Ab")};
-    // An opaque label fills the shadow's cells first, in their own colour, then blurs the shadow
-    // over them.
-    const QString cells =
-        Out(4, 4, clYellow, "Ab") + QStringLiteral(" solid ") + ColorHex(clYellow);
-    QTest::newRow("opaque") << true
-                            << QStringList{cells, Begin(0, 0, "none", 3), Out(4, 4, clRed, "Ab"),
-                                           kEnd, Out(1, 1, clBlack, "Ab")};
-}
-
-// A blurred shadow is its pass in a layer of its own, blurred by the shadow's blur.
-void TestZelVertLabelLooks::blurredShadowCallByCall()
-{
-    QFETCH(bool, opaque);
-    QFETCH(QStringList, expected);
-    auto label = Label(QStringLiteral("Ab"), drForward);
-    label->SetZelShadow(true);
-    label->SetZelShadowColor(clRed);
-    label->SetZelShadowBlur(3);
-    if (opaque) {
-        label->SetTransparent(false);
-        label->SetColor(clYellow);
-    }
-    QCOMPARE(PaintRecorded(*label), expected);
-}
-
 void TestZelVertLabelLooks::blurredShadowLiesWithinTheRoom_data()
 {
     QTest::addColumn<TZelVertLabelLook>("look");
@@ -603,21 +461,6 @@ void TestZelVertLabelLooks::blurredShadowLiesWithinTheRoom()
              qPrintable(Described(room)));
     QVERIFY(room.contains(hardRoom));
     QVERIFY(room != hardRoom);
-}
-
-// The outline is the text drawn in the shadow's colour at each of the eight pixels around it,
-// before the face.
-void TestZelVertLabelLooks::outlineCallByCall()
-{
-    auto label = Label(QStringLiteral("Ab"), drForward);
-    label->SetZelShadowColor(clNavy);
-    label->SetZel3DEffect(efOutline);
-    QStringList expected;
-    for (const QPoint at : {QPoint(0, 0), QPoint(1, 0), QPoint(2, 0), QPoint(0, 1), QPoint(2, 1),
-                            QPoint(0, 2), QPoint(1, 2), QPoint(2, 2)})
-        expected << Out(at.x(), at.y(), clNavy, "Ab");
-    expected << Out(1, 1, clBlack, "Ab");
-    QCOMPARE(PaintRecorded(*label), expected);
 }
 
 // Round every pixel of the face's ink, the outline sets the pixels beside it that the face does
@@ -690,23 +533,6 @@ void TestZelVertLabelLooks::placement()
     QFETCH(QSize, area);
     QFETCH(QPoint, place);
     QCOMPARE(ZelVertLabelPlace(QSize(10, 20), area, alignment, direction), place);
-}
-
-// The control holds the model's new values, as a new label has them, and publishes none of the
-// new properties: a stored form reads and writes as it did.
-void TestZelVertLabelLooks::controlKeepsItsStoredForm()
-{
-    TZelVertLabel label(nullptr);
-    QCOMPARE(label.ZelTextOrientation(), ZelVertLabelDefaultLook().TextOrientation);
-    QCOMPARE(label.ZelShadowBlur(), ZelVertLabelDefaultLook().ShadowBlur);
-    const QMetaObject* meta = label.metaObject();
-    for (const char* name : {"ZelTextOrientation", "ZelShadowBlur", "ZelAlignment", "Alignment"})
-        QCOMPARE(meta->indexOfProperty(name), -1);
-    // The stored enumerations name the new values by their identifiers.
-    const QMetaEnum directions = QMetaEnum::fromType<TZelDirection>();
-    QCOMPARE(directions.keyToValue("drSidewaysDown"), int(drSidewaysDown));
-    QCOMPARE(directions.keyToValue("drSidewaysUp"), int(drSidewaysUp));
-    QCOMPARE(QMetaEnum::fromType<TZel3DEffect>().keyToValue("efOutline"), int(efOutline));
 }
 
 QTEST_MAIN(TestZelVertLabelLooks)

@@ -4,6 +4,7 @@
 // The Qt widgets against the components they show: the same pictures, the same sizes, Qt-style
 // properties that signal and repaint, and a place in ordinary layouts.
 
+#include "labelpainting.h"
 #include "peakmemory.h"
 #include "picturediff.h"
 #include <zel/Zelverlbl.h>
@@ -318,23 +319,14 @@ void AddRealCaptions()
 QRect InkOf(const QImage& picture)
 {
     const qreal ratio = picture.devicePixelRatio();
-    QRect ink;
-    for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x)
-            if (picture.pixel(x, y) != kBackdrop)
-                ink |= QRect(int(x / ratio), int(y / ratio), 1, 1);
-    return ink;
+    const QRect ink = test::PixelsOtherThan(picture, kBackdrop);
+    if (ink.isNull())
+        return ink;
+    return QRect(QPoint(int(ink.left() / ratio), int(ink.top() / ratio)),
+                 QPoint(int(ink.right() / ratio), int(ink.bottom() / ratio)));
 }
 
-QString Described(const QRect& r)
-{
-    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
-}
-
-QString Described(const QSize& size)
-{
-    return QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
-}
+using test::Described;
 
 // What an extreme label takes: its look, and whether it lies in a small scroll area rather than
 // straight in its window's layout.

@@ -225,31 +225,30 @@ bool TakeLabelOption(ArgumentReader& arguments, LabelSettings& settings)
     return false;
 }
 
+// Calls the setter with the value, where one was given.
+template <typename Control, typename T, typename Value>
+void SetGiven(TZelVertLabel& label, void (Control::*set)(T), const std::optional<Value>& value)
+{
+    if (value)
+        (label.*set)(*value);
+}
+
 void Apply(const LabelSettings& settings, TZelVertLabel& label)
 {
     label.Font()->SetName(settings.FontName);
     label.Font()->SetHeight(settings.FontHeight);
     label.Font()->SetColor(settings.FontColor);
     label.Font()->SetStyle(settings.Bold ? TFontStyles(fsBold) : TFontStyles());
-    if (settings.Caption)
-        label.SetCaption(*settings.Caption);
-    if (settings.Direction)
-        label.SetZelDirection(*settings.Direction);
+    SetGiven(label, &TZelVertLabel::SetCaption, settings.Caption);
+    SetGiven(label, &TZelVertLabel::SetZelDirection, settings.Direction);
     label.SetZelShadow(settings.Shadow);
-    if (settings.ShadowColor)
-        label.SetZelShadowColor(*settings.ShadowColor);
-    if (settings.ShadowOffset)
-        label.SetZelShadowOffset(*settings.ShadowOffset);
-    if (settings.Squeeze)
-        label.SetZelSqueeze(*settings.Squeeze);
-    if (settings.Effect)
-        label.SetZel3DEffect(*settings.Effect);
-    if (settings.ShadowDirection)
-        label.SetZelShadowDirection(*settings.ShadowDirection);
-    if (settings.ShadowBlur)
-        label.SetZelShadowBlur(*settings.ShadowBlur);
-    if (settings.TextOrientation)
-        label.SetZelTextOrientation(*settings.TextOrientation);
+    SetGiven(label, &TZelVertLabel::SetZelShadowColor, settings.ShadowColor);
+    SetGiven(label, &TZelVertLabel::SetZelShadowOffset, settings.ShadowOffset);
+    SetGiven(label, &TZelVertLabel::SetZelSqueeze, settings.Squeeze);
+    SetGiven(label, &TZelVertLabel::SetZel3DEffect, settings.Effect);
+    SetGiven(label, &TZelVertLabel::SetZelShadowDirection, settings.ShadowDirection);
+    SetGiven(label, &TZelVertLabel::SetZelShadowBlur, settings.ShadowBlur);
+    SetGiven(label, &TZelVertLabel::SetZelTextOrientation, settings.TextOrientation);
     // The label has no parent here, so an opaque one must not be given a new direction, squeeze
     // or text orientation afterwards: its immediate background fill would have no window to draw
     // through.
