@@ -77,8 +77,25 @@ struct ZEL_PAINTING_EXPORT TTextOut {
     QString Text;  ///< drawn as it stands
 };
 
+/// How a layer is turned where it is laid: not at all, or a quarter turn clockwise (a row then
+/// reads from top to bottom) or counter-clockwise (from bottom to top).
+enum TLayerTurn : uint8_t { ltNone, ltClockwise, ltCounterClockwise };
+/// Begins a layer: the operations up to the matching TEndLayer are drawn on a picture of their
+/// own whose (0, 0) lies at (X, Y), turned about that point; when the layer ends, that picture,
+/// blurred by Blur pixels, is laid over what lies beneath. A turned layer is the picture the
+/// operations paint unturned, turned pixel for pixel. Layers nest.
+struct ZEL_PAINTING_EXPORT TBeginLayer {
+    int X = 0;                 ///< where the layer's (0, 0) lies
+    int Y = 0;                 ///< where the layer's (0, 0) lies
+    TLayerTurn Turn = ltNone;  ///< the quarter turn about (X, Y)
+    int Blur = 0;              ///< the blur's reach in pixels; 0 leaves the picture sharp
+};
+/// Ends the layer last begun and lays its picture over the canvas; with no layer begun, nothing.
+struct ZEL_PAINTING_EXPORT TEndLayer {};
+
 /// One drawing operation, as a canvas carries it out.
-using TCanvasOperation = std::variant<TFillRectangle, TDrawPolygon, TDrawEllipse, TTextOut>;
+using TCanvasOperation =
+    std::variant<TFillRectangle, TDrawPolygon, TDrawEllipse, TTextOut, TBeginLayer, TEndLayer>;
 
 /// A drawing surface in integer pixels: the brush, pen and font in force, the operations the
 /// components draw with, and text measurement. Subclasses say what drawing is (TPainterCanvas
@@ -103,7 +120,7 @@ public:
 
     ///@{
     /// The operations above, one call each (TFillRectangle, TDrawPolygon, TDrawEllipse,
-    /// TTextOut).
+    /// TTextOut, TBeginLayer, TEndLayer).
     void FillRectangle(const TRect& rect) { Draw(TFillRectangle{rect}); }
     void DrawPolygon(TPoints points) { Draw(TDrawPolygon{points}); }
     void DrawEllipse(int left, int top, int right, int bottom)
@@ -111,6 +128,11 @@ public:
         Draw(TDrawEllipse{left, top, right, bottom});
     }
     void TextOut(int x, int y, const QString& text) { Draw(TTextOut{x, y, text}); }
+    void BeginLayer(int x, int y, TLayerTurn turn, int blur)
+    {
+        Draw(TBeginLayer{x, y, turn, blur});
+    }
+    void EndLayer() { Draw(TEndLayer{}); }
     ///@}
 
     ///@{

@@ -3,6 +3,8 @@
 
 #include "canvastrace.h"
 
+#include <iterator>
+
 namespace zel {
 
 QString ColorHex(TColor color)
@@ -56,6 +58,21 @@ QString Line(const TTextOut& op, const TBrush& brush, const TFontValue& font)
     if (brush.Style() == bsSolid)
         line += QStringLiteral(" solid ") + ColorHex(brush.Color());
     return line;
+}
+
+QString Line(const TBeginLayer& op, const TBrush&, const TFontValue&)
+{
+    static const char* const kTurns[] = {"none", "clockwise", "counterclockwise"};
+    return QStringLiteral("BeginLayer %1 %2 %3 %4")
+        .arg(op.X)
+        .arg(op.Y)
+        .arg(QLatin1String(op.Turn < std::size(kTurns) ? kTurns[op.Turn] : "?"))
+        .arg(op.Blur);
+}
+
+QString Line(const TEndLayer&, const TBrush&, const TFontValue&)
+{
+    return QStringLiteral("EndLayer");
 }
 
 }  // namespace

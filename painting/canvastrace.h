@@ -9,6 +9,8 @@
 //   DrawPolygon X0 Y0 X1 Y1 ... 0x00BBGGRR
 //   DrawEllipse L T R B 0x00BBGGRR
 //   TextOut X Y 0x00BBGGRR TEXT            (font colour; " solid 0x.." for a solid brush)
+//   BeginLayer X Y TURN BLUR               (TURN none, clockwise or counterclockwise)
+//   EndLayer
 
 #include "canvas.h"
 #include <zel/zelpainting_export.h>

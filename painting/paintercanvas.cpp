@@ -3,6 +3,7 @@
 
 #include "paintercanvas.h"
 
+#include "layers_p.h"
 #include "pixeltarget_p.h"
 #include <zel/private/rasteriser_p.h>
 
@@ -40,6 +41,8 @@ TPainterCanvas::~TPainterCanvas() { Flush(); }
 void TPainterCanvas::Bind(QPainter* painter)
 {
     Flush();
+    // A layer left open is drawn nowhere.
+    FLayer.reset();
     FPainter = painter;
 }
 
@@ -78,6 +81,14 @@ void TPainterCanvas::Flush()
 
 void TPainterCanvas::Draw(const TCanvasOperation& operation)
 {
+    if (FLayer) {
+        if (FLayer->Take(operation, *this)) {
+            const std::unique_ptr<TLayerRecording> ended = std::move(FLayer);
+            if (FPainter && FPainter->isActive())
+                PaintLayer(*FPainter, *ended);
+        }
+        return;
+    }
     std::visit([this](const auto& op) { Paint(op); }, operation);
 }
 
@@ -175,6 +186,16 @@ void TPainterCanvas::Paint(const TTextOut& op)
     // drawText at a point lays the text out as it stands: no mnemonics, no tabs expanded.
     FPainter->drawText(QPoint(x, y + metrics.Ascent()), text);
 }
+
+void TPainterCanvas::Paint(const TBeginLayer& op)
+{
+    if (!FPainter)
+        return;
+    Flush();
+    FLayer = std::make_unique<TLayerRecording>(op);
+}
+
+void TPainterCanvas::Paint(const TEndLayer&) {}
 
 int TPainterCanvas::TextWidth(const QString& text)
 {

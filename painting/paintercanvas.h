@@ -8,7 +8,8 @@
 // store, an image) filled shapes are gathered and written straight into the pixels, all of them
 // a row at a time, when the canvas is flushed: before it draws anything else, when it is bound
 // again and when it is destroyed (so finish with it before ending the painter). Elsewhere the
-// painter fills every span itself, with the same pixels.
+// painter fills every span itself, with the same pixels. A layer's operations are kept until
+// the layer ends, then painted on a picture of their own and laid over the device.
 
 #include "canvas.h"
 #include <zel/zelpainting_export.h>
@@ -24,6 +25,8 @@ class ShapeList;
 }
 
 namespace zel {
+
+class TLayerRecording;
 
 /// The canvas that paints: on whatever its QPainter paints, or, unbound, only measuring text
 /// (on the screen's metrics).
@@ -60,6 +63,8 @@ private:
     ZEL_PAINTING_NO_EXPORT void Paint(const TDrawPolygon& op);
     ZEL_PAINTING_NO_EXPORT void Paint(const TDrawEllipse& op);
     ZEL_PAINTING_NO_EXPORT void Paint(const TTextOut& op);
+    ZEL_PAINTING_NO_EXPORT void Paint(const TBeginLayer& op);
+    ZEL_PAINTING_NO_EXPORT void Paint(const TEndLayer& op);
     ZEL_PAINTING_NO_EXPORT void PrepareShape();
     /// The brush as a pixel of the gathered shapes, when a shape of it joins them.
     ZEL_PAINTING_NO_EXPORT std::optional<uint32_t> GatheredPixel();
@@ -68,6 +73,8 @@ private:
     /// The filled shapes gathered since the last flush.
     std::unique_ptr<raster::ShapeList> FShapes;
     bool FGathering = false;
+    /// What is drawn while a layer is open, painted when it ends.
+    std::unique_ptr<TLayerRecording> FLayer;
 };
 
 }  // namespace zel

@@ -18,13 +18,6 @@
 
 namespace zel {
 
-namespace {
-
-using detail::FloorDiv;
-
-// The pixels the painter's engine finally writes: for a widget the window's backing store, for
-// an image the image itself, for a printer its pages. Its rows and columns are device pixels,
-// and the painter's device transform takes the painter's logical coordinates there.
 QPaintDevice* TargetOf(QPainter& painter)
 {
     if (QPaintEngine* engine = painter.paintEngine(); engine && engine->paintDevice())
@@ -32,8 +25,6 @@ QPaintDevice* TargetOf(QPainter& painter)
     return painter.device();
 }
 
-// The device pixels that drawing may reach: the target's own rectangle, cut to the engine's
-// system clip (for a widget the region being repainted). Empty when nothing is visible.
 QRect DeviceBounds(QPainter& painter, const QPaintDevice& target)
 {
     QRect bounds(0, 0, target.width(), target.height());
@@ -44,6 +35,10 @@ QRect DeviceBounds(QPainter& painter, const QPaintDevice& target)
     }
     return bounds;
 }
+
+namespace {
+
+using detail::FloorDiv;
 
 // Direct access to the pixels the painter draws on, when writing them equals what the painter
 // would do: a 32-bit image painted by the raster engine (a QImage, or a widget's backing store),

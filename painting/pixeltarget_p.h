@@ -9,9 +9,20 @@
 #include <zel/private/rasteriser_p.h>
 
 class QColor;
+class QPaintDevice;
 class QPainter;
+class QRect;
 
 namespace zel {
+
+// The pixels the painter's engine finally writes: for a widget the window's backing store, for
+// an image the image itself, for a printer its pages. Its rows and columns are device pixels,
+// and the painter's device transform takes the painter's logical coordinates there.
+QPaintDevice* TargetOf(QPainter& painter);
+
+// The device pixels that drawing may reach: the target's own rectangle, cut to the engine's
+// system clip (for a widget the region being repainted). Empty when nothing is visible.
+QRect DeviceBounds(QPainter& painter, const QPaintDevice& target);
 
 // Whether shapes of this colour can be written straight into the pixels the painter draws on:
 // a 32-bit image painted by the raster engine, an opaque colour drawn over or in place of what

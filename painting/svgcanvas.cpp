@@ -5,6 +5,7 @@
 #include <zel/graphics.h>
 
 #include <cstdlib>
+#include <iterator>
 
 namespace zel::detail {
 
@@ -89,6 +90,29 @@ void TSvgCanvas::Write(const TTextOut& op)
                  + Escaped(op.Text) + "</text></g>\n";
 }
 
+void TSvgCanvas::Write(const TBeginLayer& op)
+{
+    static const char* const kAngles[] = {"", " rotate(90)", " rotate(-90)"};
+    QByteArray group = "<g transform=\"translate(" + Number(op.X) + ' ' + Number(op.Y) + ')'
+                       + (op.Turn < std::size(kAngles) ? kAngles[op.Turn] : "") + '"';
+    if (op.Blur > 0) {
+        const QByteArray id = "blur" + Number(++FFilters);
+        FElements += "<filter id=\"" + id + "\"><feGaussianBlur stdDeviation=\"" + Halves(op.Blur)
+                     + "\"/></filter>\n";
+        group += " filter=\"url(#" + id + ")\"";
+    }
+    FElements += group + ">\n";
+    ++FOpenLayers;
+}
+
+void TSvgCanvas::Write(const TEndLayer&)
+{
+    if (FOpenLayers == 0)
+        return;
+    --FOpenLayers;
+    FElements += "</g>\n";
+}
+
 int TSvgCanvas::TextWidth(const QString& text)
 {
     return TTextMetrics(Font().ToQFont()).Width(text);
@@ -104,7 +128,7 @@ QByteArray TSvgCanvas::Document() const
            "\n"
            R"(<svg xmlns="http://www.w3.org/2000/svg" version="1.1" width=")"
            + w + "\" height=\"" + h + "\" viewBox=\"0 0 " + w + ' ' + h + "\">\n" + FElements
-           + "</svg>\n";
+           + QByteArray("</g>\n").repeated(FOpenLayers) + "</svg>\n";
 }
 
 }  // namespace zel::detail

@@ -30,12 +30,18 @@ private:
     void Write(const TDrawPolygon& op);
     void Write(const TDrawEllipse& op);
     void Write(const TTextOut& op);
+    // A layer is a group moved to its point and turned about it, blurred by a filter of its own
+    // (a Gaussian blur whose reach is about the layer's).
+    void Write(const TBeginLayer& op);
+    void Write(const TEndLayer& op);
     // The fill and the outline, as the brush and the pen have them.
     QByteArray Paint();
 
     int FWidth;
     int FHeight;
     QByteArray FElements;
+    int FOpenLayers = 0;
+    int FFilters = 0;
 };
 
 }  // namespace zel::detail

@@ -8,13 +8,9 @@
 
 #include <QAccessible>
 #include <QPainter>
+#include <QQmlContext>
 
 #include <algorithm>
-
-static_assert(int(ZelVerticalLabelItem::Down) == int(zel::drDown)
-                  && int(ZelVerticalLabelItem::ShadowLeft) == int(zel::sdLeft)
-                  && int(ZelVerticalLabelItem::Lowered) == int(zel::efLowered),
-              "the item's enumerations are the component's, in the same order");
 
 namespace {
 
@@ -24,6 +20,15 @@ int clampedShift(const char* property, int pixels)
     if (clamped != pixels)
         qWarning("ZelVerticalLabelItem: %s %d is beyond %d either way; it is %d", property, pixels,
                  zel::kZelVertLabelMaxShift, clamped);
+    return clamped;
+}
+
+int clampedBlur(int pixels)
+{
+    const int clamped = std::clamp(pixels, 0, zel::kZelVertLabelMaxBlur);
+    if (clamped != pixels)
+        qWarning("ZelVerticalLabelItem: shadowBlur %d is not within 0 to %d; it is %d", pixels,
+                 zel::kZelVertLabelMaxBlur, clamped);
     return clamped;
 }
 
@@ -39,7 +44,9 @@ QFont limitedFont(const QFont& font)
 }  // namespace
 
 ZelVerticalLabelItem::ZelVerticalLabelItem(QQuickItem* parent)
-    : ZelPaintedItem(parent), m_color(Qt::black), m_shadowColor(zel::ColorToQColor(zel::clGray))
+    : ZelPaintedItem(parent),
+      m_shadowColor(zel::ColorToQColor(defaults().ShadowColor)),
+      m_color(kDefaultColor)
 {
     setAccessibleRole(QAccessible::StaticText);
     measure();
@@ -49,8 +56,8 @@ ZelVerticalLabelItem::~ZelVerticalLabelItem() = default;
 
 void ZelVerticalLabelItem::setText(const QString& text)
 {
-    assignMoving(m_text, text, &ZelVerticalLabelItem::textChanged);
-    setAccessibleName(m_text);
+    assignMoving(m_look.Caption, text, &ZelVerticalLabelItem::textChanged);
+    setAccessibleName(m_look.Caption);
 }
 
 void ZelVerticalLabelItem::setFont(const QFont& font)
@@ -65,41 +72,61 @@ void ZelVerticalLabelItem::setColor(const QColor& color)
 
 void ZelVerticalLabelItem::setDirection(Direction direction)
 {
-    if (isEnumerator("direction", direction, m_direction))
-        assignMoving(m_direction, direction, &ZelVerticalLabelItem::directionChanged);
+    if (isEnumerator("direction", direction, this->direction()))
+        assignMoving(m_look.Direction, direction, &ZelVerticalLabelItem::directionChanged);
 }
 
 void ZelVerticalLabelItem::setSqueeze(int pixels)
 {
-    assignMoving(m_squeeze, clampedShift("squeeze", pixels), &ZelVerticalLabelItem::squeezeChanged);
+    assignMoving(m_look.Squeeze, clampedShift("squeeze", pixels),
+                 &ZelVerticalLabelItem::squeezeChanged);
 }
 
 void ZelVerticalLabelItem::setShadow(bool on)
 {
-    assignMoving(m_shadow, on, &ZelVerticalLabelItem::shadowChanged);
+    assignMoving(m_look.Shadow, on, &ZelVerticalLabelItem::shadowChanged);
 }
 
 void ZelVerticalLabelItem::setShadowOffset(int pixels)
 {
-    assignMoving(m_shadowOffset, clampedShift("shadowOffset", pixels),
+    assignMoving(m_look.ShadowOffset, clampedShift("shadowOffset", pixels),
                  &ZelVerticalLabelItem::shadowOffsetChanged);
 }
 
 void ZelVerticalLabelItem::setShadowColor(const QColor& color)
 {
+    m_look.ShadowColor = zel::ColorOf(color);
     assign(m_shadowColor, color, &ZelVerticalLabelItem::shadowColorChanged);
 }
 
 void ZelVerticalLabelItem::setShadowDirection(ShadowDirection direction)
 {
-    if (isEnumerator("shadowDirection", direction, m_shadowDirection))
-        assignMoving(m_shadowDirection, direction, &ZelVerticalLabelItem::shadowDirectionChanged);
+    if (isEnumerator("shadowDirection", direction, shadowDirection()))
+        assignMoving(m_look.ShadowDirection, direction,
+                     &ZelVerticalLabelItem::shadowDirectionChanged);
 }
 
 void ZelVerticalLabelItem::setEffect(Effect effect)
 {
-    if (isEnumerator("effect", effect, m_effect))
-        assignMoving(m_effect, effect, &ZelVerticalLabelItem::effectChanged);
+    if (isEnumerator("effect", effect, this->effect()))
+        assignMoving(m_look.Effect, effect, &ZelVerticalLabelItem::effectChanged);
+}
+
+void ZelVerticalLabelItem::setTextOrientation(TextOrientation orientation)
+{
+    if (isEnumerator("textOrientation", orientation, textOrientation()))
+        assignMoving(m_look.TextOrientation, orientation,
+                     &ZelVerticalLabelItem::textOrientationChanged);
+}
+
+void ZelVerticalLabelItem::setShadowBlur(int pixels)
+{
+    assignMoving(m_look.ShadowBlur, clampedBlur(pixels), &ZelVerticalLabelItem::shadowBlurChanged);
+}
+
+void ZelVerticalLabelItem::setAlignment(Qt::Alignment alignment)
+{
+    assign(m_look.Alignment, alignment, &ZelVerticalLabelItem::alignmentChanged);
 }
 
 zel::TFontValue ZelVerticalLabelItem::fontValue() const
@@ -107,32 +134,39 @@ zel::TFontValue ZelVerticalLabelItem::fontValue() const
     return zel::FontValueOf(m_font, m_color);
 }
 
-zel::TZelVertLabelLook ZelVerticalLabelItem::look() const
+void ZelVerticalLabelItem::componentComplete()
 {
-    zel::TZelVertLabelLook look;
-    look.Caption = m_text;
-    look.Direction = zel::TZelDirection(m_direction);
-    look.Squeeze = zel::Int16Of(m_squeeze);
-    look.Shadow = m_shadow;
-    look.ShadowOffset = zel::Int16Of(m_shadowOffset);
-    look.ShadowColor = zel::ColorOf(m_shadowColor);
-    look.Effect = zel::TZel3DEffect(m_effect);
-    look.ShadowDirection = zel::TZelShadowDirection(m_shadowDirection);
-    look.Transparent = true;  // what lies behind the item shows between the glyphs
-    look.Caption = zel::ZelVertLabelFittingCaption(fontValue(), look);
-    return look;
+    ZelPaintedItem::componentComplete();
+    // LayoutMirroring is an attached property of Qt Quick's: read through the item's context,
+    // where QML that mirrors its layout imports it.
+    m_mirroring = QQmlProperty(this, QStringLiteral("LayoutMirroring.enabled"), qmlContext(this));
+    if (m_mirroring.isValid())
+        m_mirroring.connectNotifySignal(this, SLOT(mirroringChanged()));
 }
 
-void ZelVerticalLabelItem::paint(QPainter* painter, QSize)
+void ZelVerticalLabelItem::mirroringChanged() { repaint(); }
+
+bool ZelVerticalLabelItem::mirrored() const
 {
-    painter->translate(m_passOrigin);
+    return m_mirroring.isValid() && m_mirroring.read().toBool();
+}
+
+void ZelVerticalLabelItem::paint(QPainter* painter, QSize size)
+{
+    const Qt::LayoutDirection direction = mirrored() ? Qt::RightToLeft : Qt::LeftToRight;
+    painter->translate(zel::ZelVertLabelPlace(m_room, size, m_look.Alignment, direction)
+                       + m_passOrigin);
     zel::TPainterCanvas canvas(painter);
-    zel::PaintZelVertLabel(canvas, fontValue(), look());
+    const zel::TFontValue font = fontValue();
+    zel::PaintZelVertLabel(canvas, font, zel::ZelVertLabelShownLook(font, m_look));
 }
 
 void ZelVerticalLabelItem::measure()
 {
-    const zel::TZelVertLabelRoom room = zel::ZelVertLabelRoom(fontValue(), look());
+    const zel::TFontValue font = fontValue();
+    const zel::TZelVertLabelRoom room =
+        zel::ZelVertLabelRoom(font, zel::ZelVertLabelShownLook(font, m_look));
     m_passOrigin = room.Origin;
+    m_room = room.Size;
     setImplicitSize(room.Size.width(), room.Size.height());
 }

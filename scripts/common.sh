@@ -23,14 +23,16 @@ ZEL_BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-
 # viewer; PyQt6's form tools (uic.loadUi, pyuic6) and its QML and Qt Quick modules for the tests
 # of the Python package; every locale, for the tests that print in other languages on purpose;
 # the faces tests draw with beyond the forms' (DejaVu Sans Oblique, which fonts-dejavu-core
-# lacks; tests/support/requiredfaces.h); a platform theme that gives a desktop's dark palette;
-# the clipboard reader that the random input reads typed text back with; an SVG renderer, which
-# draws the gradient's SVG for the test that compares it with the PNG.
+# lacks; a CJK face with the vertical presentation forms, Noto Sans CJK JP, for the label's
+# columns of Chinese and Japanese text; tests/support/requiredfaces.h); a platform theme that
+# gives a desktop's dark palette; the clipboard reader that the random input reads typed text
+# back with; an SVG renderer, which draws the gradient's SVG for the test that compares it with
+# the PNG.
 ZEL_TEST_PACKAGES=(poppler-utils cups cups-client xvfb xdotool xclip libqt6opengl6-dev designer-qt6
                    pkgconf python3 qml6-module-qtquick-window qml6-module-qtquick-layouts
                    qml6-module-qtquick-controls qml6-module-qtquick-templates
                    qml6-module-qtqml-workerscript qml-qt6 pyqt6-dev-tools python3-pyqt6.qtquick
-                   locales-all fonts-dejavu-extra qt6ct librsvg2-bin)
+                   locales-all fonts-dejavu-extra qt6ct librsvg2-bin fonts-noto-cjk)
 
 # What the checks of the shipped libraries and packages need: the package builder's tools and
 # lintian, the desktop entry's and AppStream's validators, the ABI comparison, Doxygen with Qt's

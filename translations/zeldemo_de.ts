@@ -918,110 +918,6 @@ lässt. Braucht eine Anzeige.</translation>
 <context>
     <name>tools/zel-render</name>
     <message>
-        <source>Usage: zel-render label [--caption TEXT] [--direction NAME] [--shadow] [--shadow-color COLOR]
-                       [--shadow-offset N] [--squeeze N] [--effect NAME]
-                       [--shadow-direction NAME] [--font NAME] [--font-height N]
-                       [--font-color COLOR] [--bold | --no-bold] [--opaque COLOR]
-                       [--trace] [-o FILE.png]
-
-Renders a TZelVertLabel vertical label at the size it gives itself: the label is painted once
-to learn its size, then painted again onto a picture of exactly that size. Pixels the label
-does not paint stay fully transparent. Whatever is not given keeps the value the label&apos;s
-constructor gives it, except the font, which is the demonstration&apos;s.
-
-  --caption TEXT           the caption, at most 255 characters; default empty
-  --direction NAME         the layout (ZelDirection), one of %1;
-                           default drForward
-  --shadow                 draw the drop shadow (ZelShadow)
-  --shadow-color COLOR     the shadow&apos;s colour (ZelShadowColor), default clGray
-  --shadow-offset N        the shadow&apos;s displacement in pixels (ZelShadowOffset), -32768 to
-                           32767; default 3
-  --squeeze N              pixels by which each line of a column is pulled up against the one
-                           before (ZelSqueeze), -32768 to 32767; default 2
-  --effect NAME            the 3D look (Zel3DEffect), one of %2; default efNormal
-  --shadow-direction NAME  the side the shadow and the 3D passes move to
-                           (ZelShadowDirection), one of %3; default sdRight
-  --font NAME              the font face, default &quot;Bookman Old Style&quot; (a face the system
-                           lacks is replaced by its nearest match)
-  --font-height N          negative: the character height in pixels; positive: the cell
-                           height; -1000 to 1000, default -24
-  --font-color COLOR       the colour of the face pass, default clBlack
-  --bold, --no-bold        the font&apos;s weight; default bold
-  --opaque COLOR           make the label opaque (Transparent False) with this Color: the first
-                           pass drawn gets the colour behind its character cells
-  --trace                  print every canvas call on stdout, one a line, with the font colour
-                           as a TColor in eight hex digits (low byte red); &quot; solid 0x00BBGGRR&quot;
-                           is added when the brush fills the text cells first:
-                             TextOut X Y 0x00BBGGRR TEXT
-                           In TEXT a backslash is written \\, and a control, format or
-                           separator character (a line break, an escape, a right-to-left
-                           override) as \u and four hex digits, \U and eight beyond them
-  -o FILE.png              write the picture
-  --help                   show this text
-
-COLOR is written as in a stored form: an identifier (clRed, clGray, clBtnFace, ...), a decimal
-number, or $ or 0x hexadecimal; negative values are system colours. An option&apos;s value follows
-it or is joined to it by &apos;=&apos; (--caption=&quot;Zel GRAD&quot;).
-
-Example, the demonstration&apos;s left label:
-  zel-render label --caption &quot;Zel GRAD&quot; --direction drDown --shadow --shadow-color clRed -o left.png
-</source>
-        <translation>Aufruf: zel-render label [--caption TEXT] [--direction NAME] [--shadow] [--shadow-color FARBE]
-                         [--shadow-offset N] [--squeeze N] [--effect NAME]
-                         [--shadow-direction NAME] [--font NAME] [--font-height N]
-                         [--font-color FARBE] [--bold | --no-bold] [--opaque FARBE]
-                         [--trace] [-o DATEI.png]
-
-Zeichnet eine senkrechte TZelVertLabel-Beschriftung in der Größe, die sie sich selbst gibt:
-Die Beschriftung wird einmal gezeichnet, um ihre Größe zu erfahren, dann noch einmal in ein
-Bild von genau dieser Größe. Pixel, die die Beschriftung nicht malt, bleiben völlig
-durchsichtig. Was nicht angegeben ist, behält den Wert, den ihm der Konstruktor der
-Beschriftung gibt, außer der Schrift: Das ist die des Demoprogramms.
-
-  --caption TEXT           der Text, höchstens 255 Zeichen; Vorgabe leer
-  --direction NAME         die Anordnung (ZelDirection), eine von %1;
-                           Vorgabe drForward
-  --shadow                 den Schlagschatten zeichnen (ZelShadow)
-  --shadow-color FARBE     die Farbe des Schattens (ZelShadowColor), Vorgabe clGray
-  --shadow-offset N        die Verschiebung des Schattens in Pixeln (ZelShadowOffset), -32768
-                           bis 32767; Vorgabe 3
-  --squeeze N              die Pixel, um die jede Zeile einer Spalte an die vorige
-                           herangerückt wird (ZelSqueeze), -32768 bis 32767; Vorgabe 2
-  --effect NAME            das 3D-Aussehen (Zel3DEffect), eines von %2; Vorgabe efNormal
-  --shadow-direction NAME  die Seite, zu der der Schatten und die 3D-Durchgänge rücken
-                           (ZelShadowDirection), eine von %3; Vorgabe sdRight
-  --font NAME              die Schriftart, Vorgabe &quot;Bookman Old Style&quot; (eine Schriftart, die
-                           dem System fehlt, wird durch die ähnlichste ersetzt)
-  --font-height N          negativ: die Zeichenhöhe in Pixeln; positiv: die Zellenhöhe;
-                           -1000 bis 1000, Vorgabe -24
-  --font-color FARBE       die Farbe des Textdurchgangs, Vorgabe clBlack
-  --bold, --no-bold        die Stärke der Schrift; Vorgabe fett
-  --opaque FARBE           die Beschriftung deckend machen (Transparent False) mit dieser
-                           Color: Der erste gezeichnete Durchgang bekommt die Farbe hinter
-                           seinen Zeichenzellen
-  --trace                  jeden Aufruf der Zeichenfläche auf der Standardausgabe ausgeben,
-                           einen je Zeile, mit der Schriftfarbe als TColor in acht
-                           Hexadezimalziffern (das niedrigste Byte ist Rot); &quot; solid
-                           0x00BBGGRR&quot; kommt hinzu, wenn der Pinsel zuerst die Textzellen
-                           füllt:
-                             TextOut X Y 0x00BBGGRR TEXT
-                           In TEXT wird ein umgekehrter Schrägstrich als \\ geschrieben und
-                           ein Steuer-, Format- oder Trennzeichen (ein Zeilenumbruch, ein
-                           Escape, eine Umkehrung der Schreibrichtung) als \u und vier
-                           Hexadezimalziffern, jenseits davon als \U und acht
-  -o DATEI.png             das Bild schreiben
-  --help                   diesen Text zeigen
-
-FARBE wird geschrieben wie in einem gespeicherten Formular: ein Bezeichner (clRed, clGray,
-clBtnFace, ...), eine Dezimalzahl oder eine Hexadezimalzahl mit $ oder 0x; negative Werte sind
-Systemfarben. Der Wert einer Option folgt ihr oder wird mit &apos;=&apos; an sie angehängt
-(--caption=&quot;Zel GRAD&quot;).
-
-Beispiel, die linke Beschriftung des Demoprogramms:
-  zel-render label --caption &quot;Zel GRAD&quot; --direction drDown --shadow --shadow-color clRed -o left.png
-</translation>
-    </message>
-    <message>
         <source>bad value for %1: %2 characters (at most %3)</source>
         <translation>falscher Wert für %1: %2 Zeichen (höchstens %3)</translation>
     </message>
@@ -1250,6 +1146,151 @@ Beispiel:
     <message>
         <source>--area goes with --contrast</source>
         <translation>--area gehört zu --contrast</translation>
+    </message>
+    <message>
+        <source>Usage: zel-render label [--caption TEXT] [--direction NAME] [--shadow] [--shadow-color COLOR]
+                       [--shadow-offset N] [--shadow-blur N] [--squeeze N] [--effect NAME]
+                       [--shadow-direction NAME] [--text-orientation NAME] [--font NAME]
+                       [--font-height N] [--font-color COLOR] [--bold | --no-bold]
+                       [--opaque COLOR] [--size WxH] [--alignment FLAGS] [--right-to-left]
+                       [--trace] [-o FILE.png]
+
+Renders a TZelVertLabel vertical label at the size it gives itself: the label is painted once
+to learn its size, then painted again onto a picture of exactly that size, or of --size with
+the label placed in it. Pixels the label does not paint stay fully transparent. Whatever is
+not given keeps the value the label&apos;s constructor gives it, except the font, which is the
+demonstration&apos;s.
+
+  --caption TEXT           the caption, at most 255 characters; default empty
+  --direction NAME         the layout (ZelDirection), one of %1;
+                           default drForward; the sideways ones turn the forward row
+  --shadow                 draw the drop shadow (ZelShadow)
+  --shadow-color COLOR     the shadow&apos;s colour (ZelShadowColor), default clGray
+  --shadow-offset N        the shadow&apos;s displacement in pixels (ZelShadowOffset), -32768 to
+                           32767; default 3
+  --shadow-blur N          pixels by which the shadow is blurred (ZelShadowBlur), 0 to %4;
+                           default 0, a hard shadow
+  --squeeze N              pixels by which each line of a column is pulled up against the one
+                           before (ZelSqueeze), -32768 to 32767; default 2
+  --effect NAME            the look (Zel3DEffect), one of %2; default efNormal; efOutline is
+                           a halo of a pixel in the shadow&apos;s colour
+  --shadow-direction NAME  the side the shadow and the 3D passes move to
+                           (ZelShadowDirection), one of %3; default sdRight
+  --text-orientation NAME  how a column sets its characters (ZelTextOrientation), one of %5;
+                           default toUpright; toMixed sets it as vertical CJK text
+  --font NAME              the font face, default &quot;Bookman Old Style&quot; (a face the system
+                           lacks is replaced by its nearest match)
+  --font-height N          negative: the character height in pixels; positive: the cell
+                           height; -1000 to 1000, default -24
+  --font-color COLOR       the colour of the face pass, default clBlack
+  --bold, --no-bold        the font&apos;s weight; default bold
+  --opaque COLOR           make the label opaque (Transparent False) with this Color: the first
+                           pass drawn gets the colour behind its character cells
+  --size WxH               the picture&apos;s size, 0 to 32767 each; a side smaller than the label&apos;s
+                           is the label&apos;s; default the label&apos;s own
+  --alignment FLAGS        where the label stands in a larger picture: Qt&apos;s alignment flags
+                           joined by &apos;|&apos; (AlignRight|AlignBottom); default AlignLeft|AlignTop
+  --right-to-left          place it as a right-to-left layout does: AlignLeft is then the
+                           right unless AlignAbsolute is given
+  --trace                  print every canvas call on stdout, one a line, with the font colour
+                           as a TColor in eight hex digits (low byte red); &quot; solid 0x00BBGGRR&quot;
+                           is added when the brush fills the text cells first:
+                             TextOut X Y 0x00BBGGRR TEXT
+                           and a layer (turned text, a blurred shadow, a placed label) as
+                             BeginLayer X Y none|clockwise|counterclockwise BLUR
+                             ...
+                             EndLayer
+                           In TEXT a backslash is written \\, and a control, format or
+                           separator character (a line break, an escape, a right-to-left
+                           override) as \u and four hex digits, \U and eight beyond them
+  -o FILE.png              write the picture
+  --help                   show this text
+
+COLOR is written as in a stored form: an identifier (clRed, clGray, clBtnFace, ...), a decimal
+number, or $ or 0x hexadecimal; negative values are system colours. An option&apos;s value follows
+it or is joined to it by &apos;=&apos; (--caption=&quot;Zel GRAD&quot;).
+
+Example, the demonstration&apos;s left label:
+  zel-render label --caption &quot;Zel GRAD&quot; --direction drDown --shadow --shadow-color clRed -o left.png
+</source>
+        <translation>Aufruf: zel-render label [--caption TEXT] [--direction NAME] [--shadow] [--shadow-color FARBE]
+                         [--shadow-offset N] [--shadow-blur N] [--squeeze N] [--effect NAME]
+                         [--shadow-direction NAME] [--text-orientation NAME] [--font NAME]
+                         [--font-height N] [--font-color FARBE] [--bold | --no-bold]
+                         [--opaque FARBE] [--size BxH] [--alignment FLAGS] [--right-to-left]
+                         [--trace] [-o DATEI.png]
+
+Zeichnet eine senkrechte TZelVertLabel-Beschriftung in der Größe, die sie sich selbst gibt:
+Die Beschriftung wird einmal gezeichnet, um ihre Größe zu erfahren, dann noch einmal in ein
+Bild von genau dieser Größe oder von der Größe, die --size angibt, in das sie gesetzt wird.
+Pixel, die die Beschriftung nicht malt, bleiben völlig durchsichtig. Was nicht angegeben ist,
+behält den Wert, den ihm der Konstruktor der Beschriftung gibt, außer der Schrift: Das ist die
+des Demoprogramms.
+
+  --caption TEXT           der Text, höchstens 255 Zeichen; Vorgabe leer
+  --direction NAME         die Anordnung (ZelDirection), eine von %1;
+                           Vorgabe drForward; die seitlichen drehen die Zeile vorwärts
+  --shadow                 den Schlagschatten zeichnen (ZelShadow)
+  --shadow-color FARBE     die Farbe des Schattens (ZelShadowColor), Vorgabe clGray
+  --shadow-offset N        die Verschiebung des Schattens in Pixeln (ZelShadowOffset), -32768
+                           bis 32767; Vorgabe 3
+  --shadow-blur N          die Pixel, um die der Schatten weichgezeichnet wird (ZelShadowBlur),
+                           0 bis %4; Vorgabe 0, ein harter Schatten
+  --squeeze N              die Pixel, um die jede Zeile einer Spalte an die vorige
+                           herangerückt wird (ZelSqueeze), -32768 bis 32767; Vorgabe 2
+  --effect NAME            das Aussehen (Zel3DEffect), eines von %2; Vorgabe efNormal;
+                           efOutline ist ein Rand von einem Pixel in der Farbe des Schattens
+  --shadow-direction NAME  die Seite, zu der der Schatten und die 3D-Durchgänge rücken
+                           (ZelShadowDirection), eine von %3; Vorgabe sdRight
+  --text-orientation NAME  wie eine Spalte ihre Zeichen setzt (ZelTextOrientation), eine von
+                           %5; Vorgabe toUpright; toMixed setzt sie wie senkrechten CJK-Text
+  --font NAME              die Schriftart, Vorgabe &quot;Bookman Old Style&quot; (eine Schriftart, die
+                           dem System fehlt, wird durch die ähnlichste ersetzt)
+  --font-height N          negativ: die Zeichenhöhe in Pixeln; positiv: die Zellenhöhe;
+                           -1000 bis 1000, Vorgabe -24
+  --font-color FARBE       die Farbe des Textdurchgangs, Vorgabe clBlack
+  --bold, --no-bold        die Stärke der Schrift; Vorgabe fett
+  --opaque FARBE           die Beschriftung deckend machen (Transparent False) mit dieser
+                           Color: Der erste gezeichnete Durchgang bekommt die Farbe hinter
+                           seinen Zeichenzellen
+  --size BxH               die Größe des Bildes, je 0 bis 32767; eine Seite, die kleiner ist
+                           als die der Beschriftung, ist die der Beschriftung; Vorgabe die
+                           eigene Größe der Beschriftung
+  --alignment FLAGS        wo die Beschriftung in einem größeren Bild steht: Qts
+                           Ausrichtungsflags, mit &apos;|&apos; verbunden (AlignRight|AlignBottom);
+                           Vorgabe AlignLeft|AlignTop
+  --right-to-left          sie setzen, wie es eine Anordnung von rechts nach links tut:
+                           AlignLeft ist dann rechts, außer mit AlignAbsolute
+  --trace                  jeden Aufruf der Zeichenfläche auf der Standardausgabe ausgeben,
+                           einen je Zeile, mit der Schriftfarbe als TColor in acht
+                           Hexadezimalziffern (das niedrigste Byte ist Rot); &quot; solid
+                           0x00BBGGRR&quot; kommt hinzu, wenn der Pinsel zuerst die Textzellen
+                           füllt:
+                             TextOut X Y 0x00BBGGRR TEXT
+                           und eine Ebene (gedrehter Text, ein weicher Schatten, eine
+                           gesetzte Beschriftung) als
+                             BeginLayer X Y none|clockwise|counterclockwise BLUR
+                             ...
+                             EndLayer
+                           In TEXT wird ein umgekehrter Schrägstrich als \\ geschrieben und
+                           ein Steuer-, Format- oder Trennzeichen (ein Zeilenumbruch, ein
+                           Escape, eine Umkehrung der Schreibrichtung) als \u und vier
+                           Hexadezimalziffern, jenseits davon als \U und acht
+  -o DATEI.png             das Bild schreiben
+  --help                   diesen Text zeigen
+
+FARBE wird geschrieben wie in einem gespeicherten Formular: ein Bezeichner (clRed, clGray,
+clBtnFace, ...), eine Dezimalzahl oder eine Hexadezimalzahl mit $ oder 0x; negative Werte sind
+Systemfarben. Der Wert einer Option folgt ihr oder wird mit &apos;=&apos; an sie angehängt
+(--caption=&quot;Zel GRAD&quot;).
+
+Beispiel, die linke Beschriftung des Demoprogramms:
+  zel-render label --caption &quot;Zel GRAD&quot; --direction drDown --shadow --shadow-color clRed -o left.png
+</translation>
+    </message>
+    <message>
+        <source>bad value for %1: &apos;%2&apos; (Qt&apos;s alignment flags joined by &apos;|&apos;, of %3)</source>
+        <translation>falscher Wert für %1: &apos;%2&apos; (Qts Ausrichtungsflags, mit &apos;|&apos; verbunden, aus %3)</translation>
     </message>
 </context>
 </TS>

@@ -51,4 +51,14 @@ inline int ClampedPixels(const char* className, const char* property, int value,
     return clamped;
 }
 
+// A pixel count clamped to 0..limit, with a warning where it was beyond.
+inline int ClampedCount(const char* className, const char* property, int value, int limit)
+{
+    const int clamped = qBound(0, value, limit);
+    if (clamped != value)
+        qWarning("%s: %s %d is not within 0 to %d; it is %d", className, property, value, limit,
+                 clamped);
+    return clamped;
+}
+
 }  // namespace zel

@@ -8,15 +8,11 @@
 #include "zelverticallabel_p.h"
 #include <zel/paintercanvas.h>
 #include <zel/qtvalues.h>
+#include <zel/zelverlblpainter.h>
 
 #include <QAccessible>
 #include <QEvent>
 #include <QPainter>
-
-static_assert(int(ZelVerticalLabel::Down) == int(zel::drDown)
-                  && int(ZelVerticalLabel::ShadowLeft) == int(zel::sdLeft)
-                  && int(ZelVerticalLabel::Lowered) == int(zel::efLowered),
-              "the widget's enumerations are the component's, in the same order");
 
 namespace {
 
@@ -31,8 +27,11 @@ int clampedShift(const char* property, int pixels)
     return zel::ClampedPixels("ZelVerticalLabel", property, pixels, zel::kZelVertLabelMaxShift);
 }
 
-// The largest size hint a window system takes.
-constexpr QSize kMaxHint(32767, 32767);
+void repaintOnly(ZelVerticalLabel& label) { label.update(); }
+
+constexpr QSize kMaxHint(zel::kZelVertLabelMaxSize, zel::kZelVertLabelMaxSize);
+
+const zel::TZelVertLabelLook& defaults() { return zel::ZelVertLabelDefaultLook(); }
 
 // Every property but the text changes where the passes fall, and with it the size hint: the
 // layout is asked again and the label repainted.
@@ -44,51 +43,44 @@ void passesMoved(ZelVerticalLabel& label)
 
 }  // namespace
 
-zel::TZelVertLabelLook ZelVerticalLabelPrivate::look(const zel::TFontValue& font) const
-{
-    zel::TZelVertLabelLook look;
-    look.Caption = text;
-    look.Direction = zel::TZelDirection(direction);
-    look.Squeeze = zel::Int16Of(squeeze);
-    look.Shadow = shadow;
-    look.ShadowOffset = zel::Int16Of(shadowOffset);
-    look.ShadowColor = zel::ColorOf(shadowColor);
-    look.Effect = zel::TZel3DEffect(effect);
-    look.ShadowDirection = zel::TZelShadowDirection(shadowDirection);
-    look.Transparent = true;
-    look.Caption = zel::ZelVertLabelFittingCaption(font, look);
-    return look;
-}
-
 ZelVerticalLabel::ZelVerticalLabel(QWidget* parent) : ZelVerticalLabel(QString(), parent) {}
 
 ZelVerticalLabel::ZelVerticalLabel(const QString& text, QWidget* parent)
     : QFrame(parent), d(std::make_unique<ZelVerticalLabelPrivate>())
 {
-    d->text = text;
+    d->look.Caption = text;
     setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
     zel::InstallAccessibleWidgets();
 }
 
 ZelVerticalLabel::~ZelVerticalLabel() = default;
 
-QString ZelVerticalLabel::text() const { return d->text; }
-ZelVerticalLabel::Direction ZelVerticalLabel::direction() const { return d->direction; }
-int ZelVerticalLabel::squeeze() const { return d->squeeze; }
-bool ZelVerticalLabel::hasShadow() const { return d->shadow; }
-int ZelVerticalLabel::shadowOffset() const { return d->shadowOffset; }
+QString ZelVerticalLabel::text() const { return d->look.Caption; }
+ZelVerticalLabel::Direction ZelVerticalLabel::direction() const
+{
+    return Direction(d->look.Direction);
+}
+int ZelVerticalLabel::squeeze() const { return d->look.Squeeze; }
+bool ZelVerticalLabel::hasShadow() const { return d->look.Shadow; }
+int ZelVerticalLabel::shadowOffset() const { return d->look.ShadowOffset; }
 QColor ZelVerticalLabel::shadowColor() const { return d->shadowColor; }
 ZelVerticalLabel::ShadowDirection ZelVerticalLabel::shadowDirection() const
 {
-    return d->shadowDirection;
+    return ShadowDirection(d->look.ShadowDirection);
 }
-ZelVerticalLabel::Effect ZelVerticalLabel::effect() const { return d->effect; }
+ZelVerticalLabel::Effect ZelVerticalLabel::effect() const { return Effect(d->look.Effect); }
+ZelVerticalLabel::TextOrientation ZelVerticalLabel::textOrientation() const
+{
+    return TextOrientation(d->look.TextOrientation);
+}
+int ZelVerticalLabel::shadowBlur() const { return d->look.ShadowBlur; }
+Qt::Alignment ZelVerticalLabel::alignment() const { return d->look.Alignment; }
 
 void ZelVerticalLabel::setText(const QString& text)
 {
-    if (d->text == text)
+    if (d->look.Caption == text)
         return;
-    d->text = text;
+    d->look.Caption = text;
     updateGeometry();
     update();
     QAccessibleEvent event(this, QAccessible::NameChanged);
@@ -100,70 +92,91 @@ void ZelVerticalLabel::resetText() { setText(QString()); }
 
 void ZelVerticalLabel::setDirection(Direction direction)
 {
-    zel::AssignEnumProperty(*this, "direction", d->direction, direction,
+    zel::AssignEnumProperty(*this, "direction", d->look.Direction, direction,
                             &ZelVerticalLabel::directionChanged, passesMoved);
 }
 
 void ZelVerticalLabel::setSqueeze(int pixels)
 {
-    zel::AssignProperty(*this, d->squeeze, clampedShift("squeeze", pixels),
+    zel::AssignProperty(*this, d->look.Squeeze, clampedShift("squeeze", pixels),
                         &ZelVerticalLabel::squeezeChanged, passesMoved);
 }
 
 void ZelVerticalLabel::setShadow(bool on)
 {
-    zel::AssignProperty(*this, d->shadow, on, &ZelVerticalLabel::shadowChanged, passesMoved);
+    zel::AssignProperty(*this, d->look.Shadow, on, &ZelVerticalLabel::shadowChanged, passesMoved);
 }
 
 void ZelVerticalLabel::setShadowOffset(int pixels)
 {
-    zel::AssignProperty(*this, d->shadowOffset, clampedShift("shadowOffset", pixels),
+    zel::AssignProperty(*this, d->look.ShadowOffset, clampedShift("shadowOffset", pixels),
                         &ZelVerticalLabel::shadowOffsetChanged, passesMoved);
 }
 
 void ZelVerticalLabel::setShadowColor(const QColor& color)
 {
+    d->look.ShadowColor = zel::ColorOf(color);
     zel::AssignProperty(*this, d->shadowColor, color, &ZelVerticalLabel::shadowColorChanged,
                         passesMoved);
 }
 
 void ZelVerticalLabel::setShadowDirection(ShadowDirection direction)
 {
-    zel::AssignEnumProperty(*this, "shadowDirection", d->shadowDirection, direction,
+    zel::AssignEnumProperty(*this, "shadowDirection", d->look.ShadowDirection, direction,
                             &ZelVerticalLabel::shadowDirectionChanged, passesMoved);
 }
 
 void ZelVerticalLabel::setEffect(Effect effect)
 {
-    zel::AssignEnumProperty(*this, "effect", d->effect, effect, &ZelVerticalLabel::effectChanged,
-                            passesMoved);
+    zel::AssignEnumProperty(*this, "effect", d->look.Effect, effect,
+                            &ZelVerticalLabel::effectChanged, passesMoved);
 }
 
-void ZelVerticalLabel::resetDirection()
+void ZelVerticalLabel::setTextOrientation(TextOrientation orientation)
 {
-    setDirection(ZelVerticalLabelPrivate::kDefaultDirection);
+    zel::AssignEnumProperty(*this, "textOrientation", d->look.TextOrientation, orientation,
+                            &ZelVerticalLabel::textOrientationChanged, passesMoved);
 }
-void ZelVerticalLabel::resetSqueeze() { setSqueeze(ZelVerticalLabelPrivate::kDefaultSqueeze); }
-void ZelVerticalLabel::resetShadow() { setShadow(ZelVerticalLabelPrivate::kDefaultShadow); }
-void ZelVerticalLabel::resetShadowOffset()
+
+void ZelVerticalLabel::setShadowBlur(int pixels)
 {
-    setShadowOffset(ZelVerticalLabelPrivate::kDefaultShadowOffset);
+    const int blur =
+        zel::ClampedCount("ZelVerticalLabel", "shadowBlur", pixels, zel::kZelVertLabelMaxBlur);
+    zel::AssignProperty(*this, d->look.ShadowBlur, blur, &ZelVerticalLabel::shadowBlurChanged,
+                        passesMoved);
 }
+
+void ZelVerticalLabel::setAlignment(Qt::Alignment alignment)
+{
+    zel::AssignProperty(*this, d->look.Alignment, alignment, &ZelVerticalLabel::alignmentChanged,
+                        repaintOnly);
+}
+
+void ZelVerticalLabel::resetDirection() { setDirection(Direction(defaults().Direction)); }
+void ZelVerticalLabel::resetSqueeze() { setSqueeze(defaults().Squeeze); }
+void ZelVerticalLabel::resetShadow() { setShadow(defaults().Shadow); }
+void ZelVerticalLabel::resetShadowOffset() { setShadowOffset(defaults().ShadowOffset); }
 void ZelVerticalLabel::resetShadowColor()
 {
-    setShadowColor(ZelVerticalLabelPrivate::defaultShadowColor());
+    setShadowColor(zel::ColorToQColor(defaults().ShadowColor));
 }
 void ZelVerticalLabel::resetShadowDirection()
 {
-    setShadowDirection(ZelVerticalLabelPrivate::kDefaultShadowDirection);
+    setShadowDirection(ShadowDirection(defaults().ShadowDirection));
 }
-void ZelVerticalLabel::resetEffect() { setEffect(ZelVerticalLabelPrivate::kDefaultEffect); }
+void ZelVerticalLabel::resetEffect() { setEffect(Effect(defaults().Effect)); }
+void ZelVerticalLabel::resetTextOrientation()
+{
+    setTextOrientation(TextOrientation(defaults().TextOrientation));
+}
+void ZelVerticalLabel::resetShadowBlur() { setShadowBlur(defaults().ShadowBlur); }
+void ZelVerticalLabel::resetAlignment() { setAlignment(defaults().Alignment); }
 
 QSize ZelVerticalLabel::sizeHint() const
 {
     // QFrame keeps its frame, and a style sheet its border and padding, in the contents margins.
     const zel::TFontValue font = fontValueOf(*this);
-    return zel::ZelVertLabelRoom(font, d->look(font))
+    return zel::ZelVertLabelRoom(font, zel::ZelVertLabelShownLook(font, d->look))
         .Size.grownBy(contentsMargins())
         .boundedTo(kMaxHint);
 }
@@ -178,11 +191,16 @@ void ZelVerticalLabel::paintEvent(QPaintEvent*)
     if (contents.isEmpty())
         return;
     const zel::TFontValue font = fontValueOf(*this);
-    const zel::TZelVertLabelLook look = d->look(font);
+    const zel::TZelVertLabelLook look = zel::ZelVertLabelShownLook(font, d->look);
+    const zel::TZelVertLabelRoom room = zel::ZelVertLabelRoom(font, look);
     // Qt limits the painting to the exposed region: nothing drawn allocates beyond it.
     painter.setClipRect(contents);
-    // Far enough right and down in the contents that no pass begins outside them.
-    painter.translate(contents.topLeft() + zel::ZelVertLabelRoom(font, look).Origin);
+    // Where the alignment puts the passes' room in the contents, and in it far enough right and
+    // down that no pass begins outside them.
+    painter.translate(
+        contents.topLeft()
+        + zel::ZelVertLabelPlace(room.Size, contents.size(), look.Alignment, layoutDirection())
+        + room.Origin);
     zel::TPainterCanvas canvas(&painter);
     zel::PaintZelVertLabel(canvas, font, look);
 }
@@ -195,5 +213,7 @@ void ZelVerticalLabel::changeEvent(QEvent* event)
                      qPrintable(font().toString()), zel::kZelVertLabelMaxPixelSize);
         updateGeometry();
     }
+    if (event->type() == QEvent::LayoutDirectionChange)
+        update();
     QFrame::changeEvent(event);
 }

@@ -32,24 +32,16 @@ AlignedSides SidesAlignedBy(TAlign align)
 
 }  // namespace
 
-TZelVertLabel::TZelVertLabel(TComponent* owner)
-    : TCustomLabel(owner),
-      FZelDirection(drForward),
-      FZelSqueeze(2),
-      FZelShadow(false),
-      FZelShadowOffset(3),
-      FZelShadowColor(clGray),
-      FZel3DEffect(efNormal),
-      FZelShadowDirection(sdRight)
+TZelVertLabel::TZelVertLabel(TComponent* owner) : TCustomLabel(owner)
 {
-    SetTransparent(true);
+    SetTransparent(FLook.Transparent);
 }
 
 TZelVertLabel::~TZelVertLabel() = default;
 
 void TZelVertLabel::SetZelDirection(TZelDirection value)
 {
-    if (!detail::StoreIfNew(FZelDirection, value))
+    if (!detail::StoreIfNew(FLook.Direction, value))
         return;
     FillBackground();
     RequestRepaint();
@@ -57,7 +49,7 @@ void TZelVertLabel::SetZelDirection(TZelDirection value)
 
 void TZelVertLabel::SetZelSqueeze(int16_t value)
 {
-    if (!detail::StoreIfNew(FZelSqueeze, value))
+    if (!detail::StoreIfNew(FLook.Squeeze, value))
         return;
     FillBackground();
     RequestRepaint();
@@ -65,31 +57,45 @@ void TZelVertLabel::SetZelSqueeze(int16_t value)
 
 void TZelVertLabel::SetZelShadow(bool value)
 {
-    if (detail::StoreIfNew(FZelShadow, value))
+    if (detail::StoreIfNew(FLook.Shadow, value))
         RequestRepaint();
 }
 
 void TZelVertLabel::SetZelShadowOffset(int16_t value)
 {
-    if (detail::StoreIfNew(FZelShadowOffset, value))
+    if (detail::StoreIfNew(FLook.ShadowOffset, value))
         RequestRepaint();
 }
 
 void TZelVertLabel::SetZelShadowColor(TColor value)
 {
-    if (detail::StoreIfNew(FZelShadowColor, value))
+    if (detail::StoreIfNew(FLook.ShadowColor, value))
         RequestRepaint();
 }
 
 void TZelVertLabel::SetZel3DEffect(TZel3DEffect value)
 {
-    if (detail::StoreIfNew(FZel3DEffect, value))
+    if (detail::StoreIfNew(FLook.Effect, value))
         RequestRepaint();
 }
 
 void TZelVertLabel::SetZelShadowDirection(TZelShadowDirection value)
 {
-    if (detail::StoreIfNew(FZelShadowDirection, value))
+    if (detail::StoreIfNew(FLook.ShadowDirection, value))
+        RequestRepaint();
+}
+
+void TZelVertLabel::SetZelTextOrientation(TZelTextOrientation value)
+{
+    if (!detail::StoreIfNew(FLook.TextOrientation, value))
+        return;
+    FillBackground();
+    RequestRepaint();
+}
+
+void TZelVertLabel::SetZelShadowBlur(int16_t value)
+{
+    if (detail::StoreIfNew(FLook.ShadowBlur, value))
         RequestRepaint();
 }
 
@@ -106,20 +112,13 @@ void TZelVertLabel::FillBackground()
 
 void TZelVertLabel::PaintContent()
 {
-    TZelVertLabelLook look;
+    TZelVertLabelLook look = FLook;
     look.Caption = Caption();
-    look.Direction = FZelDirection;
-    look.Squeeze = FZelSqueeze;
-    look.Shadow = FZelShadow;
-    look.ShadowOffset = FZelShadowOffset;
-    look.ShadowColor = FZelShadowColor;
-    look.Effect = FZel3DEffect;
-    look.ShadowDirection = FZelShadowDirection;
     look.Transparent = Transparent();
     look.Color = Color();
     TCanvas& canvas = Canvas();
     PaintZelVertLabel(canvas, Font()->Value(), look);
-    AdjustOwnSize(ZelVertLabelExtent(canvas, look.Caption, FZelDirection));
+    AdjustOwnSize(ZelVertLabelExtent(canvas, look));
 }
 
 // The label sizes itself only here, whatever Autosize says; a paint that changes the size leads to

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: MIT
 
 #pragma once
-// TZelVertLabel, the vertical label as a control of the toolkit, sized to its text at each paint.
+// TZelVertLabel, the vertical label as a control of the toolkit, sized to its text at each paint:
+// the label's model with the stored form's names and defaults.
 
 #include <zel/customlabel.h>
 #include <zel/zelverlblpainter.h>
@@ -86,22 +87,30 @@ public:
     void SetAbout(const QString& value) { FAbout = value.left(kMaxAboutLength); }
     static constexpr qsizetype kMaxAboutLength = 255;
 
-    TZelDirection ZelDirection() const { return FZelDirection; }
+    TZelDirection ZelDirection() const { return FLook.Direction; }
     void SetZelDirection(TZelDirection value);
     // Pixels by which each line of a column is pulled up against the one before.
-    int16_t ZelSqueeze() const { return FZelSqueeze; }
+    int16_t ZelSqueeze() const { return FLook.Squeeze; }
     void SetZelSqueeze(int16_t value);
-    bool ZelShadow() const { return FZelShadow; }
+    bool ZelShadow() const { return FLook.Shadow; }
     void SetZelShadow(bool value);
     // Shadow displacement: downward, and sideways towards ZelShadowDirection.
-    int16_t ZelShadowOffset() const { return FZelShadowOffset; }
+    int16_t ZelShadowOffset() const { return FLook.ShadowOffset; }
     void SetZelShadowOffset(int16_t value);
-    TColor ZelShadowColor() const { return FZelShadowColor; }
+    TColor ZelShadowColor() const { return FLook.ShadowColor; }
     void SetZelShadowColor(TColor value);
-    TZel3DEffect Zel3DEffect() const { return FZel3DEffect; }
+    TZel3DEffect Zel3DEffect() const { return FLook.Effect; }
     void SetZel3DEffect(TZel3DEffect value);
-    TZelShadowDirection ZelShadowDirection() const { return FZelShadowDirection; }
+    TZelShadowDirection ZelShadowDirection() const { return FLook.ShadowDirection; }
     void SetZelShadowDirection(TZelShadowDirection value);
+
+    // Unpublished: stored forms neither read nor write them, so that a form stored before reads
+    // and writes as it did. How a column sets its characters, and the shadow's blur in pixels
+    // (0 to kZelVertLabelMaxBlur drawn; a value beyond is drawn at the nearer end).
+    TZelTextOrientation ZelTextOrientation() const { return FLook.TextOrientation; }
+    void SetZelTextOrientation(TZelTextOrientation value);
+    int16_t ZelShadowBlur() const { return FLook.ShadowBlur; }
+    void SetZelShadowBlur(int16_t value);
 
     // The caption as it is drawn: an '&' is a character like any other.
     QString AccessibleName() const override { return Caption(); }
@@ -115,14 +124,9 @@ private:
     void FillBackground();
     void AdjustOwnSize(const TZelVertLabelExtent& extent);
 
-    TZelDirection FZelDirection;
-    int16_t FZelSqueeze;
-    bool FZelShadow;
-    int16_t FZelShadowOffset;
-    TColor FZelShadowColor;
+    // The label's own properties; the caption, transparency and colour are the base's.
+    TZelVertLabelLook FLook;
     QString FAbout;
-    TZel3DEffect FZel3DEffect;
-    TZelShadowDirection FZelShadowDirection;
 };
 
 // Makes TZelVertLabel known to stored form descriptions; may be called any number of times.

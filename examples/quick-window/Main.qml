@@ -6,10 +6,11 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Zel.Components
 
-// The label beside the gradient, and below the gradient what it shows.
+// The label beside the gradient, and below the gradient what it shows; under them the label's
+// other looks.
 ApplicationWindow {
     width: 360
-    height: 400
+    height: 560
     visible: true
     title: "Zel components in Qt Quick"
 
@@ -125,6 +126,49 @@ ApplicationWindow {
                     Layout.columnSpan: 2
                     text: "Shadow behind the label"
                     checked: true
+                }
+            }
+
+            // The label's other looks: a row turned sideways as a column header is, a column of
+            // Japanese set as it is set vertically, a soft shadow and an outline.
+            Row {
+                objectName: "LabelLooks"
+                spacing: 12
+
+                ZelVerticalLabel {
+                    text: "Units sold"
+                    direction: ZelVerticalLabel.SidewaysUp
+                    font.family: "DejaVu Sans"
+                    font.pixelSize: 16
+                }
+                ZelVerticalLabel {
+                    text: "第12回「Qt会議」"
+                    direction: ZelVerticalLabel.Down
+                    textOrientation: ZelVerticalLabel.Mixed
+                    font.family: "Noto Sans CJK JP"
+                    font.pixelSize: 16
+                }
+                Column {
+                    spacing: 8
+
+                    ZelVerticalLabel {
+                        text: "Soft shadow"
+                        shadow: true
+                        shadowBlur: 3
+                        shadowColor: "navy"
+                        font.family: "DejaVu Sans"
+                        font.pixelSize: 16
+                        font.bold: true
+                    }
+                    ZelVerticalLabel {
+                        text: "Outline"
+                        effect: ZelVerticalLabel.Outline
+                        shadowColor: "navy"
+                        color: "white"
+                        font.family: "DejaVu Sans"
+                        font.pixelSize: 16
+                        font.bold: true
+                    }
                 }
             }
         }

@@ -2,72 +2,19 @@
 // SPDX-License-Identifier: MIT
 
 #pragma once
-// The vertical label's painter: the looks a label can take, the passes it draws, the size it
-// gives itself and the room its passes take. Every face of the component (the control, the Qt
-// widget, the Qt Quick item) paints through it.
+// The vertical label's painter: the passes a look draws, the size the label gives itself and the
+// room its passes take. Every face of the component (the control, the Qt widget, the Qt Quick
+// item) paints its model (zelverlblmodel.h) through it.
 
 #include <zel/canvas.h>
-#include <zel/types.h>
 #include <zel/zelpainting_export.h>
+#include <zel/zelverlblmodel.h>
 
-#include <QFont>
-#include <QObject>
 #include <QPoint>
 #include <QSize>
 #include <QString>
 
-#include <cstdint>
-
 namespace zel {
-
-/// The label's enumerations live in a namespace of their own: the meta-object of `zel` itself is
-/// declared in types.h, and a namespace can carry only one.
-namespace zelverlbl {
-Q_NAMESPACE_EXPORT(ZEL_PAINTING_EXPORT)
-
-/// How the caption reads: one row forward or backward, a column read upward (the last character
-/// on top) or downward. Backward and upward reverse the user-perceived characters, each kept
-/// whole with its accents; for a right-to-left script that spells another word.
-enum TZelDirection : uint8_t { drForward, drBackward, drUp, drDown };
-Q_ENUM_NS(TZelDirection)
-
-/// The side towards which the shadow and the raised or lowered copies are displaced.
-enum TZelShadowDirection : uint8_t { sdRight, sdLeft };
-Q_ENUM_NS(TZelShadowDirection)
-
-/// The caption alone, or with a dark and a light copy a pixel to either side.
-enum TZel3DEffect : uint8_t { efNormal, efRaised, efLowered };
-Q_ENUM_NS(TZel3DEffect)
-
-}  // namespace zelverlbl
-
-using zelverlbl::TZel3DEffect;
-using zelverlbl::TZelDirection;
-using zelverlbl::TZelShadowDirection;
-// The enumerators one by one, as C++17 has no using enum.
-using zelverlbl::drBackward;
-using zelverlbl::drDown;
-using zelverlbl::drForward;
-using zelverlbl::drUp;
-using zelverlbl::efLowered;
-using zelverlbl::efNormal;
-using zelverlbl::efRaised;
-using zelverlbl::sdLeft;
-using zelverlbl::sdRight;
-
-/// What the label's painting reads: its own properties and what it uses of its base.
-struct ZEL_PAINTING_EXPORT TZelVertLabelLook {
-    QString Caption;                                ///< the text, every character drawn as is
-    TZelDirection Direction = drForward;            ///< how the caption reads
-    int16_t Squeeze = 2;                            ///< pixels a column's lines are pulled up
-    bool Shadow = false;                            ///< whether a shadow pass is drawn
-    int16_t ShadowOffset = 3;                       ///< the shadow's displacement down and sideways
-    TColor ShadowColor = clGray;                    ///< the shadow's colour
-    TZel3DEffect Effect = efNormal;                 ///< raised, lowered or neither
-    TZelShadowDirection ShadowDirection = sdRight;  ///< the side of the displacements
-    bool Transparent = true;                        ///< no cells filled behind the first pass
-    TColor Color = clWindow;  ///< behind the first pass's character cells, unless transparent
-};
 
 /// The size a label gives itself.
 struct ZEL_PAINTING_EXPORT TZelVertLabelExtent {
@@ -98,18 +45,6 @@ struct ZEL_PAINTING_EXPORT TZelVertLabelRoom {
     }
 };
 
-/// The values the label's Qt faces (the widget, the Qt Quick item) take, each clamped to its range
-/// there: a font's pixel size from 1 to kZelVertLabelMaxPixelSize, squeeze and shadow offset from
-/// -kZelVertLabelMaxShift to kZelVertLabelMaxShift. Within them every pass of every line lies
-/// well inside the painter's 16-bit coordinates, and a label of a few characters stays within a
-/// screen or two.
-inline constexpr int kZelVertLabelMaxPixelSize = 1024;
-inline constexpr int kZelVertLabelMaxShift = 1024;
-/// The font as a Qt face draws it: one of more than kZelVertLabelMaxPixelSize pixels, however its
-/// size is given (in pixels, or in points that come to more, or so large that Qt cannot load the
-/// face at that size), at that many pixels; any other as it is.
-ZEL_PAINTING_EXPORT QFont ZelVertLabelDrawnFont(const QFont& font);
-
 /// Draws the label's passes (shadow, dark, light, face) in the font on the canvas, from (0, 0):
 /// what a TZelVertLabel paints, for every face of the component (the Qt widget too).
 ZEL_PAINTING_EXPORT void PaintZelVertLabel(TCanvas& canvas, const TFontValue& font,
@@ -119,6 +54,11 @@ ZEL_PAINTING_EXPORT void PaintZelVertLabel(TCanvas& canvas, const TFontValue& fo
 /// A column has a line for each user-perceived character (a letter with its accents, an emoji
 /// with its modifiers and joined parts, a space); invisible format characters such as a
 /// zero-width space or a soft hyphen share the line of the character before them.
+/// A mixed column is as high as its units: a line for each upright or turned one, a sideways
+/// run's width for each run. The sideways directions are the forward row's extent, turned.
+ZEL_PAINTING_EXPORT TZelVertLabelExtent ZelVertLabelExtent(TCanvas& canvas,
+                                                           const TZelVertLabelLook& look);
+/// The same, for a look of that caption and direction whose other properties a new label has.
 ZEL_PAINTING_EXPORT TZelVertLabelExtent ZelVertLabelExtent(TCanvas& canvas, const QString& caption,
                                                            TZelDirection direction);
 /// The room the label's passes take in the font, in the font's logical pixels (the same at every
@@ -133,5 +73,9 @@ ZEL_PAINTING_EXPORT TZelVertLabelRoom ZelVertLabelRoom(const TFontValue& font,
 /// An upward column keeps the cells it draws on top, the last ones.
 ZEL_PAINTING_EXPORT QString ZelVertLabelFittingCaption(const TFontValue& font,
                                                        const TZelVertLabelLook& look);
+/// The look as a Qt face (the widget, the Qt Quick item) paints it in the font: transparent, as
+/// what lies behind the face shows between the glyphs, with the fitting caption.
+ZEL_PAINTING_EXPORT TZelVertLabelLook ZelVertLabelShownLook(const TFontValue& font,
+                                                            const TZelVertLabelLook& look);
 
 }  // namespace zel

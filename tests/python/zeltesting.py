@@ -9,6 +9,7 @@ import subprocess
 import sys
 import tempfile
 
+from PyQt6.QtCore import Qt
 from PyQt6.QtGui import QColor, QFont, QImage
 from PyQt6.QtWidgets import QApplication
 
@@ -41,6 +42,11 @@ PROPERTIES = {
         ("shadowDirection", "shadowDirection", ZelVerticalLabel.ShadowDirection.ShadowRight,
          ZelVerticalLabel.ShadowDirection.ShadowLeft),
         ("effect", "effect", ZelVerticalLabel.Effect.NoEffect, ZelVerticalLabel.Effect.Lowered),
+        ("textOrientation", "textOrientation", ZelVerticalLabel.TextOrientation.Upright,
+         ZelVerticalLabel.TextOrientation.Mixed),
+        ("shadowBlur", "shadowBlur", 0, 3),
+        ("alignment", "alignment", Qt.AlignmentFlag.AlignLeft | Qt.AlignmentFlag.AlignTop,
+         Qt.AlignmentFlag.AlignRight | Qt.AlignmentFlag.AlignBottom),
     ],
 }
 

@@ -6,9 +6,13 @@
 // pixels at the screen's pixel ratio, the same label size, properties that notify and repaint
 // once, a place in QML layouts, and what a screen reader is told.
 
+#include "labelpainting.h"
 #include "peakmemory.h"
 #include "picturediff.h"
+#include <zel/Zelverlbl.h>
 #include <zel/graphics.h>
+#include <zel/paintercanvas.h>
+#include <zel/qtvalues.h>
 #include <zel/zelgradientwidget.h>
 #include <zel/zelgradpainter.h>
 #include <zel/zelverticallabel.h>
@@ -16,9 +20,11 @@
 #include <QAccessible>
 #include <QLoggingCategory>
 #include <QMetaProperty>
+#include <QPainter>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQmlExpression>
+#include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickItemGrabResult>
 #include <QQuickView>
@@ -53,6 +59,11 @@ struct LabelLook {
     ZelVerticalLabel::ShadowDirection ShadowDirection = ZelVerticalLabel::ShadowRight;
     int Squeeze = 2;
     QFont Font = QFont();
+    ZelVerticalLabel::TextOrientation TextOrientation = ZelVerticalLabel::Upright;
+    int ShadowBlur = 0;
+    // Whether the face's glyphs blend into a window as they do into a transparent layer, to a
+    // channel's step a pass. The CJK face's do not, upright or turned, with or without the label.
+    bool BlendsAlike = true;
 };
 
 // What an extreme label takes, in clipped.qml's viewport.
@@ -110,6 +121,27 @@ void AddLabelLooks()
                        Qt::red};
     accented.Font = FontOf("DejaVu Sans", 20);
     QTest::newRow("column with an accent and invisible characters") << accented;
+    LabelLook sidewaysDown{QStringLiteral("Raised & row"), ZelVerticalLabel::SidewaysDown};
+    sidewaysDown.Effect = ZelVerticalLabel::Raised;
+    sidewaysDown.Font = FontOf("DejaVu Sans", 20);
+    QTest::newRow("sideways down, raised") << sidewaysDown;
+    LabelLook sidewaysUp = lowered;
+    sidewaysUp.Direction = ZelVerticalLabel::SidewaysUp;
+    QTest::newRow("sideways up, lowered, shadow left") << sidewaysUp;
+    LabelLook mixed{QStringLiteral("「第12回」Qt会議ー"), ZelVerticalLabel::Down, true, 2, Qt::red};
+    mixed.TextOrientation = ZelVerticalLabel::Mixed;
+    mixed.Font = FontOf("Noto Sans CJK JP", 22);
+    mixed.BlendsAlike = false;
+    QTest::newRow("mixed column") << mixed;
+
+    LabelLook soft{QStringLiteral("Soft"), ZelVerticalLabel::Forward, true, 3, Qt::red};
+    soft.ShadowBlur = 3;
+    soft.Font = FontOf("DejaVu Sans", 20, true);
+    QTest::newRow("row, blurred shadow") << soft;
+    LabelLook outlined{QStringLiteral("Outline"), ZelVerticalLabel::Up, false, 3, Qt::white};
+    outlined.Effect = ZelVerticalLabel::Outline;
+    outlined.Font = FontOf("DejaVu Sans", 20, true);
+    QTest::newRow("column up, outlined") << outlined;
 }
 
 // Captions as people paste them, in every direction.
@@ -152,6 +184,8 @@ void ApplyLook(QObject* item, const LabelLook& look)
     item->setProperty("shadowDirection", int(look.ShadowDirection));
     item->setProperty("squeeze", look.Squeeze);
     item->setProperty("font", look.Font);
+    item->setProperty("textOrientation", int(look.TextOrientation));
+    item->setProperty("shadowBlur", look.ShadowBlur);
 }
 
 std::unique_ptr<ZelVerticalLabel> LabelWidget(const LabelLook& look)
@@ -165,6 +199,8 @@ std::unique_ptr<ZelVerticalLabel> LabelWidget(const LabelLook& look)
     label->setShadowDirection(look.ShadowDirection);
     label->setSqueeze(look.Squeeze);
     label->setFont(look.Font);
+    label->setTextOrientation(look.TextOrientation);
+    label->setShadowBlur(look.ShadowBlur);
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, QColor::fromRgb(kFace));
     label->setPalette(palette);
@@ -230,6 +266,20 @@ public:
             return nullptr;
         QQuickItem* item = Item("label");
         ApplyLook(item, look);
+        return item;
+    }
+    // items.qml's label as it is there, black, with only text and font given, or null when the
+    // file does not load.
+    QQuickItem* LoadFreshLabel(const QString& text = QString(), const QFont& font = QFont())
+    {
+        if (!Load("items.qml"))
+            return nullptr;
+        QQuickItem* item = Item("label");
+        item->setProperty("color", QColor(Qt::black));
+        if (!text.isEmpty()) {
+            item->setProperty("text", text);
+            item->setProperty("font", font);
+        }
         return item;
     }
     qreal Ratio() const { return m_view.effectiveDevicePixelRatio(); }
@@ -333,10 +383,7 @@ QImage WidgetPart(QWidget& widget, const QRect& part, qreal ratio, QRgb backgrou
     return image;
 }
 
-QString Described(const QSize& size)
-{
-    return QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
-}
+using test::Described;
 
 }  // namespace
 
@@ -345,6 +392,10 @@ class TestQuick : public QObject {
 
 private slots:
     void initTestCase();
+    void freshLabelFacesHoldTheModel_data();
+    void freshLabelFacesHoldTheModel();
+    void freshLabelFacesPaintAlike_data();
+    void freshLabelFacesPaintAlike();
     void gradientPixelsAreTheWidgets_data();
     void gradientPixelsAreTheWidgets();
     void labelPixelsAreTheWidgets_data();
@@ -368,6 +419,8 @@ private slots:
     void partsInViewArePaintedAsTheWholeIs();
     void extremeLabelsTakeTheMemoryOfWhatIsShown_data();
     void extremeLabelsTakeTheMemoryOfWhatIsShown();
+    void alignmentPlacesTheTextAsInTheWidget_data();
+    void alignmentPlacesTheTextAsInTheWidget();
 };
 
 void TestQuick::initTestCase()
@@ -377,6 +430,166 @@ void TestQuick::initTestCase()
     Scene scene;
     QVERIFY(scene.Load("items.qml"));
     QCOMPARE(scene.View().rendererInterface()->graphicsApi(), QSGRendererInterface::Software);
+}
+
+namespace {
+
+// A value as the faces compare it: an enumeration, a colour (as the model holds it: opaque) or a
+// narrower integer as a number, a flag or a text as it is.
+QVariant Comparable(const QVariant& value)
+{
+    const QMetaType type = value.metaType();
+    if (type == QMetaType::fromType<QColor>())
+        return int(ColorOf(value.value<QColor>()));
+    if (type.flags().testFlag(QMetaType::IsEnumeration) || type == QMetaType::fromType<qint16>()) {
+        qint64 number = 0;
+        QVariant wide = value;
+        if (wide.convert(QMetaType::fromType<qint64>()))
+            number = wide.toLongLong();
+        else if (type.sizeOf() == 1)
+            number = *static_cast<const qint8*>(value.constData());
+        else if (type.sizeOf() == 2)
+            number = *static_cast<const qint16*>(value.constData());
+        else
+            number = *static_cast<const qint32*>(value.constData());
+        return int(number);
+    }
+    return value;
+}
+
+QMetaProperty MetaPropertyOf(const QObject& object, const QByteArray& name)
+{
+    const QMetaObject* meta = object.metaObject();
+    return meta->property(meta->indexOfProperty(name.constData()));
+}
+
+// A new control, widget and item with the same text in the same font, the text in black.
+QFont FreshLabelFont() { return FontOf("DejaVu Sans", 20); }
+
+}  // namespace
+
+void TestQuick::freshLabelFacesHoldTheModel_data()
+{
+    const TZelVertLabelLook& look = ZelVertLabelDefaultLook();
+    QTest::addColumn<QByteArray>("control");
+    QTest::addColumn<QByteArray>("qt");
+    QTest::addColumn<QVariant>("model");
+    QTest::addColumn<QVariant>("other");
+    // The control's name for each, as its stored form knows it; the new ones are unpublished
+    // there, so that the stored form stays as it was, and it has no alignment, as it sizes
+    // itself to its text.
+    const struct {
+        const char* Control;
+        const char* Qt;
+        QVariant Model;
+        QVariant Other;
+    } properties[] = {
+        {"Caption", "text", look.Caption, QStringLiteral("Zel")},
+        {"ZelDirection", "direction", int(look.Direction), int(drDown)},
+        {"ZelSqueeze", "squeeze", int(look.Squeeze), -5},
+        {"ZelShadow", "shadow", look.Shadow, !look.Shadow},
+        {"ZelShadowOffset", "shadowOffset", int(look.ShadowOffset), 9},
+        {"ZelShadowColor", "shadowColor", int(look.ShadowColor), int(clRed)},
+        {"ZelShadowDirection", "shadowDirection", int(look.ShadowDirection), int(sdLeft)},
+        {"Zel3DEffect", "effect", int(look.Effect), int(efLowered)},
+        {"ZelTextOrientation", "textOrientation", int(look.TextOrientation), int(toMixed)},
+        {"ZelShadowBlur", "shadowBlur", int(look.ShadowBlur), 5},
+        {"", "alignment", QVariant::fromValue(look.Alignment),
+         QVariant::fromValue(Qt::Alignment(Qt::AlignCenter))},
+    };
+    for (const auto& p : properties)
+        QTest::newRow(p.Qt) << QByteArray(p.Control) << QByteArray(p.Qt) << p.Model << p.Other;
+}
+
+// A new control, widget and item hold the model's value of every property of the label, and the
+// Qt faces' resets go back to it.
+void TestQuick::freshLabelFacesHoldTheModel()
+{
+    QFETCH(QByteArray, control);
+    QFETCH(QByteArray, qt);
+    QFETCH(QVariant, model);
+    QFETCH(QVariant, other);
+    Scene scene;
+    QQuickItem* item = scene.LoadFreshLabel();
+    QVERIFY(item);
+    TZelVertLabel component(nullptr);
+    ZelVerticalLabel widget;
+    // The control's unpublished values, read through their accessors.
+    const QHash<QByteArray, QVariant> unpublished = {
+        {"ZelTextOrientation", int(component.ZelTextOrientation())},
+        {"ZelShadowBlur", int(component.ZelShadowBlur())},
+    };
+    if (unpublished.contains(control)) {
+        QCOMPARE(unpublished.value(control), model);
+    } else if (!control.isEmpty()) {
+        const QMetaProperty stored = MetaPropertyOf(component, control);
+        QVERIFY(stored.isValid());
+        QCOMPARE(Comparable(stored.read(&component)), model);
+    }
+    for (QObject* face : {static_cast<QObject*>(&widget), static_cast<QObject*>(item)}) {
+        const QMetaProperty property = MetaPropertyOf(*face, qt);
+        QVERIFY2(property.isValid() && property.isResettable(), face->metaObject()->className());
+        QCOMPARE(Comparable(property.read(face)), Comparable(model));
+        QVariant value = other;
+        if (other.metaType() == QMetaType::fromType<int>()
+            && property.metaType() == QMetaType::fromType<QColor>())
+            value = ColorToQColor(TColor(other.toInt()));
+        QVERIFY(property.write(face, value));
+        QCOMPARE(Comparable(property.read(face)), Comparable(value));
+        QVERIFY(property.reset(face));
+        QCOMPARE(Comparable(property.read(face)), Comparable(model));
+    }
+}
+
+void TestQuick::freshLabelFacesPaintAlike_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("a word") << QStringLiteral("Zel GRAD");
+    QTest::newRow("an accent and an emoji") << QString::fromUtf8("CafeÌ ðð½");
+}
+
+// Given only their text and font, a new control, widget and item paint the same pixels: the
+// model's look, at the size the control gives itself.
+void TestQuick::freshLabelFacesPaintAlike()
+{
+    QFETCH(QString, text);
+    Scene scene;
+    QQuickItem* item = scene.LoadFreshLabel(text, FreshLabelFont());
+    QVERIFY(item);
+    ZelVerticalLabel widget(text);
+    widget.setFont(FreshLabelFont());
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::WindowText, Qt::black);
+    widget.setPalette(palette);
+    widget.resize(widget.sizeHint());
+    TZelVertLabel component(nullptr);
+    component.SetCaption(text);
+    component.Font()->SetName(QStringLiteral("DejaVu Sans"));
+    component.Font()->SetHeight(-20);
+    component.Font()->SetColor(clBlack);
+    component.Font()->SetStyle({});
+    const qreal ratio = scene.Ratio();
+    const QSize size = widget.size();
+    QCOMPARE(item->size(), QSizeF(size));
+
+    QImage painted((QSizeF(size) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    painted.setDevicePixelRatio(ratio);
+    for (int pass = 0; pass < 2; ++pass) {
+        // The first paint sizes the control; the second is its picture.
+        painted.fill(Qt::transparent);
+        QPainter painter(&painted);
+        TPainterCanvas canvas(&painter);
+        component.PaintWith(canvas);
+    }
+    QVERIFY(component.Width() <= size.width() && component.Height() <= size.height());
+    QImage empty(painted.size(), painted.format());
+    empty.fill(Qt::transparent);
+    QVERIFY(painted != empty);
+    QString difference =
+        test::FirstDifference(WidgetPicture(widget, ratio, qRgba(0, 0, 0, 0)), painted);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    difference = test::FirstDifference(ItemPicture(item, ratio), painted);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
 void TestQuick::gradientPixelsAreTheWidgets_data()
@@ -438,14 +651,18 @@ void TestQuick::labelPixelsAreTheWidgets()
     QString difference =
         test::FirstDifference(layer, WidgetPicture(*widget, ratio, qRgba(0, 0, 0, 0)));
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    if (!look.BlendsAlike)
+        return;
 
     // In the window that layer lies over the backdrop. Where the label paints nothing the pixel
     // is the backdrop's, as the widget leaves it. Where it paints, the widget blends each pass of
     // the text into the window and the item into its layer, which the window then blends: each
     // pass rounds over another background, so a pixel may differ by one step of a channel for
     // each pass.
-    const int passes =
-        1 + (look.Shadow ? 1 : 0) + (look.Effect != ZelVerticalLabel::NoEffect ? 2 : 0);
+    const int effectPasses = look.Effect == ZelVerticalLabel::Outline    ? 8
+                             : look.Effect != ZelVerticalLabel::NoEffect ? 2
+                                                                         : 0;
+    const int passes = 1 + (look.Shadow ? 1 : 0) + effectPasses;
     const QImage shown = scene.Shown(item);
     const QImage expected = WidgetPicture(*widget, ratio, kBackdrop);
     QCOMPARE(shown.size(), expected.size());
@@ -521,6 +738,12 @@ void TestQuick::propertyChangesNotifyAndRepaintOnce_data()
         << label << QByteArray("shadowDirection") << QVariant(int(ZelVerticalLabel::ShadowLeft));
     QTest::newRow("effect") << label << QByteArray("effect")
                             << QVariant(int(ZelVerticalLabel::Lowered));
+    QTest::newRow("textOrientation")
+        << label << QByteArray("textOrientation") << QVariant(int(ZelVerticalLabel::Mixed));
+    QTest::newRow("shadowBlur") << label << QByteArray("shadowBlur") << QVariant(3);
+    QTest::newRow("alignment") << label << QByteArray("alignment")
+                               << QVariant::fromValue(
+                                      Qt::Alignment(Qt::AlignRight | Qt::AlignBottom));
 }
 
 void TestQuick::propertyChangesNotifyAndRepaintOnce()
@@ -751,11 +974,14 @@ void TestQuick::valuesBeyondTheRangesAreClamped_data()
     for (int pixels : {1024, 8000, 32767, 100000})
         QTest::addRow("font of %d pixels", pixels)
             << QByteArray("font") << pixels << std::min(pixels, 1024);
+    QTest::newRow("shadowBlur 64") << QByteArray("shadowBlur") << 64 << 64;
+    QTest::newRow("shadowBlur 65") << QByteArray("shadowBlur") << 65 << 64;
+    QTest::newRow("shadowBlur -3") << QByteArray("shadowBlur") << -3 << 0;
 }
 
-// The widget's ranges hold for the item: squeeze and shadow offset from -1024 to 1024, a font of
-// at most 1024 pixels. A value beyond is stored clamped, with a warning, and the implicit size is
-// the widget's for the stored value.
+// The widget's ranges hold for the item: squeeze and shadow offset from -1024 to 1024, the
+// shadow's blur from 0 to 64, a font of at most 1024 pixels. A value beyond is stored clamped,
+// with a warning, and the implicit size is the widget's for the stored value.
 void TestQuick::valuesBeyondTheRangesAreClamped()
 {
     QFETCH(QByteArray, property);
@@ -778,13 +1004,16 @@ void TestQuick::valuesBeyondTheRangesAreClamped()
         QCOMPARE(item->property("font").value<QFont>().pixelSize(), stored);
         widget->setFont(FontOf("DejaVu Sans", stored));
     } else {
+        const QString range = property == "shadowBlur"
+                                  ? QStringLiteral("is not within 0 to 64")
+                                  : QStringLiteral("is beyond 1024 either way");
         if (value != stored)
-            QTest::ignoreMessage(QtWarningMsg,
-                                 qPrintable(QStringLiteral("ZelVerticalLabelItem: %1 %2 is beyond "
-                                                           "1024 either way; it is %3")
-                                                .arg(QString::fromLatin1(property))
-                                                .arg(value)
-                                                .arg(stored)));
+            QTest::ignoreMessage(
+                QtWarningMsg, qPrintable(QStringLiteral("ZelVerticalLabelItem: %1 %2 %3; it is %4")
+                                             .arg(QString::fromLatin1(property))
+                                             .arg(value)
+                                             .arg(range)
+                                             .arg(stored)));
         item->setProperty(property, value);
         QCOMPARE(item->property(property).toInt(), stored);
         widget->setProperty(property, stored);
@@ -814,6 +1043,9 @@ void TestQuick::unknownEnumerationValuesAreRefused_data()
         << "ZelVerticalLabelItem: 2 is no ShadowDirection; shadowDirection stays ShadowRight";
     QTest::newRow("effect -1") << QByteArray("label") << QByteArray("effect") << -1
                                << "ZelVerticalLabelItem: -1 is no Effect; effect stays NoEffect";
+    QTest::newRow("textOrientation 9")
+        << QByteArray("label") << QByteArray("textOrientation") << 9
+        << "ZelVerticalLabelItem: 9 is no TextOrientation; textOrientation stays Upright";
 }
 
 // A number that is none of an enumeration's values (or of the band counts), set in QML or from
@@ -975,6 +1207,56 @@ void TestQuick::extremeLabelsTakeTheMemoryOfWhatIsShown()
     QVERIFY2(peak <= 4 * windowBytes + kSlack, qPrintable(QString::number(peak >> 20)));
     qInfo("%s: %lld MB at the peak, implicit size %s", QTest::currentDataTag(), peak >> 20,
           qPrintable(Described(implicit)));
+}
+
+void TestQuick::alignmentPlacesTheTextAsInTheWidget_data()
+{
+    QTest::addColumn<Qt::Alignment>("alignment");
+    QTest::addColumn<bool>("mirrored");
+    for (const bool mirrored : {false, true}) {
+        const char* side = mirrored ? ", mirrored" : "";
+        QTest::addRow("left top%s", side)
+            << Qt::Alignment(Qt::AlignLeft | Qt::AlignTop) << mirrored;
+        QTest::addRow("right bottom%s", side)
+            << Qt::Alignment(Qt::AlignRight | Qt::AlignBottom) << mirrored;
+        QTest::addRow("centre%s", side) << Qt::Alignment(Qt::AlignCenter) << mirrored;
+        QTest::addRow("absolute left, middle%s", side)
+            << Qt::Alignment(Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter) << mirrored;
+    }
+}
+
+// In an item larger than its implicit size the text stands where the widget of the same size
+// shows it, LayoutMirroring playing the part of a right-to-left layout: the same pixels.
+void TestQuick::alignmentPlacesTheTextAsInTheWidget()
+{
+    QFETCH(Qt::Alignment, alignment);
+    QFETCH(bool, mirrored);
+    LabelLook look{QStringLiteral("Zel"), ZelVerticalLabel::Down, true, 3, Qt::red};
+    look.Font = FontOf("DejaVu Sans", 20);
+    Scene scene;
+    QQuickItem* item = scene.LoadLabel(look);
+    QVERIFY(item);
+    QQmlProperty mirroring(item, QStringLiteral("LayoutMirroring.enabled"), qmlContext(item));
+    QVERIFY(mirroring.isValid());
+    QVERIFY(mirroring.write(mirrored));
+    item->setProperty("alignment", QVariant::fromValue(alignment));
+    auto widget = LabelWidget(look);
+    widget->setLayoutDirection(mirrored ? Qt::RightToLeft : Qt::LeftToRight);
+    widget->setAlignment(alignment);
+    const QSize size = widget->sizeHint() + QSize(36, 24);
+    item->setSize(size);
+    widget->resize(size);
+    const qreal ratio = scene.Ratio();
+    const QImage expected = WidgetPicture(*widget, ratio, qRgba(0, 0, 0, 0));
+    const QString difference = test::FirstDifference(ItemPicture(item, ratio), expected);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    // The text has moved, unless it stands where it always did.
+    auto placed = LabelWidget(look);
+    placed->resize(size);
+    const bool moved =
+        (alignment & (Qt::AlignRight | Qt::AlignHCenter | Qt::AlignVCenter | Qt::AlignBottom))
+        || (mirrored && !alignment.testFlag(Qt::AlignAbsolute));
+    QCOMPARE(expected != WidgetPicture(*placed, ratio, qRgba(0, 0, 0, 0)), moved);
 }
 
 QTEST_MAIN(TestQuick)

@@ -26,6 +26,16 @@ QString FirstDifference(const QImage& actual, const QImage& expected)
     return {};
 }
 
+QRect PixelsOtherThan(const QImage& picture, QRgb background)
+{
+    QRect pixels;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (picture.pixel(x, y) != background)
+                pixels |= QRect(x, y, 1, 1);
+    return pixels;
+}
+
 QString KeepPicture(const QImage& picture, const QString& name)
 {
     QString file = name;

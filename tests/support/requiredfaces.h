@@ -26,6 +26,8 @@ inline constexpr RequiredFace kLiberationSans{"Liberation Sans", "Regular", "fon
 inline constexpr RequiredFace kDejaVuSans{"DejaVu Sans", "Book", "fonts-dejavu-core"};
 inline constexpr RequiredFace kDejaVuSansBold{"DejaVu Sans", "Bold", "fonts-dejavu-core"};
 inline constexpr RequiredFace kDejaVuSansOblique{"DejaVu Sans", "Oblique", "fonts-dejavu-extra"};
+// A CJK face with the vertical presentation forms, for the label's mixed columns.
+inline constexpr RequiredFace kNotoSansCjkJp{"Noto Sans CJK JP", "Regular", "fonts-noto-cjk"};
 
 // Empty where the machine has every face; else one sentence naming each missing face and the
 // package to install.

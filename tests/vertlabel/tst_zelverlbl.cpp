@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: MIT
 
 #include "declareddefaults.h"
+#include "labelpainting.h"
 #include "onepointthree.h"
+#include "picturediff.h"
 #include "recordingcanvas.h"
 #include <zel/Zelverlbl.h>
 #include <zel/form.h>
@@ -30,26 +32,18 @@
 
 using namespace zel;
 using zel::test::ColorHex;
+using zel::test::Described;
+using zel::test::Out;
+using zel::test::PaintedInk;
+using zel::test::PixelFontValue;
 using zel::test::RecordingCanvas;
+using zel::test::RoomRect;
+using zel::test::UseExampleMetrics;
 
 namespace {
 
-// The caption of the demonstration's labels, and character widths for it in a font whose "W" is
-// 23 pixels wide and whose lines are 28 pixels high.
+// The caption of the demonstration's labels, which the example metrics measure.
 const QString kCaption = QStringLiteral("Zel GRAD");
-
-void UseExampleMetrics(RecordingCanvas& canvas)
-{
-    canvas.Widths = {{"W", 23}, {"Z", 14}, {"e", 12}, {"l", 5}, {" ", 6},
-                     {"G", 17}, {"R", 15}, {"A", 16}, {"D", 16}};
-    canvas.DefaultWidth = 10;
-    canvas.LineHeight = 28;
-}
-
-QString Out(int x, int y, TColor color, const QString& text)
-{
-    return QStringLiteral("TextOut %1 %2 %3 %4").arg(x).arg(y).arg(ColorHex(color), text);
-}
 
 QString SolidOut(int x, int y, TColor color, const QString& text, TColor brush)
 {
@@ -143,7 +137,7 @@ void Settle()
         QCoreApplication::processEvents();
 }
 
-// A real canvas that also logs its text output in the renderer's trace format.
+// A real canvas that also logs what it draws in the renderer's trace format.
 class LoggingPainterCanvas : public TPainterCanvas {
 public:
     using TPainterCanvas::TPainterCanvas;
@@ -151,12 +145,7 @@ public:
 
     void Draw(const TCanvasOperation& operation) override
     {
-        if (const auto* text = std::get_if<TTextOut>(&operation)) {
-            QString line = Out(text->X, text->Y, Font().Color, text->Text);
-            if (Brush().Style() == bsSolid)
-                line += QStringLiteral(" solid ") + ColorHex(Brush().Color());
-            Calls << line;
-        }
+        Calls << TraceLine(*this, operation);
         TPainterCanvas::Draw(operation);
     }
 };
@@ -202,16 +191,6 @@ TZelVertLabelLook ShiftedRow(TZelShadowDirection side, int offset, TZel3DEffect 
     return ShadowedLook(QStringLiteral("HIH"), drForward, side, offset, effect);
 }
 
-TFontValue PixelFontValue(const QString& name, int pixels, TFontStyles style = {})
-{
-    TFontValue font;
-    font.Name = name;
-    font.Height = -pixels;
-    font.Style = style;
-    font.Color = RGB(0x20, 0x20, 0x80);
-    return font;
-}
-
 TZelVertLabelExtent MeasuredExtent(const TFontValue& font, const TZelVertLabelLook& look)
 {
     TPainterCanvas canvas;
@@ -238,37 +217,6 @@ public:
 const QString kThumbWithTone = QString::fromUtf8("\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD");
 const QString kFamily =
     QString::fromUtf8("\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7");
-
-// The room as a rectangle in the label's own coordinates: the passes' origin at (0, 0).
-QRect RoomRect(const TZelVertLabelRoom& room) { return QRect(-room.Origin, room.Size); }
-
-// The pixels the label sets, painted from the room's origin in room to spare, in the label's own
-// coordinates.
-QRect PaintedInk(const TFontValue& font, const TZelVertLabelLook& look)
-{
-    constexpr int kSpare = 40;
-    const TZelVertLabelRoom room = ZelVertLabelRoom(font, look);
-    const QRgb backdrop = qRgb(0x30, 0xc0, 0x50);
-    QImage image(room.Size + QSize(2 * kSpare, 2 * kSpare), QImage::Format_RGB32);
-    image.fill(backdrop);
-    {
-        QPainter painter(&image);
-        painter.translate(QPoint(kSpare, kSpare) + room.Origin);
-        TPainterCanvas canvas(&painter);
-        PaintZelVertLabel(canvas, font, look);
-    }
-    QRect ink;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixel(x, y) != backdrop)
-                ink |= QRect(x - kSpare - room.Origin.x(), y - kSpare - room.Origin.y(), 1, 1);
-    return ink;
-}
-
-QString Described(const QRect& r)
-{
-    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
-}
 
 }  // namespace
 
@@ -642,23 +590,35 @@ void TestZelVertLabel::columnExample()
 void TestZelVertLabel::rows_data()
 {
     QTest::addColumn<TZelDirection>("direction");
-    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<QSize>("size");
 
-    QTest::newRow("drForward") << drForward << "Zel GRAD";
-    QTest::newRow("drBackward") << drBackward << "DARG leZ";
+    // 101 × 1.3 = 131.3 and 28 × 1.3 = 36.4, both truncated.
+    QTest::newRow("drForward") << drForward << QStringList{Out(1, 1, clBlack, "Zel GRAD")}
+                               << QSize(131, 36);
+    QTest::newRow("drBackward") << drBackward << QStringList{Out(1, 1, clBlack, "DARG leZ")}
+                                << QSize(131, 36);
+    // Sideways, the forward row in a layer turned about (36, 0) or (0, 131), and its size turned.
+    QTest::newRow("drSidewaysDown")
+        << drSidewaysDown
+        << QStringList{"BeginLayer 36 0 clockwise 0", Out(1, 1, clBlack, "Zel GRAD"), "EndLayer"}
+        << QSize(36, 131);
+    QTest::newRow("drSidewaysUp") << drSidewaysUp
+                                  << QStringList{"BeginLayer 0 131 counterclockwise 0",
+                                                 Out(1, 1, clBlack, "Zel GRAD"), "EndLayer"}
+                                  << QSize(36, 131);
 }
 
 void TestZelVertLabel::rows()
 {
     QFETCH(TZelDirection, direction);
-    QFETCH(QString, text);
+    QFETCH(QStringList, expected);
+    QFETCH(QSize, size);
     auto label = ExampleLabel();
     label->SetZelDirection(direction);
 
-    QCOMPARE(PaintRecorded(*label), QStringList{Out(1, 1, clBlack, text)});
-    // 101 × 1.3 = 131.3 and 28 × 1.3 = 36.4, both truncated.
-    QCOMPARE(label->Width(), 131);
-    QCOMPARE(label->Height(), 36);
+    QCOMPARE(PaintRecorded(*label), expected);
+    QCOMPARE(QSize(label->Width(), label->Height()), size);
 }
 
 void TestZelVertLabel::passOffsets_data()
@@ -669,6 +629,7 @@ void TestZelVertLabel::passOffsets_data()
     QTest::addColumn<TZel3DEffect>("effect");
     QTest::addColumn<TZelShadowDirection>("side");
     QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<qint16>("blur");
 
     const TColor dark = clBlack;
     const TColor light = clWhite;
@@ -676,39 +637,68 @@ void TestZelVertLabel::passOffsets_data()
     const TColor shadow = clRed;
     QTest::newRow("raised right") << drForward << false << qint16(3) << efRaised << sdRight
                                   << QStringList{Out(2, 2, dark, "Ab"), Out(0, 0, light, "Ab"),
-                                                 Out(1, 1, face, "Ab")};
+                                                 Out(1, 1, face, "Ab")}
+                                  << qint16(0);
     QTest::newRow("lowered right")
         << drForward << false << qint16(3) << efLowered << sdRight
-        << QStringList{Out(0, 0, dark, "Ab"), Out(2, 2, light, "Ab"), Out(1, 1, face, "Ab")};
+        << QStringList{Out(0, 0, dark, "Ab"), Out(2, 2, light, "Ab"), Out(1, 1, face, "Ab")}
+        << qint16(0);
     QTest::newRow("raised left") << drForward << false << qint16(3) << efRaised << sdLeft
                                  << QStringList{Out(0, 2, dark, "Ab"), Out(2, 0, light, "Ab"),
-                                                Out(1, 1, face, "Ab")};
+                                                Out(1, 1, face, "Ab")}
+                                 << qint16(0);
     QTest::newRow("lowered left") << drForward << false << qint16(3) << efLowered << sdLeft
                                   << QStringList{Out(2, 0, dark, "Ab"), Out(0, 2, light, "Ab"),
-                                                 Out(1, 1, face, "Ab")};
+                                                 Out(1, 1, face, "Ab")}
+                                  << qint16(0);
     QTest::newRow("shadow right") << drForward << true << qint16(3) << efNormal << sdRight
-                                  << QStringList{Out(4, 4, shadow, "Ab"), Out(1, 1, face, "Ab")};
+                                  << QStringList{Out(4, 4, shadow, "Ab"), Out(1, 1, face, "Ab")}
+                                  << qint16(0);
     QTest::newRow("shadow left") << drForward << true << qint16(3) << efNormal << sdLeft
-                                 << QStringList{Out(-2, 4, shadow, "Ab"), Out(1, 1, face, "Ab")};
+                                 << QStringList{Out(-2, 4, shadow, "Ab"), Out(1, 1, face, "Ab")}
+                                 << qint16(0);
     QTest::newRow("negative shadow right")
         << drForward << true << qint16(-3) << efNormal << sdRight
-        << QStringList{Out(-2, -2, shadow, "Ab"), Out(1, 1, face, "Ab")};
+        << QStringList{Out(-2, -2, shadow, "Ab"), Out(1, 1, face, "Ab")} << qint16(0);
     QTest::newRow("negative shadow left")
         << drForward << true << qint16(-3) << efNormal << sdLeft
-        << QStringList{Out(4, -2, shadow, "Ab"), Out(1, 1, face, "Ab")};
+        << QStringList{Out(4, -2, shadow, "Ab"), Out(1, 1, face, "Ab")} << qint16(0);
     QTest::newRow("shadow under raised")
         << drForward << true << qint16(3) << efRaised << sdRight
         << QStringList{Out(4, 4, shadow, "Ab"), Out(2, 2, dark, "Ab"), Out(0, 0, light, "Ab"),
-                       Out(1, 1, face, "Ab")};
+                       Out(1, 1, face, "Ab")}
+        << qint16(0);
     // A column centres "A" (16 wide) at x 3 and "b" (10 wide) at x 6 in a column 23 wide.
     QTest::newRow("raised column")
         << drDown << false << qint16(3) << efRaised << sdRight
         << QStringList{Out(4, 2, dark, "A"),   Out(7, 28, dark, "b"), Out(2, 0, light, "A"),
-                       Out(5, 26, light, "b"), Out(3, 1, face, "A"),  Out(6, 27, face, "b")};
+                       Out(5, 26, light, "b"), Out(3, 1, face, "A"),  Out(6, 27, face, "b")}
+        << qint16(0);
     QTest::newRow("lowered column left")
         << drDown << false << qint16(3) << efLowered << sdLeft
         << QStringList{Out(4, 0, dark, "A"),   Out(7, 26, dark, "b"), Out(2, 2, light, "A"),
-                       Out(5, 28, light, "b"), Out(3, 1, face, "A"),  Out(6, 27, face, "b")};
+                       Out(5, 28, light, "b"), Out(3, 1, face, "A"),  Out(6, 27, face, "b")}
+        << qint16(0);
+    // The outline is the text at each of the eight pixels around it in the shadow's colour.
+    QStringList outline;
+    for (const QPoint at : {QPoint(0, 0), QPoint(1, 0), QPoint(2, 0), QPoint(0, 1), QPoint(2, 1),
+                            QPoint(0, 2), QPoint(1, 2), QPoint(2, 2)})
+        outline << Out(at.x(), at.y(), shadow, "Ab");
+    QTest::newRow("outline") << drForward << false << qint16(3) << efOutline << sdRight
+                             << outline + QStringList{Out(1, 1, face, "Ab")} << qint16(0);
+    // A blurred shadow is its pass in a layer of its own; without a blur it is drawn as ever.
+    QTest::newRow("blurred shadow") << drForward << true << qint16(3) << efNormal << sdRight
+                                    << QStringList{"BeginLayer 0 0 none 3", Out(4, 4, shadow, "Ab"),
+                                                   "EndLayer", Out(1, 1, face, "Ab")}
+                                    << qint16(3);
+    QTest::newRow("blurred shadow under a raised column")
+        << drDown << true << qint16(2) << efRaised << sdLeft
+        << QStringList{"BeginLayer 0 0 none 5", Out(1, 3, shadow, "A"),
+                       Out(4, 29, shadow, "b"), "EndLayer",
+                       Out(2, 2, dark, "A"),    Out(5, 28, dark, "b"),
+                       Out(4, 0, light, "A"),   Out(7, 26, light, "b"),
+                       Out(3, 1, face, "A"),    Out(6, 27, face, "b")}
+        << qint16(5);
 }
 
 void TestZelVertLabel::passOffsets()
@@ -719,9 +709,11 @@ void TestZelVertLabel::passOffsets()
     QFETCH(TZel3DEffect, effect);
     QFETCH(TZelShadowDirection, side);
     QFETCH(QStringList, expected);
+    QFETCH(qint16, blur);
     auto label = ExampleLabel();
     label->SetCaption(QStringLiteral("Ab"));
     label->Font()->SetColor(clBlue);
+    label->SetZelShadowBlur(blur);
     label->SetZelDirection(direction);
     label->SetZelShadow(shadow);
     label->SetZelShadowColor(clRed);
@@ -737,20 +729,31 @@ void TestZelVertLabel::opaqueSolidPass_data()
     QTest::addColumn<bool>("shadow");
     QTest::addColumn<TZel3DEffect>("effect");
     QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<qint16>("blur");
 
     const TColor back = clYellow;
     QTest::newRow("face only") << false << efNormal
-                               << QStringList{SolidOut(1, 1, clBlue, "Ab", back)};
+                               << QStringList{SolidOut(1, 1, clBlue, "Ab", back)} << qint16(0);
     QTest::newRow("shadow") << true << efNormal
                             << QStringList{SolidOut(4, 4, clRed, "Ab", back),
-                                           Out(1, 1, clBlue, "Ab")};
+                                           Out(1, 1, clBlue, "Ab")}
+                            << qint16(0);
     QTest::newRow("raised") << false << efRaised
                             << QStringList{SolidOut(2, 2, clBlack, "Ab", back),
-                                           Out(0, 0, clWhite, "Ab"), Out(1, 1, clBlue, "Ab")};
+                                           Out(0, 0, clWhite, "Ab"), Out(1, 1, clBlue, "Ab")}
+                            << qint16(0);
     QTest::newRow("shadow and lowered")
         << true << efLowered
         << QStringList{SolidOut(4, 4, clRed, "Ab", back), Out(0, 0, clBlack, "Ab"),
-                       Out(2, 2, clWhite, "Ab"), Out(1, 1, clBlue, "Ab")};
+                       Out(2, 2, clWhite, "Ab"), Out(1, 1, clBlue, "Ab")}
+        << qint16(0);
+    // A blurred shadow fills its cells first, with glyphs in their own colour, then blurs its
+    // pass over them.
+    QTest::newRow("blurred shadow")
+        << true << efNormal
+        << QStringList{SolidOut(4, 4, back, "Ab", back), "BeginLayer 0 0 none 2",
+                       Out(4, 4, clRed, "Ab"), "EndLayer", Out(1, 1, clBlue, "Ab")}
+        << qint16(2);
 }
 
 // An opaque label paints its colour only behind the cells of the first pass; nothing fills the
@@ -760,9 +763,11 @@ void TestZelVertLabel::opaqueSolidPass()
     QFETCH(bool, shadow);
     QFETCH(TZel3DEffect, effect);
     QFETCH(QStringList, expected);
+    QFETCH(qint16, blur);
     auto label = ExampleLabel();
     label->SetCaption(QStringLiteral("Ab"));
     label->Font()->SetColor(clBlue);
+    label->SetZelShadowBlur(blur);
     label->SetTransparent(false);
     label->SetColor(clYellow);
     label->SetZelShadow(shadow);
@@ -1195,41 +1200,31 @@ void TestZelVertLabel::passRoomHoldsEveryPass()
     QVERIFY(room.Size.width() >= room.Origin.x() + extent.Width);
     QVERIFY(room.Size.height() >= room.Origin.y() + extent.Height);
 
-    constexpr int kSpare = 30;
-    const QRgb backdrop = qRgb(0x30, 0xc0, 0x50);
-    QImage image(room.Size + QSize(2 * kSpare, 2 * kSpare), QImage::Format_RGB32);
-    image.fill(backdrop);
-    {
-        QPainter painter(&image);
-        painter.translate(QPoint(kSpare, kSpare) + room.Origin);
-        TPainterCanvas canvas(&painter);
-        PaintZelVertLabel(canvas, font, look);
-    }
-    QRect ink;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixel(x, y) != backdrop)
-                ink |= QRect(x - kSpare, y - kSpare, 1, 1);
+    // In the room's own pixels, from its top left.
+    const QRect ink = PaintedInk(font, look).translated(room.Origin);
     QVERIFY(!ink.isEmpty());
     const QRect held(QPoint(), room.Size);
-    QVERIFY2(held.contains(ink), qPrintable(QStringLiteral("ink %1,%2 %3x%4 outside %5x%6")
-                                                .arg(ink.x())
-                                                .arg(ink.y())
-                                                .arg(ink.width())
-                                                .arg(ink.height())
-                                                .arg(room.Size.width())
-                                                .arg(room.Size.height())));
+    QVERIFY2(
+        held.contains(ink),
+        qPrintable(QStringLiteral("ink %1 outside %2").arg(Described(ink), Described(room.Size))));
     if (look.Transparent)
         return;
-    constexpr int kSlack = 2;
-    if (room.Origin.x() > 0)
-        QVERIFY(ink.left() < kSlack);
-    if (room.Origin.y() > 0)
-        QVERIFY(ink.top() < kSlack);
-    if (room.Size.width() > room.Origin.x() + extent.Width)
-        QVERIFY(ink.right() >= room.Size.width() - 1 - kSlack);
-    if (room.Size.height() > room.Origin.y() + extent.Height)
-        QVERIFY(ink.bottom() >= room.Size.height() - 1 - kSlack);
+    // The pixels between the ink and the room's edge, on the left, top, right and bottom, and
+    // how many of them a row's smoothed edges and ink rounding leave there: one on the left and
+    // on top, two on the right and at the bottom. A sideways row has them where its sides turn.
+    const int spare[] = {ink.left(), ink.top(), room.Size.width() - 1 - ink.right(),
+                         room.Size.height() - 1 - ink.bottom()};
+    int slack[] = {1, 1, 2, 2};
+    if (look.Direction == drSidewaysDown)
+        std::rotate(std::begin(slack), std::begin(slack) + 3, std::end(slack));
+    if (look.Direction == drSidewaysUp)
+        std::rotate(std::begin(slack), std::begin(slack) + 1, std::end(slack));
+    const bool grown[] = {room.Origin.x() > 0, room.Origin.y() > 0,
+                          room.Size.width() > room.Origin.x() + extent.Width,
+                          room.Size.height() > room.Origin.y() + extent.Height};
+    for (int side = 0; side < 4; ++side)
+        if (grown[side])
+            QVERIFY2(spare[side] <= slack[side], qPrintable(QString::number(side)));
 }
 
 void TestZelVertLabel::cellsAreUserPerceivedCharacters_data()
@@ -1655,12 +1650,31 @@ void TestZelVertLabel::rendererDrawsTheLabel_data()
     QTest::addColumn<bool>("shadow");
     QTest::addColumn<TZel3DEffect>("effect");
     QTest::addColumn<bool>("opaque");
+    QTest::addColumn<TZelTextOrientation>("orientation");
+    QTest::addColumn<int>("blur");
+    // Where the label stands in the picture, and how large that is (empty: the label's size).
+    QTest::addColumn<QPoint>("place");
+    QTest::addColumn<QSize>("picture");
 
     QTest::newRow("shadowed column")
-        << QStringList{"--direction", "drDown", "--shadow"} << drDown << true << efNormal << false;
+        << QStringList{"--direction", "drDown", "--shadow"} << drDown << true << efNormal << false
+        << toUpright << 0 << QPoint() << QSize();
     QTest::newRow("opaque raised row")
         << QStringList{"--direction=drBackward", "--effect", "efRaised", "--opaque", "clYellow"}
-        << drBackward << false << efRaised << true;
+        << drBackward << false << efRaised << true << toUpright << 0 << QPoint() << QSize();
+    QTest::newRow("sideways row, blurred shadow")
+        << QStringList{"--direction", "drSidewaysUp", "--shadow", "--shadow-blur", "3"}
+        << drSidewaysUp << true << efNormal << false << toUpright << 3 << QPoint() << QSize();
+    QTest::newRow("mixed column, outlined")
+        << QStringList{"--direction", "drDown",   "--text-orientation",
+                       "toMixed",     "--effect", "efOutline"}
+        << drDown << false << efOutline << false << toMixed << 0 << QPoint() << QSize();
+    // A row of 133 x 31 pixels in a picture of 200 x 100: on the right, in the middle.
+    QTest::newRow("placed in a larger picture")
+        << QStringList{"--size", "200x100", "--alignment", "AlignLeft|AlignVCenter",
+                       "--right-to-left"}
+        << drForward << false << efNormal << false << toUpright << 0 << QPoint(-1, -1)
+        << QSize(200, 100);
 }
 
 // The picture and the trace are those of the label painted at the size it gives itself.
@@ -1674,6 +1688,10 @@ void TestZelVertLabel::rendererDrawsTheLabel()
     QFETCH(bool, shadow);
     QFETCH(TZel3DEffect, effect);
     QFETCH(bool, opaque);
+    QFETCH(TZelTextOrientation, orientation);
+    QFETCH(int, blur);
+    QFETCH(QPoint, place);
+    QFETCH(QSize, picture);
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     const QString png = folder.filePath(QStringLiteral("label.png"));
@@ -1694,6 +1712,8 @@ void TestZelVertLabel::rendererDrawsTheLabel()
     label.SetZelShadow(shadow);
     label.SetZelShadowColor(clRed);
     label.SetZel3DEffect(effect);
+    label.SetZelTextOrientation(orientation);
+    label.SetZelShadowBlur(int16_t(blur));
     if (opaque) {
         label.SetTransparent(false);
         label.SetColor(clYellow);
@@ -1704,19 +1724,29 @@ void TestZelVertLabel::rendererDrawsTheLabel()
         TPainterCanvas canvas(&painter);
         label.PaintWith(canvas);
     }
-    QImage expected(label.Width(), label.Height(), QImage::Format_ARGB32);
+    const QSize own(label.Width(), label.Height());
+    if (picture.isEmpty())
+        picture = own;
+    // Placed right of the middle: the whole width beside the label, half the height above it.
+    if (place == QPoint(-1, -1))
+        place = QPoint(picture.width() - own.width(), picture.height() / 2 - own.height() / 2);
+    QImage expected(picture, QImage::Format_ARGB32);
     expected.fill(Qt::transparent);
     QStringList calls;
     {
         QPainter painter(&expected);
+        painter.translate(place);
         LoggingPainterCanvas canvas(&painter);
         label.PaintWith(canvas);
         calls = canvas.Calls;
     }
+    if (!place.isNull())
+        calls = QStringList{QStringLiteral("BeginLayer %1 %2 none 0").arg(place.x()).arg(place.y())}
+                + calls + QStringList{QStringLiteral("EndLayer")};
     QCOMPARE(run.Out, calls.join(u'\n') + u'\n');
-    const QImage picture(png);
-    QCOMPARE(picture.size(), expected.size());
-    QCOMPARE(picture.convertToFormat(QImage::Format_ARGB32), expected);
+    const QImage shown(png);
+    QCOMPARE(shown.size(), expected.size());
+    QCOMPARE(shown.convertToFormat(QImage::Format_ARGB32), expected);
 #endif
 }
 
@@ -1734,9 +1764,15 @@ void TestZelVertLabel::rendererRejectsBadArguments_data()
     QTest::newRow("colour") << QStringList{"--shadow-color", "clPlaid", "--trace"}
                             << "--shadow-color";
     QTest::newRow("missing value") << QStringList{"--trace", "--caption"} << "--caption";
-    QTest::newRow("unknown") << QStringList{"--size", "10x10", "--trace"} << "--size";
+    QTest::newRow("unknown") << QStringList{"--style", "gdEllipse", "--trace"} << "--style";
     QTest::newRow("long caption") << QStringList{"--caption", QString(256, u'x'), "--trace"}
                                   << "--caption";
+    QTest::newRow("blur range") << QStringList{"--shadow-blur", "65", "--trace"} << "--shadow-blur";
+    QTest::newRow("text orientation")
+        << QStringList{"--text-orientation", "toSideways", "--trace"} << "--text-orientation";
+    QTest::newRow("alignment") << QStringList{"--alignment", "AlignLeft|AlignMiddle", "--trace"}
+                               << "--alignment";
+    QTest::newRow("size") << QStringList{"--size", "10by10", "--trace"} << "--size";
     // An empty row is 0 pixels wide, and no picture can be.
     QTest::newRow("empty picture") << QStringList{"-o", "never.png"} << "--caption";
 }

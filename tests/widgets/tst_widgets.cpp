@@ -4,6 +4,7 @@
 // The Qt widgets against the components they show: the same pictures, the same sizes, Qt-style
 // properties that signal and repaint, and a place in ordinary layouts.
 
+#include "labelpainting.h"
 #include "peakmemory.h"
 #include "picturediff.h"
 #include <zel/Zelverlbl.h>
@@ -48,6 +49,8 @@ struct LabelCase {
     int PixelSize = 20;
     bool Bold = false;
     bool Italic = false;
+    TZelTextOrientation TextOrientation = toUpright;
+    int ShadowBlur = 0;
 };
 
 }  // namespace
@@ -158,6 +161,8 @@ std::unique_ptr<ZelVerticalLabel> LabelWidget(const LabelCase& c)
     label->setEffect(ZelVerticalLabel::Effect(c.Effect));
     label->setShadowDirection(ZelVerticalLabel::ShadowDirection(c.ShadowDirection));
     label->setSqueeze(c.Squeeze);
+    label->setTextOrientation(ZelVerticalLabel::TextOrientation(c.TextOrientation));
+    label->setShadowBlur(c.ShadowBlur);
     label->setFont(FontOf(c));
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, ColorToQColor(kFaceColor));
@@ -178,6 +183,8 @@ std::unique_ptr<TZelVertLabel> LabelComponent(const LabelCase& c)
     label->SetZel3DEffect(c.Effect);
     label->SetZelShadowDirection(c.ShadowDirection);
     label->SetZelSqueeze(int16_t(c.Squeeze));
+    label->SetZelTextOrientation(c.TextOrientation);
+    label->SetZelShadowBlur(int16_t(c.ShadowBlur));
     label->Font()->SetName(c.Family);
     label->Font()->SetHeight(-c.PixelSize);
     TFontStyles style;
@@ -220,6 +227,21 @@ void AddLabelCases()
     QTest::newRow("column, squeezed, italic") << squeezed << QSize(0, 0);
     QTest::newRow("empty column") << LabelCase{QString(), drDown} << QSize(0, 0);
     QTest::newRow("empty row") << LabelCase{QString(), drForward} << QSize(0, 0);
+    // Sideways, the row's room is turned: the shadow left of the row lies above a row turned
+    // clockwise, below one turned counter-clockwise.
+    QTest::newRow("sideways down, raised")
+        << LabelCase{QStringLiteral("Raised & row"), drSidewaysDown, false, 3, clGray, efRaised}
+        << QSize(0, 0);
+    QTest::newRow("sideways down, lowered, shadow left")
+        << LabelCase{QStringLiteral("Lowered"), drSidewaysDown, true, 4, clBlue, efLowered, sdLeft}
+        << QSize(0, 3);
+    QTest::newRow("sideways up, lowered, shadow left")
+        << LabelCase{QStringLiteral("Lowered"), drSidewaysUp, true, 4, clBlue, efLowered, sdLeft}
+        << QSize(0, 3);
+    LabelCase mixed{QStringLiteral("第12回Qt会議"), drDown};
+    mixed.Family = QStringLiteral("Noto Sans CJK JP");
+    mixed.TextOrientation = toMixed;
+    QTest::newRow("mixed column") << mixed << QSize(0, 0);
 }
 
 // Every property of both widgets, with a value other than a new widget's.
@@ -246,6 +268,12 @@ void AddPropertyChanges()
                                      << QVariant::fromValue(ZelVerticalLabel::ShadowLeft);
     QTest::newRow("effect") << false << QByteArray("effect")
                             << QVariant::fromValue(ZelVerticalLabel::Lowered);
+    QTest::newRow("textOrientation")
+        << false << QByteArray("textOrientation") << QVariant::fromValue(ZelVerticalLabel::Mixed);
+    QTest::newRow("shadowBlur") << false << QByteArray("shadowBlur") << QVariant(3);
+    QTest::newRow("alignment") << false << QByteArray("alignment")
+                               << QVariant::fromValue(
+                                      Qt::Alignment(Qt::AlignRight | Qt::AlignBottom));
 }
 
 // Counts the paints a widget gets.
@@ -291,23 +319,14 @@ void AddRealCaptions()
 QRect InkOf(const QImage& picture)
 {
     const qreal ratio = picture.devicePixelRatio();
-    QRect ink;
-    for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x)
-            if (picture.pixel(x, y) != kBackdrop)
-                ink |= QRect(int(x / ratio), int(y / ratio), 1, 1);
-    return ink;
+    const QRect ink = test::PixelsOtherThan(picture, kBackdrop);
+    if (ink.isNull())
+        return ink;
+    return QRect(QPoint(int(ink.left() / ratio), int(ink.top() / ratio)),
+                 QPoint(int(ink.right() / ratio), int(ink.bottom() / ratio)));
 }
 
-QString Described(const QRect& r)
-{
-    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
-}
-
-QString Described(const QSize& size)
-{
-    return QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
-}
+using test::Described;
 
 // What an extreme label takes: its look, and whether it lies in a small scroll area rather than
 // straight in its window's layout.
@@ -373,6 +392,10 @@ private slots:
     void extremeLabelsTakeTheMemoryOfWhatIsShown();
     void unknownEnumerationValuesAreRefused_data();
     void unknownEnumerationValuesAreRefused();
+    void sidewaysLabelIsTheForwardLabelTurned_data();
+    void sidewaysLabelIsTheForwardLabelTurned();
+    void alignmentPlacesTheTextInALargerLabel_data();
+    void alignmentPlacesTheTextInALargerLabel();
 };
 
 void TestWidgets::gradientPictureIsTheComponents_data()
@@ -425,6 +448,15 @@ void TestWidgets::labelPictureIsTheComponents_data()
     LabelCase up{QStringLiteral("Upward"), drUp, true, 2, clWhite, efRaised};
     up.Squeeze = 6;
     add("column up, squeezed, raised", up);
+    add("sideways up, outlined",
+        {QStringLiteral("Outlined"), drSidewaysUp, false, 3, clNavy, efOutline});
+    LabelCase soft{QStringLiteral("Soft"), drSidewaysDown, true, 3, clRed};
+    soft.ShadowBlur = 2;
+    add("sideways down, blurred shadow", soft);
+    LabelCase mixed{QStringLiteral("「第12回」Qt会議"), drUp, true, 2, clRed};
+    mixed.Family = QStringLiteral("Noto Sans CJK JP");
+    mixed.TextOrientation = toMixed;
+    add("mixed column up", mixed);
 }
 
 void TestWidgets::labelPictureIsTheComponents()
@@ -769,6 +801,7 @@ void TestWidgets::noPassOfTheLabelIsCut_data()
     QTest::addColumn<int>("shadowDirection");
     QTest::addColumn<int>("effect");
     QTest::addColumn<int>("offset");
+    QTest::addColumn<int>("blur");
     const QMetaEnum directions = QMetaEnum::fromType<ZelVerticalLabel::Direction>();
     const QMetaEnum sides = QMetaEnum::fromType<ZelVerticalLabel::ShadowDirection>();
     const QMetaEnum effects = QMetaEnum::fromType<ZelVerticalLabel::Effect>();
@@ -778,7 +811,16 @@ void TestWidgets::noPassOfTheLabelIsCut_data()
                 for (int offset = -2; offset <= 20; ++offset)
                     QTest::addRow("%s %s %s %d", directions.key(d), sides.key(s), effects.key(e),
                                   offset)
-                        << directions.value(d) << sides.value(s) << effects.value(e) << offset;
+                        << directions.value(d) << sides.value(s) << effects.value(e) << offset << 0;
+    // A blurred shadow spreads beyond the hard one, as far as its blur.
+    for (int d = 0; d < directions.keyCount(); ++d)
+        for (int s = 0; s < sides.keyCount(); ++s)
+            for (const int offset : {-2, 3, 12})
+                for (const int blur : {1, 4, 10})
+                    QTest::addRow("%s %s %d, blur %d", directions.key(d), sides.key(s), offset,
+                                  blur)
+                        << directions.value(d) << sides.value(s) << int(ZelVerticalLabel::NoEffect)
+                        << offset << blur;
 }
 
 void TestWidgets::noPassOfTheLabelIsCut()
@@ -789,6 +831,7 @@ void TestWidgets::noPassOfTheLabelIsCut()
     QFETCH(int, shadowDirection);
     QFETCH(int, effect);
     QFETCH(int, offset);
+    QFETCH(int, blur);
     const QRgb background = qRgb(0x30, 0xc0, 0x50);
     const QColor shadow(0xff, 0, 0);
     ZelVerticalLabel label(QStringLiteral("fjWy"));
@@ -802,6 +845,7 @@ void TestWidgets::noPassOfTheLabelIsCut()
     label.setShadow(true);
     label.setShadowOffset(offset);
     label.setShadowColor(shadow);
+    label.setShadowBlur(blur);
     QPalette palette = label.palette();
     palette.setColor(QPalette::Window, QColor(background));
     palette.setColor(QPalette::WindowText, QColor(0x20, 0x20, 0x80));
@@ -823,9 +867,14 @@ void TestWidgets::noPassOfTheLabelIsCut()
                                         .arg(y)
                                         .arg(hint.width())
                                         .arg(hint.height())));
-            shadowSeen = shadowSeen || roomy.pixel(x, y) == shadow.rgb();
+            // A blurred shadow is the shadow's colour faded into the background.
+            const QRgb pixel = roomy.pixel(x, y);
+            shadowSeen = shadowSeen || pixel == shadow.rgb()
+                         || (blur > 0 && qRed(pixel) > qRed(background)
+                             && qGreen(pixel) < qGreen(background));
         }
-    // At no offset the text hides its shadow, and at one pixel the raised or lowered copies do.
+    // At no offset the text hides its shadow, and at one pixel the raised or lowered copies or
+    // the outline do.
     const bool hidden = offset == 0 || (effect != ZelVerticalLabel::NoEffect && qAbs(offset) == 1);
     QVERIFY(shadowSeen || hidden);
 
@@ -845,12 +894,28 @@ void TestWidgets::settersAndResetsAreSlots_data()
                              "resetGradientStyle()", "setColorSpace(ZelGradientWidget::ColorSpace)",
                              "resetColorSpace()", "setBands(int)", "resetBands()"})
         QTest::newRow(slot) << true << QByteArray(slot);
-    for (const char* slot :
-         {"setText(QString)", "resetText()", "setDirection(ZelVerticalLabel::Direction)",
-          "resetDirection()", "setSqueeze(int)", "resetSqueeze()", "setShadow(bool)",
-          "resetShadow()", "setShadowOffset(int)", "resetShadowOffset()", "setShadowColor(QColor)",
-          "resetShadowColor()", "setShadowDirection(ZelVerticalLabel::ShadowDirection)",
-          "resetShadowDirection()", "setEffect(ZelVerticalLabel::Effect)", "resetEffect()"})
+    for (const char* slot : {"setText(QString)",
+                             "resetText()",
+                             "setDirection(ZelVerticalLabel::Direction)",
+                             "resetDirection()",
+                             "setSqueeze(int)",
+                             "resetSqueeze()",
+                             "setShadow(bool)",
+                             "resetShadow()",
+                             "setShadowOffset(int)",
+                             "resetShadowOffset()",
+                             "setShadowColor(QColor)",
+                             "resetShadowColor()",
+                             "setShadowDirection(ZelVerticalLabel::ShadowDirection)",
+                             "resetShadowDirection()",
+                             "setEffect(ZelVerticalLabel::Effect)",
+                             "resetEffect()",
+                             "setTextOrientation(ZelVerticalLabel::TextOrientation)",
+                             "resetTextOrientation()",
+                             "setShadowBlur(int)",
+                             "resetShadowBlur()",
+                             "setAlignment(Qt::Alignment)",
+                             "resetAlignment()"})
         QTest::newRow(slot) << false << QByteArray(slot);
 }
 
@@ -946,24 +1011,35 @@ void TestWidgets::shiftsAreClampedToTheirRange_data()
     QTest::addColumn<QByteArray>("property");
     QTest::addColumn<int>("value");
     QTest::addColumn<int>("stored");
+    QTest::addColumn<QString>("range");
+    const QString either = QStringLiteral("is beyond 1024 either way");
     for (const char* property : {"squeeze", "shadowOffset"}) {
-        QTest::addRow("%s 1024", property) << QByteArray(property) << 1024 << 1024;
-        QTest::addRow("%s -1024", property) << QByteArray(property) << -1024 << -1024;
-        QTest::addRow("%s 1025", property) << QByteArray(property) << 1025 << 1024;
-        QTest::addRow("%s 20000", property) << QByteArray(property) << 20000 << 1024;
-        QTest::addRow("%s 32767", property) << QByteArray(property) << 32767 << 1024;
-        QTest::addRow("%s INT_MAX", property) << QByteArray(property) << INT_MAX << 1024;
-        QTest::addRow("%s INT_MIN", property) << QByteArray(property) << INT_MIN << -1024;
+        QTest::addRow("%s 1024", property) << QByteArray(property) << 1024 << 1024 << either;
+        QTest::addRow("%s -1024", property) << QByteArray(property) << -1024 << -1024 << either;
+        QTest::addRow("%s 1025", property) << QByteArray(property) << 1025 << 1024 << either;
+        QTest::addRow("%s 20000", property) << QByteArray(property) << 20000 << 1024 << either;
+        QTest::addRow("%s 32767", property) << QByteArray(property) << 32767 << 1024 << either;
+        QTest::addRow("%s INT_MAX", property) << QByteArray(property) << INT_MAX << 1024 << either;
+        QTest::addRow("%s INT_MIN", property) << QByteArray(property) << INT_MIN << -1024 << either;
     }
+    const QString blurRange = QStringLiteral("is not within 0 to 64");
+    const QByteArray blur("shadowBlur");
+    QTest::newRow("shadowBlur 64") << blur << 64 << 64 << blurRange;
+    QTest::newRow("shadowBlur 65") << blur << 65 << 64 << blurRange;
+    QTest::newRow("shadowBlur -1") << blur << -1 << 0 << blurRange;
+    QTest::newRow("shadowBlur INT_MAX") << blur << INT_MAX << 64 << blurRange;
+    QTest::newRow("shadowBlur INT_MIN") << blur << INT_MIN << 0 << blurRange;
 }
 
-// Squeeze and shadow offset lie between -1024 and 1024 pixels: a value beyond is stored clamped,
-// with a warning, and the size hint follows the stored value.
+// Squeeze and shadow offset lie between -1024 and 1024 pixels, the shadow's blur between 0 and
+// 64: a value beyond is stored clamped, with a warning, and the size hint follows the stored
+// value.
 void TestWidgets::shiftsAreClampedToTheirRange()
 {
     QFETCH(QByteArray, property);
     QFETCH(int, value);
     QFETCH(int, stored);
+    QFETCH(QString, range);
     ZelVerticalLabel label(QStringLiteral("Zel"));
     label.setDirection(ZelVerticalLabel::Down);
     label.setShadow(true);
@@ -972,12 +1048,12 @@ void TestWidgets::shiftsAreClampedToTheirRange()
     expected.setShadow(true);
     QVERIFY(expected.setProperty(property, stored));
     if (value != stored)
-        QTest::ignoreMessage(QtWarningMsg,
-                             qPrintable(QStringLiteral("ZelVerticalLabel: %1 %2 is beyond 1024 "
-                                                       "either way; it is %3")
-                                            .arg(QString::fromLatin1(property))
-                                            .arg(value)
-                                            .arg(stored)));
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("ZelVerticalLabel: %1 %2 %3; "
+                                                                     "it is %4")
+                                                          .arg(QString::fromLatin1(property))
+                                                          .arg(value)
+                                                          .arg(range)
+                                                          .arg(stored)));
     QVERIFY(label.setProperty(property, value));
     QCOMPARE(label.property(property).toInt(), stored);
     QCOMPARE(label.sizeHint(), expected.sizeHint());
@@ -1122,6 +1198,9 @@ void TestWidgets::unknownEnumerationValuesAreRefused_data()
         << "ZelVerticalLabel: 2 is no ShadowDirection; shadowDirection stays ShadowRight";
     QTest::newRow("effect -1") << false << QByteArray("effect") << -1
                                << "ZelVerticalLabel: -1 is no Effect; effect stays NoEffect";
+    QTest::newRow("textOrientation 2")
+        << false << QByteArray("textOrientation") << 2
+        << "ZelVerticalLabel: 2 is no TextOrientation; textOrientation stays Upright";
 }
 
 // A number that is none of an enumeration's values (or of the band counts) is refused, whether
@@ -1152,6 +1231,8 @@ void TestWidgets::unknownEnumerationValuesAreRefused()
             label->setDirection(ZelVerticalLabel::Direction(value));
         else if (property == "shadowDirection")
             label->setShadowDirection(ZelVerticalLabel::ShadowDirection(value));
+        else if (property == "textOrientation")
+            label->setTextOrientation(ZelVerticalLabel::TextOrientation(value));
         else
             label->setEffect(ZelVerticalLabel::Effect(value));
     } else {
@@ -1166,6 +1247,84 @@ void TestWidgets::unknownEnumerationValuesAreRefused()
     QCOMPARE(widget->property(property), held);
     QCOMPARE(spy.count(), 0);
     QCOMPARE(widget->sizeHint(), hint);
+}
+
+void TestWidgets::sidewaysLabelIsTheForwardLabelTurned_data()
+{
+    QTest::addColumn<LabelCase>("look");
+    QTest::addColumn<qreal>("ratio");
+    LabelCase plain{QStringLiteral("Column header")};
+    LabelCase shadowed{QStringLiteral("Lowered"), drForward, true, 4, clBlue, efLowered, sdLeft};
+    LabelCase soft{QStringLiteral("Soft"), drForward, true, 3, clRed};
+    soft.ShadowBlur = 3;
+    soft.Italic = true;
+    for (const qreal ratio : {1.0, 2.0}) {
+        QTest::addRow("plain at %g", ratio) << plain << ratio;
+        QTest::addRow("lowered, shadow left at %g", ratio) << shadowed << ratio;
+        QTest::addRow("italic, blurred shadow at %g", ratio) << soft << ratio;
+    }
+}
+
+// A sideways label is the forward one turned: its size hint with the sides swapped, and on the
+// screen the forward label's pixels turned, shadow and look with them.
+void TestWidgets::sidewaysLabelIsTheForwardLabelTurned()
+{
+    QFETCH(LabelCase, look);
+    QFETCH(qreal, ratio);
+    auto forward = LabelWidget(look);
+    const QImage picture = WidgetPicture(*forward, ratio);
+    for (const auto& [direction, angle] :
+         {std::pair{drSidewaysDown, 90}, std::pair{drSidewaysUp, -90}}) {
+        LabelCase turned = look;
+        turned.Direction = direction;
+        auto sideways = LabelWidget(turned);
+        QCOMPARE(sideways->sizeHint(), forward->sizeHint().transposed());
+        QImage expected = picture.transformed(QTransform().rotate(angle));
+        expected.setDevicePixelRatio(ratio);
+        const QString difference = test::FirstDifference(WidgetPicture(*sideways, ratio), expected);
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    }
+}
+
+void TestWidgets::alignmentPlacesTheTextInALargerLabel_data()
+{
+    QTest::addColumn<Qt::Alignment>("alignment");
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::addColumn<QPoint>("place");
+    // The label is 36 pixels wider and 24 higher than its hint.
+    const auto add = [](const char* name, Qt::Alignment alignment, QPoint ltr, QPoint rtl) {
+        QTest::addRow("%s, left to right", name) << alignment << Qt::LeftToRight << ltr;
+        QTest::addRow("%s, right to left", name) << alignment << Qt::RightToLeft << rtl;
+    };
+    add("left top", Qt::AlignLeft | Qt::AlignTop, QPoint(0, 0), QPoint(36, 0));
+    add("right bottom", Qt::AlignRight | Qt::AlignBottom, QPoint(36, 24), QPoint(0, 24));
+    add("centre", Qt::AlignCenter, QPoint(18, 12), QPoint(18, 12));
+    add("absolute left", Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter, QPoint(0, 12),
+        QPoint(0, 12));
+}
+
+// In a label larger than its size hint the text stands where the alignment puts it, the leading
+// side being the right in a right-to-left layout: the picture at the hint, moved there, with
+// nothing else painted.
+void TestWidgets::alignmentPlacesTheTextInALargerLabel()
+{
+    QFETCH(Qt::Alignment, alignment);
+    QFETCH(Qt::LayoutDirection, direction);
+    QFETCH(QPoint, place);
+    for (const TZelDirection reading : {drDown, drSidewaysUp}) {
+        auto label = LabelWidget({QStringLiteral("Zel"), reading, true, 3, clRed});
+        label->setLayoutDirection(direction);
+        const QImage tight = WidgetPicture(*label, 1);
+        label->setAlignment(alignment);
+        label->resize(label->sizeHint() + QSize(36, 24));
+        QImage expected = Backdrop(label->size(), 1);
+        {
+            QPainter painter(&expected);
+            painter.drawImage(place, tight);
+        }
+        const QString difference = test::FirstDifference(WidgetPicture(*label, 1), expected);
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    }
 }
 
 QTEST_MAIN(TestWidgets)
