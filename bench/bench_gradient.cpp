@@ -54,13 +54,15 @@ constexpr std::array<NamedSize, 2> kGrowthSizes{{
 }};
 constexpr std::array<TZelGradDirection, 3> kGrowthStyles{gdUpDown, gdUpLeftDownRight, gdEllipse};
 
-// One image per size, shared by every case of that size.
-QImage& ImageOf(const NamedSize& size)
+// One image per size and device pixel ratio, shared by every case of them: at ratio 2 the size
+// is logical, with twice as many device pixels each way.
+QImage& ImageOf(const NamedSize& size, int ratio = 1)
 {
-    static std::map<std::string, QImage> images;
-    QImage& image = images[size.Name];
+    static std::map<std::pair<std::string, int>, QImage> images;
+    QImage& image = images[{size.Name, ratio}];
     if (image.isNull()) {
-        image = QImage(size.Width, size.Height, QImage::Format_RGB32);
+        image = QImage(size.Width * ratio, size.Height * ratio, QImage::Format_RGB32);
+        image.setDevicePixelRatio(ratio);
         image.fill(Qt::white);
     }
     return image;
@@ -71,9 +73,9 @@ std::string StyleName(TZelGradDirection style)
     return QMetaEnum::fromType<TZelGradDirection>().valueToKey(style);
 }
 
-void PaintStyle(benchmark::State& state, NamedSize size, TZelGradDirection style)
+void PaintStyle(benchmark::State& state, NamedSize size, TZelGradDirection style, int ratio)
 {
-    QImage& image = ImageOf(size);
+    QImage& image = ImageOf(size, ratio);
     TZelGrad grad(nullptr);
     grad.SetBounds(0, 0, int16_t(size.Width), int16_t(size.Height));
     grad.SetZelGradDir(style);
@@ -166,9 +168,9 @@ void FillReference(benchmark::State& state, NamedSize size, Reference reference,
     }
 }
 
-void Memset(benchmark::State& state, NamedSize size)
+void Memset(benchmark::State& state, NamedSize size, int ratio)
 {
-    QImage& image = ImageOf(size);
+    QImage& image = ImageOf(size, ratio);
     for (auto _ : state) {
         std::memset(image.bits(), 0x5A, size_t(image.sizeInBytes()));
         benchmark::DoNotOptimize(image.constBits());
@@ -374,13 +376,13 @@ void RegisterAll()
     for (const NamedSize& size : kSizes) {
         for (const TZelGradDirection style : styles)
             RegisterWallTime("gradient/" + StyleName(style) + "/" + size.Name, PaintStyle, size,
-                             style);
+                             style, 1);
         for (const auto& [reference, name] : kReferences)
             for (const bool callingThread : {false, true})
                 RegisterWallTime(std::string(callingThread ? "qtcalling/" : "qt/") + name + "/"
                                      + size.Name,
                                  FillReference, size, reference, callingThread);
-        RegisterWallTime(std::string("memset/") + size.Name, Memset, size);
+        RegisterWallTime(std::string("memset/") + size.Name, Memset, size, 1);
         for (const auto& [store, name] : kFloors)
             RegisterWallTime(std::string("floor/") + name + "/" + size.Name, Floor, size, store,
                              int64_t(0));
@@ -391,8 +393,15 @@ void RegisterAll()
     for (const NamedSize& size : kGrowthSizes) {
         for (const TZelGradDirection style : kGrowthStyles)
             RegisterWallTime("gradient/" + StyleName(style) + "/" + size.Name, PaintStyle, size,
-                             style);
-        RegisterWallTime(std::string("memset/") + size.Name, Memset, size);
+                             style, 1);
+        RegisterWallTime(std::string("memset/") + size.Name, Memset, size, 1);
+    }
+    // At device pixel ratio 2, as on a screen at 200%: the logical sizes of the screen cases.
+    for (const NamedSize& size : kScreenSizes) {
+        for (const TZelGradDirection style : styles)
+            RegisterWallTime("ratio2/" + StyleName(style) + "/" + size.Name, PaintStyle, size,
+                             style, 2);
+        RegisterWallTime(std::string("ratio2/memset/") + size.Name, Memset, size, 2);
     }
     for (const TZelGradDirection style : styles)
         for (const int threads : {1, 2, 4})
