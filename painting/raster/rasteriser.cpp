@@ -25,7 +25,7 @@ void PaintRuns(std::span<const ShapeList::Shape> all, std::span<const Point> poi
             ++to;
         const std::span<const ShapeList::Shape> run = all.subspan(from, to - from);
         switch (all[from].Type) {
-        case ShapeList::Kind::Rectangle: PaintRectangles(run, area, sink); break;
+        case ShapeList::Kind::Rectangle: PaintRectangles(run, area, sink, scratch); break;
         case ShapeList::Kind::Polygon: PaintPolygons(run, points, area, sink, scratch); break;
         case ShapeList::Kind::Ellipse: PaintEllipses(run, area, sink, scratch); break;
         }
@@ -38,6 +38,8 @@ void PaintRuns(std::span<const ShapeList::Shape> all, std::span<const Point> poi
 RowSink::~RowSink() = default;
 
 uint32_t* RowSink::Row(int64_t) { return nullptr; }
+
+bool RowSink::CopyRows(int64_t, int64_t, int64_t, const uint32_t*, int64_t) { return false; }
 
 ShapeList::ShapeList() { FScratch.push_back(std::make_unique<Scratch>()); }
 ShapeList::~ShapeList() = default;

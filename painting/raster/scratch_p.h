@@ -43,6 +43,10 @@ struct Scratch {
     std::vector<int32_t> RingMarks;
     std::vector<EllipseWalk> BeneathLower;
 
+    // A row composed before it is copied into the rows that repeat it, where the sink lends
+    // none (rectangles.cpp, runs_p.h).
+    std::vector<uint32_t> ComposedRow;
+
     // The runs of a row, their bounds and pixels (runs_p.h).
     std::vector<int32_t> RunBound;
     std::vector<uint32_t> RunPixel;

@@ -12,6 +12,7 @@
 #include <zel/canvas.h>
 #include <zel/private/integers_p.h>
 #include <zel/private/rasteriser_p.h>
+#include <zel/private/rowoutput_p.h>
 #include <zel/private/widestores_p.h>
 #include <zel/zelgradpainter.h>
 
@@ -304,6 +305,10 @@ private Q_SLOTS:
     void gradientRingsAsTheRuleGives();
     void ringsOverOtherEllipses_data();
     void ringsOverOtherEllipses();
+    void repeatedRowsCopyTheFirst_data();
+    void repeatedRowsCopyTheFirst();
+    void widenedRowsRepeatEachPixel_data();
+    void widenedRowsRepeatEachPixel();
 };
 
 void TestRasteriser::batchMatchesShapesOneAtATime_data()
@@ -489,6 +494,73 @@ void TestRasteriser::ringsOverOtherEllipses()
     for (const raster::Area& area : {raster::Area{-5, -5, 125, 105}, raster::Area{13, 21, 71, 64},
                                      raster::Area{30, 0, 35, 100}})
         QVERIFY(LentRowsGive(list, area, PixelByPixel(ellipses, area)));
+}
+
+void TestRasteriser::repeatedRowsCopyTheFirst_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("stride");
+    QTest::addColumn<int>("rows");
+    QTest::newRow("one row") << 40 << 40 << 1;
+    QTest::newRow("rows apart") << 343 << 400 << 118;
+    QTest::newRow("rows one after the other") << 343 << 343 << 118;
+    QTest::newRow("narrow rows one after the other") << 3 << 3 << 5000;
+    // Large enough to be copied at once where the rows follow each other.
+    QTest::newRow("large, one after the other") << 1920 << 1920 << 200;
+    QTest::newRow("large, apart") << 1920 << 2000 << 200;
+}
+
+void TestRasteriser::repeatedRowsCopyTheFirst()
+{
+    // Every row becomes the first; nothing between or after the rows changes.
+    QFETCH(int, count);
+    QFETCH(int, stride);
+    QFETCH(int, rows);
+    for (const detail::StoreVersions::Version version : Versions()) {
+        detail::StoreVersions::Use(version);
+        std::vector<uint32_t> memory(size_t(stride) * size_t(rows) + 64, kSentinel);
+        for (int x = 0; x < count; ++x)
+            memory[size_t(x)] = 0xFF000000u | uint32_t(x * 7919);
+        std::vector<uint32_t> expected = memory;
+        for (int r = 1; r < rows; ++r)
+            std::copy_n(memory.begin(), count, expected.begin() + ptrdiff_t(r) * stride);
+        raster::RepeatRow(memory.data(), count, stride, rows);
+        QVERIFY(memory == expected);
+    }
+    detail::StoreVersions::Use(detail::StoreVersions::Version::Chosen);
+}
+
+void TestRasteriser::widenedRowsRepeatEachPixel_data()
+{
+    QTest::addColumn<int>("scale");
+    QTest::addColumn<int>("skip");
+    QTest::addColumn<int>("count");
+    for (const int scale : {1, 2, 3, 4})
+        for (int skip = 0; skip < scale; ++skip)
+            for (const int count : {0, 1, 2, 5, 16, 17, 31, 100, 687})
+                QTest::addRow("scale %d, %d skipped, %d pixels", scale, skip, count)
+                    << scale << skip << count;
+}
+
+void TestRasteriser::widenedRowsRepeatEachPixel()
+{
+    // Pixel k is the source's (skip + k) / scale, and nothing after the count is written.
+    QFETCH(int, scale);
+    QFETCH(int, skip);
+    QFETCH(int, count);
+    std::vector<uint32_t> from(size_t(count) + 2);
+    for (size_t i = 0; i < from.size(); ++i)
+        from[i] = 0xFF000000u | uint32_t(i * 104729);
+    std::vector<uint32_t> expected(size_t(count) + 8, kSentinel);
+    for (int k = 0; k < count; ++k)
+        expected[size_t(k)] = from[size_t((skip + k) / scale)];
+    for (const detail::StoreVersions::Version version : Versions()) {
+        detail::StoreVersions::Use(version);
+        std::vector<uint32_t> to(expected.size(), kSentinel);
+        raster::CopyWidened(to.data(), count, from.data(), skip, scale);
+        QVERIFY(to == expected);
+    }
+    detail::StoreVersions::Use(detail::StoreVersions::Version::Chosen);
 }
 
 QTEST_MAIN(TestRasteriser)
