@@ -185,9 +185,7 @@ public:
 
     void Copy(int64_t y, int64_t left, const uint32_t* pixels, int64_t count) override
     {
-        ForEachDeviceRow(y, left, left + count, [&](uint32_t* row, int64_t x0, int64_t x1) {
-            CopyInto(row + x0, x0 - (left * FD.Scale + FD.Dx), x1 - x0, pixels);
-        });
+        CopyRows(y, y + 1, left, pixels, count);
     }
 
     // The first device row written, and the others copied from it.

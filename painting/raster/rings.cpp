@@ -302,8 +302,9 @@ struct Steps {
 };
 
 // The rows of the rings and of the ellipses beneath them. A row of the rings is written straight
-// into the rows it goes to where they hold all of it, else into the row buffer (column x at
-// RingRow[x - base]) and copied from there.
+// into the rows it goes to where the sink lends them and they hold all of it, else into a row
+// of its own (column x at RingRow[x - base], or at RingBlocks[x - base] where it is written in
+// blocks) and copied from there.
 class RingPainter {
 public:
     RingPainter(std::span<EllipseWalk> beneath, std::span<EllipseWalk> lower, const Rings& rings,
@@ -358,8 +359,9 @@ private:
     };
 
     // What a row u stands for needs: its rows (other is y where there is one alone), the rings'
-    // first pixels and bounds on them (none where no ring reaches them), and the rows' memory
-    // where they are written in blocks.
+    // first pixels and bounds on them (none where no ring reaches them), and the memory the
+    // rows are written into in blocks, column x at Rows[i][x - Base]: the rows' own, or where
+    // the sink lends none, the block row, from which they are copied.
     struct Standing {
         int64_t U = 0;
         bool Upper = false;
@@ -368,6 +370,8 @@ private:
         const int32_t* First = nullptr;
         const int32_t* Bound = nullptr;
         uint32_t* Rows[2] = {nullptr, nullptr};
+        int64_t Base = 0;
+        bool Copied = false;
         int32_t Epoch = 0;
     };
 
@@ -406,7 +410,11 @@ private:
                 if (u < end && Prepare(next, u, i ^ 1, steps))
                     Mark(next);
                 steps.RightHalf(row);
-                WriteRow(now.Y, true, false, now.Upper ? FUpper : FLower);
+                if (now.Copied) {
+                    FSource = now.Rows[0];
+                    FSourceBase = now.Base;
+                }
+                WriteRow(now.Y, true, now.Copied, now.Upper ? FUpper : FLower);
             } else {
                 bool built = false;
                 if (now.Bound) {
@@ -423,7 +431,7 @@ private:
                     Prepare(next, u, i ^ 1, steps);
             }
             if (now.Other != now.Y)
-                WriteRow(now.Other, now.Bound != nullptr, !now.Rows[0], FLower);
+                WriteRow(now.Other, now.Bound != nullptr, !now.Rows[0] || now.Copied, FLower);
             if (u >= end)
                 return;
         }
@@ -441,6 +449,7 @@ private:
         s.Other = s.Upper && FLowerRows.Has(u) ? FSumY - 1 - u : s.Y;
         s.Bound = nullptr;
         s.Rows[0] = s.Rows[1] = nullptr;
+        s.Copied = false;
         s.Epoch = 0;
         const int64_t distance = FSumY - 1 - 2 * u;
         if (distance >= FTallest)
@@ -463,10 +472,17 @@ private:
         if (right - left > 2 * kBlocksUpTo * int64_t(shown))
             return false;
         uint32_t* const rows[2] = {FSink.Row(s.Y), s.Other != s.Y ? FSink.Row(s.Other) : nullptr};
-        if (!rows[0] || (s.Other != s.Y && !rows[1]))
+        if (!rows[0]) {
+            s.Rows[0] = FScratch.RingBlocks.data();
+            s.Base = FBase;
+            s.Copied = true;
+            return true;
+        }
+        if (s.Other != s.Y && !rows[1])
             return false;
         s.Rows[0] = rows[0];
         s.Rows[1] = rows[1];
+        s.Base = FArea.Left;
         return true;
     }
 
@@ -492,7 +508,7 @@ private:
                 FCentre,
                 s.Rows[0],
                 s.Rows[1],
-                FArea.Left};
+                s.Base};
     }
 
     // The rings' row from their bounds, column x at row[x - base]. Each ring shows left and
@@ -649,8 +665,6 @@ bool PaintRings(std::span<EllipseWalk> walks, const Area& area, RowSink& sink, S
         top = std::min(top, walk.From());
         bottom = std::max(bottom, walk.End());
     }
-    if (sink.Row(top) == nullptr)
-        return false;
 
     const std::span<EllipseWalk> ringWalks = walks.subspan(firstRing);
     const size_t padded = (ringWalks.size() + kLanes - 1) / kLanes * kLanes;
@@ -685,6 +699,7 @@ bool PaintRings(std::span<EllipseWalk> walks, const Area& area, RowSink& sink, S
     // The widest ring's box, from its left column; every ring's pixels lie within it.
     const int64_t base = (sumX - widest) / 2;
     scratch.RingRow.resize(size_t(widest + kSpare + 64));
+    scratch.RingBlocks.resize(size_t(widest + kSpare + 64));
     scratch.RingMarks.assign(size_t(widest + kSpare), 0);
     scratch.EllipseSpans.resize(walks.size());
     const std::span<EllipseWalk> beneath = walks.first(firstRing);

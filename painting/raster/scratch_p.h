@@ -41,6 +41,8 @@ struct Scratch {
     std::vector<int32_t> RingFirst, RingBound;
     std::vector<uint32_t> RingRow;
     std::vector<int32_t> RingMarks;
+    // A row of the rings written in blocks, where the sink lends no rows to write it into.
+    std::vector<uint32_t> RingBlocks;
     std::vector<EllipseWalk> BeneathLower;
 
     // A row composed before it is copied into the rows that repeat it, where the sink lends

@@ -4,8 +4,8 @@
 // The rasteriser: shapes to rows of pixels. Batches of shapes give the pixels that painting the
 // shapes one at a time gives, whichever way the rows are taken, and shapes that do not overlap
 // get every pixel written once. Nested ellipses about one centre, written into rows lent to
-// them, give what the plain rule gives pixel by pixel, and what the same shapes give when the
-// rows are taken as spans, in every version of the row writers.
+// them or taken as spans, give what the plain rule gives, pixel by pixel or a row at a time, in
+// every version of the row writers; and so do the rows repeated and widened for a device.
 
 #include "memorysink.h"
 #include "sentinelpixels.h"
@@ -254,6 +254,55 @@ std::vector<uint32_t> PixelByPixel(const std::vector<Ellipse>& ellipses, const r
     return pixels;
 }
 
+// The same rule a row at a time, for pictures too large to test pixel by pixel: on row y an
+// ellipse holds the pixels whose doubled distance X from the centre has X²·B² <= A²·B² - Y²·A²,
+// that is |X| <= M for M the whole square root of (A²·B² - Y²·A²) / B², rounded down.
+std::vector<uint32_t> RowByRow(const std::vector<Ellipse>& ellipses, const raster::Area& area)
+{
+    using detail::Int128;
+    const auto squareRoot = [](Int128 n) {
+        int64_t low = 0;
+        int64_t high = int64_t(1) << 32;
+        while (low < high) {
+            const int64_t mid = low + (high - low + 1) / 2;
+            if (Int128(mid) * mid <= n)
+                low = mid;
+            else
+                high = mid - 1;
+        }
+        return low;
+    };
+    const int64_t width = area.Right - area.Left;
+    std::vector<uint32_t> pixels;
+    std::vector<uint32_t> row(static_cast<size_t>(width));
+    for (int64_t y = area.Top; y < area.Bottom; ++y) {
+        std::fill(row.begin(), row.end(), kSentinel);
+        for (const Ellipse& e : ellipses) {
+            const int64_t l = std::min(e.Left, e.Right);
+            const int64_t r = std::max(e.Left, e.Right);
+            const int64_t t = std::min(e.Top, e.Bottom);
+            const int64_t b = std::max(e.Top, e.Bottom);
+            if (l == r || t == b || y < t || y >= b)
+                continue;
+            const Int128 a2 = Int128(r - l) * (r - l);
+            const Int128 b2 = Int128(b - t) * (b - t);
+            const Int128 dy = 2 * y + 1 - (t + b);
+            const Int128 rest = a2 * b2 - dy * dy * a2;
+            if (rest < 0)
+                continue;
+            // 2x + 1 - (l + r) within [-m, m].
+            const int64_t m = squareRoot(rest / b2);
+            const int64_t first = std::max({l, area.Left, detail::FloorDiv<int64_t>(l + r - m, 2)});
+            const int64_t last =
+                std::min({r - 1, area.Right - 1, detail::FloorDiv<int64_t>(l + r - 1 + m, 2)});
+            for (int64_t x = first; x <= last; ++x)
+                row[size_t(x - area.Left)] = e.Pixel;
+        }
+        pixels.insert(pixels.end(), row.begin(), row.end());
+    }
+    return pixels;
+}
+
 // The versions of the row writers that run on this processor.
 std::vector<detail::StoreVersions::Version> Versions()
 {
@@ -264,26 +313,28 @@ std::vector<detail::StoreVersions::Version> Versions()
     return versions;
 }
 
-// Paints the list into rows lent to it in every version, alone and shared among three threads,
-// and compares the pixels with those expected; false, after a warning naming the case, when
-// they differ.
-bool LentRowsGive(const raster::ShapeList& list, const raster::Area& area,
-                  const std::vector<uint32_t>& expected)
+// Paints the list in every version, into rows lent to it and as spans, alone and shared among
+// three threads, and compares the pixels with those expected; false, after a warning naming the
+// case, when they differ.
+bool RowsGive(const raster::ShapeList& list, const raster::Area& area,
+              const std::vector<uint32_t>& expected)
 {
     bool same = true;
     for (const detail::StoreVersions::Version version : Versions()) {
         detail::StoreVersions::Use(version);
-        for (const int threads : {1, 3}) {
-            test::MemorySink sink(area, true, kSentinel);
-            list.Paint(area, sink, threads);
-            if (sink.Outside != 0 || sink.Pixels != expected) {
-                qWarning("%s version, %d thread(s), area %lld,%lld-%lld,%lld: pixels differ",
-                         version == detail::StoreVersions::Version::Wide ? "wide" : "plain",
-                         threads, qlonglong(area.Left), qlonglong(area.Top), qlonglong(area.Right),
-                         qlonglong(area.Bottom));
-                same = false;
+        for (const bool lends : {true, false})
+            for (const int threads : {1, 3}) {
+                test::MemorySink sink(area, lends, kSentinel);
+                list.Paint(area, sink, threads);
+                if (sink.Outside != 0 || sink.Pixels != expected) {
+                    qWarning("%s version, %s, %d thread(s), area %lld,%lld-%lld,%lld: pixels "
+                             "differ",
+                             version == detail::StoreVersions::Version::Wide ? "wide" : "plain",
+                             lends ? "rows lent" : "spans", threads, qlonglong(area.Left),
+                             qlonglong(area.Top), qlonglong(area.Right), qlonglong(area.Bottom));
+                    same = false;
+                }
             }
-        }
     }
     detail::StoreVersions::Use(detail::StoreVersions::Version::Chosen);
     return same;
@@ -438,17 +489,12 @@ void TestRasteriser::gradientRingsAsTheRuleGives()
          {raster::Area{-3, -2, w + 3, h + 2}, raster::Area{w / 5, h / 3, w - w / 4, h - h / 7}}) {
         if (area.Empty())
             continue;
-        // Small pictures by the rule itself, large ones as their spans give them, which takes
-        // the row by row path of every ellipse.
-        std::vector<uint32_t> expected;
-        if (w * h <= 120'000) {
-            expected = PixelByPixel(ellipses, area);
-        } else {
-            test::MemorySink spans(area, false, kSentinel);
-            list.Paint(area, spans);
-            expected = spans.Pixels;
-        }
-        QVERIFY(LentRowsGive(list, area, expected));
+        // Small pictures by the rule pixel by pixel, large ones by the rule a row at a time
+        // (which gives the same on the small ones).
+        const std::vector<uint32_t> expected = RowByRow(ellipses, area);
+        if (w * h <= 120'000)
+            QVERIFY(PixelByPixel(ellipses, area) == expected);
+        QVERIFY(RowsGive(list, area, expected));
     }
 }
 
@@ -493,7 +539,7 @@ void TestRasteriser::ringsOverOtherEllipses()
     const raster::ShapeList list = ListOf(ellipses);
     for (const raster::Area& area : {raster::Area{-5, -5, 125, 105}, raster::Area{13, 21, 71, 64},
                                      raster::Area{30, 0, 35, 100}})
-        QVERIFY(LentRowsGive(list, area, PixelByPixel(ellipses, area)));
+        QVERIFY(RowsGive(list, area, PixelByPixel(ellipses, area)));
 }
 
 void TestRasteriser::repeatedRowsCopyTheFirst_data()
