@@ -183,9 +183,13 @@ public:
         });
     }
 
+    // Each device row widened from the pixels: quicker, for a picture in memory, than copying
+    // the first of them into the others.
     void Copy(int64_t y, int64_t left, const uint32_t* pixels, int64_t count) override
     {
-        CopyRows(y, y + 1, left, pixels, count);
+        ForEachDeviceRow(y, left, left + count, [&](uint32_t* row, int64_t x0, int64_t x1) {
+            CopyInto(row + x0, x0 - (left * FD.Scale + FD.Dx), x1 - x0, pixels);
+        });
     }
 
     // The first device row written, and the others copied from it.

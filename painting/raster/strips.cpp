@@ -226,7 +226,7 @@ size_t CutAt(Cuts& cuts, int64_t y, int64_t x, bool right)
 // A cut that joins them is started at the row where it does.
 template <int Block>
 ZEL_INLINE_EVERYWHERE void PaintRows(Cuts& cuts, const Area& reach, RowColumns columns,
-                                     RowSink& sink)
+                                     RowSink& sink, uint32_t* composed)
 {
     const size_t last = cuts.Count() - 1;
     const int64_t top = reach.Top;
@@ -247,20 +247,22 @@ ZEL_INLINE_EVERYWHERE void PaintRows(Cuts& cuts, const Area& reach, RowColumns c
                 --hi;
         }
         WriteRuns<Block>(cuts.Bounds(), cuts.Pixels(), lo, hi, y, reach.Left, reach.Right, columns,
-                         sink);
+                         sink, composed);
     }
 }
 
-using RowsPainter = void (*)(Cuts&, const Area&, RowColumns, RowSink&);
+using RowsPainter = void (*)(Cuts&, const Area&, RowColumns, RowSink&, uint32_t*);
 
-void PaintRowsPlain(Cuts& cuts, const Area& reach, RowColumns columns, RowSink& sink)
+void PaintRowsPlain(Cuts& cuts, const Area& reach, RowColumns columns, RowSink& sink,
+                    uint32_t* composed)
 {
-    PaintRows<4>(cuts, reach, columns, sink);
+    PaintRows<4>(cuts, reach, columns, sink, composed);
 }
 
-ZEL_WIDE_TARGET void PaintRowsWide(Cuts& cuts, const Area& reach, RowColumns columns, RowSink& sink)
+ZEL_WIDE_TARGET void PaintRowsWide(Cuts& cuts, const Area& reach, RowColumns columns, RowSink& sink,
+                                   uint32_t* composed)
 {
-    PaintRows<8>(cuts, reach, columns, sink);
+    PaintRows<8>(cuts, reach, columns, sink, composed);
 }
 
 }  // namespace
@@ -288,8 +290,9 @@ void PaintStrips(std::span<const ShapeList::Shape> run, std::span<const Point> p
     if (reach.Empty())
         return;
     Cuts cuts(run, points, facing, int32_t(origin), scratch);
+    scratch.ComposedRow.resize(size_t(reach.Right + kComposedSpare));
     const RowsPainter paint = detail::ChosenVersion(PaintRowsPlain, PaintRowsWide);
-    paint(cuts, reach, {origin, origin - area.Left}, sink);
+    paint(cuts, reach, {origin, origin - area.Left}, sink, scratch.ComposedRow.data());
 }
 
 }  // namespace zel::raster
