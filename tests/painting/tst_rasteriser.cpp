@@ -307,10 +307,21 @@ std::vector<uint32_t> RowByRow(const std::vector<Ellipse>& ellipses, const raste
 std::vector<detail::StoreVersions::Version> Versions()
 {
     std::vector<detail::StoreVersions::Version> versions{detail::StoreVersions::Version::Plain};
-    if (detail::StoreVersions::Use(detail::StoreVersions::Version::Wide))
-        versions.push_back(detail::StoreVersions::Version::Wide);
+    for (const auto version :
+         {detail::StoreVersions::Version::Wide, detail::StoreVersions::Version::Widest})
+        if (detail::StoreVersions::Use(version))
+            versions.push_back(version);
     detail::StoreVersions::Use(detail::StoreVersions::Version::Chosen);
     return versions;
+}
+
+const char* VersionName(detail::StoreVersions::Version version)
+{
+    switch (version) {
+    case detail::StoreVersions::Version::Wide: return "wide";
+    case detail::StoreVersions::Version::Widest: return "widest";
+    default: return "plain";
+    }
 }
 
 // Paints the list in every version, into rows lent to it and as spans, alone and shared among
@@ -329,9 +340,9 @@ bool RowsGive(const raster::ShapeList& list, const raster::Area& area,
                 if (sink.Outside != 0 || sink.Pixels != expected) {
                     qWarning("%s version, %s, %d thread(s), area %lld,%lld-%lld,%lld: pixels "
                              "differ",
-                             version == detail::StoreVersions::Version::Wide ? "wide" : "plain",
-                             lends ? "rows lent" : "spans", threads, qlonglong(area.Left),
-                             qlonglong(area.Top), qlonglong(area.Right), qlonglong(area.Bottom));
+                             VersionName(version), lends ? "rows lent" : "spans", threads,
+                             qlonglong(area.Left), qlonglong(area.Top), qlonglong(area.Right),
+                             qlonglong(area.Bottom));
                     same = false;
                 }
             }
