@@ -103,10 +103,10 @@ Shapes Strips(int width, int height, int count)
 }
 
 // Strips from a seed, each starting at the last one's cut: on either side of a side edge that
-// may stand left of, inside or right of the area, of every width and height down to none. Now
-// and then a strip turns back, or a coordinate wraps at 16 bits as the painter's do, which ends
-// a run of strips and starts another.
-Shapes RandomStrips(quint32 seed, bool mirrored, bool broken)
+// may stand left of, inside or right of the area, of every width up to widest and every height
+// down to none. Now and then a strip turns back, or a coordinate wraps at 16 bits as the
+// painter's do, which ends a run of strips and starts another.
+Shapes RandomStrips(quint32 seed, bool mirrored, bool broken, int widest = 6)
 {
     QRandomGenerator random(seed);
     const int direction = mirrored ? -1 : 1;
@@ -117,7 +117,7 @@ Shapes RandomStrips(quint32 seed, bool mirrored, bool broken)
     Shapes shapes;
     for (int i = 0; i < count; ++i) {
         int bottom = top + random.bounded(0, 5);
-        int to = from + direction * random.bounded(0, 7);
+        int to = from + direction * random.bounded(0, widest + 1);
         if (broken && random.bounded(12) == 0) {
             if (random.bounded(2) == 0)
                 to = from - direction * random.bounded(1, 5);
@@ -387,11 +387,15 @@ void TestRasteriser::batchMatchesShapesOneAtATime_data()
     QTest::newRow("shrinking ellipses, flat") << ShrinkingEllipses(300, 7, 255) << true;
     QTest::newRow("strips") << Strips(100, 100, 90) << true;
     QTest::newRow("strips, thin") << Strips(100, 3, 255) << true;
+    QTest::newRow("strips, wide") << Strips(100, 100, 20) << true;
+    QTest::newRow("strips, wider than a block") << Strips(100, 60, 9) << true;
     for (quint32 seed = 1; seed <= 12; ++seed) {
         QTest::addRow("strip runs %u", seed) << RandomStrips(seed, false, false) << true;
         QTest::addRow("mirrored strip runs %u", seed) << RandomStrips(seed, true, false) << true;
         QTest::addRow("broken strip runs %u", seed)
             << RandomStrips(seed, seed % 2 == 0, true) << false;
+        QTest::addRow("wide strip runs %u", seed)
+            << RandomStrips(seed, seed % 2 == 1, false, 24) << true;
     }
     QTest::newRow("columns") << Columns(100, 100, 255) << true;
     QTest::newRow("rows") << Rows(100, 110, 255, false) << true;
@@ -419,17 +423,22 @@ void TestRasteriser::batchMatchesShapesOneAtATime()
         if (area.Left < 0)
             QVERIFY(std::count(single.Pixels.begin(), single.Pixels.end(), kSentinel)
                     < int(single.Pixels.size()));
-        // On the calling thread alone, and shared among threads, each with rows of its own.
-        for (const int threads : {1, 3})
-            for (const bool lends : {true, false}) {
-                test::MemorySink sink(area, lends, kSentinel);
-                batch.Paint(area, sink, threads);
-                QCOMPARE(sink.Outside, 0);
-                QVERIFY(sink.Pixels == single.Pixels);
-                // Shapes that do not overlap get every pixel written once.
-                if (disjoint && !lends)
-                    QVERIFY(sink.MostWrites() <= 1);
-            }
+        // In every version, on the calling thread alone, and shared among threads, each with
+        // rows of its own.
+        for (const detail::StoreVersions::Version version : Versions()) {
+            detail::StoreVersions::Use(version);
+            for (const int threads : {1, 3})
+                for (const bool lends : {true, false}) {
+                    test::MemorySink sink(area, lends, kSentinel);
+                    batch.Paint(area, sink, threads);
+                    QCOMPARE(sink.Outside, 0);
+                    QVERIFY2(sink.Pixels == single.Pixels, VersionName(version));
+                    // Shapes that do not overlap get every pixel written once.
+                    if (disjoint && !lends)
+                        QVERIFY(sink.MostWrites() <= 1);
+                }
+        }
+        detail::StoreVersions::Use(detail::StoreVersions::Version::Chosen);
     }
 }
 
