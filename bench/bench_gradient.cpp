@@ -179,7 +179,8 @@ void Memset(benchmark::State& state, NamedSize size, int ratio)
 }
 
 // A floor (floors.h) over the whole image, row by row: stores, streaming stores, a copy of a row
-// kept in the first-level cache, or one store per run of `length` sixteenths of a pixel.
+// kept in the first-level cache, or one store per run of `length` sixteenths of a pixel; or the
+// first row copied into the others at once.
 void Floor(benchmark::State& state, NamedSize size, floors::Store store, int64_t length)
 {
     QImage& image = ImageOf(size);
@@ -193,7 +194,20 @@ void Floor(benchmark::State& state, NamedSize size, floors::Store store, int64_t
     for (int i = 0; i < size.Width + 8; ++i)
         source[i] = 0xFF000000u | uint32_t(i * 2654435761u);
     uchar* const bits = image.bits();
+    // The rows one after the other, as the string copy takes them.
+    if (store == floors::Store::Repeat && image.bytesPerLine() != qsizetype(size.Width * 4)) {
+        state.SkipWithError("rows with gaps between them");
+        return;
+    }
     for (auto _ : state) {
+        if (store == floors::Store::Repeat) {
+            auto* first = reinterpret_cast<uint32_t*>(bits);
+            floors::WriteRow(floors::Store::Copy, first, size.Width, source);
+            floors::RepeatFirstRow(first, size.Width, size.Height);
+            benchmark::DoNotOptimize(image.constBits());
+            benchmark::ClobberMemory();
+            continue;
+        }
         for (int y = 0; y < size.Height; ++y) {
             auto* row = reinterpret_cast<uint32_t*>(bits + y * image.bytesPerLine());
             if (store == floors::Store::Runs)
@@ -348,10 +362,11 @@ constexpr std::array<std::pair<Reference, const char*>, 8> kReferences{{
 // The floors and the run lengths timed, in sixteenths of a pixel: the runs of the ellipses and of
 // the middle strips at 1920x1080 (3.75 and 7.5 pixels), of the single strips (15), and of those
 // at 3840x2160 (30).
-constexpr std::array<std::pair<floors::Store, const char*>, 3> kFloors{{
+constexpr std::array<std::pair<floors::Store, const char*>, 4> kFloors{{
     {floors::Store::Aligned, "aligned"},
     {floors::Store::Streaming, "streaming"},
     {floors::Store::Copy, "rowcopy"},
+    {floors::Store::Repeat, "rowrepeat"},
 }};
 constexpr std::array<std::pair<int64_t, const char*>, 4> kRunLengths{{
     {60, "runs-3.75"},
