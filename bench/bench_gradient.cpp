@@ -54,13 +54,15 @@ constexpr std::array<NamedSize, 2> kGrowthSizes{{
 }};
 constexpr std::array<TZelGradDirection, 3> kGrowthStyles{gdUpDown, gdUpLeftDownRight, gdEllipse};
 
-// One image per size, shared by every case of that size.
-QImage& ImageOf(const NamedSize& size)
+// One image per size and device pixel ratio, shared by every case of them: at ratio 2 the size
+// is logical, with twice as many device pixels each way.
+QImage& ImageOf(const NamedSize& size, int ratio = 1)
 {
-    static std::map<std::string, QImage> images;
-    QImage& image = images[size.Name];
+    static std::map<std::pair<std::string, int>, QImage> images;
+    QImage& image = images[{size.Name, ratio}];
     if (image.isNull()) {
-        image = QImage(size.Width, size.Height, QImage::Format_RGB32);
+        image = QImage(size.Width * ratio, size.Height * ratio, QImage::Format_RGB32);
+        image.setDevicePixelRatio(ratio);
         image.fill(Qt::white);
     }
     return image;
@@ -71,9 +73,9 @@ std::string StyleName(TZelGradDirection style)
     return QMetaEnum::fromType<TZelGradDirection>().valueToKey(style);
 }
 
-void PaintStyle(benchmark::State& state, NamedSize size, TZelGradDirection style)
+void PaintStyle(benchmark::State& state, NamedSize size, TZelGradDirection style, int ratio)
 {
-    QImage& image = ImageOf(size);
+    QImage& image = ImageOf(size, ratio);
     TZelGrad grad(nullptr);
     grad.SetBounds(0, 0, int16_t(size.Width), int16_t(size.Height));
     grad.SetZelGradDir(style);
@@ -166,9 +168,9 @@ void FillReference(benchmark::State& state, NamedSize size, Reference reference,
     }
 }
 
-void Memset(benchmark::State& state, NamedSize size)
+void Memset(benchmark::State& state, NamedSize size, int ratio)
 {
-    QImage& image = ImageOf(size);
+    QImage& image = ImageOf(size, ratio);
     for (auto _ : state) {
         std::memset(image.bits(), 0x5A, size_t(image.sizeInBytes()));
         benchmark::DoNotOptimize(image.constBits());
@@ -177,7 +179,8 @@ void Memset(benchmark::State& state, NamedSize size)
 }
 
 // A floor (floors.h) over the whole image, row by row: stores, streaming stores, a copy of a row
-// kept in the first-level cache, or one store per run of `length` sixteenths of a pixel.
+// kept in the first-level cache, or one store per run of `length` sixteenths of a pixel; or the
+// first row copied into the others at once.
 void Floor(benchmark::State& state, NamedSize size, floors::Store store, int64_t length)
 {
     QImage& image = ImageOf(size);
@@ -191,7 +194,20 @@ void Floor(benchmark::State& state, NamedSize size, floors::Store store, int64_t
     for (int i = 0; i < size.Width + 8; ++i)
         source[i] = 0xFF000000u | uint32_t(i * 2654435761u);
     uchar* const bits = image.bits();
+    // The rows one after the other, as the string copy takes them.
+    if (store == floors::Store::Repeat && image.bytesPerLine() != qsizetype(size.Width * 4)) {
+        state.SkipWithError("rows with gaps between them");
+        return;
+    }
     for (auto _ : state) {
+        if (store == floors::Store::Repeat) {
+            auto* first = reinterpret_cast<uint32_t*>(bits);
+            floors::WriteRow(floors::Store::Copy, first, size.Width, source);
+            floors::RepeatFirstRow(first, size.Width, size.Height);
+            benchmark::DoNotOptimize(image.constBits());
+            benchmark::ClobberMemory();
+            continue;
+        }
         for (int y = 0; y < size.Height; ++y) {
             auto* row = reinterpret_cast<uint32_t*>(bits + y * image.bytesPerLine());
             if (store == floors::Store::Runs)
@@ -346,10 +362,11 @@ constexpr std::array<std::pair<Reference, const char*>, 8> kReferences{{
 // The floors and the run lengths timed, in sixteenths of a pixel: the runs of the ellipses and of
 // the middle strips at 1920x1080 (3.75 and 7.5 pixels), of the single strips (15), and of those
 // at 3840x2160 (30).
-constexpr std::array<std::pair<floors::Store, const char*>, 3> kFloors{{
+constexpr std::array<std::pair<floors::Store, const char*>, 4> kFloors{{
     {floors::Store::Aligned, "aligned"},
     {floors::Store::Streaming, "streaming"},
     {floors::Store::Copy, "rowcopy"},
+    {floors::Store::Repeat, "rowrepeat"},
 }};
 constexpr std::array<std::pair<int64_t, const char*>, 4> kRunLengths{{
     {60, "runs-3.75"},
@@ -374,13 +391,13 @@ void RegisterAll()
     for (const NamedSize& size : kSizes) {
         for (const TZelGradDirection style : styles)
             RegisterWallTime("gradient/" + StyleName(style) + "/" + size.Name, PaintStyle, size,
-                             style);
+                             style, 1);
         for (const auto& [reference, name] : kReferences)
             for (const bool callingThread : {false, true})
                 RegisterWallTime(std::string(callingThread ? "qtcalling/" : "qt/") + name + "/"
                                      + size.Name,
                                  FillReference, size, reference, callingThread);
-        RegisterWallTime(std::string("memset/") + size.Name, Memset, size);
+        RegisterWallTime(std::string("memset/") + size.Name, Memset, size, 1);
         for (const auto& [store, name] : kFloors)
             RegisterWallTime(std::string("floor/") + name + "/" + size.Name, Floor, size, store,
                              int64_t(0));
@@ -391,8 +408,15 @@ void RegisterAll()
     for (const NamedSize& size : kGrowthSizes) {
         for (const TZelGradDirection style : kGrowthStyles)
             RegisterWallTime("gradient/" + StyleName(style) + "/" + size.Name, PaintStyle, size,
-                             style);
-        RegisterWallTime(std::string("memset/") + size.Name, Memset, size);
+                             style, 1);
+        RegisterWallTime(std::string("memset/") + size.Name, Memset, size, 1);
+    }
+    // At device pixel ratio 2, as on a screen at 200%: the logical sizes of the screen cases.
+    for (const NamedSize& size : kScreenSizes) {
+        for (const TZelGradDirection style : styles)
+            RegisterWallTime("ratio2/" + StyleName(style) + "/" + size.Name, PaintStyle, size,
+                             style, 2);
+        RegisterWallTime(std::string("ratio2/memset/") + size.Name, Memset, size, 2);
     }
     for (const TZelGradDirection style : styles)
         for (const int threads : {1, 2, 4})

@@ -5,8 +5,9 @@
 // What writing a picture costs at the least, the floors the paints are judged against: every
 // pixel of the rows set with aligned 32-byte stores, with streaming stores (which skip the cache),
 // with one 32-byte store per run of a given length (as a paint of runs that short must do at the
-// least), and each row copied from a row that stays in the first-level cache. The stores are
-// AVX2's where the compiler builds them (GCC and Clang on x86), else plain loops.
+// least), each row copied from a row that stays in the first-level cache, and the first row
+// copied into all the others by the processor's string copy. The stores are AVX2's where the
+// compiler builds them (GCC and Clang on x86), else plain loops.
 
 #include <algorithm>
 #include <cstdint>
@@ -23,8 +24,8 @@
 
 namespace floors {
 
-// The ways of writing a row that the floors time.
-enum class Store { Aligned, Streaming, Runs, Copy };
+// The ways of writing a row that the floors time; Repeat is the whole picture at once.
+enum class Store { Aligned, Streaming, Runs, Copy, Repeat };
 
 // Writes count pixels of one row: from the first whole line of 64 bytes on, with aligned stores
 // of one value, with streaming stores of it, or with a copy of from; the pixels
@@ -58,7 +59,8 @@ ZEL_FLOORS_TARGET inline void WriteRow(Store store, uint32_t* row, int64_t count
             _mm256_store_si256(reinterpret_cast<__m256i*>(row + i + 8), b);
         }
         break;
-    case Store::Runs: break;
+    case Store::Runs:
+    case Store::Repeat: break;
     }
 #else
     (void)store;
@@ -91,6 +93,22 @@ ZEL_FLOORS_TARGET inline void WriteRuns(uint32_t* row, int64_t count, int64_t le
 #endif
     for (int64_t x = at >> 4; x < count; ++x)
         row[x] = pixel;
+}
+
+// Rows 1..rows - 1 of count pixels, one after the other from first on, set to row 0: on x86 one
+// string copy from each row to the next (as the instruction is defined, byte by byte from the
+// start, so each row reads the one just written), elsewhere a copy a row.
+inline void RepeatFirstRow(uint32_t* first, int64_t count, int64_t rows)
+{
+#if ZEL_FLOORS_WIDE
+    void* to = first + count;
+    const void* from = first;
+    size_t bytes = size_t((rows - 1) * count) * sizeof(uint32_t);
+    asm volatile("rep movsb" : "+D"(to), "+S"(from), "+c"(bytes) : : "memory");
+#else
+    for (int64_t r = 1; r < rows; ++r)
+        std::memcpy(first + r * count, first, size_t(count) * sizeof(uint32_t));
+#endif
 }
 
 // Makes the streaming stores visible before the time is taken.

@@ -169,11 +169,11 @@ struct Style {
 
 constexpr std::array<Style, 9> kStyles{{
     {"gdUpDown", "linear-vertical", false, "aligned", "aligned", 1.2, 1.2},
-    {"gdRightLeft", "linear-horizontal", false, "rowcopy", "rowcopy", 1.3, 1.2},
+    {"gdRightLeft", "linear-horizontal", false, "rowrepeat", "rowrepeat", 1.3, 1.2},
     {"gdUpLeftDownRight", "linear-diagonal", true, "runs-15", "runs-30", 3, 2},
     {"gdUpRightDownLeft", "linear-diagonal", true, "runs-15", "runs-30", 3, 2},
     {"gdHorizMiddle", "linear-vertical-reflected", false, "aligned", "aligned", 1.2, 1.2},
-    {"gdVertMiddle", "linear-horizontal-reflected", false, "rowcopy", "rowcopy", 1.3, 1.2},
+    {"gdVertMiddle", "linear-horizontal-reflected", false, "rowrepeat", "rowrepeat", 1.3, 1.2},
     {"gdDiag1Middle", "linear-diagonal-reflected", true, "runs-7.5", "runs-15", 3, 2},
     {"gdDiag2Middle", "linear-diagonal-reflected", true, "runs-7.5", "runs-15", 3, 2},
     {"gdEllipse", "radial", false, "aligned", "aligned", 3, 2.5},
@@ -182,10 +182,11 @@ constexpr std::array<Style, 9> kStyles{{
 constexpr std::array<const char*, 3> kSizes{"343x118", "1920x1080", "3840x2160"};
 
 // The floors bench_gradient times, and what each is.
-constexpr std::array<std::pair<const char*, const char*>, 7> kFloors{{
+constexpr std::array<std::pair<const char*, const char*>, 8> kFloors{{
     {"aligned", "aligned 32-byte stores of one value"},
     {"streaming", "streaming 32-byte stores (past the cache)"},
     {"rowcopy", "each row copied from one in the first-level cache, aligned stores"},
+    {"rowrepeat", "the first row copied into all the others by one string copy"},
     {"runs-3.75", "one 32-byte store per run of 3.75 pixels (the rings at 1920x1080)"},
     {"runs-7.5", "the same, runs of 7.5 pixels (middle strips, vertical bands)"},
     {"runs-15", "runs of 15 pixels (single strips), a store per 8 pixels of each"},
@@ -269,6 +270,29 @@ void PrintImages(const Runs& runs)
                 Limit(qtLimit).c_str(), Met(vsQt, qtLimit).c_str());
         }
     std::printf("\n");
+}
+
+// Every style at device pixel ratio 2, beside a memset of its device pixels and the same paint
+// at ratio 1, which has a quarter of them.
+void PrintRatio2(const Runs& runs)
+{
+    if (!runs.Has("ratio2/memset/343x118"))
+        return;
+    std::printf("### At device pixel ratio 2\n\n"
+                "| Style | Logical size | Time, us | vs `memset` of the device pixels | vs ratio 1 "
+                "|\n|---|---|---|---|---|\n");
+    for (const std::string size : {"343x118", "1920x1080"})
+        for (const Style& style : kStyles) {
+            const std::string name = CaseName("ratio2", style.Name, size);
+            std::printf(
+                "| `%s` | %s | %s | %s | %s |\n", style.Name, size.c_str(),
+                Format(runs.TimeOf(name), size == "343x118" ? 1 : 0).c_str(),
+                Format(runs.RatioOf(name, "ratio2/memset/" + size), 2).c_str(),
+                Format(runs.RatioOf(name, CaseName("gradient", style.Name, size)), 2).c_str());
+        }
+    std::printf("| `memset` | 343x118 | %s | 1 | |\n| `memset` | 1920x1080 | %s | 1 | |\n\n",
+                Format(runs.TimeOf("ratio2/memset/343x118"), 2).c_str(),
+                Format(runs.TimeOf("ratio2/memset/1920x1080"), 0).c_str());
 }
 
 // The time a pixel takes, in nanoseconds, from the smallest picture to the largest.
@@ -434,6 +458,7 @@ int main(int argc, char** argv)
                 runs.Count());
     PrintFloors(runs);
     PrintImages(runs);
+    PrintRatio2(runs);
     PrintWidgets(runs);
     PrintGrowth(runs);
     PrintQtThreads(runs);

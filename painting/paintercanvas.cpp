@@ -52,22 +52,25 @@ QPainter* TPainterCanvas::Painter()
     return FPainter;
 }
 
-std::optional<uint32_t> TPainterCanvas::GatheredPixel()
+bool TPainterCanvas::GatheredPixel(uint32_t& pixel)
 {
     const TColor brush = Brush().Color();
     // Whether the pixels can be written directly does not change while shapes are gathered:
     // nothing else draws on the painter meanwhile. So once they are, a colour of its own (not
     // a system colour, which the palette gives) is opaque and joins them as it stands.
-    if (brush >= 0 && FGathering && !FShapes->Empty())
-        return qRgb(RedOf(brush), GreenOf(brush), BlueOf(brush));
+    if (brush >= 0 && FGathering && !FShapes->Empty()) {
+        pixel = qRgb(RedOf(brush), GreenOf(brush), BlueOf(brush));
+        return true;
+    }
     const QColor color = ColorToQColor(brush);
     if (color.alpha() != 255)
-        return std::nullopt;
+        return false;
     if (FShapes->Empty())
         FGathering = WritesDirectly(*FPainter, color);
     if (!FGathering)
-        return std::nullopt;
-    return color.rgba();
+        return false;
+    pixel = color.rgba();
+    return true;
 }
 
 void TPainterCanvas::Flush()
@@ -97,8 +100,8 @@ void TPainterCanvas::Paint(const TFillRectangle& op)
     const TRect& rect = op.Rect;
     if (!FPainter || rect.Right <= rect.Left || rect.Bottom <= rect.Top)
         return;
-    if (const std::optional<uint32_t> pixel = GatheredPixel()) {
-        FShapes->AddRectangle(rect.Left, rect.Top, rect.Right, rect.Bottom, *pixel);
+    if (uint32_t pixel = 0; GatheredPixel(pixel)) {
+        FShapes->AddRectangle(rect.Left, rect.Top, rect.Right, rect.Bottom, pixel);
         return;
     }
     Flush();
@@ -125,8 +128,8 @@ void TPainterCanvas::Paint(const TDrawPolygon& op)
     if (!FPainter || points.empty())
         return;
     const bool filledOnly = Pen().Style() == psClear && Brush().Style() != bsClear;
-    if (const std::optional<uint32_t> pixel = filledOnly ? GatheredPixel() : std::nullopt) {
-        FShapes->AddPolygonOf(points, *pixel);
+    if (uint32_t pixel = 0; filledOnly && GatheredPixel(pixel)) {
+        FShapes->AddPolygonOf(points, pixel);
         return;
     }
     Flush();
@@ -153,8 +156,8 @@ void TPainterCanvas::Paint(const TDrawEllipse& op)
     if (!FPainter)
         return;
     const bool filledOnly = Pen().Style() == psClear && Brush().Style() != bsClear;
-    if (const std::optional<uint32_t> pixel = filledOnly ? GatheredPixel() : std::nullopt) {
-        FShapes->AddEllipse(left, top, right, bottom, *pixel);
+    if (uint32_t pixel = 0; filledOnly && GatheredPixel(pixel)) {
+        FShapes->AddEllipse(left, top, right, bottom, pixel);
         return;
     }
     Flush();

@@ -66,8 +66,9 @@ private:
     ZEL_PAINTING_NO_EXPORT void Paint(const TBeginLayer& op);
     ZEL_PAINTING_NO_EXPORT void Paint(const TEndLayer& op);
     ZEL_PAINTING_NO_EXPORT void PrepareShape();
-    /// The brush as a pixel of the gathered shapes, when a shape of it joins them.
-    ZEL_PAINTING_NO_EXPORT std::optional<uint32_t> GatheredPixel();
+    /// Whether a shape of the brush joins the gathered shapes, and if so as which pixel. (A
+    /// returned optional would be built in memory and read back at once, a stall every shape.)
+    ZEL_PAINTING_NO_EXPORT bool GatheredPixel(uint32_t& pixel);
 
     QPainter* FPainter = nullptr;
     /// The filled shapes gathered since the last flush.

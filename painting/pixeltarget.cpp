@@ -4,6 +4,7 @@
 #include "integers_p.h"
 #include "paintthreads_p.h"
 #include "pixeltarget_p.h"
+#include <zel/private/rowoutput_p.h>
 
 #include <QImage>
 #include <QPaintEngine>
@@ -177,31 +178,67 @@ public:
         });
     }
 
+    // Each device row widened from the pixels: quicker, for a picture in memory, than copying
+    // the first of them into the others.
     void Copy(int64_t y, int64_t left, const uint32_t* pixels, int64_t count) override
     {
         ForEachDeviceRow(y, left, left + count, [&](uint32_t* row, int64_t x0, int64_t x1) {
-            for (int64_t x = x0; x < x1; ++x)
-                row[x] = pixels[FloorDiv(x - FD.Dx, FD.Scale) - left];
+            CopyInto(row + x0, x0 - (left * FD.Scale + FD.Dx), x1 - x0, pixels);
         });
     }
 
+    // The first device row written, and the others copied from it.
+    bool CopyRows(int64_t y, int64_t end, int64_t left, const uint32_t* pixels,
+                  int64_t count) override
+    {
+        const DeviceBlock block = BlockOf(y, end, left, left + count);
+        if (block.X0 >= block.X1 || block.Y0 >= block.Y1)
+            return true;
+        uint32_t* const first =
+            reinterpret_cast<uint32_t*>(FD.Bits + block.Y0 * FD.BytesPerLine) + block.X0;
+        CopyInto(first, block.X0 - (left * FD.Scale + FD.Dx), block.X1 - block.X0, pixels);
+        raster::RepeatRow(first, block.X1 - block.X0,
+                          int64_t(FD.BytesPerLine / qsizetype(sizeof(uint32_t))),
+                          block.Y1 - block.Y0);
+        return true;
+    }
+
 private:
+    // The device pixels X0 <= x < X1, Y0 <= y < Y1 that logical rows [y, end) and columns
+    // [left, right) cover, cut to the writable ones.
+    struct DeviceBlock {
+        int64_t X0, X1, Y0, Y1;
+    };
+    DeviceBlock BlockOf(int64_t y, int64_t end, int64_t left, int64_t right) const
+    {
+        const QRect& device = FD.Device;
+        return {std::max<int64_t>(left * FD.Scale + FD.Dx, device.left()),
+                std::min<int64_t>(right * FD.Scale + FD.Dx, int64_t(device.right()) + 1),
+                std::max<int64_t>(y * FD.Scale + FD.Dy, device.top()),
+                std::min<int64_t>(end * FD.Scale + FD.Dy, int64_t(device.bottom()) + 1)};
+    }
+
+    // Count device pixels from to on, the first of them into device pixels past the first
+    // logical pixel's start, from the logical pixels given.
+    void CopyInto(uint32_t* to, int64_t into, int64_t count, const uint32_t* pixels) const
+    {
+        if (FD.Scale == 1)
+            raster::CopyRun(to, pixels + into, count);
+        else
+            raster::CopyWidened(to, count, pixels + into / FD.Scale, into % FD.Scale, FD.Scale);
+    }
+
     // Calls write(row, x0, x1) for each device row of logical row y with the device columns
     // [x0, x1) that logical columns [left, right) cover, cut to the writable device pixels.
     template <typename Write>
     void ForEachDeviceRow(int64_t y, int64_t left, int64_t right, Write&& write)
     {
-        const QRect& device = FD.Device;
-        const int64_t x0 = std::max<int64_t>(left * FD.Scale + FD.Dx, device.left());
-        const int64_t x1 = std::min<int64_t>(right * FD.Scale + FD.Dx, int64_t(device.right()) + 1);
-        const int64_t y0 = std::max<int64_t>(y * FD.Scale + FD.Dy, device.top());
-        const int64_t y1 =
-            std::min<int64_t>((y + 1) * FD.Scale + FD.Dy, int64_t(device.bottom()) + 1);
-        if (x0 >= x1)
+        const DeviceBlock block = BlockOf(y, y + 1, left, right);
+        if (block.X0 >= block.X1)
             return;
-        uchar* row = FD.Bits + y0 * FD.BytesPerLine;
-        for (int64_t r = y0; r < y1; ++r, row += FD.BytesPerLine)
-            write(reinterpret_cast<uint32_t*>(row), x0, x1);
+        uchar* row = FD.Bits + block.Y0 * FD.BytesPerLine;
+        for (int64_t r = block.Y0; r < block.Y1; ++r, row += FD.BytesPerLine)
+            write(reinterpret_cast<uint32_t*>(row), block.X0, block.X1);
     }
 
     const DirectPixels& FD;
@@ -219,13 +256,22 @@ public:
 
     void Copy(int64_t y, int64_t left, const uint32_t* pixels, int64_t count) override
     {
+        CopyRows(y, y + 1, left, pixels, count);
+    }
+
+    // Each run of one pixel value as one rectangle down all the rows.
+    bool CopyRows(int64_t y, int64_t end, int64_t left, const uint32_t* pixels,
+                  int64_t count) override
+    {
         for (int64_t i = 0; i < count;) {
-            int64_t end = i + 1;
-            while (end < count && pixels[end] == pixels[i])
-                ++end;
-            Fill(y, left + i, left + end, pixels[i]);
-            i = end;
+            int64_t to = i + 1;
+            while (to < count && pixels[to] == pixels[i])
+                ++to;
+            FPainter.fillRect(QRect(int(left + i), int(y), int(to - i), int(end - y)),
+                              QColor::fromRgba(pixels[i]));
+            i = to;
         }
+        return true;
     }
 
 private:

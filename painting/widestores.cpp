@@ -15,7 +15,8 @@ std::atomic<StoreVersions::Version> gVersion{StoreVersions::Version::Chosen};
 
 bool StoreVersions::Use(Version version)
 {
-    if (version == Version::Wide && !HasWideStores())
+    if ((version == Version::Wide && !HasWideStores())
+        || (version == Version::Widest && !HasWidestStores()))
         return false;
     gVersion.store(version, std::memory_order_relaxed);
     return true;
@@ -25,10 +26,22 @@ bool StoreVersions::WideInUse()
 {
     switch (gVersion.load(std::memory_order_relaxed)) {
     case Version::Plain: return false;
-    case Version::Wide: return true;
+    case Version::Wide:
+    case Version::Widest: return true;
     case Version::Chosen: break;
     }
     return HasWideStores();
+}
+
+bool StoreVersions::WidestInUse()
+{
+    switch (gVersion.load(std::memory_order_relaxed)) {
+    case Version::Plain:
+    case Version::Wide: return false;
+    case Version::Widest: return true;
+    case Version::Chosen: break;
+    }
+    return HasWidestStores();
 }
 
 }  // namespace zel::detail

@@ -6,6 +6,8 @@
 // writes rows is built twice: the plain version, for any processor, and with GCC or Clang on x86
 // a wide one marked ZEL_WIDE_TARGET (the target attribute, for AVX2), which is used when
 // HasWideStores() (__builtin_cpu_supports) says the processor runs it; ChosenVersion picks one.
+// The steps that gain from wider registers still are built a third time, as the widest version
+// (ZEL_WIDEST_TARGET, AVX-512), used where HasWidestStores() says the processor runs that.
 // A function both versions build in is ZEL_INLINE_EVERYWHERE; arrays marked ZEL_APART overlap no
 // other, so loops over them can run many elements at a time; StoreBlocks writes pixels a block at a
 // time (GCC's vector types). With another compiler only the plain version exists, built from plain
@@ -21,9 +23,11 @@
 #if (defined(__GNUC__) || defined(__clang__)) && (defined(__x86_64__) || defined(__i386__))
 #define ZEL_HAS_WIDE_TARGET 1
 #define ZEL_WIDE_TARGET __attribute__((target("avx2")))
+#define ZEL_WIDEST_TARGET __attribute__((target("avx2,avx512f")))
 #else
 #define ZEL_HAS_WIDE_TARGET 0
 #define ZEL_WIDE_TARGET
+#define ZEL_WIDEST_TARGET
 #endif
 
 #if defined(__GNUC__) || defined(__clang__)
@@ -49,13 +53,28 @@ inline bool HasWideStores()
 #endif
 }
 
+// The same for the widest version, false also where the environment names
+// ZEL_NO_WIDEST_STORES (the wide version then runs where the processor has it).
+inline bool HasWidestStores()
+{
+#if ZEL_HAS_WIDE_TARGET
+    static const bool has = HasWideStores() && std::getenv("ZEL_NO_WIDEST_STORES") == nullptr
+                            && __builtin_cpu_supports("avx512f") != 0;
+    return has;
+#else
+    return false;
+#endif
+}
+
 // Which version runs: the one chosen for the processor, or, from a test's call to Use on, for
-// every paint after it, the one the test asks for. The wide version is only used where the
-// processor runs it: asked for elsewhere, Use changes nothing and returns false.
+// every paint after it, the one the test asks for. The wide and the widest version are only used
+// where the processor runs them: asked for elsewhere, Use changes nothing and returns false.
+// Where the widest is in use, so is the wide version of what has no widest one.
 struct ZEL_PAINTING_TESTS_EXPORT StoreVersions {
-    enum class Version : int { Chosen, Plain, Wide };
+    enum class Version : int { Chosen, Plain, Wide, Widest };
     static bool Use(Version version);
     static bool WideInUse();
+    static bool WidestInUse();
 };
 
 // The wide version of a function where it is in use, else the plain one.
@@ -63,6 +82,13 @@ template <typename Function>
 Function ChosenVersion(Function plain, Function wide)
 {
     return StoreVersions::WideInUse() ? wide : plain;
+}
+
+// The widest version where it is in use, else the wide one where that is, else the plain one.
+template <typename Function>
+Function ChosenVersion(Function plain, Function wide, Function widest)
+{
+    return StoreVersions::WidestInUse() ? widest : ChosenVersion(plain, wide);
 }
 
 // Sets Block pixels from at on to pixel.

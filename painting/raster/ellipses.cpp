@@ -61,7 +61,7 @@ ZEL_INLINE_EVERYWHERE void PaintRows(std::span<EllipseWalk> walks, int64_t top, 
             continue;
         if (latestFirst < earliestEnd) {
             WriteRuns<Block>(bounds, pixels, middle - count, middle + count - 1, y, 0, width,
-                             {area.Left, 0}, sink);
+                             {area.Left, 0}, sink, scratch.ComposedRow.data());
         } else {
             std::reverse(spans, spans + count);
             RowOut out(sink, area, y);
@@ -120,6 +120,7 @@ void PaintEllipses(std::span<const ShapeList::Shape> shapes, const Area& area, R
     scratch.EllipseSpans.resize(walks.size());
     scratch.RunBound.resize(2 * walks.size());
     scratch.RunPixel.resize(2 * walks.size());
+    scratch.ComposedRow.resize(size_t(area.Right - area.Left + kComposedSpare));
     const RowsPainter paint = detail::ChosenVersion(PaintRowsPlain, PaintRowsWide);
     paint(walks, top, bottom, area, sink, scratch);
 }

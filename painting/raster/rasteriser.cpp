@@ -31,7 +31,7 @@ void PaintRuns(std::span<const ShapeList::Shape> all, std::span<const Point> poi
             if (RectanglesNest(run))
                 PaintNestedRectangles(run, area, sink, scratch);
             else
-                PaintRectangles(run, area, sink);
+                PaintRectangles(run, area, sink, scratch);
             break;
         case ShapeList::Kind::Polygon:
             if (PolygonsMayNest(run, points))
@@ -50,6 +50,8 @@ void PaintRuns(std::span<const ShapeList::Shape> all, std::span<const Point> poi
 RowSink::~RowSink() = default;
 
 uint32_t* RowSink::Row(int64_t) { return nullptr; }
+
+bool RowSink::CopyRows(int64_t, int64_t, int64_t, const uint32_t*, int64_t) { return false; }
 
 ShapeList::ShapeList() { FScratch.push_back(std::make_unique<Scratch>()); }
 ShapeList::~ShapeList() = default;

@@ -48,6 +48,11 @@ public:
     virtual void Fill(int64_t y, int64_t left, int64_t right, uint32_t pixel) = 0;
     // Sets count pixels of row y from left on to those given.
     virtual void Copy(int64_t y, int64_t left, const uint32_t* pixels, int64_t count) = 0;
+    // The same for every row y..end - 1, where the sink can write rows that repeat at once (say,
+    // copying the first into the others); false, writing nothing, where it cannot, and the rows
+    // are then written one by one.
+    virtual bool CopyRows(int64_t y, int64_t end, int64_t left, const uint32_t* pixels,
+                          int64_t count);
 };
 
 // Sets count pixels from first on to pixel.

@@ -3,6 +3,7 @@
 
 #include "rectangles_p.h"
 #include "rowoutput_p.h"
+#include "scratch_p.h"
 
 #include <algorithm>
 #include <vector>
@@ -24,10 +25,54 @@ bool Stacked(std::span<const ShapeList::Shape> shapes)
     return true;
 }
 
+// Whether the rectangles stand side by side as the vertical bands do: all of one height, each
+// from the column the one before ended at, none reversed. Every column then belongs to one of
+// them at most, and every row they cover is the same.
+bool SideBySide(std::span<const ShapeList::Shape> shapes)
+{
+    for (size_t i = 0; i < shapes.size(); ++i) {
+        const ShapeList::Shape& s = shapes[i];
+        if (s.Right < s.Left || s.Top != shapes[0].Top || s.Bottom != shapes[0].Bottom
+            || (i > 0 && s.Left != shapes[i - 1].Right))
+            return false;
+    }
+    return true;
+}
+
+// Rectangles side by side: their row composed once and copied into every row they cover.
+void PaintSideBySide(std::span<const ShapeList::Shape> shapes, const Area& area, RowSink& sink,
+                     Scratch& scratch)
+{
+    const int64_t top = std::max(shapes.front().Top, area.Top);
+    const int64_t bottom = std::min(shapes.front().Bottom, area.Bottom);
+    const int64_t left = std::max(shapes.front().Left, area.Left);
+    const int64_t right = std::min(shapes.back().Right, area.Right);
+    if (top >= bottom || left >= right)
+        return;
+    scratch.ComposedRow.resize(size_t(right - left));
+    // Column x at row[x - left].
+    uint32_t* const row = scratch.ComposedRow.data();
+    for (const ShapeList::Shape& s : shapes) {
+        const int64_t from = std::max(s.Left, left);
+        const int64_t to = std::min(s.Right, right);
+        if (from < to)
+            FillRun(row + (from - left), to - from, s.Pixel);
+    }
+    if (sink.CopyRows(top, bottom, left, row, right - left))
+        return;
+    for (int64_t y = top; y < bottom; ++y)
+        RowOut(sink, area, y).Copy(left, row, right - left);
+}
+
 }  // namespace
 
-void PaintRectangles(std::span<const ShapeList::Shape> shapes, const Area& area, RowSink& sink)
+void PaintRectangles(std::span<const ShapeList::Shape> shapes, const Area& area, RowSink& sink,
+                     Scratch& scratch)
 {
+    if (SideBySide(shapes)) {
+        PaintSideBySide(shapes, area, sink, scratch);
+        return;
+    }
     if (Stacked(shapes)) {
         // Each rectangle's rows in turn, from the top down.
         for (const ShapeList::Shape& s : shapes)

@@ -5,6 +5,7 @@
 // The rasteriser's stage for a run of rectangles drawn one after the other.
 
 #include "rasteriser_p.h"
+#include "scratch_p.h"
 
 #include <span>
 
@@ -12,6 +13,7 @@ namespace zel::raster {
 
 // Paints the rectangles in drawing order, clipped to the area: rows that the same rectangles
 // cover are composed once and written as often as they repeat.
-void PaintRectangles(std::span<const ShapeList::Shape> shapes, const Area& area, RowSink& sink);
+void PaintRectangles(std::span<const ShapeList::Shape> shapes, const Area& area, RowSink& sink,
+                     Scratch& scratch);
 
 }  // namespace zel::raster

@@ -26,15 +26,14 @@ constexpr int64_t kCentreLimit = int64_t(1) << 28;
 constexpr size_t kMostBeneath = 4;
 // The first pixel of a ring on a row it does not meet: right of every column.
 constexpr int32_t kNone = INT32_MAX;
-// Rings are worked out this many at a time; the tables hold whole groups of them, filled up with
-// rings of no height, which meet no row.
+// Rings are worked out this many at a time in the wide version, twice as many in the widest; the
+// tables hold whole groups of the widest, filled up with rings of no height, which meet no row.
 constexpr size_t kLanes = 8;
+constexpr size_t kGroup = 2 * kLanes;
 // Room in the row buffer for blocks written past the rings' last column.
 constexpr int64_t kSpare = 32;
 // The step from one row's marks to the next one's (see LeftHalfWide).
 constexpr int32_t kEpoch = 1 << 16;
-// The widest rings, on average, that a row of them is written in blocks for.
-constexpr int64_t kBlocksUpTo = 6;
 
 // The rings side by side, in drawing order, about the centre they share.
 struct Rings {
@@ -105,9 +104,7 @@ struct BlockRow {
     const int32_t* Bound;
     const uint32_t* Pixel;
     // Column x at Marks[x - MarkBase]; what the rows before left there is older than Epoch.
-    // Copy holds the left half, column x at Copy[x - MarkBase].
     int32_t* Marks;
-    uint32_t* Copy;
     int64_t MarkBase;
     int32_t Epoch;
     int64_t SumX;
@@ -119,10 +116,12 @@ struct BlockRow {
     int64_t Base;
 };
 
-// How far into a block of eight pixels of First's memory column x lies.
+// How far into a block of Block pixels of First's memory column x lies.
+template <int Block>
 ZEL_INLINE_EVERYWHERE int64_t IntoBlock(const BlockRow& r, int64_t x)
 {
-    return int64_t((reinterpret_cast<uintptr_t>(r.First + (x - r.Base)) / sizeof(uint32_t)) & 7);
+    return int64_t((reinterpret_cast<uintptr_t>(r.First + (x - r.Base)) / sizeof(uint32_t))
+                   & (Block - 1));
 }
 
 #if ZEL_HAS_WIDE_TARGET
@@ -232,8 +231,7 @@ ZEL_WIDE_TARGET ZEL_INLINE_EVERYWHERE __m256i PixelsOf(__m256i mark, const uint3
 // Columns x..x + 7 of the left half: each column's ring is the last whose mark lies at or left of
 // it, the greatest mark so far taken across the lanes (within each half, then from the low half
 // to the high one) and over the blocks before in after, which moves on to the greatest mark up to
-// the column lastLane of the block, where the next block starts. Written into the rows and into
-// the copy that the right half is mirrored from.
+// the column lastLane of the block, where the next block starts. Written into the rows.
 ZEL_WIDE_TARGET ZEL_INLINE_EVERYWHERE void LeftBlock(const BlockRow& r, int64_t x, __m256i& after,
                                                      __m256i lastLane)
 {
@@ -246,18 +244,20 @@ ZEL_WIDE_TARGET ZEL_INLINE_EVERYWHERE void LeftBlock(const BlockRow& r, int64_t 
     v = _mm256_max_epi32(v, after);
     after = _mm256_max_epi32(after, last);
     const __m256i pixels = PixelsOf(v, r.Pixel);
-    Store(reinterpret_cast<int32_t*>(r.Copy + (x - r.MarkBase)), pixels);
     Store(reinterpret_cast<int32_t*>(r.First + (x - r.Base)), pixels);
     if (r.Second)
         Store(reinterpret_cast<int32_t*>(r.Second + (x - r.Base)), pixels);
 }
 
-// Columns x..x + 7 of the right half: the left half's mirror image.
+// Columns x..x + 7 of the right half: the left half's mirror image, read back from the first row.
+// Every column it reads lies at or left of the centre, every one it writes at or right of the
+// centre's mirror image, so the right half never reads what it has written but for a centre
+// column of its own, which is its own mirror image.
 ZEL_WIDE_TARGET ZEL_INLINE_EVERYWHERE void RightBlock(const BlockRow& r, int64_t x)
 {
     const __m256i reverse = _mm256_setr_epi32(7, 6, 5, 4, 3, 2, 1, 0);
     const __m256i pixels = _mm256_permutevar8x32_epi32(
-        Load(reinterpret_cast<const int32_t*>(r.Copy + (r.SumX - 8 - x - r.MarkBase))), reverse);
+        Load(reinterpret_cast<const int32_t*>(r.First + (r.SumX - 8 - x - r.Base))), reverse);
     Store(reinterpret_cast<int32_t*>(r.First + (x - r.Base)), pixels);
     if (r.Second)
         Store(reinterpret_cast<int32_t*>(r.Second + (x - r.Base)), pixels);
@@ -271,14 +271,14 @@ ZEL_WIDE_TARGET void LeftHalfWide(const BlockRow& row)
     const BlockRow r = row;
     const int64_t left = r.Bound[0];
     __m256i after = _mm256_setzero_si256();
-    const int64_t step = 8 - IntoBlock(r, left);
+    const int64_t step = 8 - IntoBlock<8>(r, left);
     LeftBlock(r, left, after, _mm256_set1_epi32(int32_t(step - 1)));
     const __m256i seven = _mm256_set1_epi32(7);
     for (int64_t x = left + step; x <= r.Centre; x += 8)
         LeftBlock(r, x, after, seven);
 }
 
-// The right half, mirrored from the copy of the left half, from its last block in (the blocks
+// The right half, mirrored from the left half, from its last block in (the blocks
 // aligned as in the left half), which writes the columns past the centre again.
 ZEL_WIDE_TARGET void RightHalfWide(const BlockRow& row)
 {
@@ -286,10 +286,142 @@ ZEL_WIDE_TARGET void RightHalfWide(const BlockRow& row)
     const int64_t right = r.SumX - r.Bound[0];
     const int64_t mirrorFrom = r.SumX - 1 - r.Centre;
     RightBlock(r, right - 8);
-    for (int64_t x = right - 8 - IntoBlock(r, right - 8); x > mirrorFrom; x -= 8)
+    for (int64_t x = right - 8 - IntoBlock<8>(r, right - 8); x > mirrorFrom; x -= 8)
         RightBlock(r, x);
     RightBlock(r, mirrorFrom);
 }
+
+#endif
+
+#if ZEL_HAS_WIDE_TARGET
+
+// GCC 12 takes the undefined values some AVX-512 intrinsics start from for uninitialised ones.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wuninitialized"
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
+
+ZEL_WIDEST_TARGET ZEL_INLINE_EVERYWHERE __m512i Load16(const void* at)
+{
+    return _mm512_loadu_si512(at);
+}
+
+ZEL_WIDEST_TARGET ZEL_INLINE_EVERYWHERE void Store16(void* at, __m512i value)
+{
+    _mm512_storeu_si512(at, value);
+}
+
+// FirstsWide, sixteen rings at a time.
+ZEL_WIDEST_TARGET void FirstsWidest(const Rings& rings, int32_t distance, int32_t* first)
+{
+    const __m512i d = _mm512_set1_epi32(distance);
+    const __m512i dd = _mm512_set1_epi32(distance * distance);
+    const __m512i sumX = _mm512_set1_epi32(rings.SumX);
+    const __m512i none = _mm512_set1_epi32(kNone);
+    const __m512i zero = _mm512_setzero_si512();
+    const __m512i all = _mm512_set1_epi32(-1);
+    for (size_t g = 0; g < rings.Padded; g += kGroup) {
+        const __m512i b = Load16(rings.Height + g);
+        const __mmask16 covered = _mm512_cmpgt_epi32_mask(b, d);
+        if (covered == 0) {
+            Store16(first + g, none);
+            continue;
+        }
+        const __m512i rest =
+            _mm512_max_epi32(_mm512_sub_epi32(Load16(rings.HeightSquared + g), dd), zero);
+        const __m512 root = _mm512_sqrt_ps(_mm512_cvtepi32_ps(rest));
+        const __m512i m1 =
+            _mm512_cvtps_epi32(_mm512_mul_ps(root, _mm512_loadu_ps(rings.Ratio + g)));
+        const __m512i mb = _mm512_mullo_epi32(m1, b);
+        const __m512i aa = Load16(rings.WidthSquared + g);
+        // The 64-bit products of the even lanes, and of the odd ones moved down; each comparison
+        // made -1 in the lanes where the square is over the limit.
+        const __m512i limitEven = _mm512_mul_epu32(aa, rest);
+        const __m512i limitOdd =
+            _mm512_mul_epu32(_mm512_srli_epi64(aa, 32), _mm512_srli_epi64(rest, 32));
+        const __m512i mbOdd = _mm512_srli_epi64(mb, 32);
+        const __m512i overEven = _mm512_maskz_mov_epi64(
+            _mm512_cmpgt_epi64_mask(_mm512_mul_epu32(mb, mb), limitEven), all);
+        const __m512i overOdd = _mm512_maskz_mov_epi64(
+            _mm512_cmpgt_epi64_mask(_mm512_mul_epu32(mbOdd, mbOdd), limitOdd), all);
+        const __m512i over =
+            _mm512_mask_blend_epi32(0xAAAA, overEven, _mm512_slli_epi64(overOdd, 32));
+        const __m512i m = _mm512_add_epi32(m1, over);
+        const __m512i f = _mm512_srai_epi32(_mm512_sub_epi32(sumX, m), 1);
+        const __mmask16 shown = covered & _mm512_cmpgt_epi32_mask(sumX, _mm512_add_epi32(f, f));
+        Store16(first + g, _mm512_mask_blend_epi32(shown, none, f));
+    }
+}
+
+// PixelsOf for sixteen lanes, from a window of 32 of the rings' pixels.
+ZEL_WIDEST_TARGET ZEL_INLINE_EVERYWHERE __m512i PixelsOf16(__m512i mark, const uint32_t* pixel)
+{
+    const __m128i low = _mm512_castsi512_si128(mark);
+    const __m512i offset = _mm512_sub_epi32(mark, _mm512_broadcastd_epi32(low));
+    if (_mm512_cmpgt_epi32_mask(offset, _mm512_set1_epi32(31)) != 0)
+        return _mm512_i32gather_epi32(_mm512_and_si512(mark, _mm512_set1_epi32(0xFFFF)), pixel, 4);
+    const uint32_t* const window = pixel + (_mm_cvtsi128_si32(low) & 0xFFFF);
+    return _mm512_permutex2var_epi32(Load16(window), offset, Load16(window + 16));
+}
+
+// LeftBlock for columns x..x + 15: the greatest mark so far across the lanes in four steps, each
+// lane taking the one 1, 2, 4 and 8 lanes before it.
+ZEL_WIDEST_TARGET ZEL_INLINE_EVERYWHERE void LeftBlock16(const BlockRow& r, int64_t x,
+                                                         __m512i& after, __m512i lastLane)
+{
+    const __m512i zero = _mm512_setzero_si512();
+    __m512i v = Load16(r.Marks + (x - r.MarkBase));
+    v = _mm512_max_epi32(v, _mm512_alignr_epi32(v, zero, 15));
+    v = _mm512_max_epi32(v, _mm512_alignr_epi32(v, zero, 14));
+    v = _mm512_max_epi32(v, _mm512_alignr_epi32(v, zero, 12));
+    v = _mm512_max_epi32(v, _mm512_alignr_epi32(v, zero, 8));
+    const __m512i last = _mm512_permutexvar_epi32(lastLane, v);
+    v = _mm512_max_epi32(v, after);
+    after = _mm512_max_epi32(after, last);
+    const __m512i pixels = PixelsOf16(v, r.Pixel);
+    Store16(r.First + (x - r.Base), pixels);
+    if (r.Second)
+        Store16(r.Second + (x - r.Base), pixels);
+}
+
+ZEL_WIDEST_TARGET ZEL_INLINE_EVERYWHERE void RightBlock16(const BlockRow& r, int64_t x)
+{
+    const __m512i reverse = _mm512_setr_epi32(15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0);
+    const __m512i pixels =
+        _mm512_permutexvar_epi32(reverse, Load16(r.First + (r.SumX - 16 - x - r.Base)));
+    Store16(r.First + (x - r.Base), pixels);
+    if (r.Second)
+        Store16(r.Second + (x - r.Base), pixels);
+}
+
+// LeftHalfWide in blocks of sixteen, which aligned are whole lines of 64 bytes.
+ZEL_WIDEST_TARGET void LeftHalfWidest(const BlockRow& row)
+{
+    const BlockRow r = row;
+    const int64_t left = r.Bound[0];
+    __m512i after = _mm512_setzero_si512();
+    const int64_t step = 16 - IntoBlock<16>(r, left);
+    LeftBlock16(r, left, after, _mm512_set1_epi32(int32_t(step - 1)));
+    const __m512i fifteen = _mm512_set1_epi32(15);
+    for (int64_t x = left + step; x <= r.Centre; x += 16)
+        LeftBlock16(r, x, after, fifteen);
+}
+
+ZEL_WIDEST_TARGET void RightHalfWidest(const BlockRow& row)
+{
+    const BlockRow r = row;
+    const int64_t right = r.SumX - r.Bound[0];
+    const int64_t mirrorFrom = r.SumX - 1 - r.Centre;
+    RightBlock16(r, right - 16);
+    for (int64_t x = right - 16 - IntoBlock<16>(r, right - 16); x > mirrorFrom; x -= 16)
+        RightBlock16(r, x);
+    RightBlock16(r, mirrorFrom);
+}
+
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 #endif
 
@@ -299,11 +431,15 @@ struct Steps {
     const int32_t* (*Bounds)(const int32_t*, int32_t*, size_t);
     void (*LeftHalf)(const BlockRow&);
     void (*RightHalf)(const BlockRow&);
+    // The widest rings, on average over a row's half, that the row is written in blocks for:
+    // blocks cost by the pixel, runs by the ring, and wider blocks take more pixels a step.
+    int64_t BlocksUpTo;
 };
 
 // The rows of the rings and of the ellipses beneath them. A row of the rings is written straight
-// into the rows it goes to where they hold all of it, else into the row buffer (column x at
-// RingRow[x - base]) and copied from there.
+// into the rows it goes to where the sink lends them and they hold all of it, else into a row
+// of its own (column x at RingRow[x - base], or at RingBlocks[x - base] where it is written in
+// blocks) and copied from there.
 class RingPainter {
 public:
     RingPainter(std::span<EllipseWalk> beneath, std::span<EllipseWalk> lower, const Rings& rings,
@@ -358,8 +494,9 @@ private:
     };
 
     // What a row u stands for needs: its rows (other is y where there is one alone), the rings'
-    // first pixels and bounds on them (none where no ring reaches them), and the rows' memory
-    // where they are written in blocks.
+    // first pixels and bounds on them (none where no ring reaches them), and the memory the
+    // rows are written into in blocks, column x at Rows[i][x - Base]: the rows' own, or where
+    // the sink lends none, the block row, from which they are copied.
     struct Standing {
         int64_t U = 0;
         bool Upper = false;
@@ -368,6 +505,8 @@ private:
         const int32_t* First = nullptr;
         const int32_t* Bound = nullptr;
         uint32_t* Rows[2] = {nullptr, nullptr};
+        int64_t Base = 0;
+        bool Copied = false;
         int32_t Epoch = 0;
     };
 
@@ -406,7 +545,11 @@ private:
                 if (u < end && Prepare(next, u, i ^ 1, steps))
                     Mark(next);
                 steps.RightHalf(row);
-                WriteRow(now.Y, true, false, now.Upper ? FUpper : FLower);
+                if (now.Copied) {
+                    FSource = now.Rows[0];
+                    FSourceBase = now.Base;
+                }
+                WriteRow(now.Y, true, now.Copied, now.Upper ? FUpper : FLower);
             } else {
                 bool built = false;
                 if (now.Bound) {
@@ -423,16 +566,16 @@ private:
                     Prepare(next, u, i ^ 1, steps);
             }
             if (now.Other != now.Y)
-                WriteRow(now.Other, now.Bound != nullptr, !now.Rows[0], FLower);
+                WriteRow(now.Other, now.Bound != nullptr, !now.Rows[0] || now.Copied, FLower);
             if (u >= end)
                 return;
         }
     }
 
     // Works out what row u stands for needs, in the set of arrays `set`; true where its rows are
-    // written in blocks: the rings span 32 pixels or more, all within the area's columns, the
-    // rows lend their memory, and the rings are no wider than kBlocksUpTo pixels on each side on
-    // average (blocks cost by the pixel, runs by the ring).
+    // written in blocks: the rings span 32 pixels or more, all within the area's columns, and
+    // are no wider than the steps' BlocksUpTo pixels on each side on average. The blocks go
+    // into the rows where the sink lends both, else into the block row, to be copied.
     ZEL_INLINE_EVERYWHERE bool Prepare(Standing& s, int64_t u, int set, const Steps& steps)
     {
         s.U = u;
@@ -441,6 +584,7 @@ private:
         s.Other = s.Upper && FLowerRows.Has(u) ? FSumY - 1 - u : s.Y;
         s.Bound = nullptr;
         s.Rows[0] = s.Rows[1] = nullptr;
+        s.Copied = false;
         s.Epoch = 0;
         const int64_t distance = FSumY - 1 - 2 * u;
         if (distance >= FTallest)
@@ -460,13 +604,20 @@ private:
             || right > FArea.Right)
             return false;
         const auto shown = size_t(std::lower_bound(bound, bound + FRings.Padded, kNone) - bound);
-        if (right - left > 2 * kBlocksUpTo * int64_t(shown))
+        if (right - left > 2 * steps.BlocksUpTo * int64_t(shown))
             return false;
         uint32_t* const rows[2] = {FSink.Row(s.Y), s.Other != s.Y ? FSink.Row(s.Other) : nullptr};
-        if (!rows[0] || (s.Other != s.Y && !rows[1]))
+        if (!rows[0]) {
+            s.Rows[0] = FScratch.RingBlocks.data();
+            s.Base = FBase;
+            s.Copied = true;
+            return true;
+        }
+        if (s.Other != s.Y && !rows[1])
             return false;
         s.Rows[0] = rows[0];
         s.Rows[1] = rows[1];
+        s.Base = FArea.Left;
         return true;
     }
 
@@ -485,14 +636,13 @@ private:
         return {s.Bound,
                 FScratch.RingPixel.data(),
                 FScratch.RingMarks.data(),
-                FScratch.RingRow.data(),
                 FBase,
                 s.Epoch,
                 FRings.SumX,
                 FCentre,
                 s.Rows[0],
                 s.Rows[1],
-                FArea.Left};
+                s.Base};
     }
 
     // The rings' row from their bounds, column x at row[x - base]. Each ring shows left and
@@ -606,14 +756,24 @@ private:
 
 void PaintPlain(RingPainter& painter, int64_t top, int64_t bottom)
 {
-    static constexpr Steps kSteps{FirstsPlain, BoundsPlain, nullptr, nullptr};
+    static constexpr Steps kSteps{FirstsPlain, BoundsPlain, nullptr, nullptr, 0};
     painter.Paint<4>(top, bottom, kSteps);
 }
 
 ZEL_WIDE_TARGET void PaintWide(RingPainter& painter, int64_t top, int64_t bottom)
 {
 #if ZEL_HAS_WIDE_TARGET
-    static constexpr Steps kSteps{FirstsWide, BoundsWide, LeftHalfWide, RightHalfWide};
+    static constexpr Steps kSteps{FirstsWide, BoundsWide, LeftHalfWide, RightHalfWide, 6};
+    painter.Paint<8>(top, bottom, kSteps);
+#else
+    PaintPlain(painter, top, bottom);
+#endif
+}
+
+ZEL_WIDEST_TARGET void PaintWidest(RingPainter& painter, int64_t top, int64_t bottom)
+{
+#if ZEL_HAS_WIDE_TARGET
+    static constexpr Steps kSteps{FirstsWidest, BoundsWide, LeftHalfWidest, RightHalfWidest, 10};
     painter.Paint<8>(top, bottom, kSteps);
 #else
     PaintPlain(painter, top, bottom);
@@ -649,21 +809,19 @@ bool PaintRings(std::span<EllipseWalk> walks, const Area& area, RowSink& sink, S
         top = std::min(top, walk.From());
         bottom = std::max(bottom, walk.End());
     }
-    if (sink.Row(top) == nullptr)
-        return false;
 
     const std::span<EllipseWalk> ringWalks = walks.subspan(firstRing);
-    const size_t padded = (ringWalks.size() + kLanes - 1) / kLanes * kLanes;
+    const size_t padded = (ringWalks.size() + kGroup - 1) / kGroup * kGroup;
     for (std::vector<int32_t>* v :
          {&scratch.RingHeight, &scratch.RingHeightSquared, &scratch.RingWidthSquared})
         v->assign(padded, 0);
     scratch.RingRatio.assign(padded, 0);
-    // Ring g's at g + 1, the way the marks number them, with 16 to spare for the windows of
-    // PixelsOf.
-    scratch.RingPixel.assign(padded + 17, 0);
+    // Ring g's at g + 1, the way the marks number them, with 32 to spare for the windows of
+    // PixelsOf16.
+    scratch.RingPixel.assign(padded + 33, 0);
     // Two sets, each with one group more, which no ring reaches, for the ring after the last.
-    scratch.RingFirst.assign(2 * (padded + kLanes), kNone);
-    scratch.RingBound.assign(2 * (padded + kLanes), kNone);
+    scratch.RingFirst.assign(2 * (padded + kGroup), kNone);
+    scratch.RingBound.assign(2 * (padded + kGroup), kNone);
     int64_t widest = 0;
     for (size_t g = 0; g < ringWalks.size(); ++g) {
         const EllipseWalk& walk = ringWalks[g];
@@ -685,16 +843,14 @@ bool PaintRings(std::span<EllipseWalk> walks, const Area& area, RowSink& sink, S
     // The widest ring's box, from its left column; every ring's pixels lie within it.
     const int64_t base = (sumX - widest) / 2;
     scratch.RingRow.resize(size_t(widest + kSpare + 64));
+    scratch.RingBlocks.resize(size_t(widest + kSpare + 64));
     scratch.RingMarks.assign(size_t(widest + kSpare), 0);
     scratch.EllipseSpans.resize(walks.size());
     const std::span<EllipseWalk> beneath = walks.first(firstRing);
     scratch.BeneathLower.assign(beneath.begin(), beneath.end());
     RingPainter painter(beneath, scratch.BeneathLower, rings, int32_t(sumY), base, area, sink,
                         scratch);
-    if (detail::StoreVersions::WideInUse())
-        PaintWide(painter, top, bottom);
-    else
-        PaintPlain(painter, top, bottom);
+    detail::ChosenVersion(PaintPlain, PaintWide, PaintWidest)(painter, top, bottom);
     return true;
 }
 

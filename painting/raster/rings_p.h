@@ -17,9 +17,10 @@
 
 namespace zel::raster {
 
-// Paints the walks' ellipses in drawing order, clipped to the area, when the sink lends its rows,
-// the last ellipses share one centre and the boxes of those are under 2^15 pixels a side, and at
-// most four other ellipses come before them. Returns false, painting nothing, otherwise.
+// Paints the walks' ellipses in drawing order, clipped to the area, when the last ellipses share
+// one centre and the boxes of those are under 2^15 pixels a side, and at most four other
+// ellipses come before them. Returns false, painting nothing, otherwise. Rows the sink does not
+// lend are built apart and handed to it as spans.
 bool PaintRings(std::span<EllipseWalk> walks, const Area& area, RowSink& sink, Scratch& scratch);
 
 }  // namespace zel::raster

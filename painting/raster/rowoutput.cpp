@@ -50,7 +50,100 @@ ZEL_WIDE_TARGET void CopyWide(uint32_t* to, const uint32_t* from, int64_t count)
 void CopyWide(uint32_t* to, const uint32_t* from, int64_t count) { CopyPlain(to, from, count); }
 #endif
 
+void RepeatPlain(uint32_t* first, int64_t count, int64_t stride, int64_t rows)
+{
+    for (int64_t r = 1; r < rows; ++r)
+        CopyPlain(first + r * stride, first, count);
+}
+
+#if ZEL_HAS_WIDE_TARGET
+// Rows that follow each other without a gap, and hold this many bytes or more, are written by
+// one string copy from the first row to the second, which reads each row as the row before it
+// is written: the processor writes whole lines without reading them first and moves on ahead
+// of the copy, in the cache and in memory alike (1.1 to 1.2x a memset at 1920x1080 and
+// 3840x2160, against 1.3 and 1.6x for plain stores). For a picture that the second-level cache
+// holds, the copies with plain stores are quicker.
+constexpr int64_t kStringCopyFrom = 512 * 1024;
+
+ZEL_WIDE_TARGET void RepeatWide(uint32_t* first, int64_t count, int64_t stride, int64_t rows)
+{
+    if (stride == count && (rows - 1) * count * int64_t(sizeof(uint32_t)) >= kStringCopyFrom) {
+        void* to = first + count;
+        const void* from = first;
+        size_t bytes = size_t((rows - 1) * count) * sizeof(uint32_t);
+        // Byte by byte from the start, as the instruction is defined: each row copies the one
+        // before, which the copy has just written.
+        asm volatile("rep movsb" : "+D"(to), "+S"(from), "+c"(bytes) : : "memory");
+        return;
+    }
+    for (int64_t r = 1; r < rows; ++r)
+        CopyWide(first + r * stride, first, count);
+}
+#else
+void RepeatWide(uint32_t* first, int64_t count, int64_t stride, int64_t rows)
+{
+    RepeatPlain(first, count, stride, rows);
+}
+#endif
+
+// Each pixel's copies in turn: those of the first that lie within to, then whole ones, then
+// those of the last that do.
+void WidenPlain(uint32_t* to, int64_t count, const uint32_t* from, int64_t skip, int64_t scale)
+{
+    int64_t k = 0;
+    if (skip > 0) {
+        for (int64_t c = skip; c < scale && k < count; ++c)
+            to[k++] = *from;
+        ++from;
+    }
+    for (; k + scale <= count; k += scale, ++from)
+        for (int64_t c = 0; c < scale; ++c)
+            to[k + c] = *from;
+    for (; k < count; ++k)
+        to[k] = *from;
+}
+
+#if ZEL_HAS_WIDE_TARGET
+// At scale 2, eight pixels at a time made sixteen.
+ZEL_WIDE_TARGET void WidenWide(uint32_t* to, int64_t count, const uint32_t* from, int64_t skip,
+                               int64_t scale)
+{
+    if (scale != 2) {
+        WidenPlain(to, count, from, skip, scale);
+        return;
+    }
+    int64_t k = 0;
+    if (skip > 0 && count > 0)
+        to[k++] = *from++;
+    const __m256i low = _mm256_setr_epi32(0, 0, 1, 1, 2, 2, 3, 3);
+    const __m256i high = _mm256_setr_epi32(4, 4, 5, 5, 6, 6, 7, 7);
+    for (; k + 16 <= count; k += 16, from += 8) {
+        const __m256i pixels = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + k),
+                            _mm256_permutevar8x32_epi32(pixels, low));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + k + 8),
+                            _mm256_permutevar8x32_epi32(pixels, high));
+    }
+    WidenPlain(to + k, count - k, from, 0, 2);
+}
+#else
+void WidenWide(uint32_t* to, int64_t count, const uint32_t* from, int64_t skip, int64_t scale)
+{
+    WidenPlain(to, count, from, skip, scale);
+}
+#endif
+
 }  // namespace
+
+void RepeatRow(uint32_t* first, int64_t count, int64_t stride, int64_t rows)
+{
+    detail::ChosenVersion(RepeatPlain, RepeatWide)(first, count, stride, rows);
+}
+
+void CopyWidened(uint32_t* to, int64_t count, const uint32_t* from, int64_t skip, int64_t scale)
+{
+    detail::ChosenVersion(WidenPlain, WidenWide)(to, count, from, skip, scale);
+}
 
 void CopyRun(uint32_t* to, const uint32_t* from, int64_t count)
 {

@@ -25,6 +25,17 @@ struct Span {
 // Sets count pixels from to on to those from from on, which lie apart from them.
 void CopyRun(uint32_t* to, const uint32_t* from, int64_t count);
 
+// Sets rows 1..rows - 1 of count pixels each, stride pixels apart from first on, to the pixels of
+// row 0.
+ZEL_PAINTING_TESTS_EXPORT void RepeatRow(uint32_t* first, int64_t count, int64_t stride,
+                                         int64_t rows);
+
+// Sets count pixels from to on to those from from on, each made scale pixels wide: pixel k of
+// to is from[(skip + k) / scale], skip (below scale) being how many of the first pixel's copies
+// lie before to. How a row is written on a device of scale times the row's pixels.
+ZEL_PAINTING_TESTS_EXPORT void CopyWidened(uint32_t* to, int64_t count, const uint32_t* from,
+                                           int64_t skip, int64_t scale);
+
 // What one row of the paint is written through: the sink's memory for the row when it lends
 // it, else the sink's spans. Spans are clipped to the area here.
 class RowOut {

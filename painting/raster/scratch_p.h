@@ -45,7 +45,13 @@ struct Scratch {
     std::vector<int32_t> RingFirst, RingBound;
     std::vector<uint32_t> RingRow;
     std::vector<int32_t> RingMarks;
+    // A row of the rings written in blocks, where the sink lends no rows to write it into.
+    std::vector<uint32_t> RingBlocks;
     std::vector<EllipseWalk> BeneathLower;
+
+    // A row composed before it is copied into the rows that repeat it, where the sink lends
+    // none (rectangles.cpp, runs_p.h).
+    std::vector<uint32_t> ComposedRow;
 
     // The runs of a row, their bounds and pixels (runs_p.h).
     std::vector<int32_t> RunBound;

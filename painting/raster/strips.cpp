@@ -7,6 +7,7 @@
 #include <zel/private/widestores_p.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace zel::raster {
 
@@ -32,6 +33,8 @@ enum class Facing { Right, Left };
 constexpr int32_t kLimit = 32767;
 // Columns beyond this cannot hold a pixel of such a run; the area is cut to them.
 constexpr int64_t kReach = 65536;
+// The average width along the top edge from which the widest version writes a run's strips.
+constexpr int64_t kWidestFrom = 6;
 
 bool Faces(const Strip& strip, Facing facing)
 {
@@ -226,7 +229,7 @@ size_t CutAt(Cuts& cuts, int64_t y, int64_t x, bool right)
 // A cut that joins them is started at the row where it does.
 template <int Block>
 ZEL_INLINE_EVERYWHERE void PaintRows(Cuts& cuts, const Area& reach, RowColumns columns,
-                                     RowSink& sink)
+                                     RowSink& sink, uint32_t* composed)
 {
     const size_t last = cuts.Count() - 1;
     const int64_t top = reach.Top;
@@ -247,20 +250,28 @@ ZEL_INLINE_EVERYWHERE void PaintRows(Cuts& cuts, const Area& reach, RowColumns c
                 --hi;
         }
         WriteRuns<Block>(cuts.Bounds(), cuts.Pixels(), lo, hi, y, reach.Left, reach.Right, columns,
-                         sink);
+                         sink, composed);
     }
 }
 
-using RowsPainter = void (*)(Cuts&, const Area&, RowColumns, RowSink&);
+using RowsPainter = void (*)(Cuts&, const Area&, RowColumns, RowSink&, uint32_t*);
 
-void PaintRowsPlain(Cuts& cuts, const Area& reach, RowColumns columns, RowSink& sink)
+void PaintRowsPlain(Cuts& cuts, const Area& reach, RowColumns columns, RowSink& sink,
+                    uint32_t* composed)
 {
-    PaintRows<4>(cuts, reach, columns, sink);
+    PaintRows<4>(cuts, reach, columns, sink, composed);
 }
 
-ZEL_WIDE_TARGET void PaintRowsWide(Cuts& cuts, const Area& reach, RowColumns columns, RowSink& sink)
+ZEL_WIDE_TARGET void PaintRowsWide(Cuts& cuts, const Area& reach, RowColumns columns, RowSink& sink,
+                                   uint32_t* composed)
 {
-    PaintRows<8>(cuts, reach, columns, sink);
+    PaintRows<8>(cuts, reach, columns, sink, composed);
+}
+
+ZEL_WIDEST_TARGET void PaintRowsWidest(Cuts& cuts, const Area& reach, RowColumns columns,
+                                       RowSink& sink, uint32_t* composed)
+{
+    PaintRows<16>(cuts, reach, columns, sink, composed);
 }
 
 }  // namespace
@@ -288,8 +299,16 @@ void PaintStrips(std::span<const ShapeList::Shape> run, std::span<const Point> p
     if (reach.Empty())
         return;
     Cuts cuts(run, points, facing, int32_t(origin), scratch);
-    const RowsPainter paint = detail::ChosenVersion(PaintRowsPlain, PaintRowsWide);
-    paint(cuts, reach, {origin, origin - area.Left}, sink);
+    scratch.ComposedRow.resize(size_t(reach.Right + kComposedSpare));
+    // Blocks of sixteen pixels write strips of 6 to 16 pixels a store each; narrower ones take
+    // fewer lines in blocks of eight.
+    Strip first{};
+    ReadStrip(run.front(), points, facing, first);
+    const bool wide = std::abs(int64_t(last.To) - first.From) >= kWidestFrom * int64_t(run.size());
+    const RowsPainter paint =
+        wide ? detail::ChosenVersion(PaintRowsPlain, PaintRowsWide, PaintRowsWidest)
+             : detail::ChosenVersion(PaintRowsPlain, PaintRowsWide);
+    paint(cuts, reach, {origin, origin - area.Left}, sink, scratch.ComposedRow.data());
 }
 
 }  // namespace zel::raster

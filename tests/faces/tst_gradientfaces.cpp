@@ -6,6 +6,7 @@
 // resets to it, and all three paint the same pixels.
 
 #include "picturediff.h"
+#include "quickplugin.h"
 #include <zel/graphics.h>
 #include <zel/paintercanvas.h>
 #include <zel/zelgrad.h>

@@ -4,14 +4,15 @@
 // The rasteriser: shapes to rows of pixels. Batches of shapes give the pixels that painting the
 // shapes one at a time gives, whichever way the rows are taken, and shapes that do not overlap
 // get every pixel written once. Nested ellipses about one centre, written into rows lent to
-// them, give what the plain rule gives pixel by pixel, and what the same shapes give when the
-// rows are taken as spans, in every version of the row writers.
+// them or taken as spans, give what the plain rule gives, pixel by pixel or a row at a time, in
+// every version of the row writers; and so do the rows repeated and widened for a device.
 
 #include "memorysink.h"
 #include "sentinelpixels.h"
 #include <zel/canvas.h>
 #include <zel/private/integers_p.h>
 #include <zel/private/rasteriser_p.h>
+#include <zel/private/rowoutput_p.h>
 #include <zel/private/widestores_p.h>
 #include <zel/zelgradpainter.h>
 
@@ -103,10 +104,10 @@ Shapes Strips(int width, int height, int count)
 }
 
 // Strips from a seed, each starting at the last one's cut: on either side of a side edge that
-// may stand left of, inside or right of the area, of every width and height down to none. Now
-// and then a strip turns back, or a coordinate wraps at 16 bits as the painter's do, which ends
-// a run of strips and starts another.
-Shapes RandomStrips(quint32 seed, bool mirrored, bool broken)
+// may stand left of, inside or right of the area, of every width up to widest and every height
+// down to none. Now and then a strip turns back, or a coordinate wraps at 16 bits as the
+// painter's do, which ends a run of strips and starts another.
+Shapes RandomStrips(quint32 seed, bool mirrored, bool broken, int widest = 6)
 {
     QRandomGenerator random(seed);
     const int direction = mirrored ? -1 : 1;
@@ -117,7 +118,7 @@ Shapes RandomStrips(quint32 seed, bool mirrored, bool broken)
     Shapes shapes;
     for (int i = 0; i < count; ++i) {
         int bottom = top + random.bounded(0, 5);
-        int to = from + direction * random.bounded(0, 7);
+        int to = from + direction * random.bounded(0, widest + 1);
         if (broken && random.bounded(12) == 0) {
             if (random.bounded(2) == 0)
                 to = from - direction * random.bounded(1, 5);
@@ -309,36 +310,98 @@ std::vector<uint32_t> PixelByPixel(const std::vector<Ellipse>& ellipses, const r
     return pixels;
 }
 
+// The same rule a row at a time, for pictures too large to test pixel by pixel: on row y an
+// ellipse holds the pixels whose doubled distance X from the centre has X²·B² <= A²·B² - Y²·A²,
+// that is |X| <= M for M the whole square root of (A²·B² - Y²·A²) / B², rounded down.
+std::vector<uint32_t> RowByRow(const std::vector<Ellipse>& ellipses, const raster::Area& area)
+{
+    using detail::Int128;
+    const auto squareRoot = [](Int128 n) {
+        int64_t low = 0;
+        int64_t high = int64_t(1) << 32;
+        while (low < high) {
+            const int64_t mid = low + (high - low + 1) / 2;
+            if (Int128(mid) * mid <= n)
+                low = mid;
+            else
+                high = mid - 1;
+        }
+        return low;
+    };
+    const int64_t width = area.Right - area.Left;
+    std::vector<uint32_t> pixels;
+    std::vector<uint32_t> row(static_cast<size_t>(width));
+    for (int64_t y = area.Top; y < area.Bottom; ++y) {
+        std::fill(row.begin(), row.end(), kSentinel);
+        for (const Ellipse& e : ellipses) {
+            const int64_t l = std::min(e.Left, e.Right);
+            const int64_t r = std::max(e.Left, e.Right);
+            const int64_t t = std::min(e.Top, e.Bottom);
+            const int64_t b = std::max(e.Top, e.Bottom);
+            if (l == r || t == b || y < t || y >= b)
+                continue;
+            const Int128 a2 = Int128(r - l) * (r - l);
+            const Int128 b2 = Int128(b - t) * (b - t);
+            const Int128 dy = 2 * y + 1 - (t + b);
+            const Int128 rest = a2 * b2 - dy * dy * a2;
+            if (rest < 0)
+                continue;
+            // 2x + 1 - (l + r) within [-m, m].
+            const int64_t m = squareRoot(rest / b2);
+            const int64_t first = std::max({l, area.Left, detail::FloorDiv<int64_t>(l + r - m, 2)});
+            const int64_t last =
+                std::min({r - 1, area.Right - 1, detail::FloorDiv<int64_t>(l + r - 1 + m, 2)});
+            for (int64_t x = first; x <= last; ++x)
+                row[size_t(x - area.Left)] = e.Pixel;
+        }
+        pixels.insert(pixels.end(), row.begin(), row.end());
+    }
+    return pixels;
+}
+
 // The versions of the row writers that run on this processor.
 std::vector<detail::StoreVersions::Version> Versions()
 {
     std::vector<detail::StoreVersions::Version> versions{detail::StoreVersions::Version::Plain};
-    if (detail::StoreVersions::Use(detail::StoreVersions::Version::Wide))
-        versions.push_back(detail::StoreVersions::Version::Wide);
+    for (const auto version :
+         {detail::StoreVersions::Version::Wide, detail::StoreVersions::Version::Widest})
+        if (detail::StoreVersions::Use(version))
+            versions.push_back(version);
     detail::StoreVersions::Use(detail::StoreVersions::Version::Chosen);
     return versions;
 }
 
-// Paints the list into rows lent to it in every version, alone and shared among three threads,
-// and compares the pixels with those expected; false, after a warning naming the case, when
-// they differ.
-bool LentRowsGive(const raster::ShapeList& list, const raster::Area& area,
-                  const std::vector<uint32_t>& expected)
+const char* VersionName(detail::StoreVersions::Version version)
+{
+    switch (version) {
+    case detail::StoreVersions::Version::Wide: return "wide";
+    case detail::StoreVersions::Version::Widest: return "widest";
+    default: return "plain";
+    }
+}
+
+// Paints the list in every version, into rows lent to it and as spans, alone and shared among
+// three threads, and compares the pixels with those expected; false, after a warning naming the
+// case, when they differ.
+bool RowsGive(const raster::ShapeList& list, const raster::Area& area,
+              const std::vector<uint32_t>& expected)
 {
     bool same = true;
     for (const detail::StoreVersions::Version version : Versions()) {
         detail::StoreVersions::Use(version);
-        for (const int threads : {1, 3}) {
-            test::MemorySink sink(area, true, kSentinel);
-            list.Paint(area, sink, threads);
-            if (sink.Outside != 0 || sink.Pixels != expected) {
-                qWarning("%s version, %d thread(s), area %lld,%lld-%lld,%lld: pixels differ",
-                         version == detail::StoreVersions::Version::Wide ? "wide" : "plain",
-                         threads, qlonglong(area.Left), qlonglong(area.Top), qlonglong(area.Right),
-                         qlonglong(area.Bottom));
-                same = false;
+        for (const bool lends : {true, false})
+            for (const int threads : {1, 3}) {
+                test::MemorySink sink(area, lends, kSentinel);
+                list.Paint(area, sink, threads);
+                if (sink.Outside != 0 || sink.Pixels != expected) {
+                    qWarning("%s version, %s, %d thread(s), area %lld,%lld-%lld,%lld: pixels "
+                             "differ",
+                             VersionName(version), lends ? "rows lent" : "spans", threads,
+                             qlonglong(area.Left), qlonglong(area.Top), qlonglong(area.Right),
+                             qlonglong(area.Bottom));
+                    same = false;
+                }
             }
-        }
     }
     detail::StoreVersions::Use(detail::StoreVersions::Version::Chosen);
     return same;
@@ -360,6 +423,10 @@ private Q_SLOTS:
     void gradientRingsAsTheRuleGives();
     void ringsOverOtherEllipses_data();
     void ringsOverOtherEllipses();
+    void repeatedRowsCopyTheFirst_data();
+    void repeatedRowsCopyTheFirst();
+    void widenedRowsRepeatEachPixel_data();
+    void widenedRowsRepeatEachPixel();
 };
 
 void TestRasteriser::batchMatchesShapesOneAtATime_data()
@@ -376,11 +443,15 @@ void TestRasteriser::batchMatchesShapesOneAtATime_data()
     QTest::newRow("shrinking ellipses, flat") << ShrinkingEllipses(300, 7, 255) << true;
     QTest::newRow("strips") << Strips(100, 100, 90) << true;
     QTest::newRow("strips, thin") << Strips(100, 3, 255) << true;
+    QTest::newRow("strips, wide") << Strips(100, 100, 20) << true;
+    QTest::newRow("strips, wider than a block") << Strips(100, 60, 9) << true;
     for (quint32 seed = 1; seed <= 12; ++seed) {
         QTest::addRow("strip runs %u", seed) << RandomStrips(seed, false, false) << true;
         QTest::addRow("mirrored strip runs %u", seed) << RandomStrips(seed, true, false) << true;
         QTest::addRow("broken strip runs %u", seed)
             << RandomStrips(seed, seed % 2 == 0, true) << false;
+        QTest::addRow("wide strip runs %u", seed)
+            << RandomStrips(seed, seed % 2 == 1, false, 24) << true;
     }
     QTest::newRow("columns") << Columns(100, 100, 255) << true;
     QTest::newRow("rows") << Rows(100, 110, 255, false) << true;
@@ -414,17 +485,22 @@ void TestRasteriser::batchMatchesShapesOneAtATime()
         if (area.Left < 0)
             QVERIFY(std::count(single.Pixels.begin(), single.Pixels.end(), kSentinel)
                     < int(single.Pixels.size()));
-        // On the calling thread alone, and shared among threads, each with rows of its own.
-        for (const int threads : {1, 3})
-            for (const bool lends : {true, false}) {
-                test::MemorySink sink(area, lends, kSentinel);
-                batch.Paint(area, sink, threads);
-                QCOMPARE(sink.Outside, 0);
-                QVERIFY(sink.Pixels == single.Pixels);
-                // Shapes that do not overlap get every pixel written once.
-                if (disjoint && !lends)
-                    QVERIFY(sink.MostWrites() <= 1);
-            }
+        // In every version, on the calling thread alone, and shared among threads, each with
+        // rows of its own.
+        for (const detail::StoreVersions::Version version : Versions()) {
+            detail::StoreVersions::Use(version);
+            for (const int threads : {1, 3})
+                for (const bool lends : {true, false}) {
+                    test::MemorySink sink(area, lends, kSentinel);
+                    batch.Paint(area, sink, threads);
+                    QCOMPARE(sink.Outside, 0);
+                    QVERIFY2(sink.Pixels == single.Pixels, VersionName(version));
+                    // Shapes that do not overlap get every pixel written once.
+                    if (disjoint && !lends)
+                        QVERIFY(sink.MostWrites() <= 1);
+                }
+        }
+        detail::StoreVersions::Use(detail::StoreVersions::Version::Chosen);
     }
 }
 
@@ -495,17 +571,12 @@ void TestRasteriser::gradientRingsAsTheRuleGives()
          {raster::Area{-3, -2, w + 3, h + 2}, raster::Area{w / 5, h / 3, w - w / 4, h - h / 7}}) {
         if (area.Empty())
             continue;
-        // Small pictures by the rule itself, large ones as their spans give them, which takes
-        // the row by row path of every ellipse.
-        std::vector<uint32_t> expected;
-        if (w * h <= 120'000) {
-            expected = PixelByPixel(ellipses, area);
-        } else {
-            test::MemorySink spans(area, false, kSentinel);
-            list.Paint(area, spans);
-            expected = spans.Pixels;
-        }
-        QVERIFY(LentRowsGive(list, area, expected));
+        // Small pictures by the rule pixel by pixel, large ones by the rule a row at a time
+        // (which gives the same on the small ones).
+        const std::vector<uint32_t> expected = RowByRow(ellipses, area);
+        if (w * h <= 120'000)
+            QVERIFY(PixelByPixel(ellipses, area) == expected);
+        QVERIFY(RowsGive(list, area, expected));
     }
 }
 
@@ -550,7 +621,74 @@ void TestRasteriser::ringsOverOtherEllipses()
     const raster::ShapeList list = ListOf(ellipses);
     for (const raster::Area& area : {raster::Area{-5, -5, 125, 105}, raster::Area{13, 21, 71, 64},
                                      raster::Area{30, 0, 35, 100}})
-        QVERIFY(LentRowsGive(list, area, PixelByPixel(ellipses, area)));
+        QVERIFY(RowsGive(list, area, PixelByPixel(ellipses, area)));
+}
+
+void TestRasteriser::repeatedRowsCopyTheFirst_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("stride");
+    QTest::addColumn<int>("rows");
+    QTest::newRow("one row") << 40 << 40 << 1;
+    QTest::newRow("rows apart") << 343 << 400 << 118;
+    QTest::newRow("rows one after the other") << 343 << 343 << 118;
+    QTest::newRow("narrow rows one after the other") << 3 << 3 << 5000;
+    // Large enough to be copied at once where the rows follow each other.
+    QTest::newRow("large, one after the other") << 1920 << 1920 << 200;
+    QTest::newRow("large, apart") << 1920 << 2000 << 200;
+}
+
+void TestRasteriser::repeatedRowsCopyTheFirst()
+{
+    // Every row becomes the first; nothing between or after the rows changes.
+    QFETCH(int, count);
+    QFETCH(int, stride);
+    QFETCH(int, rows);
+    for (const detail::StoreVersions::Version version : Versions()) {
+        detail::StoreVersions::Use(version);
+        std::vector<uint32_t> memory(size_t(stride) * size_t(rows) + 64, kSentinel);
+        for (int x = 0; x < count; ++x)
+            memory[size_t(x)] = 0xFF000000u | uint32_t(x * 7919);
+        std::vector<uint32_t> expected = memory;
+        for (int r = 1; r < rows; ++r)
+            std::copy_n(memory.begin(), count, expected.begin() + ptrdiff_t(r) * stride);
+        raster::RepeatRow(memory.data(), count, stride, rows);
+        QVERIFY(memory == expected);
+    }
+    detail::StoreVersions::Use(detail::StoreVersions::Version::Chosen);
+}
+
+void TestRasteriser::widenedRowsRepeatEachPixel_data()
+{
+    QTest::addColumn<int>("scale");
+    QTest::addColumn<int>("skip");
+    QTest::addColumn<int>("count");
+    for (const int scale : {1, 2, 3, 4})
+        for (int skip = 0; skip < scale; ++skip)
+            for (const int count : {0, 1, 2, 5, 16, 17, 31, 100, 687})
+                QTest::addRow("scale %d, %d skipped, %d pixels", scale, skip, count)
+                    << scale << skip << count;
+}
+
+void TestRasteriser::widenedRowsRepeatEachPixel()
+{
+    // Pixel k is the source's (skip + k) / scale, and nothing after the count is written.
+    QFETCH(int, scale);
+    QFETCH(int, skip);
+    QFETCH(int, count);
+    std::vector<uint32_t> from(size_t(count) + 2);
+    for (size_t i = 0; i < from.size(); ++i)
+        from[i] = 0xFF000000u | uint32_t(i * 104729);
+    std::vector<uint32_t> expected(size_t(count) + 8, kSentinel);
+    for (int k = 0; k < count; ++k)
+        expected[size_t(k)] = from[size_t((skip + k) / scale)];
+    for (const detail::StoreVersions::Version version : Versions()) {
+        detail::StoreVersions::Use(version);
+        std::vector<uint32_t> to(expected.size(), kSentinel);
+        raster::CopyWidened(to.data(), count, from.data(), skip, scale);
+        QVERIFY(to == expected);
+    }
+    detail::StoreVersions::Use(detail::StoreVersions::Version::Chosen);
 }
 
 QTEST_MAIN(TestRasteriser)

@@ -9,6 +9,7 @@
 #include "labelpainting.h"
 #include "peakmemory.h"
 #include "picturediff.h"
+#include "quickplugin.h"
 #include <zel/Zelverlbl.h>
 #include <zel/graphics.h>
 #include <zel/paintercanvas.h>
@@ -36,11 +37,6 @@
 #include <climits>
 #include <memory>
 #include <utility>
-
-#ifdef ZEL_QUICK_STATIC
-#include <QtQml/qqmlextensionplugin.h>
-Q_IMPORT_QML_PLUGIN(Zel_ComponentsPlugin)
-#endif
 
 using namespace zel;
 
