@@ -9,6 +9,7 @@
 #include "labelpainting.h"
 #include "peakmemory.h"
 #include "picturediff.h"
+#include "requiredfaces.h"
 #include <zel/Zelverlbl.h>
 #include <zel/graphics.h>
 #include <zel/paintercanvas.h>
@@ -28,6 +29,7 @@
 #include <QQuickItem>
 #include <QQuickItemGrabResult>
 #include <QQuickView>
+#include <QRawFont>
 #include <QRegularExpression>
 #include <QSGRendererInterface>
 #include <QtTest>
@@ -61,9 +63,6 @@ struct LabelLook {
     QFont Font = QFont();
     ZelVerticalLabel::TextOrientation TextOrientation = ZelVerticalLabel::Upright;
     int ShadowBlur = 0;
-    // Whether the face's glyphs blend into a window as they do into a transparent layer, to a
-    // channel's step a pass. The CJK face's do not, upright or turned, with or without the label.
-    bool BlendsAlike = true;
 };
 
 // What an extreme label takes, in clipped.qml's viewport.
@@ -89,6 +88,12 @@ QFont FontOf(const char* family, int pixelSize, bool bold = false, bool italic =
     font.setItalic(italic);
     return font;
 }
+
+// Whether the face's glyphs blend into a window as they do into a transparent layer, to a
+// channel's step a pass. Glyphs of CFF outlines do not, upright or turned, with or without the
+// label: those of the CJK face, and Bookman's where fontconfig gives its OpenType files rather
+// than its Type 1 ones.
+bool BlendsAlike(const QFont& font) { return QRawFont::fromFont(font).fontTable("CFF ").isEmpty(); }
 
 LabelLook DemoColumn()
 {
@@ -131,7 +136,6 @@ void AddLabelLooks()
     LabelLook mixed{QStringLiteral("「第12回」Qt会議ー"), ZelVerticalLabel::Down, true, 2, Qt::red};
     mixed.TextOrientation = ZelVerticalLabel::Mixed;
     mixed.Font = FontOf("Noto Sans CJK JP", 22);
-    mixed.BlendsAlike = false;
     QTest::newRow("mixed column") << mixed;
 
     LabelLook soft{QStringLiteral("Soft"), ZelVerticalLabel::Forward, true, 3, Qt::red};
@@ -552,6 +556,7 @@ void TestQuick::freshLabelFacesPaintAlike_data()
 // model's look, at the size the control gives itself.
 void TestQuick::freshLabelFacesPaintAlike()
 {
+    ZEL_REQUIRE_FACES(test::kAnyFace);
     QFETCH(QString, text);
     Scene scene;
     QQuickItem* item = scene.LoadFreshLabel(text, FreshLabelFont());
@@ -638,6 +643,7 @@ void TestQuick::labelPixelsAreTheWidgets_data() { AddLabelLooks(); }
 
 void TestQuick::labelPixelsAreTheWidgets()
 {
+    ZEL_REQUIRE_FACES(test::kAnyFace);
     QFETCH(LabelLook, look);
     Scene scene;
     QQuickItem* item = scene.LoadLabel(look);
@@ -651,7 +657,7 @@ void TestQuick::labelPixelsAreTheWidgets()
     QString difference =
         test::FirstDifference(layer, WidgetPicture(*widget, ratio, qRgba(0, 0, 0, 0)));
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
-    if (!look.BlendsAlike)
+    if (!BlendsAlike(look.Font))
         return;
 
     // In the window that layer lies over the backdrop. Where the label paints nothing the pixel
