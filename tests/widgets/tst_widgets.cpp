@@ -7,6 +7,7 @@
 #include "labelpainting.h"
 #include "peakmemory.h"
 #include "picturediff.h"
+#include "requiredfaces.h"
 #include <zel/Zelverlbl.h>
 #include <zel/paintercanvas.h>
 #include <zel/zelgrad.h>
@@ -461,6 +462,7 @@ void TestWidgets::labelPictureIsTheComponents_data()
 
 void TestWidgets::labelPictureIsTheComponents()
 {
+    ZEL_REQUIRE_FACES(test::kAnyFace);
     QFETCH(LabelCase, look);
     QFETCH(QPoint, shift);
     QFETCH(qreal, ratio);
@@ -481,6 +483,7 @@ void TestWidgets::labelPictureIsTheComponents()
 
 void TestWidgets::shownWidgetsShowTheComponentsPictures()
 {
+    ZEL_REQUIRE_FACES(test::kAnyFace);
     // Both widgets in a window on the screen, as a person sees them: each one's picture, with its
     // window's background behind it, at the screen's own pixel ratio.
     QWidget window;
@@ -535,6 +538,7 @@ void TestWidgets::labelSizeHintIsTheComponentsExtent_data()
 
 void TestWidgets::labelSizeHintIsTheComponentsExtent()
 {
+    ZEL_REQUIRE_FACES(test::kAnyFace);
     // The component's own extent, grown only where a pass reaches beyond it.
     QFETCH(LabelCase, look);
     QFETCH(QSize, growth);
@@ -682,6 +686,7 @@ void TestWidgets::styleSheetBackgroundAndBorderAreOnScreenAsInGrab_data()
 
 void TestWidgets::styleSheetBackgroundAndBorderAreOnScreenAsInGrab()
 {
+    ZEL_REQUIRE_FACES(test::kAnyFace);
     // A border and a padding of 4 pixels each: the contents begin 8 pixels in. The window's
     // margins, the border and the padding are whole device pixels at the usual ratios (1.25,
     // 1.5, 2), so that the widget's pixels on screen are the ones it paints on its own.
@@ -976,6 +981,7 @@ void TestWidgets::realCaptionsTakeTheRoomTheirInkNeeds_data()
 // the pixels the component paints about it, give or take a glyph's rounding and smoothed edge.
 void TestWidgets::realCaptionsTakeTheRoomTheirInkNeeds()
 {
+    ZEL_REQUIRE_FACES(test::kAnyFace);
     QFETCH(LabelCase, look);
     auto widget = LabelWidget(look);
     const QSize hint = widget->sizeHint();
