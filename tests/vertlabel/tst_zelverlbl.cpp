@@ -7,6 +7,7 @@
 #include "picturediff.h"
 #include "recordingcanvas.h"
 #include "requiredfaces.h"
+#include "textrows.h"
 #include <zel/Zelverlbl.h>
 #include <zel/form.h>
 #include <zel/paintercanvas.h>
@@ -96,6 +97,20 @@ std::unique_ptr<ObservedLabel> ExampleLabel()
     label->SetName(QStringLiteral("Label"));
     label->Font()->SetColor(clBlack);
     label->SetCaption(kCaption);
+    return label;
+}
+
+// The example label captioned "Ab" in blue, with a red shadow where asked, for the tables of
+// its passes.
+std::unique_ptr<ObservedLabel> PassesLabel(bool shadow, TZel3DEffect effect, qint16 blur)
+{
+    auto label = ExampleLabel();
+    label->SetCaption(QStringLiteral("Ab"));
+    label->Font()->SetColor(clBlue);
+    label->SetZelShadowBlur(blur);
+    label->SetZelShadow(shadow);
+    label->SetZelShadowColor(clRed);
+    label->SetZel3DEffect(effect);
     return label;
 }
 
@@ -711,15 +726,9 @@ void TestZelVertLabel::passOffsets()
     QFETCH(TZelShadowDirection, side);
     QFETCH(QStringList, expected);
     QFETCH(qint16, blur);
-    auto label = ExampleLabel();
-    label->SetCaption(QStringLiteral("Ab"));
-    label->Font()->SetColor(clBlue);
-    label->SetZelShadowBlur(blur);
+    auto label = PassesLabel(shadow, effect, blur);
     label->SetZelDirection(direction);
-    label->SetZelShadow(shadow);
-    label->SetZelShadowColor(clRed);
     label->SetZelShadowOffset(shadowOffset);
-    label->SetZel3DEffect(effect);
     label->SetZelShadowDirection(side);
 
     QCOMPARE(PaintRecorded(*label), expected);
@@ -765,15 +774,9 @@ void TestZelVertLabel::opaqueSolidPass()
     QFETCH(TZel3DEffect, effect);
     QFETCH(QStringList, expected);
     QFETCH(qint16, blur);
-    auto label = ExampleLabel();
-    label->SetCaption(QStringLiteral("Ab"));
-    label->Font()->SetColor(clBlue);
-    label->SetZelShadowBlur(blur);
+    auto label = PassesLabel(shadow, effect, blur);
     label->SetTransparent(false);
     label->SetColor(clYellow);
-    label->SetZelShadow(shadow);
-    label->SetZelShadowColor(clRed);
-    label->SetZel3DEffect(effect);
 
     QCOMPARE(PaintRecorded(*label), expected);
 }
@@ -1582,14 +1585,12 @@ void TestZelVertLabel::realCanvasFillsTextCell_data()
     QTest::addColumn<QString>("face");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("sans") << "DejaVu Sans"
-                          << "HIH";
-    QTest::newRow("serif") << "Liberation Serif"
-                           << "HH";
-    QTest::newRow("bookman") << "URW Bookman"
-                             << "NH";
-    QTest::newRow("substituted bookman") << "Bookman Old Style"
-                                         << "NH";
+    test::AddTextRows({
+        {"sans", "DejaVu Sans", "HIH"},
+        {"serif", "Liberation Serif", "HH"},
+        {"bookman", "URW Bookman", "NH"},
+        {"substituted bookman", "Bookman Old Style", "NH"},
+    });
 }
 
 // A solid-brush text output fills exactly the cell TextWidth × TextHeight at its position. With
