@@ -193,6 +193,21 @@ QProcessEnvironment PythonEnvironment(const QString& prefix, const QStringList& 
 }
 #endif
 
+// What an example printed matches the pattern, where one is given, with a label of its size: a
+// column of lines, not the 65 x 17 of a new toolkit label; and every picture it was told to save
+// is one.
+void CheckExampleRan(const QString& output, const QString& prints, const QStringList& arguments)
+{
+    if (!prints.isEmpty()) {
+        const QRegularExpressionMatch match = QRegularExpression(prints).match(output);
+        QVERIFY2(match.hasMatch(), qPrintable(output));
+        QVERIFY2(match.captured(2).toInt() > 5 * 10, qPrintable(output));
+    }
+    for (const QString& argument : arguments)
+        if (argument.endsWith(QStringLiteral(".png")))
+            QVERIFY(!QImage(argument).isNull());
+}
+
 }  // namespace
 
 class TestConsumer : public QObject {
@@ -394,15 +409,7 @@ void TestConsumer::examplesBuildAndRun()
     environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("fast_unwind_on_malloc=0"));
     QString output;
     QVERIFY(Run(QDir(build).filePath(name), arguments, &output, environment));
-    if (!prints.isEmpty()) {
-        const QRegularExpressionMatch match = QRegularExpression(prints).match(output);
-        QVERIFY2(match.hasMatch(), qPrintable(output));
-        // The label has its size: a column of lines, not the 65 x 17 of a new toolkit label.
-        QVERIFY2(match.captured(2).toInt() > 5 * 10, qPrintable(output));
-    }
-    for (const QString& argument : arguments)
-        if (argument.endsWith(QStringLiteral(".png")))
-            QVERIFY(!QImage(argument).isNull());
+    CheckExampleRan(output, prints, arguments);
 }
 
 void TestConsumer::layoutExampleShowsTheComponentsPictures_data()
@@ -541,14 +548,7 @@ void TestConsumer::pythonExamplesRun()
     }
     QString output;
     QVERIFY(Run(QStringLiteral(ZEL_PYTHON), arguments, &output, PythonEnvironment(m_prefix, path)));
-    if (!prints.isEmpty()) {
-        const QRegularExpressionMatch match = QRegularExpression(prints).match(output);
-        QVERIFY2(match.hasMatch(), qPrintable(output));
-        QVERIFY2(match.captured(2).toInt() > 5 * 10, qPrintable(output));
-    }
-    for (const QString& argument : arguments)
-        if (argument.endsWith(QStringLiteral(".png")))
-            QVERIFY(!QImage(argument).isNull());
+    CheckExampleRan(output, prints, arguments);
 }
 
 void TestConsumer::pythonDesignerFormShowsWhatTheCxxExampleShows()

@@ -62,6 +62,22 @@ QRect PaintedInk(const TFontValue& font, const TZelVertLabelLook& look, qreal ra
 
 QRect RoomRect(const TZelVertLabelRoom& room) { return QRect(-room.Origin, room.Size); }
 
+QList<PastedCaption> PastedCaptions()
+{
+    return {
+        {"combining accent", QStringLiteral("Cafe\u0301")},
+        {"zero-width space", QStringLiteral("Caf\u200be")},
+        {"zero-width joiner", QStringLiteral("Ca\u200dfe")},
+        {"soft hyphen", QStringLiteral("Ca\u00adfe")},
+        {"tab", QStringLiteral("Ca\tfe")},
+        {"line break", QStringLiteral("Ca\nfe")},
+        {"emoji with a skin tone", QString::fromUtf8("ok\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD")},
+        {"emoji joined by joiners",
+         QString::fromUtf8("\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D"
+                           "\xF0\x9F\x91\xA7")},
+    };
+}
+
 QString Described(const QRect& rect)
 {
     return QStringLiteral("%1,%2 %3x%4")

@@ -8,6 +8,7 @@
 #include "recordingcanvas.h"
 #include <zel/zelverlblpainter.h>
 
+#include <QList>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -31,6 +32,14 @@ QRect PaintedInk(const TFontValue& font, const TZelVertLabelLook& look, qreal ra
 
 // The room as a rectangle in the label's own coordinates.
 QRect RoomRect(const TZelVertLabelRoom& room);
+
+// Captions as people paste them: accents typed as combining marks, invisible format characters,
+// tabs, line breaks, emoji with modifiers and joiners; each with a name for a table's row.
+struct PastedCaption {
+    const char* Name;
+    QString Text;
+};
+QList<PastedCaption> PastedCaptions();
 
 QString Described(const QRect& rect);
 QString Described(const QSize& size);

@@ -289,28 +289,11 @@ public:
     }
 };
 
-// Captions as people paste them: accents typed as combining marks, invisible format characters,
-// tabs, line breaks, emoji with modifiers and joiners.
+// Captions as people paste them, in every direction.
 void AddRealCaptions()
 {
-    struct Caption {
-        const char* Name;
-        QString Text;
-    };
-    const Caption captions[] = {
-        {"combining accent", QStringLiteral("Cafe\u0301")},
-        {"zero-width space", QStringLiteral("Caf\u200be")},
-        {"zero-width joiner", QStringLiteral("Ca\u200dfe")},
-        {"soft hyphen", QStringLiteral("Ca\u00adfe")},
-        {"tab", QStringLiteral("Ca\tfe")},
-        {"line break", QStringLiteral("Ca\nfe")},
-        {"emoji with a skin tone", QString::fromUtf8("ok\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD")},
-        {"emoji joined by joiners",
-         QString::fromUtf8("\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D"
-                           "\xF0\x9F\x91\xA7")},
-    };
     const QMetaEnum directions = QMetaEnum::fromType<ZelVerticalLabel::Direction>();
-    for (const Caption& caption : captions)
+    for (const test::PastedCaption& caption : test::PastedCaptions())
         for (int d = 0; d < directions.keyCount(); ++d)
             QTest::addRow("%s, %s", caption.Name, directions.key(d))
                 << LabelCase{caption.Text, TZelDirection(directions.value(d))};
