@@ -45,6 +45,7 @@ Q_IMPORT_QML_PLUGIN(Zel_ComponentsPlugin)
 #endif
 
 using namespace zel;
+using zel::test::ExtremeLabel;
 
 namespace {
 
@@ -65,18 +66,9 @@ struct LabelLook {
     int ShadowBlur = 0;
 };
 
-// What an extreme label takes, in clipped.qml's viewport.
-struct ExtremeLabel {
-    int PixelSize = 20;
-    int ShadowOffset = 3;
-    int Squeeze = 2;
-    QString Caption = QStringLiteral("Label");
-};
-
 }  // namespace
 
 Q_DECLARE_METATYPE(LabelLook)
-Q_DECLARE_METATYPE(ExtremeLabel)
 
 namespace {
 
@@ -148,10 +140,9 @@ void AddLabelLooks()
     QTest::newRow("column up, outlined") << outlined;
 }
 
-// Captions as people paste them, in every direction.
+// Rows of captions as people paste them, in every direction.
 void AddRealCaptions()
 {
-    QTest::addColumn<LabelLook>("look");
     const QMetaEnum directions = QMetaEnum::fromType<ZelVerticalLabel::Direction>();
     for (const test::PastedCaption& caption : test::PastedCaptions())
         for (int d = 0; d < directions.keyCount(); ++d) {
@@ -398,8 +389,6 @@ private slots:
     void layoutsGiveTheLabelItsSize();
     void screenReadersHearRoleNameAndDescription();
     void accessibleValuesFromQmlStay();
-    void realCaptionsSizeAsTheWidget_data();
-    void realCaptionsSizeAsTheWidget();
     void valuesBeyondTheRangesAreClamped_data();
     void valuesBeyondTheRangesAreClamped();
     void unknownEnumerationValuesAreRefused_data();
@@ -685,6 +674,7 @@ void TestQuick::labelImplicitSizeIsTheWidgetsSizeHint_data()
     LabelLook application{QStringLiteral("In the application's font"), ZelVerticalLabel::Up};
     application.Font = QGuiApplication::font();
     QTest::newRow("application font") << application;
+    AddRealCaptions();
 }
 
 void TestQuick::labelImplicitSizeIsTheWidgetsSizeHint()
@@ -694,6 +684,8 @@ void TestQuick::labelImplicitSizeIsTheWidgetsSizeHint()
     QQuickItem* item = scene.LoadLabel(look);
     QVERIFY(item);
     const QSize hint = LabelWidget(look)->sizeHint();
+    // A caption of real text takes the room of what it shows, not of its invisible characters.
+    QVERIFY2(hint.width() < 1000 && hint.height() < 1000, qPrintable(Described(hint)));
     QCOMPARE(QSizeF(item->implicitWidth(), item->implicitHeight()), QSizeF(hint));
     // Without a size of its own, the item takes it.
     QCOMPARE(item->size(), QSizeF(hint));
@@ -936,20 +928,6 @@ void TestQuick::accessibleValuesFromQmlStay()
     QCOMPARE(label->text(QAccessible::Name), QStringLiteral("Title"));
 }
 
-void TestQuick::realCaptionsSizeAsTheWidget_data() { AddRealCaptions(); }
-
-// The item sizes a caption of real text as the widget does, to what it shows.
-void TestQuick::realCaptionsSizeAsTheWidget()
-{
-    QFETCH(LabelLook, look);
-    Scene scene;
-    QQuickItem* item = scene.LoadLabel(look);
-    QVERIFY(item);
-    const QSize hint = LabelWidget(look)->sizeHint();
-    QVERIFY2(hint.width() < 1000 && hint.height() < 1000, qPrintable(Described(hint)));
-    QCOMPARE(QSizeF(item->implicitWidth(), item->implicitHeight()), QSizeF(hint));
-}
-
 void TestQuick::valuesBeyondTheRangesAreClamped_data()
 {
     QTest::addColumn<QByteArray>("property");
@@ -1143,15 +1121,8 @@ void TestQuick::partsInViewArePaintedAsTheWholeIs()
 
 void TestQuick::extremeLabelsTakeTheMemoryOfWhatIsShown_data()
 {
-    QTest::addColumn<ExtremeLabel>("label");
-    QTest::newRow("pixel size 8000") << ExtremeLabel{.PixelSize = 8000};
-    QTest::newRow("pixel size 32767") << ExtremeLabel{.PixelSize = 32767};
-    QTest::newRow("pixel size 100000") << ExtremeLabel{.PixelSize = 100000};
-    QTest::newRow("shadow offset 32767") << ExtremeLabel{.ShadowOffset = 32767};
-    QTest::newRow("shadow offset INT_MAX") << ExtremeLabel{.ShadowOffset = INT_MAX};
-    QTest::newRow("squeeze 20000") << ExtremeLabel{.Squeeze = 20000};
-    QTest::newRow("column of 5000 characters")
-        << ExtremeLabel{.PixelSize = 12, .Caption = QString(5000, u'x')};
+    // In clipped.qml's viewport.
+    test::AddExtremeLabels();
 }
 
 // However extreme its values, a label in a small clipping viewport paints a picture no larger

@@ -8,7 +8,9 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QTest>
 
+#include <climits>
 #include <cmath>
 
 namespace zel::test {
@@ -90,6 +92,19 @@ QString Described(const QRect& rect)
 QString Described(const QSize& size)
 {
     return QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+}
+
+void AddExtremeLabels()
+{
+    QTest::addColumn<ExtremeLabel>("label");
+    QTest::newRow("pixel size 8000") << ExtremeLabel{.PixelSize = 8000};
+    QTest::newRow("pixel size 32767") << ExtremeLabel{.PixelSize = 32767};
+    QTest::newRow("pixel size 100000") << ExtremeLabel{.PixelSize = 100000};
+    QTest::newRow("shadow offset 32767") << ExtremeLabel{.ShadowOffset = 32767};
+    QTest::newRow("shadow offset INT_MAX") << ExtremeLabel{.ShadowOffset = INT_MAX};
+    QTest::newRow("squeeze 20000") << ExtremeLabel{.Squeeze = 20000};
+    QTest::newRow("column of 5000 characters")
+        << ExtremeLabel{.PixelSize = 12, .Caption = QString(5000, u'x')};
 }
 
 }  // namespace zel::test

@@ -32,6 +32,7 @@
 #include <memory>
 
 using namespace zel;
+using zel::test::ExtremeLabel;
 
 namespace {
 
@@ -311,22 +312,6 @@ QRect InkOf(const QImage& picture)
 }
 
 using test::Described;
-
-// What an extreme label takes: its look, and whether it lies in a small scroll area rather than
-// straight in its window's layout.
-struct ExtremeLabel {
-    int PixelSize = 20;
-    int ShadowOffset = 3;
-    int Squeeze = 2;
-    QString Caption = QStringLiteral("Label");
-    bool Scrolled = false;
-};
-
-}  // namespace
-
-Q_DECLARE_METATYPE(ExtremeLabel)
-
-namespace {
 
 // A font of the size, as large as the label ever draws one.
 QFont DrawnFont(int pixels)
@@ -1082,16 +1067,8 @@ void TestWidgets::largeFontsAreDrawnAtTheLargestSize()
 
 void TestWidgets::extremeLabelsTakeTheMemoryOfWhatIsShown_data()
 {
-    QTest::addColumn<ExtremeLabel>("label");
-    QTest::newRow("pixel size 8000") << ExtremeLabel{.PixelSize = 8000};
-    QTest::newRow("pixel size 32767") << ExtremeLabel{.PixelSize = 32767};
-    QTest::newRow("pixel size 100000") << ExtremeLabel{.PixelSize = 100000};
-    QTest::newRow("shadow offset 32767") << ExtremeLabel{.ShadowOffset = 32767};
-    QTest::newRow("shadow offset INT_MAX") << ExtremeLabel{.ShadowOffset = INT_MAX};
-    QTest::newRow("squeeze 20000") << ExtremeLabel{.Squeeze = 20000};
+    test::AddExtremeLabels();
     QTest::newRow("squeeze -20000") << ExtremeLabel{.Squeeze = -20000};
-    QTest::newRow("column of 5000 characters")
-        << ExtremeLabel{.PixelSize = 12, .Caption = QString(5000, u'x')};
     QTest::newRow("column of 1024-pixel characters in a scroll area")
         << ExtremeLabel{.PixelSize = 1024, .Caption = QString(40, u'W'), .Scrolled = true};
 }
