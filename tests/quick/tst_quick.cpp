@@ -247,6 +247,16 @@ public:
         ApplyLook(item, look);
         return item;
     }
+    // items.qml's item of that name with the text "Label" (a label's caption), or null when the
+    // file does not load.
+    QQuickItem* LoadNamed(const QByteArray& name)
+    {
+        if (!Load("items.qml"))
+            return nullptr;
+        QQuickItem* item = Item(name.constData());
+        item->setProperty("text", QStringLiteral("Label"));
+        return item;
+    }
     // items.qml's label as it is there, black, with only text and font given, or null when the
     // file does not load.
     QQuickItem* LoadFreshLabel(const QString& text = QString(), const QFont& font = QFont())
@@ -734,9 +744,8 @@ void TestQuick::propertyChangesNotifyAndRepaintOnce()
     QFETCH(QByteArray, property);
     QFETCH(QVariant, value);
     Scene scene;
-    QVERIFY(scene.Load("items.qml"));
-    QQuickItem* target = scene.Item(item.constData());
-    target->setProperty("text", QStringLiteral("Label"));
+    QQuickItem* target = scene.LoadNamed(item);
+    QVERIFY(target);
     PaintLog paints;
     scene.Shown(target);
     paints.Take();
@@ -827,9 +836,8 @@ void TestQuick::texturesAreUpdatedInPlaceUntilTheirSizeChanges()
     QFETCH(QVariant, value);
     QFETCH(bool, made);
     Scene scene;
-    QVERIFY(scene.Load("items.qml"));
-    QQuickItem* target = scene.Item(item.constData());
-    target->setProperty("text", QStringLiteral("Label"));
+    QQuickItem* target = scene.LoadNamed(item);
+    QVERIFY(target);
     scene.Item("gradient")->setProperty("gradientStyle", style);
     PaintLog textures("zel.quick.texture");
     scene.Shown(target);
@@ -1026,9 +1034,8 @@ void TestQuick::unknownEnumerationValuesAreRefused()
     QFETCH(int, value);
     QFETCH(QString, warning);
     Scene scene;
-    QVERIFY(scene.Load("items.qml"));
-    QQuickItem* target = scene.Item(item.constData());
-    target->setProperty("text", QStringLiteral("Label"));
+    QQuickItem* target = scene.LoadNamed(item);
+    QVERIFY(target);
     const QVariant held = target->property(property);
     PaintLog paints;
     scene.Shown(target);
