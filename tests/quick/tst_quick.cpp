@@ -963,13 +963,11 @@ void TestQuick::valuesBeyondTheRangesAreClamped()
     QFETCH(QByteArray, property);
     QFETCH(int, value);
     QFETCH(int, stored);
+    const LabelLook look{QStringLiteral("Zel"), ZelVerticalLabel::Down, true};
     Scene scene;
-    QVERIFY(scene.Load("items.qml"));
-    QQuickItem* item = scene.Item("label");
-    item->setProperty("text", QStringLiteral("Zel"));
-    item->setProperty("direction", int(ZelVerticalLabel::Down));
-    item->setProperty("shadow", true);
-    auto widget = LabelWidget(LabelLook{QStringLiteral("Zel"), ZelVerticalLabel::Down, true});
+    QQuickItem* item = scene.LoadLabel(look);
+    QVERIFY(item);
+    auto widget = LabelWidget(look);
     if (property == "font") {
         if (value != stored)
             QTest::ignoreMessage(QtWarningMsg,
