@@ -33,6 +33,12 @@ EPrinter NotValid()
         QCoreApplication::translate("toolkit/printing", "Printer selected is not valid"));
 }
 
+EPrinter NotPrinting()
+{
+    return EPrinter(
+        QCoreApplication::translate("toolkit/printing", "Printer is not currently printing"));
+}
+
 QString FixedPitchFamily()
 {
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
@@ -153,8 +159,7 @@ void TPrinter::CheckSpool()
 void TPrinter::NewPage()
 {
     if (!FPrinting)
-        throw EPrinter(
-            QCoreApplication::translate("toolkit/printing", "Printer is not currently printing"));
+        throw NotPrinting();
     DispatchPendingEvents();
     // An event handler may have abandoned the document meanwhile.
     if (!FPrinting)
@@ -168,8 +173,7 @@ void TPrinter::NewPage()
 void TPrinter::EndDoc()
 {
     if (!FPrinting)
-        throw EPrinter(
-            QCoreApplication::translate("toolkit/printing", "Printer is not currently printing"));
+        throw NotPrinting();
     DispatchPendingEvents();
     if (!FPrinting)
         return;
