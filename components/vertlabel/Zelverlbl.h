@@ -6,6 +6,7 @@
 // the label's model with the stored form's names and defaults.
 
 #include <zel/customlabel.h>
+#include <zel/published.h>
 #include <zel/zelverlblpainter.h>
 #include <zel/zelvertlabel_export.h>
 
@@ -19,13 +20,11 @@ class ZEL_VERTLABEL_EXPORT TZelVertLabel : public TCustomLabel {
     Q_OBJECT
     // The base's properties, published again. Two keep the spelling the stored forms know them
     // by, Autosize and Dragmode (elsewhere AutoSize and DragMode): a stored name is the interface.
-    Q_PROPERTY(zel::TAlign Align READ Align WRITE SetAlign)
-    Q_CLASSINFO("Align.default", "alNone")
+    ZEL_PUBLISHED_ALIGN
     // Autosize and Transparent both start True, so True is their stored default: a form then
     // writes only False, and a value it leaves out reads back as the constructor's True. With
     // False as the default, a False would be left out and come back as True.
-    Q_PROPERTY(bool Autosize READ Autosize WRITE SetAutosize)
-    Q_CLASSINFO("Autosize.default", "True")
+    ZEL_PUBLISHED_AUTOSIZE
     Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
     Q_PROPERTY(zel::TColor Color READ Color WRITE SetColor)
     Q_CLASSINFO("Color.default", "clWindow")
@@ -34,32 +33,21 @@ class ZEL_VERTLABEL_EXPORT TZelVertLabel : public TCustomLabel {
     Q_CLASSINFO("DragCursor.default", "crDrag")
     Q_PROPERTY(zel::TDragMode Dragmode READ DragMode WRITE SetDragMode)
     Q_CLASSINFO("Dragmode.default", "dmManual")
-    Q_PROPERTY(bool Enabled READ Enabled WRITE SetEnabled)
-    Q_CLASSINFO("Enabled.default", "True")
-    Q_PROPERTY(zel::TFont* Font READ Font WRITE SetFont)
-    Q_CLASSINFO("Font.stored", "IsFontStored")
-    Q_PROPERTY(bool ParentColor READ ParentColor WRITE SetParentColor)
-    Q_CLASSINFO("ParentColor.default", "True")
-    Q_PROPERTY(bool ParentFont READ ParentFont WRITE SetParentFont)
-    Q_CLASSINFO("ParentFont.default", "True")
+    ZEL_PUBLISHED_ENABLED
+    ZEL_PUBLISHED_FONT
+    ZEL_PUBLISHED_PARENT_COLOR
+    ZEL_PUBLISHED_PARENT_FONT
     Q_PROPERTY(bool ParentShowHint READ ParentShowHint WRITE SetParentShowHint)
     Q_CLASSINFO("ParentShowHint.default", "True")
     Q_PROPERTY(bool Transparent READ Transparent WRITE SetTransparent)
     Q_CLASSINFO("Transparent.default", "True")
-    Q_PROPERTY(bool ShowHint READ ShowHint WRITE SetShowHint)
-    Q_CLASSINFO("ShowHint.stored", "IsShowHintStored")
-    Q_PROPERTY(bool Visible READ Visible WRITE SetVisible)
-    Q_CLASSINFO("Visible.default", "True")
+    ZEL_PUBLISHED_SHOW_HINT
+    ZEL_PUBLISHED_VISIBLE
     Q_PROPERTY(bool WordWrap READ WordWrap WRITE SetWordWrap)
     Q_CLASSINFO("WordWrap.default", "False")
     Q_PROPERTY(zel::TNotifyEvent OnClick MEMBER OnClick)
     Q_PROPERTY(zel::TNotifyEvent OnDblClick MEMBER OnDblClick)
-    Q_PROPERTY(zel::TDragDropEvent OnDragDrop MEMBER OnDragDrop)
-    Q_PROPERTY(zel::TDragOverEvent OnDragOver MEMBER OnDragOver)
-    Q_PROPERTY(zel::TEndDragEvent OnEndDrag MEMBER OnEndDrag)
-    Q_PROPERTY(zel::TMouseEvent OnMouseDown MEMBER OnMouseDown)
-    Q_PROPERTY(zel::TMouseMoveEvent OnMouseMove MEMBER OnMouseMove)
-    Q_PROPERTY(zel::TMouseEvent OnMouseUp MEMBER OnMouseUp)
+    ZEL_PUBLISHED_DRAG_AND_MOUSE_EVENTS
     // The label's own properties.
     Q_PROPERTY(QString About READ About WRITE SetAbout)
     Q_PROPERTY(zel::zelverlbl::TZelDirection ZelDirection READ ZelDirection WRITE SetZelDirection)

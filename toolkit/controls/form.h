@@ -6,6 +6,7 @@
 // area is what the frame leaves. It is built from its stored form description, can be shown
 // modally, and closing the application's main form ends the program.
 
+#include <zel/published.h>
 #include <zel/wincontrol.h>
 #include <zel/zeltoolkit_export.h>
 
@@ -17,8 +18,7 @@ namespace zel {
 // The scroll bars of a form's client area; only whether they may appear is kept.
 class ZEL_TOOLKIT_EXPORT TControlScrollBar : public QObject {
     Q_OBJECT
-    Q_PROPERTY(bool Visible READ Visible WRITE SetVisible)
-    Q_CLASSINFO("Visible.default", "True")
+    ZEL_PUBLISHED_VISIBLE
 
 public:
     using QObject::QObject;
