@@ -158,11 +158,7 @@ void TPrinter::CheckSpool()
 
 void TPrinter::NewPage()
 {
-    if (!FPrinting)
-        throw NotPrinting();
-    DispatchPendingEvents();
-    // An event handler may have abandoned the document meanwhile.
-    if (!FPrinting)
+    if (!StillPrintingAfterEvents())
         return;
     // The finished page is written out here.
     FDevice->newPage();
@@ -172,10 +168,7 @@ void TPrinter::NewPage()
 
 void TPrinter::EndDoc()
 {
-    if (!FPrinting)
-        throw NotPrinting();
-    DispatchPendingEvents();
-    if (!FPrinting)
+    if (!StillPrintingAfterEvents())
         return;
     FCanvas->Bind(nullptr);
     FPainter->end();
@@ -270,6 +263,14 @@ void TPrinter::DispatchPendingEvents()
     if (QCoreApplication::instance())
         QCoreApplication::processEvents();
     FSinceEvents.start();
+}
+
+bool TPrinter::StillPrintingAfterEvents()
+{
+    if (!FPrinting)
+        throw NotPrinting();
+    DispatchPendingEvents();
+    return FPrinting;
 }
 
 void TPrinter::KeepResponsive()
