@@ -8,41 +8,28 @@
 // the same default (or the same stored() test) in every class that publishes them are here; one
 // with a default of its own in some class is written out there. moc expands these.
 
-// Where the control stands in its parent: alNone unless set.
-#define ZEL_PUBLISHED_ALIGN                                                                        \
-    Q_PROPERTY(zel::TAlign Align READ Align WRITE SetAlign)                                        \
-    Q_CLASSINFO("Align.default", "alNone")
-#define ZEL_PUBLISHED_AUTOSIZE                                                                     \
-    Q_PROPERTY(bool Autosize READ Autosize WRITE SetAutosize)                                      \
-    Q_CLASSINFO("Autosize.default", "True")
-// Stored unless the colour is the parent's.
-#define ZEL_PUBLISHED_COLOR                                                                        \
-    Q_PROPERTY(zel::TColor Color READ Color WRITE SetColor)                                        \
-    Q_CLASSINFO("Color.stored", "IsColorStored")
-#define ZEL_PUBLISHED_ENABLED                                                                      \
-    Q_PROPERTY(bool Enabled READ Enabled WRITE SetEnabled)                                         \
-    Q_CLASSINFO("Enabled.default", "True")
-// Stored unless the font is the parent's.
-#define ZEL_PUBLISHED_FONT                                                                         \
-    Q_PROPERTY(zel::TFont* Font READ Font WRITE SetFont)                                           \
-    Q_CLASSINFO("Font.stored", "IsFontStored")
-#define ZEL_PUBLISHED_PARENT_COLOR                                                                 \
-    Q_PROPERTY(bool ParentColor READ ParentColor WRITE SetParentColor)                             \
-    Q_CLASSINFO("ParentColor.default", "True")
-#define ZEL_PUBLISHED_PARENT_FONT                                                                  \
-    Q_PROPERTY(bool ParentFont READ ParentFont WRITE SetParentFont)                                \
-    Q_CLASSINFO("ParentFont.default", "True")
-// Stored unless it is the parent's.
-#define ZEL_PUBLISHED_SHOW_HINT                                                                    \
-    Q_PROPERTY(bool ShowHint READ ShowHint WRITE SetShowHint)                                      \
-    Q_CLASSINFO("ShowHint.stored", "IsShowHintStored")
+// A property read by Name() and written by SetName(), which a stored form leaves out where it
+// holds Value, or where the control's Test() says it need not be stored.
+#define ZEL_PUBLISHED_WITH_DEFAULT(Type, Name, Value)                                              \
+    Q_PROPERTY(Type Name READ Name WRITE Set##Name)                                                \
+    Q_CLASSINFO(#Name ".default", Value)
+#define ZEL_PUBLISHED_STORED_IF(Type, Name, Test)                                                  \
+    Q_PROPERTY(Type Name READ Name WRITE Set##Name)                                                \
+    Q_CLASSINFO(#Name ".stored", #Test)
+
+#define ZEL_PUBLISHED_ALIGN ZEL_PUBLISHED_WITH_DEFAULT(zel::TAlign, Align, "alNone")
+#define ZEL_PUBLISHED_AUTOSIZE ZEL_PUBLISHED_WITH_DEFAULT(bool, Autosize, "True")
+#define ZEL_PUBLISHED_ENABLED ZEL_PUBLISHED_WITH_DEFAULT(bool, Enabled, "True")
+#define ZEL_PUBLISHED_PARENT_COLOR ZEL_PUBLISHED_WITH_DEFAULT(bool, ParentColor, "True")
+#define ZEL_PUBLISHED_PARENT_FONT ZEL_PUBLISHED_WITH_DEFAULT(bool, ParentFont, "True")
 // -1 unless set: the control takes the next place in its parent's tab order.
-#define ZEL_PUBLISHED_TAB_ORDER                                                                    \
-    Q_PROPERTY(int TabOrder READ TabOrder WRITE SetTabOrder)                                       \
-    Q_CLASSINFO("TabOrder.default", "-1")
-#define ZEL_PUBLISHED_VISIBLE                                                                      \
-    Q_PROPERTY(bool Visible READ Visible WRITE SetVisible)                                         \
-    Q_CLASSINFO("Visible.default", "True")
+#define ZEL_PUBLISHED_TAB_ORDER ZEL_PUBLISHED_WITH_DEFAULT(int, TabOrder, "-1")
+#define ZEL_PUBLISHED_VISIBLE ZEL_PUBLISHED_WITH_DEFAULT(bool, Visible, "True")
+// Stored unless the colour, the font, whether hints show are the parent's.
+#define ZEL_PUBLISHED_COLOR ZEL_PUBLISHED_STORED_IF(zel::TColor, Color, IsColorStored)
+#define ZEL_PUBLISHED_FONT ZEL_PUBLISHED_STORED_IF(zel::TFont*, Font, IsFontStored)
+#define ZEL_PUBLISHED_SHOW_HINT ZEL_PUBLISHED_STORED_IF(bool, ShowHint, IsShowHintStored)
+
 // The drag and mouse events, in the order a stored form writes them.
 #define ZEL_PUBLISHED_DRAG_AND_MOUSE_EVENTS                                                        \
     Q_PROPERTY(zel::TDragDropEvent OnDragDrop MEMBER OnDragDrop)                                   \
