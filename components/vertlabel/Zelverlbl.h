@@ -29,42 +29,30 @@ class ZEL_VERTLABEL_EXPORT TZelVertLabel : public TCustomLabel {
     Q_PROPERTY(zel::TColor Color READ Color WRITE SetColor)
     Q_CLASSINFO("Color.default", "clWindow")
     Q_CLASSINFO("Color.stored", "IsColorStored")
-    Q_PROPERTY(zel::TCursor DragCursor READ DragCursor WRITE SetDragCursor)
-    Q_CLASSINFO("DragCursor.default", "crDrag")
+    ZEL_PUBLISHED_WITH_DEFAULT(zel::TCursor, DragCursor, "crDrag")
     Q_PROPERTY(zel::TDragMode Dragmode READ DragMode WRITE SetDragMode)
     Q_CLASSINFO("Dragmode.default", "dmManual")
     ZEL_PUBLISHED_ENABLED
     ZEL_PUBLISHED_FONT
     ZEL_PUBLISHED_PARENT_COLOR
     ZEL_PUBLISHED_PARENT_FONT
-    Q_PROPERTY(bool ParentShowHint READ ParentShowHint WRITE SetParentShowHint)
-    Q_CLASSINFO("ParentShowHint.default", "True")
-    Q_PROPERTY(bool Transparent READ Transparent WRITE SetTransparent)
-    Q_CLASSINFO("Transparent.default", "True")
+    ZEL_PUBLISHED_WITH_DEFAULT(bool, ParentShowHint, "True")
+    ZEL_PUBLISHED_WITH_DEFAULT(bool, Transparent, "True")
     ZEL_PUBLISHED_SHOW_HINT
     ZEL_PUBLISHED_VISIBLE
-    Q_PROPERTY(bool WordWrap READ WordWrap WRITE SetWordWrap)
-    Q_CLASSINFO("WordWrap.default", "False")
+    ZEL_PUBLISHED_WITH_DEFAULT(bool, WordWrap, "False")
     Q_PROPERTY(zel::TNotifyEvent OnClick MEMBER OnClick)
     Q_PROPERTY(zel::TNotifyEvent OnDblClick MEMBER OnDblClick)
     ZEL_PUBLISHED_DRAG_AND_MOUSE_EVENTS
     // The label's own properties.
     Q_PROPERTY(QString About READ About WRITE SetAbout)
-    Q_PROPERTY(zel::zelverlbl::TZelDirection ZelDirection READ ZelDirection WRITE SetZelDirection)
-    Q_CLASSINFO("ZelDirection.default", "drForward")
-    Q_PROPERTY(qint16 ZelSqueeze READ ZelSqueeze WRITE SetZelSqueeze)
-    Q_CLASSINFO("ZelSqueeze.default", "2")
-    Q_PROPERTY(bool ZelShadow READ ZelShadow WRITE SetZelShadow)
-    Q_CLASSINFO("ZelShadow.default", "False")
-    Q_PROPERTY(qint16 ZelShadowOffset READ ZelShadowOffset WRITE SetZelShadowOffset)
-    Q_CLASSINFO("ZelShadowOffset.default", "3")
-    Q_PROPERTY(zel::TColor ZelShadowColor READ ZelShadowColor WRITE SetZelShadowColor)
-    Q_CLASSINFO("ZelShadowColor.default", "clGray")
-    Q_PROPERTY(zel::zelverlbl::TZel3DEffect Zel3DEffect READ Zel3DEffect WRITE SetZel3DEffect)
-    Q_CLASSINFO("Zel3DEffect.default", "efNormal")
-    Q_PROPERTY(zel::zelverlbl::TZelShadowDirection ZelShadowDirection READ ZelShadowDirection WRITE
-                   SetZelShadowDirection)
-    Q_CLASSINFO("ZelShadowDirection.default", "sdRight")
+    ZEL_PUBLISHED_WITH_DEFAULT(zel::zelverlbl::TZelDirection, ZelDirection, "drForward")
+    ZEL_PUBLISHED_WITH_DEFAULT(qint16, ZelSqueeze, "2")
+    ZEL_PUBLISHED_WITH_DEFAULT(bool, ZelShadow, "False")
+    ZEL_PUBLISHED_WITH_DEFAULT(qint16, ZelShadowOffset, "3")
+    ZEL_PUBLISHED_WITH_DEFAULT(zel::TColor, ZelShadowColor, "clGray")
+    ZEL_PUBLISHED_WITH_DEFAULT(zel::zelverlbl::TZel3DEffect, Zel3DEffect, "efNormal")
+    ZEL_PUBLISHED_WITH_DEFAULT(zel::zelverlbl::TZelShadowDirection, ZelShadowDirection, "sdRight")
 
 public:
     Q_INVOKABLE explicit TZelVertLabel(zel::TComponent* owner);

@@ -54,11 +54,9 @@ class ZEL_TOOLKIT_EXPORT TLabel : public TCustomLabel {
     ZEL_PUBLISHED_FONT
     ZEL_PUBLISHED_PARENT_COLOR
     ZEL_PUBLISHED_PARENT_FONT
-    Q_PROPERTY(bool Transparent READ Transparent WRITE SetTransparent)
-    Q_CLASSINFO("Transparent.default", "False")
+    ZEL_PUBLISHED_WITH_DEFAULT(bool, Transparent, "False")
     ZEL_PUBLISHED_VISIBLE
-    Q_PROPERTY(bool WordWrap READ WordWrap WRITE SetWordWrap)
-    Q_CLASSINFO("WordWrap.default", "False")
+    ZEL_PUBLISHED_WITH_DEFAULT(bool, WordWrap, "False")
     Q_PROPERTY(zel::TNotifyEvent OnClick MEMBER OnClick)
 
 public:

@@ -61,8 +61,7 @@ class ZEL_TOOLKIT_EXPORT TRadioGroup : public TCustomGroupBox {
     Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
     ZEL_PUBLISHED_FONT
     ZEL_PUBLISHED_PARENT_FONT
-    Q_PROPERTY(int ItemIndex READ ItemIndex WRITE SetItemIndex)
-    Q_CLASSINFO("ItemIndex.default", "-1")
+    ZEL_PUBLISHED_WITH_DEFAULT(int, ItemIndex, "-1")
     Q_PROPERTY(QStringList Items READ Items WRITE SetItems)
     ZEL_PUBLISHED_TAB_ORDER
     ZEL_PUBLISHED_VISIBLE

@@ -76,16 +76,12 @@ class ZEL_TOOLKIT_EXPORT TMemo : public TWinControl {
     ZEL_PUBLISHED_FONT
     ZEL_PUBLISHED_PARENT_FONT
     Q_PROPERTY(QStringList Lines READ Lines WRITE SetLines)
-    Q_PROPERTY(bool ReadOnly READ ReadOnly WRITE SetReadOnly)
-    Q_CLASSINFO("ReadOnly.default", "False")
-    Q_PROPERTY(zel::TScrollStyle ScrollBars READ ScrollBars WRITE SetScrollBars)
-    Q_CLASSINFO("ScrollBars.default", "ssNone")
+    ZEL_PUBLISHED_WITH_DEFAULT(bool, ReadOnly, "False")
+    ZEL_PUBLISHED_WITH_DEFAULT(zel::TScrollStyle, ScrollBars, "ssNone")
     ZEL_PUBLISHED_TAB_ORDER
     ZEL_PUBLISHED_VISIBLE
-    Q_PROPERTY(bool WantTabs READ WantTabs WRITE SetWantTabs)
-    Q_CLASSINFO("WantTabs.default", "False")
-    Q_PROPERTY(bool WordWrap READ WordWrap WRITE SetWordWrap)
-    Q_CLASSINFO("WordWrap.default", "True")
+    ZEL_PUBLISHED_WITH_DEFAULT(bool, WantTabs, "False")
+    ZEL_PUBLISHED_WITH_DEFAULT(bool, WordWrap, "True")
 
 public:
     Q_INVOKABLE explicit TMemo(zel::TComponent* owner);

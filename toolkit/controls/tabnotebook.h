@@ -24,8 +24,7 @@ class ZEL_TOOLKIT_EXPORT TTabbedNotebook : public TWinControl {
     Q_OBJECT
     ZEL_PUBLISHED_ALIGN
     ZEL_PUBLISHED_FONT
-    Q_PROPERTY(int PageIndex READ PageIndex WRITE SetPageIndex)
-    Q_CLASSINFO("PageIndex.default", "0")
+    ZEL_PUBLISHED_WITH_DEFAULT(int, PageIndex, "0")
     Q_PROPERTY(zel::TFont* TabFont READ TabFont WRITE SetTabFont)
     ZEL_PUBLISHED_TAB_ORDER
 

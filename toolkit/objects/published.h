@@ -2,11 +2,13 @@
 // SPDX-License-Identifier: MIT
 
 #pragma once
-// The published properties that controls share, each with what a stored form needs to know of
-// it: a control class lists the ones it publishes in its Q_OBJECT section, in the order a stored
-// form writes them, one macro each, as it writes its own with Q_PROPERTY. Only properties with
-// the same default (or the same stored() test) in every class that publishes them are here; one
-// with a default of its own in some class is written out there. moc expands these.
+// How the toolkit's classes publish their properties, and the published properties that
+// controls share. A class lists what it publishes in its Q_OBJECT section, in the order a stored
+// form writes them: a property with a stored default through ZEL_PUBLISHED_WITH_DEFAULT, so that
+// the default's key is the property's name; a shared one through its own macro below. Only
+// properties with the same default (or the same stored() test) in every class that publishes
+// them have one; a property with a default of its own in some class is written out there. moc
+// expands these macros.
 
 // A property read by Name() and written by SetName(), which a stored form leaves out where it
 // holds Value, or where the control's Test() says it need not be stored.
