@@ -8,6 +8,8 @@
 //
 // Usage: gradient_tables PINNED.json... [--threads UNPINNED.json...] [--sixbyte SIXBYTE.json...]
 
+#include "spread.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QJsonArray>
@@ -68,24 +70,6 @@ std::optional<Run> ReadRun(const QString& path)
     return run;
 }
 
-// A figure over the runs: its median, lowest and highest.
-struct Spread {
-    double Median = NAN;
-    double Low = NAN;
-    double High = NAN;
-};
-
-Spread SpreadOf(std::vector<double> values)
-{
-    std::erase_if(values, [](double v) { return !std::isfinite(v); });
-    if (values.empty())
-        return {};
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    const double median = n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-    return {median, values.front(), values.back()};
-}
-
 class Runs {
 public:
     explicit Runs(std::vector<Run> runs) : FRuns(std::move(runs)) {}
@@ -125,16 +109,6 @@ public:
 private:
     std::vector<Run> FRuns;
 };
-
-std::string Format(const Spread& s, int decimals)
-{
-    if (!std::isfinite(s.Median))
-        return "-";
-    char text[96];
-    std::snprintf(text, sizeof text, "%.*f (%.*f-%.*f)", decimals, s.Median, decimals, s.Low,
-                  decimals, s.High);
-    return text;
-}
 
 // Met when the highest of the runs is within the limit.
 std::string Met(const Spread& s, double limit)

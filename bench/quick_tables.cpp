@@ -11,6 +11,8 @@
 //
 // Usage: quick_tables RATIO RUN.json... [--before RUN.json...]
 
+#include "spread.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QJsonArray>
@@ -65,24 +67,6 @@ bool ReadRun(const char* path, Run& run)
     return true;
 }
 
-// A figure over the runs: its median, lowest and highest.
-struct Spread {
-    double Median = NAN;
-    double Low = NAN;
-    double High = NAN;
-};
-
-Spread SpreadOf(std::vector<double> values)
-{
-    std::erase_if(values, [](double v) { return !std::isfinite(v); });
-    if (values.empty())
-        return {};
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return {n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2, values.front(),
-            values.back()};
-}
-
 double Figure(const Run& run, const std::string& name, const char* figure)
 {
     const auto it = run.find(name);
@@ -95,16 +79,6 @@ Spread Over(const std::vector<Run>& runs, const std::function<double(const Run&)
     for (const Run& run : runs)
         values.push_back(figure(run));
     return SpreadOf(values);
-}
-
-std::string Format(const Spread& s, int decimals)
-{
-    if (!std::isfinite(s.Median))
-        return "-";
-    char text[96];
-    std::snprintf(text, sizeof text, "%.*f (%.*f-%.*f)", decimals, s.Median, decimals, s.Low,
-                  decimals, s.High);
-    return text;
 }
 
 // Decimals enough for three figures, at most two.
