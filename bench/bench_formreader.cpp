@@ -148,16 +148,6 @@ void Build(benchmark::State& state, const std::function<void(TForm&)>& build)
     }
 }
 
-void Memset(benchmark::State& state, qsizetype bytes)
-{
-    std::vector<char> buffer(static_cast<size_t>(bytes));
-    for (auto _ : state) {
-        std::memset(buffer.data(), int(state.iterations() & 0x7F), buffer.size());
-        benchmark::DoNotOptimize(buffer.data());
-        benchmark::ClobberMemory();
-    }
-}
-
 // Prints, per case, the median of each measure and the ratios.
 class RatioReporter : public MedianReporter {
 public:
@@ -193,8 +183,8 @@ void RegisterAll(const std::vector<Case>& cases)
                 ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("code/" + c.Name).c_str(), Build, c.Build)
             ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(("memset/" + c.Name).c_str(), Memset,
-                                     c.Text.size() * qsizetype(sizeof(QChar)));
+        benchmark::RegisterBenchmark(("memset/" + c.Name).c_str(), MemsetBytes,
+                                     size_t(c.Text.size()) * sizeof(QChar));
     }
 }
 

@@ -7,8 +7,8 @@
 // PDF writer of the same page (what the PDF output itself costs), and a memset of the text's
 // bytes. Ends with a table of the medians and their ratios to both.
 
+#include "benchsupport.h"
 #include "medianreporter.h"
-#include "offscreen.h"
 #include <zel/printers.h>
 #include <zel/printertext.h>
 
@@ -108,16 +108,6 @@ void DrawLines(benchmark::State& state, int length, const PageShape& shape)
     }
 }
 
-void Memset(benchmark::State& state, int length)
-{
-    std::vector<char> buffer(size_t(length) * sizeof(QChar));
-    for (auto _ : state) {
-        std::memset(buffer.data(), int(state.iterations() & 0x7F), buffer.size());
-        benchmark::DoNotOptimize(buffer.data());
-        benchmark::ClobberMemory();
-    }
-}
-
 class RatioReporter : public MedianReporter {
 public:
     void PrintRatios(const std::vector<int>& lengths) const
@@ -158,7 +148,9 @@ int main(int argc, char** argv)
         benchmark::RegisterBenchmark(("drawText/" + size).c_str(), DrawLines, length, shape)
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime();
-        benchmark::RegisterBenchmark(("memset/" + size).c_str(), Memset, length)->UseRealTime();
+        benchmark::RegisterBenchmark(("memset/" + size).c_str(), MemsetBytes,
+                                     size_t(length) * sizeof(QChar))
+            ->UseRealTime();
     }
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -7,7 +7,9 @@
 
 #include "offscreen.h"
 
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -26,4 +28,16 @@ void RegisterWallTime(const std::string& name, Function function, Args... args)
     benchmark::RegisterBenchmark(name.c_str(), function, args...)
         ->Unit(benchmark::kMicrosecond)
         ->UseRealTime();
+}
+
+// The floor of a case that writes a text of this many bytes: a memset of as many, a new value
+// each time so that no store can be left out.
+inline void MemsetBytes(benchmark::State& state, size_t bytes)
+{
+    std::vector<char> buffer(bytes);
+    for (auto _ : state) {
+        std::memset(buffer.data(), int(state.iterations() & 0x7F), buffer.size());
+        benchmark::DoNotOptimize(buffer.data());
+        benchmark::ClobberMemory();
+    }
 }
