@@ -9,6 +9,7 @@
 
 #include "ellipsewalk_p.h"
 #include "nestedwalk_p.h"
+#include "rhombi_p.h"
 #include "rowoutput_p.h"
 
 #include <cstdint>
@@ -17,8 +18,9 @@
 namespace zel::raster {
 
 struct Scratch {
-    // Shapes inside one another (nested.cpp).
+    // Shapes inside one another (nested.cpp) and rhombi (rhombi.cpp).
     NestedScratch Nested;
+    RhombusScratch Rhombi;
 
     // A run of strips: its cuts' ends (the column on the top edge, the row on the side edge),
     // their walks down the rows side by side, as EdgeWalk keeps one, their bounds, and the pixel
