@@ -9,6 +9,7 @@
 #include "rectangles_p.h"
 #include "rhombi_p.h"
 #include "scratch_p.h"
+#include "sectors_p.h"
 
 #include <algorithm>
 
@@ -35,7 +36,8 @@ void PaintRuns(std::span<const ShapeList::Shape> all, std::span<const Point> poi
                 PaintRectangles(run, area, sink, scratch);
             break;
         case ShapeList::Kind::Polygon:
-            if (PaintRhombi(run, points, area, sink, scratch))
+            if (PaintRhombi(run, points, area, sink, scratch)
+                || PaintSectors(run, points, area, sink, scratch))
                 break;
             if (PolygonsMayNest(run, points))
                 PaintNestedPolygons(run, points, area, sink, scratch);
