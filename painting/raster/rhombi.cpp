@@ -3,6 +3,7 @@
 
 #include "rhombi_p.h"
 #include "runrows_p.h"
+#include "runs_p.h"
 #include "scratch_p.h"
 #include <zel/private/widestores_p.h>
 
@@ -356,6 +357,7 @@ public:
         FS.Left.assign(FPadded + 1, kNone);
         FS.Right.assign(FPadded + 1, kNoEnd);
         FS.Spans.resize(FPadded);
+        FS.Composed.resize(size_t(FWidth + kComposedSpare));
         // The rows that the rhombi of each group and all later groups cover.
         const size_t groups = FPadded / kLanes;
         FS.GroupTop.assign(groups, INT32_MAX);
@@ -434,8 +436,8 @@ private:
         return g * kLanes;
     }
 
-    // Paints row y; true where it was written in runs into memory the sink lends, from which its
-    // mirror image may be copied.
+    // Paints row y, composed in a row of its own where the sink lends none; true where it was
+    // written into memory the sink lends, from which its mirror image may be copied.
     template <int Block>
     ZEL_INLINE_EVERYWHERE bool PaintRow(int64_t y)
     {
@@ -499,14 +501,14 @@ private:
         }
         const uint32_t* const pixel = FS.Pixel.data();
         uint32_t* const memory = FSink.Row(y);
-        if (!memory) {
-            FillRuns(FSink, y, FOrigin, left, pixel, count);
-            FillRuns<-1>(FSink, y, FOrigin, right + count, pixel + count - 1, count);
-            return false;
-        }
-        uint32_t* const row = memory + (FOrigin - FArea.Left);
+        uint32_t* const row = memory ? memory + (FOrigin - FArea.Left) : FS.Composed.data();
         StoreRuns<Block>(row, left, pixel, count, right[0]);
         StoreRuns<Block, -1>(row, right + count, pixel + count - 1, count, right[0]);
+        if (!memory) {
+            if (left[0] < right[0])
+                FSink.Copy(y, left[0] + FOrigin, row + left[0], right[0] - left[0]);
+            return false;
+        }
         FRow = row;
         return true;
     }

@@ -24,7 +24,8 @@ namespace zel::raster {
 
 // What the stage keeps from paint to paint: the rhombi side by side in groups of lanes, the
 // bounds of a row's runs on either side and their pixels, the rows that the groups from each
-// on cover, and what a row needs whose spans share no pixel.
+// on cover, what a row needs whose spans share no pixel, and a row composed where the sink lends
+// none.
 struct RhombusScratch {
     std::vector<int32_t> Half, Height, Den, Start, End, SumY, Odd, Reach, Top, Bottom;
     std::vector<float> Inverse;
@@ -33,6 +34,7 @@ struct RhombusScratch {
     std::vector<int32_t> GroupTop, GroupBottom;
     std::vector<Span> Spans;
     RowBuffer Overlaps;
+    std::vector<uint32_t> Composed;
 };
 
 struct Scratch;

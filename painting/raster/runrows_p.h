@@ -6,8 +6,7 @@
 // j covers the columns from bound j to bound j + 1, less one, with pixel j, the bounds never
 // decreasing, so that a run is empty where two bounds are equal. The bounds and pixels are read
 // from the first on at a step of Step places: 1 for arrays in the row's order, -1 for arrays in
-// the other. Stored left to right, in whole blocks where the row leaves room (widestores_p.h),
-// or handed to a sink that lends no rows as spans.
+// the other. Stored left to right, in whole blocks where the row leaves room (widestores_p.h).
 
 #include "rasteriser_p.h"
 #include <zel/private/widestores_p.h>
@@ -38,19 +37,6 @@ ZEL_INLINE_EVERYWHERE void StoreRuns(uint32_t* row, const int32_t* bounds, const
         for (int64_t i = x; i < next; ++i)
             row[i] = pixel;
         x = next;
-    }
-}
-
-// The same runs as spans of row y, each that is not empty, columns counted from origin.
-template <int Step = 1>
-void FillRuns(RowSink& sink, int64_t y, int64_t origin, const int32_t* bounds,
-              const uint32_t* pixels, size_t count)
-{
-    for (size_t j = 0; j < count; ++j) {
-        const int64_t from = bounds[ptrdiff_t(j) * Step];
-        const int64_t to = bounds[(ptrdiff_t(j) + 1) * Step];
-        if (from < to)
-            sink.Fill(y, from + origin, to + origin, pixels[ptrdiff_t(j) * Step]);
     }
 }
 

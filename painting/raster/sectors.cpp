@@ -3,6 +3,7 @@
 
 #include "edgewalk_p.h"
 #include "runrows_p.h"
+#include "runs_p.h"
 #include "scratch_p.h"
 #include "sectors_p.h"
 #include <zel/private/widestores_p.h>
@@ -129,10 +130,12 @@ public:
 
     size_t Count() const { return FH.End.size(); }
 
-    // Paints the rows top..bottom - 1, which the half holds.
+    // Paints the rows top..bottom - 1, which the half holds; where the sink lends no row, each is
+    // composed in composed (a column for every one of the width and a block more) and copied.
     template <int Block>
     ZEL_INLINE_EVERYWHERE void Paint(int64_t top, int64_t bottom, int32_t left, int32_t right,
-                                     const Area& area, int64_t origin, int32_t width, RowSink& sink)
+                                     const Area& area, int64_t origin, int32_t width, RowSink& sink,
+                                     uint32_t* composed)
     {
         if (top >= bottom)
             return;
@@ -175,11 +178,11 @@ public:
             bound[lo] = leftBound;
             bound[hi + 2] = rightBound;
             const size_t runs = hi - lo + 2;
-            if (uint32_t* const memory = sink.Row(y))
-                StoreRuns<Block>(memory + (origin - area.Left), bound + lo, pixel + lo, runs,
-                                 rightBound);
-            else
-                FillRuns(sink, y, origin, bound + lo, pixel + lo, runs);
+            uint32_t* const memory = sink.Row(y);
+            uint32_t* const row = memory ? memory + (origin - area.Left) : composed;
+            StoreRuns<Block>(row, bound + lo, pixel + lo, runs, rightBound);
+            if (!memory && leftBound < rightBound)
+                sink.Copy(y, leftBound + origin, row + leftBound, rightBound - leftBound);
         }
     }
 
@@ -279,17 +282,22 @@ public:
           FOrigin(std::max(area.Left, -kReach)),
           FWidth(int32_t(std::max(std::min(area.Right, kReach) - FOrigin, int64_t(0)))),
           FUpper(s.Upper, turn.Corner, true),
-          FLower(s.Lower, turn.Corner, false)
-    {}
+          FLower(s.Lower, turn.Corner, false),
+          FComposed(s.Composed)
+    {
+        FComposed.resize(size_t(FWidth + kComposedSpare));
+    }
 
     template <int Block>
     ZEL_INLINE_EVERYWHERE void Paint()
     {
         const int64_t cy = FTurn.Corner.Y;
         FUpper.Paint<Block>(std::max<int64_t>(FTurn.Top, FArea.Top), std::min(cy, FArea.Bottom),
-                            FTurn.Left, FTurn.Right, FArea, FOrigin, FWidth, FSink);
+                            FTurn.Left, FTurn.Right, FArea, FOrigin, FWidth, FSink,
+                            FComposed.data());
         FLower.Paint<Block>(std::max(cy, FArea.Top), std::min<int64_t>(FTurn.Bottom, FArea.Bottom),
-                            FTurn.Left, FTurn.Right, FArea, FOrigin, FWidth, FSink);
+                            FTurn.Left, FTurn.Right, FArea, FOrigin, FWidth, FSink,
+                            FComposed.data());
     }
 
 private:
@@ -300,6 +308,7 @@ private:
     int32_t FWidth;
     Half FUpper;
     Half FLower;
+    std::vector<uint32_t>& FComposed;
 };
 
 void PaintPlain(FanPainter& painter) { painter.Paint<4>(); }

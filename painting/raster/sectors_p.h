@@ -36,6 +36,8 @@ struct FanScratch {
     FanHalf Upper, Lower;
     // Where each sector's ray ends on the box's edge, in the order of the sectors.
     std::vector<Point> RayEnd;
+    // A row composed where the sink lends none.
+    std::vector<uint32_t> Composed;
 };
 
 struct Scratch;
