@@ -397,7 +397,7 @@ public:
             if (paired && mirror < y)
                 continue;
             const bool copied = PaintRow<Block>(y);
-            if (paired && !(copied && CopyRow(y, mirror)))
+            if (paired && !(copied && CopyRow(mirror)))
                 PaintRow<Block>(mirror);
         }
     }
@@ -437,7 +437,7 @@ private:
     }
 
     // Paints row y, composed in a row of its own where the sink lends none; true where it was
-    // written into memory the sink lends, from which its mirror image may be copied.
+    // written in runs, from which its mirror image may be copied.
     template <int Block>
     ZEL_INLINE_EVERYWHERE bool PaintRow(int64_t y)
     {
@@ -504,24 +504,23 @@ private:
         uint32_t* const row = memory ? memory + (FOrigin - FArea.Left) : FS.Composed.data();
         StoreRuns<Block>(row, left, pixel, count, right[0]);
         StoreRuns<Block, -1>(row, right + count, pixel + count - 1, count, right[0]);
-        if (!memory) {
-            if (left[0] < right[0])
-                FSink.Copy(y, left[0] + FOrigin, row + left[0], right[0] - left[0]);
-            return false;
-        }
+        if (!memory && left[0] < right[0])
+            FSink.Copy(y, left[0] + FOrigin, row + left[0], right[0] - left[0]);
         FRow = row;
         return true;
     }
 
-    // Row mirror from row y, which PaintRow has just written: the rhombi from FBeneath on the
-    // same, the few before worked out again. False, writing nothing, where the spans on the
-    // mirror image share no pixel or the rows from FBeneath on show nothing.
-    bool CopyRow(int64_t y, int64_t mirror)
+    // Row mirror from the row PaintRow has just written: the rhombi from FBeneath on the same,
+    // the few before worked out again, in the row composed for it where the sink lends none.
+    // False, writing nothing, where the spans on the mirror image share no pixel or the rows from
+    // FBeneath on show nothing.
+    bool CopyRow(int64_t mirror)
     {
         if (!FRingsShown)
             return false;
         uint32_t* const memory = FSink.Row(mirror);
-        if (!memory)
+        uint32_t* const row = memory ? memory + (FOrigin - FArea.Left) : FS.Composed.data();
+        if (!memory && FRow != row)
             return false;
         std::array<int32_t, kMostBeneath + 1> left{};
         std::array<int32_t, kMostBeneath + 1> right{};
@@ -537,12 +536,10 @@ private:
             left[k] = std::clamp(left[k], 0, FWidth);
             right[k] = std::clamp(right[k], 0, FWidth);
         }
-        uint32_t* const row = memory + (FOrigin - FArea.Left);
         const int32_t from = left[FBeneath];
         const int32_t to = right[FBeneath];
-        if (from < to)
+        if (from < to && row != FRow)
             CopyRun(row + from, FRow + from, to - from);
-        (void)y;
         for (size_t k = 0; k < FBeneath; ++k) {
             const uint32_t pixel = FS.Pixel[k];
             if (left[k] < left[k + 1])
@@ -550,6 +547,8 @@ private:
             if (right[k + 1] < right[k])
                 FillRun(row + right[k + 1], right[k] - right[k + 1], pixel);
         }
+        if (!memory && left[0] < right[0])
+            FSink.Copy(mirror, left[0] + FOrigin, row + left[0], right[0] - left[0]);
         return true;
     }
 
