@@ -6,6 +6,7 @@
 // in two, and some characters are written by code rather than as they are.
 
 #include <QChar>
+#include <QString>
 #include <QStringView>
 
 namespace zel::detail {
@@ -39,6 +40,30 @@ inline bool ShownByCode(char32_t c)
     case QChar::Separator_Paragraph: return true;
     default: return false;
     }
+}
+
+// The text with a backslash written \\ and every character ShownByCode as \uXXXX (\UXXXXXXXX
+// beyond the first plane), so that a log or trace line holds it as one line of plain text.
+inline QString EscapedByCode(QStringView text)
+{
+    QString result;
+    result.reserve(text.size());
+    for (qsizetype i = 0; i < text.size();) {
+        const QStringView character = CharacterAt(text, i);
+        const char32_t c = CodePointOf(character);
+        i += character.size();
+        if (c == u'\\')
+            result += QLatin1String("\\\\");
+        else if (!ShownByCode(c))
+            result += character;
+        else if (c <= 0xFFFF)
+            result +=
+                QLatin1String("\\u") + QString::number(c, 16).toUpper().rightJustified(4, u'0');
+        else
+            result +=
+                QLatin1String("\\U") + QString::number(c, 16).toUpper().rightJustified(8, u'0');
+    }
+    return result;
 }
 
 }  // namespace zel::detail

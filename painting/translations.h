@@ -21,7 +21,7 @@ class QTranslator;
 
 namespace zel {
 
-/// The folder the catalogues are installed in, <prefix>/share/zelcomponents/translations, which
+/// The folder the catalogues are installed in, `<prefix>/share/zelcomponents/translations`, which
 /// the CMake package names as ZelComponents_TRANSLATIONS_DIR: a program may load a catalogue from
 /// there itself (QTranslator::load(locale, "zelcomponents", "_", folder)).
 ZEL_PAINTING_EXPORT QString TranslationsPath();

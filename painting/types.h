@@ -12,12 +12,17 @@
 
 #include <cstdint>
 
+/// The painting core: the canvas and what it draws with (colours, fonts, brushes and pens), the
+/// two components' models and painters, the number formats the gradient computes in, and what the
+/// library tells a program about itself (its version, its translations).
 namespace zel {
 
 /// A colour: low byte red, then green, then blue; the high byte 0 for plain colours. Negative
 /// values stand for entries of the system's colour scheme, resolved only where the library draws.
 enum TColor : int32_t {};
 
+/// The sixteen plain colours, by name.
+///@{
 constexpr TColor clBlack = TColor(0x000000);
 constexpr TColor clMaroon = TColor(0x000080);
 constexpr TColor clGreen = TColor(0x008000);
@@ -34,15 +39,23 @@ constexpr TColor clBlue = TColor(0xFF0000);
 constexpr TColor clFuchsia = TColor(0xFF00FF);
 constexpr TColor clAqua = TColor(0xFFFF00);
 constexpr TColor clWhite = TColor(0xFFFFFF);
-/// System colours: the negated index of the scheme entry.
+///@}
+/// System colours: the negated index of the scheme entry (a window's background and text, a
+/// button's face and text).
+///@{
 constexpr TColor clWindow = TColor(-6);
 constexpr TColor clWindowText = TColor(-9);
 constexpr TColor clBtnFace = TColor(-16);
 constexpr TColor clBtnText = TColor(-19);
+///@}
 
+/// The red, green and blue bytes of a plain colour.
+///@{
 constexpr uint8_t RedOf(TColor c) { return static_cast<uint8_t>(static_cast<uint32_t>(c)); }
 constexpr uint8_t GreenOf(TColor c) { return static_cast<uint8_t>(static_cast<uint32_t>(c) >> 8); }
 constexpr uint8_t BlueOf(TColor c) { return static_cast<uint8_t>(static_cast<uint32_t>(c) >> 16); }
+///@}
+/// The plain colour of red, green and blue bytes.
 constexpr TColor RGB(uint8_t r, uint8_t g, uint8_t b)
 {
     return TColor(static_cast<int32_t>(r | (g << 8) | (b << 16)));

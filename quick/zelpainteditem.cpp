@@ -72,13 +72,6 @@ void ZelPaintedItem::componentComplete()
     m_accessible.complete();
 }
 
-void ZelPaintedItem::warnRefused(const char* property, int value, const char* type,
-                                 const char* held) const
-{
-    qWarning("%s: %d is no %s; %s stays %s", metaObject()->className(), value, type, property,
-             held);
-}
-
 bool ZelPaintedItem::paintPicture(QSize size, const QRect& part, qreal ratio)
 {
     // The painters draw in logical pixels on an image of the device's, as on a widget's backing

@@ -13,11 +13,11 @@
 // before the window is drawn; with a graphics API the image is uploaded into a new texture.
 
 #include "accessibledefaults_p.h"
+#include <zel/private/propertyranges_p.h>
 
 #include <QAccessible>
 #include <QImage>
 #include <QList>
-#include <QMetaEnum>
 #include <QMetaObject>
 #include <QQuickItem>
 #include <QRect>
@@ -68,11 +68,7 @@ protected:
     template <typename T>
     bool isEnumerator(const char* property, T value, T held) const
     {
-        const QMetaEnum meta = QMetaEnum::fromType<T>();
-        if (meta.valueToKey(int(value)))
-            return true;
-        warnRefused(property, int(value), meta.name(), meta.valueToKey(int(held)));
-        return false;
+        return zel::detail::IsEnumerator(metaObject()->className(), property, value, int(held));
     }
 
     // What a screen reader is told (Accessible.role, .name and .description in QML), unless QML
@@ -88,7 +84,6 @@ protected:
     void itemChange(ItemChange change, const ItemChangeData& value) override;
 
 private:
-    void warnRefused(const char* property, int value, const char* type, const char* held) const;
     // Paints the picture of the part of an item of that size, in its logical pixels, into
     // m_picture; whether that is a new image (one of another size, format or ratio).
     bool paintPicture(QSize size, const QRect& part, qreal ratio);

@@ -3,6 +3,7 @@
 
 #include "zelverticallabelitem_p.h"
 #include <zel/paintercanvas.h>
+#include <zel/private/propertyranges_p.h>
 #include <zel/qtvalues.h>
 #include <zel/zelverlblpainter.h>
 
@@ -10,26 +11,12 @@
 #include <QPainter>
 #include <QQmlContext>
 
-#include <algorithm>
-
 namespace {
 
 int clampedShift(const char* property, int pixels)
 {
-    const int clamped = std::clamp(pixels, -zel::kZelVertLabelMaxShift, zel::kZelVertLabelMaxShift);
-    if (clamped != pixels)
-        qWarning("ZelVerticalLabelItem: %s %d is beyond %d either way; it is %d", property, pixels,
-                 zel::kZelVertLabelMaxShift, clamped);
-    return clamped;
-}
-
-int clampedBlur(int pixels)
-{
-    const int clamped = std::clamp(pixels, 0, zel::kZelVertLabelMaxBlur);
-    if (clamped != pixels)
-        qWarning("ZelVerticalLabelItem: shadowBlur %d is not within 0 to %d; it is %d", pixels,
-                 zel::kZelVertLabelMaxBlur, clamped);
-    return clamped;
+    return zel::detail::ClampedPixels("ZelVerticalLabelItem", property, pixels,
+                                      zel::kZelVertLabelMaxShift);
 }
 
 QFont limitedFont(const QFont& font)
@@ -121,7 +108,9 @@ void ZelVerticalLabelItem::setTextOrientation(TextOrientation orientation)
 
 void ZelVerticalLabelItem::setShadowBlur(int pixels)
 {
-    assignMoving(m_look.ShadowBlur, clampedBlur(pixels), &ZelVerticalLabelItem::shadowBlurChanged);
+    const int blur = zel::detail::ClampedCount("ZelVerticalLabelItem", "shadowBlur", pixels,
+                                               zel::kZelVertLabelMaxBlur);
+    assignMoving(m_look.ShadowBlur, blur, &ZelVerticalLabelItem::shadowBlurChanged);
 }
 
 void ZelVerticalLabelItem::setAlignment(Qt::Alignment alignment)

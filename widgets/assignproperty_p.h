@@ -8,9 +8,9 @@
 // none of its enumerators is refused. The member may hold the value in a type of the component's
 // model (its own enumeration), which the Qt property's converts to.
 
-#include <QMetaEnum>
+#include <zel/private/propertyranges_p.h>
+
 #include <QMetaObject>
-#include <QtGlobal>
 
 namespace zel {
 
@@ -32,33 +32,8 @@ template <typename Widget, typename Held, typename T, typename Signal>
 void AssignEnumProperty(Widget& widget, const char* property, Held& member, const T& value,
                         Signal signal, void (*changed)(Widget&))
 {
-    const QMetaEnum meta = QMetaEnum::fromType<T>();
-    if (!meta.valueToKey(int(value))) {
-        qWarning("%s: %d is no %s; %s stays %s", widget.metaObject()->className(), int(value),
-                 meta.name(), property, meta.valueToKey(int(member)));
-        return;
-    }
-    AssignProperty(widget, member, value, signal, changed);
-}
-
-// A pixel count clamped to -limit..limit, with a warning where it was beyond.
-inline int ClampedPixels(const char* className, const char* property, int value, int limit)
-{
-    const int clamped = qBound(-limit, value, limit);
-    if (clamped != value)
-        qWarning("%s: %s %d is beyond %d either way; it is %d", className, property, value, limit,
-                 clamped);
-    return clamped;
-}
-
-// A pixel count clamped to 0..limit, with a warning where it was beyond.
-inline int ClampedCount(const char* className, const char* property, int value, int limit)
-{
-    const int clamped = qBound(0, value, limit);
-    if (clamped != value)
-        qWarning("%s: %s %d is not within 0 to %d; it is %d", className, property, value, limit,
-                 clamped);
-    return clamped;
+    if (detail::IsEnumerator(widget.metaObject()->className(), property, value, int(member)))
+        AssignProperty(widget, member, value, signal, changed);
 }
 
 }  // namespace zel

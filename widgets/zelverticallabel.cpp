@@ -24,7 +24,8 @@ zel::TFontValue fontValueOf(const QWidget& widget)
 
 int clampedShift(const char* property, int pixels)
 {
-    return zel::ClampedPixels("ZelVerticalLabel", property, pixels, zel::kZelVertLabelMaxShift);
+    return zel::detail::ClampedPixels("ZelVerticalLabel", property, pixels,
+                                      zel::kZelVertLabelMaxShift);
 }
 
 void repaintOnly(ZelVerticalLabel& label) { label.update(); }
@@ -140,8 +141,8 @@ void ZelVerticalLabel::setTextOrientation(TextOrientation orientation)
 
 void ZelVerticalLabel::setShadowBlur(int pixels)
 {
-    const int blur =
-        zel::ClampedCount("ZelVerticalLabel", "shadowBlur", pixels, zel::kZelVertLabelMaxBlur);
+    const int blur = zel::detail::ClampedCount("ZelVerticalLabel", "shadowBlur", pixels,
+                                               zel::kZelVertLabelMaxBlur);
     zel::AssignProperty(*this, d->look.ShadowBlur, blur, &ZelVerticalLabel::shadowBlurChanged,
                         passesMoved);
 }

@@ -8,6 +8,7 @@
 // whole run from the look and the size.
 
 #include <zel/graphiccontrol.h>
+#include <zel/published.h>
 #include <zel/types.h>
 #include <zel/zelgradient_export.h>
 #include <zel/zelgradpainter.h>
@@ -22,25 +23,14 @@ class ZEL_GRADIENT_EXPORT TZelGrad : public TGraphicControl {
     Q_OBJECT
     // The constructor aligns the control to its parent's client area, so alClient is the value a
     // form may leave out: every other value is written, and each one reads back as it was.
-    Q_PROPERTY(zel::TAlign Align READ Align WRITE SetAlign)
-    Q_CLASSINFO("Align.default", "alClient")
-    Q_PROPERTY(bool ShowHint READ ShowHint WRITE SetShowHint)
-    Q_CLASSINFO("ShowHint.stored", "IsShowHintStored")
-    Q_PROPERTY(bool Visible READ Visible WRITE SetVisible)
-    Q_CLASSINFO("Visible.default", "True")
-    Q_PROPERTY(zel::TDragDropEvent OnDragDrop MEMBER OnDragDrop)
-    Q_PROPERTY(zel::TDragOverEvent OnDragOver MEMBER OnDragOver)
-    Q_PROPERTY(zel::TEndDragEvent OnEndDrag MEMBER OnEndDrag)
-    Q_PROPERTY(zel::TMouseEvent OnMouseDown MEMBER OnMouseDown)
-    Q_PROPERTY(zel::TMouseMoveEvent OnMouseMove MEMBER OnMouseMove)
-    Q_PROPERTY(zel::TMouseEvent OnMouseUp MEMBER OnMouseUp)
+    ZEL_PUBLISHED_WITH_DEFAULT(zel::TAlign, Align, "alClient")
+    ZEL_PUBLISHED_SHOW_HINT
+    ZEL_PUBLISHED_VISIBLE
+    ZEL_PUBLISHED_DRAG_AND_MOUSE_EVENTS
     Q_PROPERTY(QString About READ About WRITE SetAbout)
-    Q_PROPERTY(zel::TColor ZelFromColor READ ZelFromColor WRITE SetZelFromColor)
-    Q_CLASSINFO("ZelFromColor.default", "clBlue")
-    Q_PROPERTY(zel::TColor ZelToColor READ ZelToColor WRITE SetZelToColor)
-    Q_CLASSINFO("ZelToColor.default", "clBlack")
-    Q_PROPERTY(zel::zelgrad::TZelGradDirection ZelGradDir READ ZelGradDir WRITE SetZelGradDir)
-    Q_CLASSINFO("ZelGradDir.default", "gdUpDown")
+    ZEL_PUBLISHED_WITH_DEFAULT(zel::TColor, ZelFromColor, "clBlue")
+    ZEL_PUBLISHED_WITH_DEFAULT(zel::TColor, ZelToColor, "clBlack")
+    ZEL_PUBLISHED_WITH_DEFAULT(zel::zelgrad::TZelGradDirection, ZelGradDir, "gdUpDown")
 
 public:
     Q_INVOKABLE explicit TZelGrad(zel::TComponent* owner);

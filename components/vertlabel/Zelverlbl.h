@@ -6,6 +6,7 @@
 // the label's model with the stored form's names and defaults.
 
 #include <zel/customlabel.h>
+#include <zel/published.h>
 #include <zel/zelverlblpainter.h>
 #include <zel/zelvertlabel_export.h>
 
@@ -19,64 +20,39 @@ class ZEL_VERTLABEL_EXPORT TZelVertLabel : public TCustomLabel {
     Q_OBJECT
     // The base's properties, published again. Two keep the spelling the stored forms know them
     // by, Autosize and Dragmode (elsewhere AutoSize and DragMode): a stored name is the interface.
-    Q_PROPERTY(zel::TAlign Align READ Align WRITE SetAlign)
-    Q_CLASSINFO("Align.default", "alNone")
+    ZEL_PUBLISHED_ALIGN
     // Autosize and Transparent both start True, so True is their stored default: a form then
     // writes only False, and a value it leaves out reads back as the constructor's True. With
     // False as the default, a False would be left out and come back as True.
-    Q_PROPERTY(bool Autosize READ Autosize WRITE SetAutosize)
-    Q_CLASSINFO("Autosize.default", "True")
+    ZEL_PUBLISHED_AUTOSIZE
     Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
     Q_PROPERTY(zel::TColor Color READ Color WRITE SetColor)
     Q_CLASSINFO("Color.default", "clWindow")
     Q_CLASSINFO("Color.stored", "IsColorStored")
-    Q_PROPERTY(zel::TCursor DragCursor READ DragCursor WRITE SetDragCursor)
-    Q_CLASSINFO("DragCursor.default", "crDrag")
+    ZEL_PUBLISHED_WITH_DEFAULT(zel::TCursor, DragCursor, "crDrag")
     Q_PROPERTY(zel::TDragMode Dragmode READ DragMode WRITE SetDragMode)
     Q_CLASSINFO("Dragmode.default", "dmManual")
-    Q_PROPERTY(bool Enabled READ Enabled WRITE SetEnabled)
-    Q_CLASSINFO("Enabled.default", "True")
-    Q_PROPERTY(zel::TFont* Font READ Font WRITE SetFont)
-    Q_CLASSINFO("Font.stored", "IsFontStored")
-    Q_PROPERTY(bool ParentColor READ ParentColor WRITE SetParentColor)
-    Q_CLASSINFO("ParentColor.default", "True")
-    Q_PROPERTY(bool ParentFont READ ParentFont WRITE SetParentFont)
-    Q_CLASSINFO("ParentFont.default", "True")
-    Q_PROPERTY(bool ParentShowHint READ ParentShowHint WRITE SetParentShowHint)
-    Q_CLASSINFO("ParentShowHint.default", "True")
-    Q_PROPERTY(bool Transparent READ Transparent WRITE SetTransparent)
-    Q_CLASSINFO("Transparent.default", "True")
-    Q_PROPERTY(bool ShowHint READ ShowHint WRITE SetShowHint)
-    Q_CLASSINFO("ShowHint.stored", "IsShowHintStored")
-    Q_PROPERTY(bool Visible READ Visible WRITE SetVisible)
-    Q_CLASSINFO("Visible.default", "True")
-    Q_PROPERTY(bool WordWrap READ WordWrap WRITE SetWordWrap)
-    Q_CLASSINFO("WordWrap.default", "False")
+    ZEL_PUBLISHED_ENABLED
+    ZEL_PUBLISHED_FONT
+    ZEL_PUBLISHED_PARENT_COLOR
+    ZEL_PUBLISHED_PARENT_FONT
+    ZEL_PUBLISHED_WITH_DEFAULT(bool, ParentShowHint, "True")
+    ZEL_PUBLISHED_WITH_DEFAULT(bool, Transparent, "True")
+    ZEL_PUBLISHED_SHOW_HINT
+    ZEL_PUBLISHED_VISIBLE
+    ZEL_PUBLISHED_WITH_DEFAULT(bool, WordWrap, "False")
     Q_PROPERTY(zel::TNotifyEvent OnClick MEMBER OnClick)
     Q_PROPERTY(zel::TNotifyEvent OnDblClick MEMBER OnDblClick)
-    Q_PROPERTY(zel::TDragDropEvent OnDragDrop MEMBER OnDragDrop)
-    Q_PROPERTY(zel::TDragOverEvent OnDragOver MEMBER OnDragOver)
-    Q_PROPERTY(zel::TEndDragEvent OnEndDrag MEMBER OnEndDrag)
-    Q_PROPERTY(zel::TMouseEvent OnMouseDown MEMBER OnMouseDown)
-    Q_PROPERTY(zel::TMouseMoveEvent OnMouseMove MEMBER OnMouseMove)
-    Q_PROPERTY(zel::TMouseEvent OnMouseUp MEMBER OnMouseUp)
+    ZEL_PUBLISHED_DRAG_AND_MOUSE_EVENTS
     // The label's own properties.
     Q_PROPERTY(QString About READ About WRITE SetAbout)
-    Q_PROPERTY(zel::zelverlbl::TZelDirection ZelDirection READ ZelDirection WRITE SetZelDirection)
-    Q_CLASSINFO("ZelDirection.default", "drForward")
-    Q_PROPERTY(qint16 ZelSqueeze READ ZelSqueeze WRITE SetZelSqueeze)
-    Q_CLASSINFO("ZelSqueeze.default", "2")
-    Q_PROPERTY(bool ZelShadow READ ZelShadow WRITE SetZelShadow)
-    Q_CLASSINFO("ZelShadow.default", "False")
-    Q_PROPERTY(qint16 ZelShadowOffset READ ZelShadowOffset WRITE SetZelShadowOffset)
-    Q_CLASSINFO("ZelShadowOffset.default", "3")
-    Q_PROPERTY(zel::TColor ZelShadowColor READ ZelShadowColor WRITE SetZelShadowColor)
-    Q_CLASSINFO("ZelShadowColor.default", "clGray")
-    Q_PROPERTY(zel::zelverlbl::TZel3DEffect Zel3DEffect READ Zel3DEffect WRITE SetZel3DEffect)
-    Q_CLASSINFO("Zel3DEffect.default", "efNormal")
-    Q_PROPERTY(zel::zelverlbl::TZelShadowDirection ZelShadowDirection READ ZelShadowDirection WRITE
-                   SetZelShadowDirection)
-    Q_CLASSINFO("ZelShadowDirection.default", "sdRight")
+    ZEL_PUBLISHED_WITH_DEFAULT(zel::zelverlbl::TZelDirection, ZelDirection, "drForward")
+    ZEL_PUBLISHED_WITH_DEFAULT(qint16, ZelSqueeze, "2")
+    ZEL_PUBLISHED_WITH_DEFAULT(bool, ZelShadow, "False")
+    ZEL_PUBLISHED_WITH_DEFAULT(qint16, ZelShadowOffset, "3")
+    ZEL_PUBLISHED_WITH_DEFAULT(zel::TColor, ZelShadowColor, "clGray")
+    ZEL_PUBLISHED_WITH_DEFAULT(zel::zelverlbl::TZel3DEffect, Zel3DEffect, "efNormal")
+    ZEL_PUBLISHED_WITH_DEFAULT(zel::zelverlbl::TZelShadowDirection, ZelShadowDirection, "sdRight")
 
 public:
     Q_INVOKABLE explicit TZelVertLabel(zel::TComponent* owner);

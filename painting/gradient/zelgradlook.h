@@ -68,8 +68,10 @@ using zelgrad::gdUpRightDownLeft;
 using zelgrad::gdVertMiddle;
 
 /// The fewest and the most bands a look can choose; 0 leaves the count to the style.
+///@{
 inline constexpr int kZelGradMinBands = 2;
 inline constexpr int kZelGradMaxBands = 256;
+///@}
 
 /// What a gradient paints, with the values a new gradient has: from blue to black in horizontal
 /// bands, the colours stepped in sRGB, as many bands as the style makes of the two colours.

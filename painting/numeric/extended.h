@@ -119,8 +119,12 @@ constexpr int32_t Int32Of(bool negative, uint64_t magnitude)
     return kIntOutOfRange;
 }
 
+/// The value as a 32-bit integer, cut toward zero or rounded to the nearest, ties to even;
+/// kIntOutOfRange where it does not fit, and for an infinity or a NaN.
+///@{
 ZEL_PAINTING_EXPORT int32_t TruncTowardZero(const Extended& x);
 ZEL_PAINTING_EXPORT int32_t RoundHalfEven(const Extended& x);
+///@}
 
 /// For test failure messages and logs: the fields in hex and the value's nearest double.
 ZEL_PAINTING_EXPORT QDebug operator<<(QDebug debug, const Extended& x);

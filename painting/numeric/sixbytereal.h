@@ -105,6 +105,7 @@ private:
 /// Each sum is formed in extended and stored back through SixByteReal::FromExtended, so it can
 /// throw EOverflow. For a sum that must not be stored, e.g. inside TruncTowardZero(PosX + 1),
 /// add in extended: TruncTowardZero(PosX.ToExtended() + Extended::FromInt(1)).
+///@{
 ZEL_PAINTING_EXPORT SixByteReal operator+(SixByteReal a, SixByteReal b);
 ZEL_PAINTING_EXPORT SixByteReal operator-(SixByteReal a, SixByteReal b);
 ZEL_PAINTING_EXPORT SixByteReal operator+(SixByteReal a, float b);
@@ -112,10 +113,13 @@ ZEL_PAINTING_EXPORT SixByteReal operator-(SixByteReal a, float b);
 ZEL_PAINTING_EXPORT SixByteReal operator+(SixByteReal a, int32_t b);
 ZEL_PAINTING_EXPORT SixByteReal operator-(SixByteReal a, int32_t b);
 ZEL_PAINTING_EXPORT SixByteReal operator-(int32_t a, SixByteReal b);
+///@}
 
 /// Out of the int32 range both roundings give kIntOutOfRange (extended.h), as for extended values.
+///@{
 constexpr int32_t TruncTowardZero(const SixByteReal& x);
 constexpr int32_t RoundHalfEven(const SixByteReal& x);
+///@}
 
 /// For test failure messages and logs: the six bytes in memory order and the value.
 ZEL_PAINTING_EXPORT QDebug operator<<(QDebug debug, const SixByteReal& x);

@@ -97,8 +97,10 @@ ZEL_PAINTING_EXPORT const TZelVertLabelLook& ZelVertLabelDefaultLook();
 /// -kZelVertLabelMaxShift to kZelVertLabelMaxShift. Within them every pass of every line lies
 /// well inside the painter's 16-bit coordinates, and a label of a few characters stays within a
 /// screen or two.
+///@{
 inline constexpr int kZelVertLabelMaxPixelSize = 1024;
 inline constexpr int kZelVertLabelMaxShift = 1024;
+///@}
 /// The shadow's blur goes from 0 to kZelVertLabelMaxBlur pixels.
 inline constexpr int kZelVertLabelMaxBlur = 64;
 /// The largest width or height a label gives itself or takes: the largest size a window system

@@ -10,6 +10,7 @@
 #include "mainform.h"
 #include "order.h"
 #include "programapplication.h"
+#include "textrows.h"
 #include <zel/customlabel.h>
 #include <zel/messagebox.h>
 #include <zel/printers.h>
@@ -185,22 +186,16 @@ void TestTranslations::mainWindowSpeaksGerman_data()
 {
     QTest::addColumn<QString>("object");
     QTest::addColumn<QString>("caption");
-    QTest::newRow("window") << ""
-                            << "Zel-Grad-Komponente – Demoprogramm";
-    QTest::newRow("demo area") << "GroupBox1"
-                               << "Demobereich";
-    QTest::newRow("styles") << "rgbStyle"
-                            << "Verlaufsart";
-    QTest::newRow("exit") << "Button1"
-                          << "Demo b&eenden";
-    QTest::newRow("colours") << "GroupBox2"
-                             << "Farben";
-    QTest::newRow("from") << "Label1"
-                          << "Von:";
-    QTest::newRow("to") << "Label2"
-                        << "Bis:";
-    QTest::newRow("order form") << "Button2"
-                                << "Order.txt &anzeigen";
+    test::AddTextRows({
+        {"window", "", "Zel-Grad-Komponente – Demoprogramm"},
+        {"demo area", "GroupBox1", "Demobereich"},
+        {"styles", "rgbStyle", "Verlaufsart"},
+        {"exit", "Button1", "Demo b&eenden"},
+        {"colours", "GroupBox2", "Farben"},
+        {"from", "Label1", "Von:"},
+        {"to", "Label2", "Bis:"},
+        {"order form", "Button2", "Order.txt &anzeigen"},
+    });
 }
 
 void TestTranslations::mainWindowSpeaksGerman()

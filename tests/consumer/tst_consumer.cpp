@@ -193,6 +193,21 @@ QProcessEnvironment PythonEnvironment(const QString& prefix, const QStringList& 
 }
 #endif
 
+// What an example printed matches the pattern, where one is given, with a label of its size: a
+// column of lines, not the 65 x 17 of a new toolkit label; and every picture it was told to save
+// is one.
+void CheckExampleRan(const QString& output, const QString& prints, const QStringList& arguments)
+{
+    if (!prints.isEmpty()) {
+        const QRegularExpressionMatch match = QRegularExpression(prints).match(output);
+        QVERIFY2(match.hasMatch(), qPrintable(output));
+        QVERIFY2(match.captured(2).toInt() > 5 * 10, qPrintable(output));
+    }
+    for (const QString& argument : arguments)
+        if (argument.endsWith(QStringLiteral(".png")))
+            QVERIFY(!QImage(argument).isNull());
+}
+
 }  // namespace
 
 class TestConsumer : public QObject {
@@ -215,14 +230,14 @@ private slots:
 #endif
     void layoutExampleShowsTheComponentsPictures_data();
     void layoutExampleShowsTheComponentsPictures();
-    void cxx17ProjectBuildsAgainstThePackage();
+    void consumerProgramsPrintWhatThePackageGives_data();
+    void consumerProgramsPrintWhatThePackageGives();
 #ifdef ZEL_QUICK_MODULE
     void eachComponentIsFoundByName_data();
     void eachComponentIsFoundByName();
     void projectUsesEveryComponentAndTheClassHeaders();
 #endif
     void installedHeadersCompileAloneAsCxx17();
-    void translationsAreFoundWhereThePackageSays();
     void widgetsOnlyProgramLoadsNeitherToolkitNorPrintSupport();
     void pkgConfigBuildsAWidgetsProgram();
 #if ZEL_SHARED_LIBS && ZEL_DESIGNER_PLUGIN
@@ -394,15 +409,7 @@ void TestConsumer::examplesBuildAndRun()
     environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("fast_unwind_on_malloc=0"));
     QString output;
     QVERIFY(Run(QDir(build).filePath(name), arguments, &output, environment));
-    if (!prints.isEmpty()) {
-        const QRegularExpressionMatch match = QRegularExpression(prints).match(output);
-        QVERIFY2(match.hasMatch(), qPrintable(output));
-        // The label has its size: a column of lines, not the 65 x 17 of a new toolkit label.
-        QVERIFY2(match.captured(2).toInt() > 5 * 10, qPrintable(output));
-    }
-    for (const QString& argument : arguments)
-        if (argument.endsWith(QStringLiteral(".png")))
-            QVERIFY(!QImage(argument).isNull());
+    CheckExampleRan(output, prints, arguments);
 }
 
 void TestConsumer::layoutExampleShowsTheComponentsPictures_data()
@@ -541,14 +548,7 @@ void TestConsumer::pythonExamplesRun()
     }
     QString output;
     QVERIFY(Run(QStringLiteral(ZEL_PYTHON), arguments, &output, PythonEnvironment(m_prefix, path)));
-    if (!prints.isEmpty()) {
-        const QRegularExpressionMatch match = QRegularExpression(prints).match(output);
-        QVERIFY2(match.hasMatch(), qPrintable(output));
-        QVERIFY2(match.captured(2).toInt() > 5 * 10, qPrintable(output));
-    }
-    for (const QString& argument : arguments)
-        if (argument.endsWith(QStringLiteral(".png")))
-            QVERIFY(!QImage(argument).isNull());
+    CheckExampleRan(output, prints, arguments);
 }
 
 void TestConsumer::pythonDesignerFormShowsWhatTheCxxExampleShows()
@@ -579,28 +579,31 @@ void TestConsumer::pythonEngineLoadsTheInstalledQmlModule()
 #endif
 #endif
 
-void TestConsumer::cxx17ProjectBuildsAgainstThePackage()
+void TestConsumer::consumerProgramsPrintWhatThePackageGives_data()
 {
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("printed");
     // The project asks for C++17, which is what the package's targets ask of it, and every
     // installed header compiles on its own with nothing but the package's targets.
-    const QString build = m_work.filePath(QStringLiteral("consumer"));
-    QVERIFY(Run(kCMake, ConfigureArguments(QStringLiteral(ZEL_CONSUMER_PROJECT), build, m_prefix)));
-    QVERIFY(Build(build));
-    QString output;
-    QVERIFY(Run(QDir(build).filePath(QStringLiteral("cxx17-consumer")), {}, &output));
-    QCOMPARE(output, QStringLiteral("__cplusplus 201703 version 1.0.0\n"));
+    QTest::newRow("C++17") << QStringLiteral("cxx17-consumer")
+                           << QStringLiteral("__cplusplus 201703 version 1.0.0\n");
+    // A program loads the components' catalogue from the folder the package names, as it loads
+    // Qt's, or through the painting core, which also finds the catalogues built into it.
+    QTest::newRow("translations") << QStringLiteral("translations-consumer")
+                                  << QStringLiteral("Gleitkommaüberlauf|Gleitkommaüberlauf\n");
 }
 
-// A program loads the components' catalogue from the folder the package names, as it loads Qt's,
-// or through the painting core, which also finds the catalogues built into it.
-void TestConsumer::translationsAreFoundWhereThePackageSays()
+// The consumer project, built against the installed package, runs and prints as it should.
+void TestConsumer::consumerProgramsPrintWhatThePackageGives()
 {
+    QFETCH(QString, program);
+    QFETCH(QString, printed);
     const QString build = m_work.filePath(QStringLiteral("consumer"));
     QVERIFY(Run(kCMake, ConfigureArguments(QStringLiteral(ZEL_CONSUMER_PROJECT), build, m_prefix)));
     QVERIFY(Build(build));
     QString output;
-    QVERIFY(Run(QDir(build).filePath(QStringLiteral("translations-consumer")), {}, &output));
-    QCOMPARE(output, QStringLiteral("Gleitkommaüberlauf|Gleitkommaüberlauf\n"));
+    QVERIFY(Run(QDir(build).filePath(program), {}, &output));
+    QCOMPARE(output, printed);
 }
 
 #ifdef ZEL_QUICK_MODULE

@@ -5,6 +5,7 @@
 // a label's caption.
 
 #include "recordingcanvas.h"
+#include "textrows.h"
 #include <zel/paintercanvas.h>
 #include <zel/zelcomponents.h>
 #include <zel/zelgrad.h>
@@ -588,20 +589,17 @@ void TestZelRender::traceKeepsOneLineACall_data()
 {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("written");
-    QTest::newRow("line break") << "Zel\nGRAD"
-                                << "Zel\\u000AGRAD";
-    QTest::newRow("carriage return") << "a\rb"
-                                     << "a\\u000Db";
-    QTest::newRow("terminal escape") << "\x1b[2Jx\x1b]0;title\x07"
-                                     << "\\u001B[2Jx\\u001B]0;title\\u0007";
-    QTest::newRow("C1 control") << QStringLiteral("\u009B2J") << "\\u009B2J";
-    QTest::newRow("right-to-left override") << QStringLiteral("a\u202Eb") << "a\\u202Eb";
-    QTest::newRow("line separator") << QStringLiteral("a\u2028b") << "a\\u2028b";
-    QTest::newRow("tag character") << QString::fromUcs4(U"a\U000E0041") << "a\\U000E0041";
-    QTest::newRow("backslash") << "a\\u000Ab"
-                               << "a\\\\u000Ab";
-    QTest::newRow("plain text") << QString::fromUcs4(U"Zel GRAD \u00e9\U0001F600")
-                                << QString::fromUcs4(U"Zel GRAD \u00e9\U0001F600");
+    test::AddTextRows({
+        {"line break", "Zel\nGRAD", "Zel\\u000AGRAD"},
+        {"carriage return", "a\rb", "a\\u000Db"},
+        {"terminal escape", "\x1b[2Jx\x1b]0;title\x07", "\\u001B[2Jx\\u001B]0;title\\u0007"},
+        {"C1 control", "\u009B2J", "\\u009B2J"},
+        {"right-to-left override", "a\u202Eb", "a\\u202Eb"},
+        {"line separator", "a\u2028b", "a\\u2028b"},
+        {"tag character", "a\U000E0041", "a\\U000E0041"},
+        {"backslash", "a\\u000Ab", "a\\\\u000Ab"},
+        {"plain text", "Zel GRAD \u00e9\U0001F600", "Zel GRAD \u00e9\U0001F600"},
+    });
 }
 
 void TestZelRender::traceKeepsOneLineACall()

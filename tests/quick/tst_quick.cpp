@@ -10,6 +10,7 @@
 #include "peakmemory.h"
 #include "picturediff.h"
 #include "quickplugin.h"
+#include "requiredfaces.h"
 #include <zel/Zelverlbl.h>
 #include <zel/graphics.h>
 #include <zel/paintercanvas.h>
@@ -29,6 +30,7 @@
 #include <QQuickItem>
 #include <QQuickItemGrabResult>
 #include <QQuickView>
+#include <QRawFont>
 #include <QRegularExpression>
 #include <QSGRendererInterface>
 #include <QtTest>
@@ -39,6 +41,7 @@
 #include <utility>
 
 using namespace zel;
+using zel::test::ExtremeLabel;
 
 namespace {
 
@@ -57,23 +60,11 @@ struct LabelLook {
     QFont Font = QFont();
     ZelVerticalLabel::TextOrientation TextOrientation = ZelVerticalLabel::Upright;
     int ShadowBlur = 0;
-    // Whether the face's glyphs blend into a window as they do into a transparent layer, to a
-    // channel's step a pass. The CJK face's do not, upright or turned, with or without the label.
-    bool BlendsAlike = true;
-};
-
-// What an extreme label takes, in clipped.qml's viewport.
-struct ExtremeLabel {
-    int PixelSize = 20;
-    int ShadowOffset = 3;
-    int Squeeze = 2;
-    QString Caption = QStringLiteral("Label");
 };
 
 }  // namespace
 
 Q_DECLARE_METATYPE(LabelLook)
-Q_DECLARE_METATYPE(ExtremeLabel)
 
 namespace {
 
@@ -85,6 +76,12 @@ QFont FontOf(const char* family, int pixelSize, bool bold = false, bool italic =
     font.setItalic(italic);
     return font;
 }
+
+// Whether the face's glyphs blend into a window as they do into a transparent layer, to a
+// channel's step a pass. Glyphs of CFF outlines do not, upright or turned, with or without the
+// label: those of the CJK face, and Bookman's where fontconfig gives its OpenType files rather
+// than its Type 1 ones.
+bool BlendsAlike(const QFont& font) { return QRawFont::fromFont(font).fontTable("CFF ").isEmpty(); }
 
 LabelLook DemoColumn()
 {
@@ -127,7 +124,6 @@ void AddLabelLooks()
     LabelLook mixed{QStringLiteral("「第12回」Qt会議ー"), ZelVerticalLabel::Down, true, 2, Qt::red};
     mixed.TextOrientation = ZelVerticalLabel::Mixed;
     mixed.Font = FontOf("Noto Sans CJK JP", 22);
-    mixed.BlendsAlike = false;
     QTest::newRow("mixed column") << mixed;
 
     LabelLook soft{QStringLiteral("Soft"), ZelVerticalLabel::Forward, true, 3, Qt::red};
@@ -140,28 +136,11 @@ void AddLabelLooks()
     QTest::newRow("column up, outlined") << outlined;
 }
 
-// Captions as people paste them, in every direction.
+// Rows of captions as people paste them, in every direction.
 void AddRealCaptions()
 {
-    QTest::addColumn<LabelLook>("look");
-    struct Caption {
-        const char* Name;
-        QString Text;
-    };
-    const Caption captions[] = {
-        {"combining accent", QStringLiteral("Cafe\u0301")},
-        {"zero-width space", QStringLiteral("Caf\u200be")},
-        {"zero-width joiner", QStringLiteral("Ca\u200dfe")},
-        {"soft hyphen", QStringLiteral("Ca\u00adfe")},
-        {"tab", QStringLiteral("Ca\tfe")},
-        {"line break", QStringLiteral("Ca\nfe")},
-        {"emoji with a skin tone", QString::fromUtf8("ok\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD")},
-        {"emoji joined by joiners",
-         QString::fromUtf8("\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D"
-                           "\xF0\x9F\x91\xA7")},
-    };
     const QMetaEnum directions = QMetaEnum::fromType<ZelVerticalLabel::Direction>();
-    for (const Caption& caption : captions)
+    for (const test::PastedCaption& caption : test::PastedCaptions())
         for (int d = 0; d < directions.keyCount(); ++d) {
             LabelLook look{caption.Text, ZelVerticalLabel::Direction(directions.value(d))};
             look.Font = FontOf("DejaVu Sans", 20);
@@ -262,6 +241,16 @@ public:
             return nullptr;
         QQuickItem* item = Item("label");
         ApplyLook(item, look);
+        return item;
+    }
+    // items.qml's item of that name with the text "Label" (a label's caption), or null when the
+    // file does not load.
+    QQuickItem* LoadNamed(const QByteArray& name)
+    {
+        if (!Load("items.qml"))
+            return nullptr;
+        QQuickItem* item = Item(name.constData());
+        item->setProperty("text", QStringLiteral("Label"));
         return item;
     }
     // items.qml's label as it is there, black, with only text and font given, or null when the
@@ -406,8 +395,6 @@ private slots:
     void layoutsGiveTheLabelItsSize();
     void screenReadersHearRoleNameAndDescription();
     void accessibleValuesFromQmlStay();
-    void realCaptionsSizeAsTheWidget_data();
-    void realCaptionsSizeAsTheWidget();
     void valuesBeyondTheRangesAreClamped_data();
     void valuesBeyondTheRangesAreClamped();
     void unknownEnumerationValuesAreRefused_data();
@@ -548,6 +535,7 @@ void TestQuick::freshLabelFacesPaintAlike_data()
 // model's look, at the size the control gives itself.
 void TestQuick::freshLabelFacesPaintAlike()
 {
+    ZEL_REQUIRE_FACES(test::kAnyFace);
     QFETCH(QString, text);
     Scene scene;
     QQuickItem* item = scene.LoadFreshLabel(text, FreshLabelFont());
@@ -634,6 +622,7 @@ void TestQuick::labelPixelsAreTheWidgets_data() { AddLabelLooks(); }
 
 void TestQuick::labelPixelsAreTheWidgets()
 {
+    ZEL_REQUIRE_FACES(test::kAnyFace);
     QFETCH(LabelLook, look);
     Scene scene;
     QQuickItem* item = scene.LoadLabel(look);
@@ -647,7 +636,7 @@ void TestQuick::labelPixelsAreTheWidgets()
     QString difference =
         test::FirstDifference(layer, WidgetPicture(*widget, ratio, qRgba(0, 0, 0, 0)));
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
-    if (!look.BlendsAlike)
+    if (!BlendsAlike(look.Font))
         return;
 
     // In the window that layer lies over the backdrop. Where the label paints nothing the pixel
@@ -691,6 +680,7 @@ void TestQuick::labelImplicitSizeIsTheWidgetsSizeHint_data()
     LabelLook application{QStringLiteral("In the application's font"), ZelVerticalLabel::Up};
     application.Font = QGuiApplication::font();
     QTest::newRow("application font") << application;
+    AddRealCaptions();
 }
 
 void TestQuick::labelImplicitSizeIsTheWidgetsSizeHint()
@@ -700,6 +690,8 @@ void TestQuick::labelImplicitSizeIsTheWidgetsSizeHint()
     QQuickItem* item = scene.LoadLabel(look);
     QVERIFY(item);
     const QSize hint = LabelWidget(look)->sizeHint();
+    // A caption of real text takes the room of what it shows, not of its invisible characters.
+    QVERIFY2(hint.width() < 1000 && hint.height() < 1000, qPrintable(Described(hint)));
     QCOMPARE(QSizeF(item->implicitWidth(), item->implicitHeight()), QSizeF(hint));
     // Without a size of its own, the item takes it.
     QCOMPARE(item->size(), QSizeF(hint));
@@ -748,9 +740,8 @@ void TestQuick::propertyChangesNotifyAndRepaintOnce()
     QFETCH(QByteArray, property);
     QFETCH(QVariant, value);
     Scene scene;
-    QVERIFY(scene.Load("items.qml"));
-    QQuickItem* target = scene.Item(item.constData());
-    target->setProperty("text", QStringLiteral("Label"));
+    QQuickItem* target = scene.LoadNamed(item);
+    QVERIFY(target);
     PaintLog paints;
     scene.Shown(target);
     paints.Take();
@@ -841,9 +832,8 @@ void TestQuick::texturesAreUpdatedInPlaceUntilTheirSizeChanges()
     QFETCH(QVariant, value);
     QFETCH(bool, made);
     Scene scene;
-    QVERIFY(scene.Load("items.qml"));
-    QQuickItem* target = scene.Item(item.constData());
-    target->setProperty("text", QStringLiteral("Label"));
+    QQuickItem* target = scene.LoadNamed(item);
+    QVERIFY(target);
     scene.Item("gradient")->setProperty("gradientStyle", style);
     PaintLog textures("zel.quick.texture");
     scene.Shown(target);
@@ -942,20 +932,6 @@ void TestQuick::accessibleValuesFromQmlStay()
     QCOMPARE(label->text(QAccessible::Name), QStringLiteral("Title"));
 }
 
-void TestQuick::realCaptionsSizeAsTheWidget_data() { AddRealCaptions(); }
-
-// The item sizes a caption of real text as the widget does, to what it shows.
-void TestQuick::realCaptionsSizeAsTheWidget()
-{
-    QFETCH(LabelLook, look);
-    Scene scene;
-    QQuickItem* item = scene.LoadLabel(look);
-    QVERIFY(item);
-    const QSize hint = LabelWidget(look)->sizeHint();
-    QVERIFY2(hint.width() < 1000 && hint.height() < 1000, qPrintable(Described(hint)));
-    QCOMPARE(QSizeF(item->implicitWidth(), item->implicitHeight()), QSizeF(hint));
-}
-
 void TestQuick::valuesBeyondTheRangesAreClamped_data()
 {
     QTest::addColumn<QByteArray>("property");
@@ -983,13 +959,11 @@ void TestQuick::valuesBeyondTheRangesAreClamped()
     QFETCH(QByteArray, property);
     QFETCH(int, value);
     QFETCH(int, stored);
+    const LabelLook look{QStringLiteral("Zel"), ZelVerticalLabel::Down, true};
     Scene scene;
-    QVERIFY(scene.Load("items.qml"));
-    QQuickItem* item = scene.Item("label");
-    item->setProperty("text", QStringLiteral("Zel"));
-    item->setProperty("direction", int(ZelVerticalLabel::Down));
-    item->setProperty("shadow", true);
-    auto widget = LabelWidget(LabelLook{QStringLiteral("Zel"), ZelVerticalLabel::Down, true});
+    QQuickItem* item = scene.LoadLabel(look);
+    QVERIFY(item);
+    auto widget = LabelWidget(look);
     if (property == "font") {
         if (value != stored)
             QTest::ignoreMessage(QtWarningMsg,
@@ -1054,9 +1028,8 @@ void TestQuick::unknownEnumerationValuesAreRefused()
     QFETCH(int, value);
     QFETCH(QString, warning);
     Scene scene;
-    QVERIFY(scene.Load("items.qml"));
-    QQuickItem* target = scene.Item(item.constData());
-    target->setProperty("text", QStringLiteral("Label"));
+    QQuickItem* target = scene.LoadNamed(item);
+    QVERIFY(target);
     const QVariant held = target->property(property);
     PaintLog paints;
     scene.Shown(target);
@@ -1149,15 +1122,8 @@ void TestQuick::partsInViewArePaintedAsTheWholeIs()
 
 void TestQuick::extremeLabelsTakeTheMemoryOfWhatIsShown_data()
 {
-    QTest::addColumn<ExtremeLabel>("label");
-    QTest::newRow("pixel size 8000") << ExtremeLabel{.PixelSize = 8000};
-    QTest::newRow("pixel size 32767") << ExtremeLabel{.PixelSize = 32767};
-    QTest::newRow("pixel size 100000") << ExtremeLabel{.PixelSize = 100000};
-    QTest::newRow("shadow offset 32767") << ExtremeLabel{.ShadowOffset = 32767};
-    QTest::newRow("shadow offset INT_MAX") << ExtremeLabel{.ShadowOffset = INT_MAX};
-    QTest::newRow("squeeze 20000") << ExtremeLabel{.Squeeze = 20000};
-    QTest::newRow("column of 5000 characters")
-        << ExtremeLabel{.PixelSize = 12, .Caption = QString(5000, u'x')};
+    // In clipped.qml's viewport.
+    test::AddExtremeLabels();
 }
 
 // However extreme its values, a label in a small clipping viewport paints a picture no larger

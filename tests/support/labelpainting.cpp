@@ -8,7 +8,9 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QTest>
 
+#include <climits>
 #include <cmath>
 
 namespace zel::test {
@@ -62,6 +64,22 @@ QRect PaintedInk(const TFontValue& font, const TZelVertLabelLook& look, qreal ra
 
 QRect RoomRect(const TZelVertLabelRoom& room) { return QRect(-room.Origin, room.Size); }
 
+QList<PastedCaption> PastedCaptions()
+{
+    return {
+        {"combining accent", QStringLiteral("Cafe\u0301")},
+        {"zero-width space", QStringLiteral("Caf\u200be")},
+        {"zero-width joiner", QStringLiteral("Ca\u200dfe")},
+        {"soft hyphen", QStringLiteral("Ca\u00adfe")},
+        {"tab", QStringLiteral("Ca\tfe")},
+        {"line break", QStringLiteral("Ca\nfe")},
+        {"emoji with a skin tone", QString::fromUtf8("ok\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD")},
+        {"emoji joined by joiners",
+         QString::fromUtf8("\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D"
+                           "\xF0\x9F\x91\xA7")},
+    };
+}
+
 QString Described(const QRect& rect)
 {
     return QStringLiteral("%1,%2 %3x%4")
@@ -74,6 +92,19 @@ QString Described(const QRect& rect)
 QString Described(const QSize& size)
 {
     return QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+}
+
+void AddExtremeLabels()
+{
+    QTest::addColumn<ExtremeLabel>("label");
+    QTest::newRow("pixel size 8000") << ExtremeLabel{.PixelSize = 8000};
+    QTest::newRow("pixel size 32767") << ExtremeLabel{.PixelSize = 32767};
+    QTest::newRow("pixel size 100000") << ExtremeLabel{.PixelSize = 100000};
+    QTest::newRow("shadow offset 32767") << ExtremeLabel{.ShadowOffset = 32767};
+    QTest::newRow("shadow offset INT_MAX") << ExtremeLabel{.ShadowOffset = INT_MAX};
+    QTest::newRow("squeeze 20000") << ExtremeLabel{.Squeeze = 20000};
+    QTest::newRow("column of 5000 characters")
+        << ExtremeLabel{.PixelSize = 12, .Caption = QString(5000, u'x')};
 }
 
 }  // namespace zel::test

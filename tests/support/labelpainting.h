@@ -8,6 +8,8 @@
 #include "recordingcanvas.h"
 #include <zel/zelverlblpainter.h>
 
+#include <QList>
+#include <QMetaType>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -32,7 +34,30 @@ QRect PaintedInk(const TFontValue& font, const TZelVertLabelLook& look, qreal ra
 // The room as a rectangle in the label's own coordinates.
 QRect RoomRect(const TZelVertLabelRoom& room);
 
+// Captions as people paste them: accents typed as combining marks, invisible format characters,
+// tabs, line breaks, emoji with modifiers and joiners; each with a name for a table's row.
+struct PastedCaption {
+    const char* Name;
+    QString Text;
+};
+QList<PastedCaption> PastedCaptions();
+
 QString Described(const QRect& rect);
 QString Described(const QSize& size);
 
+// What an extreme label takes: its look, and whether it lies in a small scroll area rather than
+// straight in its window's layout.
+struct ExtremeLabel {
+    int PixelSize = 20;
+    int ShadowOffset = 3;
+    int Squeeze = 2;
+    QString Caption = QStringLiteral("Label");
+    bool Scrolled = false;
+};
+// The rows of a table of extreme labels, in a column "label": fonts of far more pixels than a
+// face can take, shadows far off, a squeeze far beyond its range, a long column.
+void AddExtremeLabels();
+
 }  // namespace zel::test
+
+Q_DECLARE_METATYPE(zel::test::ExtremeLabel)

@@ -23,6 +23,7 @@ struct RequiredFace {
 inline constexpr RequiredFace kAnyFace{nullptr, nullptr, "fonts-dejavu-core"};
 inline constexpr RequiredFace kBookmanDemi{"URW Bookman", "Demi", "fonts-urw-base35"};
 inline constexpr RequiredFace kLiberationSans{"Liberation Sans", "Regular", "fonts-liberation"};
+inline constexpr RequiredFace kLiberationSerif{"Liberation Serif", "Regular", "fonts-liberation"};
 inline constexpr RequiredFace kDejaVuSans{"DejaVu Sans", "Book", "fonts-dejavu-core"};
 inline constexpr RequiredFace kDejaVuSansBold{"DejaVu Sans", "Bold", "fonts-dejavu-core"};
 inline constexpr RequiredFace kDejaVuSansOblique{"DejaVu Sans", "Oblique", "fonts-dejavu-extra"};

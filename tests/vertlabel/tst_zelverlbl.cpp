@@ -6,6 +6,8 @@
 #include "onepointthree.h"
 #include "picturediff.h"
 #include "recordingcanvas.h"
+#include "requiredfaces.h"
+#include "textrows.h"
 #include <zel/Zelverlbl.h>
 #include <zel/form.h>
 #include <zel/paintercanvas.h>
@@ -95,6 +97,20 @@ std::unique_ptr<ObservedLabel> ExampleLabel()
     label->SetName(QStringLiteral("Label"));
     label->Font()->SetColor(clBlack);
     label->SetCaption(kCaption);
+    return label;
+}
+
+// The example label captioned "Ab" in blue, with a red shadow where asked, for the tables of
+// its passes.
+std::unique_ptr<ObservedLabel> PassesLabel(bool shadow, TZel3DEffect effect, qint16 blur)
+{
+    auto label = ExampleLabel();
+    label->SetCaption(QStringLiteral("Ab"));
+    label->Font()->SetColor(clBlue);
+    label->SetZelShadowBlur(blur);
+    label->SetZelShadow(shadow);
+    label->SetZelShadowColor(clRed);
+    label->SetZel3DEffect(effect);
     return label;
 }
 
@@ -710,15 +726,9 @@ void TestZelVertLabel::passOffsets()
     QFETCH(TZelShadowDirection, side);
     QFETCH(QStringList, expected);
     QFETCH(qint16, blur);
-    auto label = ExampleLabel();
-    label->SetCaption(QStringLiteral("Ab"));
-    label->Font()->SetColor(clBlue);
-    label->SetZelShadowBlur(blur);
+    auto label = PassesLabel(shadow, effect, blur);
     label->SetZelDirection(direction);
-    label->SetZelShadow(shadow);
-    label->SetZelShadowColor(clRed);
     label->SetZelShadowOffset(shadowOffset);
-    label->SetZel3DEffect(effect);
     label->SetZelShadowDirection(side);
 
     QCOMPARE(PaintRecorded(*label), expected);
@@ -764,15 +774,9 @@ void TestZelVertLabel::opaqueSolidPass()
     QFETCH(TZel3DEffect, effect);
     QFETCH(QStringList, expected);
     QFETCH(qint16, blur);
-    auto label = ExampleLabel();
-    label->SetCaption(QStringLiteral("Ab"));
-    label->Font()->SetColor(clBlue);
-    label->SetZelShadowBlur(blur);
+    auto label = PassesLabel(shadow, effect, blur);
     label->SetTransparent(false);
     label->SetColor(clYellow);
-    label->SetZelShadow(shadow);
-    label->SetZelShadowColor(clRed);
-    label->SetZel3DEffect(effect);
 
     QCOMPARE(PaintRecorded(*label), expected);
 }
@@ -1090,6 +1094,7 @@ void TestZelVertLabel::storedSizeWithTheMachinesFonts_data()
 // "Bookman Old Style" here, come out at the 29 x 229 their stored form holds, on every scale.
 void TestZelVertLabel::storedSizeWithTheMachinesFonts()
 {
+    ZEL_REQUIRE_FACES(test::kBookmanDemi);
     QFETCH(TZelDirection, direction);
     QFETCH(qreal, ratio);
     TZelVertLabel label(nullptr);
@@ -1154,6 +1159,7 @@ void TestZelVertLabel::passRoomOfShiftedRows_data()
 // label's extent grown by as much, whether or not the label fills its cells.
 void TestZelVertLabel::passRoomOfShiftedRows()
 {
+    ZEL_REQUIRE_FACES(test::kDejaVuSans);
     QFETCH(TZelVertLabelLook, look);
     QFETCH(QPoint, origin);
     QFETCH(QSize, growth);
@@ -1192,6 +1198,7 @@ void TestZelVertLabel::passRoomHoldsEveryPass_data()
 // smoothed edge and the pixel of its ink's rounding.
 void TestZelVertLabel::passRoomHoldsEveryPass()
 {
+    ZEL_REQUIRE_FACES(test::kDejaVuSansOblique);
     QFETCH(TZelVertLabelLook, look);
     const TFontValue font = PixelFontValue(QStringLiteral("DejaVu Sans"), 18, fsItalic);
     const TZelVertLabelRoom room = ZelVertLabelRoom(font, look);
@@ -1324,6 +1331,17 @@ constexpr std::initializer_list<TZelDirection> kAllDirections = {drForward, drBa
                                                                  drDown};
 constexpr std::initializer_list<TZelDirection> kColumns = {drUp, drDown};
 
+// The face a row of these tables names, as the machine must hold it.
+test::RequiredFace RequiredFaceOf(const QString& face)
+{
+    static const QHash<QString, test::RequiredFace> faces = {
+        {QStringLiteral("DejaVu Sans"), test::kDejaVuSans},
+        {QStringLiteral("Liberation Serif"), test::kLiberationSerif},
+        {QStringLiteral("Bookman Old Style"), test::kBookmanDemi},
+    };
+    return faces.value(face, test::kAnyFace);
+}
+
 }  // namespace
 
 void TestZelVertLabel::charactersWithoutInkTakeNoRoom_data()
@@ -1404,6 +1422,7 @@ void TestZelVertLabel::accentsAndEmojiTakeTheRoomOfTheirInk()
     QFETCH(QString, caption);
     QFETCH(QString, reference);
     QFETCH(TZelDirection, direction);
+    ZEL_REQUIRE_FACES(RequiredFaceOf(face));
     const TFontValue font =
         PixelFontValue(face, 24, face.startsWith(u'B') ? fsBold : TFontStyles());
     const TZelVertLabelLook look = ShadowedLook(caption, direction, sdRight, 2, efNormal);
@@ -1548,6 +1567,7 @@ void TestZelVertLabel::drawnFontIsAtMostTheLargest_data()
 // is given; a font within the range stays as it is.
 void TestZelVertLabel::drawnFontIsAtMostTheLargest()
 {
+    ZEL_REQUIRE_FACES(test::kDejaVuSans);
     QFETCH(QFont, font);
     QFETCH(int, drawn);
     const QFont shown = ZelVertLabelDrawnFont(font);
@@ -1565,14 +1585,12 @@ void TestZelVertLabel::realCanvasFillsTextCell_data()
     QTest::addColumn<QString>("face");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("sans") << "DejaVu Sans"
-                          << "HIH";
-    QTest::newRow("serif") << "Liberation Serif"
-                           << "HH";
-    QTest::newRow("bookman") << "URW Bookman"
-                             << "NH";
-    QTest::newRow("substituted bookman") << "Bookman Old Style"
-                                         << "NH";
+    test::AddTextRows({
+        {"sans", "DejaVu Sans", "HIH"},
+        {"serif", "Liberation Serif", "HH"},
+        {"bookman", "URW Bookman", "NH"},
+        {"substituted bookman", "Bookman Old Style", "NH"},
+    });
 }
 
 // A solid-brush text output fills exactly the cell TextWidth × TextHeight at its position. With
@@ -1680,6 +1698,7 @@ void TestZelVertLabel::rendererDrawsTheLabel_data()
 // The picture and the trace are those of the label painted at the size it gives itself.
 void TestZelVertLabel::rendererDrawsTheLabel()
 {
+    ZEL_REQUIRE_FACES(test::kDejaVuSans);
 #ifndef ZEL_RENDER_PATH
     QSKIP("zel-render is not built");
 #else

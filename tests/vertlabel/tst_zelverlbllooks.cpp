@@ -467,6 +467,7 @@ void TestZelVertLabelLooks::blurredShadowLiesWithinTheRoom()
 // not: a halo a pixel wide, and nothing further.
 void TestZelVertLabelLooks::outlineIsAHaloAllRound()
 {
+    ZEL_REQUIRE_FACES(test::kDejaVuSansBold);
     const TFontValue font = PixelFontValue(QStringLiteral("DejaVu Sans"), 20, fsBold);
     TZelVertLabelLook plain = LookOf(QStringLiteral("Halo"), drForward);
     TZelVertLabelLook outlined = plain;

@@ -7,6 +7,7 @@
 #include "labelpainting.h"
 #include "peakmemory.h"
 #include "picturediff.h"
+#include "requiredfaces.h"
 #include <zel/Zelverlbl.h>
 #include <zel/paintercanvas.h>
 #include <zel/zelgrad.h>
@@ -31,6 +32,7 @@
 #include <memory>
 
 using namespace zel;
+using zel::test::ExtremeLabel;
 
 namespace {
 
@@ -288,28 +290,11 @@ public:
     }
 };
 
-// Captions as people paste them: accents typed as combining marks, invisible format characters,
-// tabs, line breaks, emoji with modifiers and joiners.
+// Captions as people paste them, in every direction.
 void AddRealCaptions()
 {
-    struct Caption {
-        const char* Name;
-        QString Text;
-    };
-    const Caption captions[] = {
-        {"combining accent", QStringLiteral("Cafe\u0301")},
-        {"zero-width space", QStringLiteral("Caf\u200be")},
-        {"zero-width joiner", QStringLiteral("Ca\u200dfe")},
-        {"soft hyphen", QStringLiteral("Ca\u00adfe")},
-        {"tab", QStringLiteral("Ca\tfe")},
-        {"line break", QStringLiteral("Ca\nfe")},
-        {"emoji with a skin tone", QString::fromUtf8("ok\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD")},
-        {"emoji joined by joiners",
-         QString::fromUtf8("\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D"
-                           "\xF0\x9F\x91\xA7")},
-    };
     const QMetaEnum directions = QMetaEnum::fromType<ZelVerticalLabel::Direction>();
-    for (const Caption& caption : captions)
+    for (const test::PastedCaption& caption : test::PastedCaptions())
         for (int d = 0; d < directions.keyCount(); ++d)
             QTest::addRow("%s, %s", caption.Name, directions.key(d))
                 << LabelCase{caption.Text, TZelDirection(directions.value(d))};
@@ -327,22 +312,6 @@ QRect InkOf(const QImage& picture)
 }
 
 using test::Described;
-
-// What an extreme label takes: its look, and whether it lies in a small scroll area rather than
-// straight in its window's layout.
-struct ExtremeLabel {
-    int PixelSize = 20;
-    int ShadowOffset = 3;
-    int Squeeze = 2;
-    QString Caption = QStringLiteral("Label");
-    bool Scrolled = false;
-};
-
-}  // namespace
-
-Q_DECLARE_METATYPE(ExtremeLabel)
-
-namespace {
 
 // A font of the size, as large as the label ever draws one.
 QFont DrawnFont(int pixels)
@@ -461,6 +430,7 @@ void TestWidgets::labelPictureIsTheComponents_data()
 
 void TestWidgets::labelPictureIsTheComponents()
 {
+    ZEL_REQUIRE_FACES(test::kAnyFace);
     QFETCH(LabelCase, look);
     QFETCH(QPoint, shift);
     QFETCH(qreal, ratio);
@@ -481,6 +451,7 @@ void TestWidgets::labelPictureIsTheComponents()
 
 void TestWidgets::shownWidgetsShowTheComponentsPictures()
 {
+    ZEL_REQUIRE_FACES(test::kAnyFace);
     // Both widgets in a window on the screen, as a person sees them: each one's picture, with its
     // window's background behind it, at the screen's own pixel ratio.
     QWidget window;
@@ -535,6 +506,7 @@ void TestWidgets::labelSizeHintIsTheComponentsExtent_data()
 
 void TestWidgets::labelSizeHintIsTheComponentsExtent()
 {
+    ZEL_REQUIRE_FACES(test::kAnyFace);
     // The component's own extent, grown only where a pass reaches beyond it.
     QFETCH(LabelCase, look);
     QFETCH(QSize, growth);
@@ -682,6 +654,7 @@ void TestWidgets::styleSheetBackgroundAndBorderAreOnScreenAsInGrab_data()
 
 void TestWidgets::styleSheetBackgroundAndBorderAreOnScreenAsInGrab()
 {
+    ZEL_REQUIRE_FACES(test::kAnyFace);
     // A border and a padding of 4 pixels each: the contents begin 8 pixels in. The window's
     // margins, the border and the padding are whole device pixels at the usual ratios (1.25,
     // 1.5, 2), so that the widget's pixels on screen are the ones it paints on its own.
@@ -976,6 +949,7 @@ void TestWidgets::realCaptionsTakeTheRoomTheirInkNeeds_data()
 // the pixels the component paints about it, give or take a glyph's rounding and smoothed edge.
 void TestWidgets::realCaptionsTakeTheRoomTheirInkNeeds()
 {
+    ZEL_REQUIRE_FACES(test::kAnyFace);
     QFETCH(LabelCase, look);
     auto widget = LabelWidget(look);
     const QSize hint = widget->sizeHint();
@@ -1093,16 +1067,8 @@ void TestWidgets::largeFontsAreDrawnAtTheLargestSize()
 
 void TestWidgets::extremeLabelsTakeTheMemoryOfWhatIsShown_data()
 {
-    QTest::addColumn<ExtremeLabel>("label");
-    QTest::newRow("pixel size 8000") << ExtremeLabel{.PixelSize = 8000};
-    QTest::newRow("pixel size 32767") << ExtremeLabel{.PixelSize = 32767};
-    QTest::newRow("pixel size 100000") << ExtremeLabel{.PixelSize = 100000};
-    QTest::newRow("shadow offset 32767") << ExtremeLabel{.ShadowOffset = 32767};
-    QTest::newRow("shadow offset INT_MAX") << ExtremeLabel{.ShadowOffset = INT_MAX};
-    QTest::newRow("squeeze 20000") << ExtremeLabel{.Squeeze = 20000};
+    test::AddExtremeLabels();
     QTest::newRow("squeeze -20000") << ExtremeLabel{.Squeeze = -20000};
-    QTest::newRow("column of 5000 characters")
-        << ExtremeLabel{.PixelSize = 12, .Caption = QString(5000, u'x')};
     QTest::newRow("column of 1024-pixel characters in a scroll area")
         << ExtremeLabel{.PixelSize = 1024, .Caption = QString(40, u'W'), .Scrolled = true};
 }

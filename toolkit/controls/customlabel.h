@@ -7,6 +7,7 @@
 // own caption painting, in which '&' marks the accelerator character.
 
 #include <zel/graphiccontrol.h>
+#include <zel/published.h>
 #include <zel/zeltoolkit_export.h>
 
 #include <QSize>
@@ -46,25 +47,16 @@ private:
 
 class ZEL_TOOLKIT_EXPORT TLabel : public TCustomLabel {
     Q_OBJECT
-    Q_PROPERTY(zel::TAlign Align READ Align WRITE SetAlign)
-    Q_CLASSINFO("Align.default", "alNone")
-    Q_PROPERTY(bool Autosize READ Autosize WRITE SetAutosize)
-    Q_CLASSINFO("Autosize.default", "True")
+    ZEL_PUBLISHED_ALIGN
+    ZEL_PUBLISHED_AUTOSIZE
     Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
-    Q_PROPERTY(zel::TColor Color READ Color WRITE SetColor)
-    Q_CLASSINFO("Color.stored", "IsColorStored")
-    Q_PROPERTY(zel::TFont* Font READ Font WRITE SetFont)
-    Q_CLASSINFO("Font.stored", "IsFontStored")
-    Q_PROPERTY(bool ParentColor READ ParentColor WRITE SetParentColor)
-    Q_CLASSINFO("ParentColor.default", "True")
-    Q_PROPERTY(bool ParentFont READ ParentFont WRITE SetParentFont)
-    Q_CLASSINFO("ParentFont.default", "True")
-    Q_PROPERTY(bool Transparent READ Transparent WRITE SetTransparent)
-    Q_CLASSINFO("Transparent.default", "False")
-    Q_PROPERTY(bool Visible READ Visible WRITE SetVisible)
-    Q_CLASSINFO("Visible.default", "True")
-    Q_PROPERTY(bool WordWrap READ WordWrap WRITE SetWordWrap)
-    Q_CLASSINFO("WordWrap.default", "False")
+    ZEL_PUBLISHED_COLOR
+    ZEL_PUBLISHED_FONT
+    ZEL_PUBLISHED_PARENT_COLOR
+    ZEL_PUBLISHED_PARENT_FONT
+    ZEL_PUBLISHED_WITH_DEFAULT(bool, Transparent, "False")
+    ZEL_PUBLISHED_VISIBLE
+    ZEL_PUBLISHED_WITH_DEFAULT(bool, WordWrap, "False")
     Q_PROPERTY(zel::TNotifyEvent OnClick MEMBER OnClick)
 
 public:

@@ -8,6 +8,7 @@
 // colour is for, so that two dialogs of one window can be told apart.
 
 #include <zel/component.h>
+#include <zel/published.h>
 #include <zel/types.h>
 #include <zel/zeltoolkit_export.h>
 
@@ -24,8 +25,7 @@ class ZEL_TOOLKIT_EXPORT TColorDialog : public TComponent {
     Q_OBJECT
     Q_PROPERTY(
         QString AccessibleDescription READ AccessibleDescription WRITE SetAccessibleDescription)
-    Q_PROPERTY(zel::TColor Color READ Color WRITE SetColor)
-    Q_CLASSINFO("Color.default", "clBlack")
+    ZEL_PUBLISHED_WITH_DEFAULT(zel::TColor, Color, "clBlack")
 
 public:
     Q_INVOKABLE explicit TColorDialog(zel::TComponent* owner);

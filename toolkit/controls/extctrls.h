@@ -6,6 +6,7 @@
 // group (a framed column of radio buttons of which at most one is selected).
 
 #include "stdctrls.h"
+#include <zel/published.h>
 #include <zel/zeltoolkit_export.h>
 
 #include <QStringList>
@@ -19,20 +20,14 @@ namespace zel {
 // Every click inside it, a press and a release of the left button, raises OnClick.
 class ZEL_TOOLKIT_EXPORT TPanel : public TWinControl {
     Q_OBJECT
-    Q_PROPERTY(zel::TAlign Align READ Align WRITE SetAlign)
-    Q_CLASSINFO("Align.default", "alNone")
+    ZEL_PUBLISHED_ALIGN
     Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
-    Q_PROPERTY(zel::TColor Color READ Color WRITE SetColor)
-    Q_CLASSINFO("Color.stored", "IsColorStored")
+    ZEL_PUBLISHED_COLOR
     Q_CLASSINFO("Color.default", "clBtnFace")
-    Q_PROPERTY(zel::TFont* Font READ Font WRITE SetFont)
-    Q_CLASSINFO("Font.stored", "IsFontStored")
-    Q_PROPERTY(bool ParentFont READ ParentFont WRITE SetParentFont)
-    Q_CLASSINFO("ParentFont.default", "True")
-    Q_PROPERTY(int TabOrder READ TabOrder WRITE SetTabOrder)
-    Q_CLASSINFO("TabOrder.default", "-1")
-    Q_PROPERTY(bool Visible READ Visible WRITE SetVisible)
-    Q_CLASSINFO("Visible.default", "True")
+    ZEL_PUBLISHED_FONT
+    ZEL_PUBLISHED_PARENT_FONT
+    ZEL_PUBLISHED_TAB_ORDER
+    ZEL_PUBLISHED_VISIBLE
     Q_PROPERTY(zel::TNotifyEvent OnClick MEMBER OnClick)
 
 public:
@@ -62,20 +57,14 @@ private:
 // setting ItemIndex from code selects quietly.
 class ZEL_TOOLKIT_EXPORT TRadioGroup : public TCustomGroupBox {
     Q_OBJECT
-    Q_PROPERTY(zel::TAlign Align READ Align WRITE SetAlign)
-    Q_CLASSINFO("Align.default", "alNone")
+    ZEL_PUBLISHED_ALIGN
     Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
-    Q_PROPERTY(zel::TFont* Font READ Font WRITE SetFont)
-    Q_CLASSINFO("Font.stored", "IsFontStored")
-    Q_PROPERTY(bool ParentFont READ ParentFont WRITE SetParentFont)
-    Q_CLASSINFO("ParentFont.default", "True")
-    Q_PROPERTY(int ItemIndex READ ItemIndex WRITE SetItemIndex)
-    Q_CLASSINFO("ItemIndex.default", "-1")
+    ZEL_PUBLISHED_FONT
+    ZEL_PUBLISHED_PARENT_FONT
+    ZEL_PUBLISHED_WITH_DEFAULT(int, ItemIndex, "-1")
     Q_PROPERTY(QStringList Items READ Items WRITE SetItems)
-    Q_PROPERTY(int TabOrder READ TabOrder WRITE SetTabOrder)
-    Q_CLASSINFO("TabOrder.default", "-1")
-    Q_PROPERTY(bool Visible READ Visible WRITE SetVisible)
-    Q_CLASSINFO("Visible.default", "True")
+    ZEL_PUBLISHED_TAB_ORDER
+    ZEL_PUBLISHED_VISIBLE
     Q_PROPERTY(zel::TNotifyEvent OnClick MEMBER OnClick)
 
 public:

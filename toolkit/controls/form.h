@@ -6,6 +6,7 @@
 // area is what the frame leaves. It is built from its stored form description, can be shown
 // modally, and closing the application's main form ends the program.
 
+#include <zel/published.h>
 #include <zel/wincontrol.h>
 #include <zel/zeltoolkit_export.h>
 
@@ -17,8 +18,7 @@ namespace zel {
 // The scroll bars of a form's client area; only whether they may appear is kept.
 class ZEL_TOOLKIT_EXPORT TControlScrollBar : public QObject {
     Q_OBJECT
-    Q_PROPERTY(bool Visible READ Visible WRITE SetVisible)
-    Q_CLASSINFO("Visible.default", "True")
+    ZEL_PUBLISHED_VISIBLE
 
 public:
     using QObject::QObject;
@@ -37,17 +37,14 @@ class ZEL_TOOLKIT_EXPORT TForm : public TWinControl {
     Q_PROPERTY(qint16 ClientWidth READ ClientWidth WRITE SetClientWidth STORED false)
     Q_PROPERTY(qint16 ClientHeight READ ClientHeight WRITE SetClientHeight STORED false)
     Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
-    Q_PROPERTY(zel::TColor Color READ Color WRITE SetColor)
-    Q_CLASSINFO("Color.default", "clBtnFace")
+    ZEL_PUBLISHED_WITH_DEFAULT(zel::TColor, Color, "clBtnFace")
     Q_PROPERTY(zel::TFont* Font READ Font WRITE SetFont)
     Q_PROPERTY(zel::TControlScrollBar* HorzScrollBar READ HorzScrollBar)
     Q_PROPERTY(zel::TControlScrollBar* VertScrollBar READ VertScrollBar)
     Q_PROPERTY(int PixelsPerInch READ PixelsPerInch WRITE SetPixelsPerInch)
-    Q_PROPERTY(zel::TPosition Position READ Position WRITE SetPosition)
-    Q_CLASSINFO("Position.default", "poDesigned")
+    ZEL_PUBLISHED_WITH_DEFAULT(zel::TPosition, Position, "poDesigned")
     Q_PROPERTY(int TextHeight READ TextHeight WRITE SetTextHeight)
-    Q_PROPERTY(bool Visible READ Visible WRITE SetVisible)
-    Q_CLASSINFO("Visible.default", "False")
+    ZEL_PUBLISHED_WITH_DEFAULT(bool, Visible, "False")
 
 public:
     // A new, empty form (nothing read); derived forms read their stored description.

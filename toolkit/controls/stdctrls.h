@@ -4,6 +4,7 @@
 #pragma once
 // Standard windowed controls on their Qt widgets (TButton, TGroupBox, TMemo) and their colours.
 
+#include <zel/published.h>
 #include <zel/wincontrol.h>
 #include <zel/zeltoolkit_export.h>
 
@@ -17,16 +18,11 @@ namespace zel {
 class ZEL_TOOLKIT_EXPORT TButton : public TWinControl {
     Q_OBJECT
     Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
-    Q_PROPERTY(bool Enabled READ Enabled WRITE SetEnabled)
-    Q_CLASSINFO("Enabled.default", "True")
-    Q_PROPERTY(zel::TFont* Font READ Font WRITE SetFont)
-    Q_CLASSINFO("Font.stored", "IsFontStored")
-    Q_PROPERTY(bool ParentFont READ ParentFont WRITE SetParentFont)
-    Q_CLASSINFO("ParentFont.default", "True")
-    Q_PROPERTY(int TabOrder READ TabOrder WRITE SetTabOrder)
-    Q_CLASSINFO("TabOrder.default", "-1")
-    Q_PROPERTY(bool Visible READ Visible WRITE SetVisible)
-    Q_CLASSINFO("Visible.default", "True")
+    ZEL_PUBLISHED_ENABLED
+    ZEL_PUBLISHED_FONT
+    ZEL_PUBLISHED_PARENT_FONT
+    ZEL_PUBLISHED_TAB_ORDER
+    ZEL_PUBLISHED_VISIBLE
     Q_PROPERTY(zel::TNotifyEvent OnClick MEMBER OnClick)
 
 public:
@@ -59,19 +55,13 @@ protected:
 
 class ZEL_TOOLKIT_EXPORT TGroupBox : public TCustomGroupBox {
     Q_OBJECT
-    Q_PROPERTY(zel::TAlign Align READ Align WRITE SetAlign)
-    Q_CLASSINFO("Align.default", "alNone")
+    ZEL_PUBLISHED_ALIGN
     Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
-    Q_PROPERTY(zel::TColor Color READ Color WRITE SetColor)
-    Q_CLASSINFO("Color.stored", "IsColorStored")
-    Q_PROPERTY(zel::TFont* Font READ Font WRITE SetFont)
-    Q_CLASSINFO("Font.stored", "IsFontStored")
-    Q_PROPERTY(bool ParentFont READ ParentFont WRITE SetParentFont)
-    Q_CLASSINFO("ParentFont.default", "True")
-    Q_PROPERTY(int TabOrder READ TabOrder WRITE SetTabOrder)
-    Q_CLASSINFO("TabOrder.default", "-1")
-    Q_PROPERTY(bool Visible READ Visible WRITE SetVisible)
-    Q_CLASSINFO("Visible.default", "True")
+    ZEL_PUBLISHED_COLOR
+    ZEL_PUBLISHED_FONT
+    ZEL_PUBLISHED_PARENT_FONT
+    ZEL_PUBLISHED_TAB_ORDER
+    ZEL_PUBLISHED_VISIBLE
 
 public:
     Q_INVOKABLE explicit TGroupBox(zel::TComponent* owner);
@@ -82,25 +72,16 @@ public:
 class ZEL_TOOLKIT_EXPORT TMemo : public TWinControl {
     Q_OBJECT
     Q_PROPERTY(QString AccessibleName READ AccessibleName WRITE SetAccessibleName)
-    Q_PROPERTY(zel::TAlign Align READ Align WRITE SetAlign)
-    Q_CLASSINFO("Align.default", "alNone")
-    Q_PROPERTY(zel::TFont* Font READ Font WRITE SetFont)
-    Q_CLASSINFO("Font.stored", "IsFontStored")
-    Q_PROPERTY(bool ParentFont READ ParentFont WRITE SetParentFont)
-    Q_CLASSINFO("ParentFont.default", "True")
+    ZEL_PUBLISHED_ALIGN
+    ZEL_PUBLISHED_FONT
+    ZEL_PUBLISHED_PARENT_FONT
     Q_PROPERTY(QStringList Lines READ Lines WRITE SetLines)
-    Q_PROPERTY(bool ReadOnly READ ReadOnly WRITE SetReadOnly)
-    Q_CLASSINFO("ReadOnly.default", "False")
-    Q_PROPERTY(zel::TScrollStyle ScrollBars READ ScrollBars WRITE SetScrollBars)
-    Q_CLASSINFO("ScrollBars.default", "ssNone")
-    Q_PROPERTY(int TabOrder READ TabOrder WRITE SetTabOrder)
-    Q_CLASSINFO("TabOrder.default", "-1")
-    Q_PROPERTY(bool Visible READ Visible WRITE SetVisible)
-    Q_CLASSINFO("Visible.default", "True")
-    Q_PROPERTY(bool WantTabs READ WantTabs WRITE SetWantTabs)
-    Q_CLASSINFO("WantTabs.default", "False")
-    Q_PROPERTY(bool WordWrap READ WordWrap WRITE SetWordWrap)
-    Q_CLASSINFO("WordWrap.default", "True")
+    ZEL_PUBLISHED_WITH_DEFAULT(bool, ReadOnly, "False")
+    ZEL_PUBLISHED_WITH_DEFAULT(zel::TScrollStyle, ScrollBars, "ssNone")
+    ZEL_PUBLISHED_TAB_ORDER
+    ZEL_PUBLISHED_VISIBLE
+    ZEL_PUBLISHED_WITH_DEFAULT(bool, WantTabs, "False")
+    ZEL_PUBLISHED_WITH_DEFAULT(bool, WordWrap, "True")
 
 public:
     Q_INVOKABLE explicit TMemo(zel::TComponent* owner);

@@ -5,6 +5,7 @@
 // TTabbedNotebook: a row of tabs across the top over a framed page area, one TTabPage per tab,
 // of which only the active one is shown. Tab captions may carry '&' accelerators.
 
+#include <zel/published.h>
 #include <zel/wincontrol.h>
 #include <zel/zeltoolkit_export.h>
 
@@ -21,15 +22,11 @@ class TTabPage;
 
 class ZEL_TOOLKIT_EXPORT TTabbedNotebook : public TWinControl {
     Q_OBJECT
-    Q_PROPERTY(zel::TAlign Align READ Align WRITE SetAlign)
-    Q_CLASSINFO("Align.default", "alNone")
-    Q_PROPERTY(zel::TFont* Font READ Font WRITE SetFont)
-    Q_CLASSINFO("Font.stored", "IsFontStored")
-    Q_PROPERTY(int PageIndex READ PageIndex WRITE SetPageIndex)
-    Q_CLASSINFO("PageIndex.default", "0")
+    ZEL_PUBLISHED_ALIGN
+    ZEL_PUBLISHED_FONT
+    ZEL_PUBLISHED_WITH_DEFAULT(int, PageIndex, "0")
     Q_PROPERTY(zel::TFont* TabFont READ TabFont WRITE SetTabFont)
-    Q_PROPERTY(int TabOrder READ TabOrder WRITE SetTabOrder)
-    Q_CLASSINFO("TabOrder.default", "-1")
+    ZEL_PUBLISHED_TAB_ORDER
 
 public:
     Q_INVOKABLE explicit TTabbedNotebook(zel::TComponent* owner);

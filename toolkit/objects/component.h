@@ -5,6 +5,7 @@
 // TComponent: the root of the object model. A component belongs to its owner (its QObject
 // parent), which destroys it; its Name is the object name; owned components keep creation order.
 
+#include "published.h"
 #include <zel/zeltoolkit_export.h>
 
 #include <QObject>
@@ -19,8 +20,7 @@ using TObject = QObject;
 class ZEL_TOOLKIT_EXPORT TComponent : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString Name READ Name WRITE SetName)
-    Q_PROPERTY(int Tag READ Tag WRITE SetTag)
-    Q_CLASSINFO("Tag.default", "0")
+    ZEL_PUBLISHED_WITH_DEFAULT(int, Tag, "0")
 
 public:
     Q_INVOKABLE explicit TComponent(zel::TComponent* owner);

@@ -9,6 +9,7 @@
 
 #include "component.h"
 #include "events.h"
+#include "published.h"
 #include <zel/graphics.h>
 #include <zel/zeltoolkit_export.h>
 
@@ -30,8 +31,7 @@ class ZEL_TOOLKIT_EXPORT TControl : public TComponent {
     Q_PROPERTY(qint16 Top READ Top WRITE SetTop)
     Q_PROPERTY(qint16 Width READ Width WRITE SetWidth)
     Q_PROPERTY(qint16 Height READ Height WRITE SetHeight)
-    Q_PROPERTY(zel::TCursor Cursor READ Cursor WRITE SetCursor)
-    Q_CLASSINFO("Cursor.default", "crDefault")
+    ZEL_PUBLISHED_WITH_DEFAULT(zel::TCursor, Cursor, "crDefault")
     Q_PROPERTY(QString Hint READ Hint WRITE SetHint)
 
 public:

@@ -33,6 +33,12 @@ EPrinter NotValid()
         QCoreApplication::translate("toolkit/printing", "Printer selected is not valid"));
 }
 
+EPrinter NotPrinting()
+{
+    return EPrinter(
+        QCoreApplication::translate("toolkit/printing", "Printer is not currently printing"));
+}
+
 QString FixedPitchFamily()
 {
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
@@ -152,12 +158,7 @@ void TPrinter::CheckSpool()
 
 void TPrinter::NewPage()
 {
-    if (!FPrinting)
-        throw EPrinter(
-            QCoreApplication::translate("toolkit/printing", "Printer is not currently printing"));
-    DispatchPendingEvents();
-    // An event handler may have abandoned the document meanwhile.
-    if (!FPrinting)
+    if (!StillPrintingAfterEvents())
         return;
     // The finished page is written out here.
     FDevice->newPage();
@@ -167,11 +168,7 @@ void TPrinter::NewPage()
 
 void TPrinter::EndDoc()
 {
-    if (!FPrinting)
-        throw EPrinter(
-            QCoreApplication::translate("toolkit/printing", "Printer is not currently printing"));
-    DispatchPendingEvents();
-    if (!FPrinting)
+    if (!StillPrintingAfterEvents())
         return;
     FCanvas->Bind(nullptr);
     FPainter->end();
@@ -266,6 +263,14 @@ void TPrinter::DispatchPendingEvents()
     if (QCoreApplication::instance())
         QCoreApplication::processEvents();
     FSinceEvents.start();
+}
+
+bool TPrinter::StillPrintingAfterEvents()
+{
+    if (!FPrinting)
+        throw NotPrinting();
+    DispatchPendingEvents();
+    return FPrinting;
 }
 
 void TPrinter::KeepResponsive()

@@ -125,6 +125,9 @@ private:
     // Lets the program answer events while the printer takes a page, as a print-abort callback
     // would.
     void DispatchPendingEvents();
+    // Throws unless a document is being printed; then dispatches the pending events and says
+    // whether the document still is: an event handler may have abandoned it meanwhile.
+    bool StillPrintingAfterEvents();
 
     QString FOutputFileName;
     QString FSpoolFolder;

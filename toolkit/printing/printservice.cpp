@@ -320,27 +320,7 @@ QString RefusalMessage(TServiceRefusal refusal, const QString& printer, int time
         .arg(printer);
 }
 
-QString ForLog(QStringView text)
-{
-    QString result;
-    result.reserve(text.size());
-    for (qsizetype i = 0; i < text.size();) {
-        const QStringView character = detail::CharacterAt(text, i);
-        const char32_t c = detail::CodePointOf(character);
-        i += character.size();
-        if (c == u'\\')
-            result += QLatin1String("\\\\");
-        else if (!detail::ShownByCode(c))
-            result += character;
-        else if (c <= 0xFFFF)
-            result +=
-                QLatin1String("\\u") + QString::number(c, 16).toUpper().rightJustified(4, u'0');
-        else
-            result +=
-                QLatin1String("\\U") + QString::number(c, 16).toUpper().rightJustified(8, u'0');
-    }
-    return result;
-}
+QString ForLog(QStringView text) { return detail::EscapedByCode(text); }
 
 QString DescribeRun(const TClientRun& run, const QString& printer, int timeoutMs)
 {

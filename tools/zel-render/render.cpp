@@ -172,27 +172,7 @@ TPainterCanvas& TracingCanvas::Target()
     return target;
 }
 
-QString EscapeTraceText(QStringView text)
-{
-    QString result;
-    result.reserve(text.size());
-    for (qsizetype i = 0; i < text.size();) {
-        const QStringView character = detail::CharacterAt(text, i);
-        const char32_t c = detail::CodePointOf(character);
-        i += character.size();
-        if (c == u'\\')
-            result += QLatin1String("\\\\");
-        else if (!detail::ShownByCode(c))
-            result += character;
-        else if (c <= 0xFFFF)
-            result +=
-                QLatin1String("\\u") + QString::number(c, 16).toUpper().rightJustified(4, u'0');
-        else
-            result +=
-                QLatin1String("\\U") + QString::number(c, 16).toUpper().rightJustified(8, u'0');
-    }
-    return result;
-}
+QString EscapeTraceText(QStringView text) { return detail::EscapedByCode(text); }
 
 void TracingCanvas::Print(const QString& line)
 {

@@ -82,64 +82,67 @@ const char* const kLabelWhatsThis = QT_TRANSLATE_NOOP(
                         "a raised or lowered look: a caption along the side of a panel. Its "
                         "size hint fits the text in its font, shadow included.");
 
+// A widget class as Designer offers it: a new form gets it under objectName with the properties
+// given (as a form's XML), and its icon is the widget that iconWidget makes for each size. Its
+// header is <zel/...> named after the class in lower case.
+template <typename Widget>
+ZelWidgetInterface::Description
+DescriptionOf(const QTranslator& words, const QString& objectName, const char* toolTip,
+              const char* whatsThis, const QString& properties,
+              std::function<std::unique_ptr<QWidget>(int size)> iconWidget, bool ownSize)
+{
+    const QString name = QString::fromLatin1(Widget::staticMetaObject.className());
+    const QString header = QStringLiteral("zel/%1.h").arg(name.toLower());
+    return {name,
+            header,
+            Translated(words, toolTip),
+            Translated(words, whatsThis),
+            DomXml(name, objectName, header, properties),
+            [](QWidget* parent) { return new Widget(parent); },
+            [iconWidget = std::move(iconWidget), ownSize] { return IconOf(iconWidget, ownSize); }};
+}
+
 ZelWidgetInterface::Description GradientDescription(const QTranslator& words)
 {
-    const QString header = QStringLiteral("zel/zelgradientwidget.h");
-    return {QStringLiteral("ZelGradientWidget"),
-            header,
-            Translated(words, kGradientToolTip),
-            Translated(words, kGradientWhatsThis),
-            DomXml(QStringLiteral("ZelGradientWidget"), QStringLiteral("gradient"), header,
-                   QStringLiteral(
-                       "  <property name=\"geometry\">\n"
+    return DescriptionOf<ZelGradientWidget>(
+        words, QStringLiteral("gradient"), kGradientToolTip, kGradientWhatsThis,
+        QStringLiteral("  <property name=\"geometry\">\n"
                        "   <rect><x>0</x><y>0</y><width>200</width><height>100</height></rect>\n"
-                       "  </property>\n")),
-            [](QWidget* parent) { return new ZelGradientWidget(parent); },
-            [] {
-                return IconOf(
-                    [](int) {
-                        auto widget = std::make_unique<ZelGradientWidget>();
-                        widget->setGradientStyle(ZelGradientWidget::Diagonal1Middle);
-                        widget->setFromColor(Qt::yellow);
-                        widget->setToColor(Qt::red);
-                        return widget;
-                    },
-                    false);
-            }};
+                       "  </property>\n"),
+        [](int) {
+            auto widget = std::make_unique<ZelGradientWidget>();
+            widget->setGradientStyle(ZelGradientWidget::Diagonal1Middle);
+            widget->setFromColor(Qt::yellow);
+            widget->setToColor(Qt::red);
+            return widget;
+        },
+        false);
 }
 
 ZelWidgetInterface::Description LabelDescription(const QTranslator& words)
 {
-    const QString header = QStringLiteral("zel/zelverticallabel.h");
-    return {QStringLiteral("ZelVerticalLabel"),
-            header,
-            Translated(words, kLabelToolTip),
-            Translated(words, kLabelWhatsThis),
-            DomXml(QStringLiteral("ZelVerticalLabel"), QStringLiteral("verticalLabel"), header,
-                   QStringLiteral("  <property name=\"text\">\n"
-                                  "   <string>Label</string>\n"
-                                  "  </property>\n"
-                                  "  <property name=\"direction\">\n"
-                                  "   <enum>ZelVerticalLabel::Down</enum>\n"
-                                  "  </property>\n")),
-            [](QWidget* parent) { return new ZelVerticalLabel(parent); },
-            [] {
-                return IconOf(
-                    [](int size) {
-                        auto widget = std::make_unique<ZelVerticalLabel>(QStringLiteral("Zl"));
-                        widget->setDirection(ZelVerticalLabel::Down);
-                        widget->setShadow(true);
-                        widget->setShadowOffset(std::max(1, size / 22));
-                        widget->setShadowColor(Qt::red);
-                        QFont font = widget->font();
-                        // Two lines a square, squeezed by the label's default.
-                        font.setPixelSize(std::max(6, size * 10 / 22));
-                        font.setBold(true);
-                        widget->setFont(font);
-                        return widget;
-                    },
-                    true);
-            }};
+    return DescriptionOf<ZelVerticalLabel>(
+        words, QStringLiteral("verticalLabel"), kLabelToolTip, kLabelWhatsThis,
+        QStringLiteral("  <property name=\"text\">\n"
+                       "   <string>Label</string>\n"
+                       "  </property>\n"
+                       "  <property name=\"direction\">\n"
+                       "   <enum>ZelVerticalLabel::Down</enum>\n"
+                       "  </property>\n"),
+        [](int size) {
+            auto widget = std::make_unique<ZelVerticalLabel>(QStringLiteral("Zl"));
+            widget->setDirection(ZelVerticalLabel::Down);
+            widget->setShadow(true);
+            widget->setShadowOffset(std::max(1, size / 22));
+            widget->setShadowColor(Qt::red);
+            QFont font = widget->font();
+            // Two lines a square, squeezed by the label's default.
+            font.setPixelSize(std::max(6, size * 10 / 22));
+            font.setBold(true);
+            widget->setFont(font);
+            return widget;
+        },
+        true);
 }
 
 }  // namespace

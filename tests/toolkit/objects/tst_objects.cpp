@@ -8,6 +8,7 @@
 #include "place.h"
 #include "programapplication.h"
 #include "recordingcanvas.h"
+#include "textrows.h"
 #include <zel/application.h>
 #include <zel/controlcanvas.h>
 #include <zel/customlabel.h>
@@ -434,12 +435,11 @@ private slots:
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("title");
-        QTest::newRow("plain") << "/usr/bin/zeldemo"
-                               << "zeldemo";
-        QTest::newRow("upper case") << "/opt/ZELDEMO.EXE"
-                                    << "Zeldemo";
-        QTest::newRow("mixed case") << "MyProg"
-                                    << "Myprog";
+        test::AddTextRows({
+            {"plain", "/usr/bin/zeldemo", "zeldemo"},
+            {"upper case", "/opt/ZELDEMO.EXE", "Zeldemo"},
+            {"mixed case", "MyProg", "Myprog"},
+        });
     }
 
     void titleFollowsTheProgramFile()

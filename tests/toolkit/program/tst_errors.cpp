@@ -7,6 +7,7 @@
 #include "capturedboxes.h"
 #include "place.h"
 #include "requiredfaces.h"
+#include "textrows.h"
 #include <zel/application.h>
 #include <zel/form.h>
 #include <zel/graphiccontrol.h>
@@ -121,17 +122,14 @@ void AddFailures()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("text");
-    QTest::newRow("toolkit exception") << "toolkit"
-                                       << "Printing in progress.";
-    QTest::newRow("toolkit overflow") << "overflow"
-                                      << "Floating point overflow.";
-    QTest::newRow("other std::exception") << "standard"
-                                          << "vector too long.";
-    QTest::newRow("throw 42") << "int"
-                              << "An unexpected error occurred.";
-    // The library's own text for it ("std::bad_alloc") tells a user nothing.
-    QTest::newRow("out of memory") << "memory"
-                                   << "Not enough memory.";
+    test::AddTextRows({
+        {"toolkit exception", "toolkit", "Printing in progress."},
+        {"toolkit overflow", "overflow", "Floating point overflow."},
+        {"other std::exception", "standard", "vector too long."},
+        {"throw 42", "int", "An unexpected error occurred."},
+        // The library's own text for it ("std::bad_alloc") tells a user nothing.
+        {"out of memory", "memory", "Not enough memory."},
+    });
 }
 
 // Empty when the boxes shown are the one default error box with the text: the program's title
