@@ -7,7 +7,9 @@
 #include "polygons_p.h"
 #include "rasteriser_p.h"
 #include "rectangles_p.h"
+#include "rhombi_p.h"
 #include "scratch_p.h"
+#include "sectors_p.h"
 
 #include <algorithm>
 
@@ -34,6 +36,9 @@ void PaintRuns(std::span<const ShapeList::Shape> all, std::span<const Point> poi
                 PaintRectangles(run, area, sink, scratch);
             break;
         case ShapeList::Kind::Polygon:
+            if (PaintRhombi(run, points, area, sink, scratch)
+                || PaintSectors(run, points, area, sink, scratch))
+                break;
             if (PolygonsMayNest(run, points))
                 PaintNestedPolygons(run, points, area, sink, scratch);
             else

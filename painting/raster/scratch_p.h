@@ -9,7 +9,9 @@
 
 #include "ellipsewalk_p.h"
 #include "nestedwalk_p.h"
+#include "rhombi_p.h"
 #include "rowoutput_p.h"
+#include "sectors_p.h"
 
 #include <cstdint>
 #include <vector>
@@ -17,8 +19,10 @@
 namespace zel::raster {
 
 struct Scratch {
-    // Shapes inside one another (nested.cpp).
+    // Shapes inside one another (nested.cpp), rhombi (rhombi.cpp) and sectors (sectors.cpp).
     NestedScratch Nested;
+    RhombusScratch Rhombi;
+    FanScratch Sectors;
 
     // A run of strips: its cuts' ends (the column on the top edge, the row on the side edge),
     // their walks down the rows side by side, as EdgeWalk keeps one, their bounds, and the pixel

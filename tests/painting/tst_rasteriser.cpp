@@ -3,9 +3,10 @@
 
 // The rasteriser: shapes to rows of pixels. Batches of shapes give the pixels that painting the
 // shapes one at a time gives, whichever way the rows are taken, and shapes that do not overlap
-// get every pixel written once. Nested ellipses about one centre, written into rows lent to
-// them or taken as spans, give what the plain rule gives, pixel by pixel or a row at a time, in
-// every version of the row writers; and so do the rows repeated and widened for a device.
+// get every pixel written once; so do the gradient's rhombi and sectors, at every size the
+// painter takes, cut off by the area on every side. Nested ellipses about one centre, written into
+// rows lent to them or taken as spans, give what the plain rule gives, pixel by pixel or a row at a
+// time, in every version of the row writers; and so do the rows repeated and widened for a device.
 
 #include "memorysink.h"
 #include "sentinelpixels.h"
@@ -251,6 +252,37 @@ std::vector<Ellipse> GradientEllipses(QSize size, TColor from, TColor to)
     return canvas.Ellipses;
 }
 
+// The shapes of a gradient as the painter draws them, polygons and rectangles alike.
+class ShapeCanvas : public TCanvas {
+public:
+    Shapes Added;
+
+    void Draw(const TCanvasOperation& operation) override
+    {
+        const uint32_t pixel = 0xFF000000u | uint32_t(Brush().Color());
+        if (const auto* p = std::get_if<TDrawPolygon>(&operation)) {
+            std::vector<raster::Point> points;
+            for (const TPoint& q : p->Points)
+                points.push_back({q.X, q.Y});
+            Added.push_back([=](raster::ShapeList& list) { list.AddPolygon(points, pixel); });
+        } else if (const auto* r = std::get_if<TFillRectangle>(&operation)) {
+            const TRect box = r->Rect;
+            Added.push_back([=](raster::ShapeList& list) {
+                list.AddRectangle(box.Left, box.Top, box.Right, box.Bottom, pixel);
+            });
+        }
+    }
+    int TextWidth(const QString&) override { return 0; }
+    int TextHeight(const QString&) override { return 0; }
+};
+
+Shapes GradientShapes(const TZelGradLook& look, QSize size)
+{
+    ShapeCanvas canvas;
+    PaintZelGradient(canvas, look, int16_t(size.width()), int16_t(size.height()));
+    return canvas.Added;
+}
+
 // Concentric ellipses shrinking by even steps about the centre of the box, over a few ellipses
 // of other centres; of the rings, the flat ones are wider and the tall ones higher than those
 // next to them on some rows, so that the first pixels along a row are not in order.
@@ -421,6 +453,8 @@ private Q_SLOTS:
     void paintWithoutFreeWorkers();
     void gradientRingsAsTheRuleGives_data();
     void gradientRingsAsTheRuleGives();
+    void gradientShapesMatchOneAtATime_data();
+    void gradientShapesMatchOneAtATime();
     void ringsOverOtherEllipses_data();
     void ringsOverOtherEllipses();
     void repeatedRowsCopyTheFirst_data();
@@ -577,6 +611,58 @@ void TestRasteriser::gradientRingsAsTheRuleGives()
         if (w * h <= 120'000)
             QVERIFY(PixelByPixel(ellipses, area) == expected);
         QVERIFY(RowsGive(list, area, expected));
+    }
+}
+
+void TestRasteriser::gradientShapesMatchOneAtATime_data()
+{
+    QTest::addColumn<TZelGradLook>("look");
+    QTest::addColumn<QSize>("size");
+    // Single pixels, single rows and columns, odd and even sides, sides of one block and a pixel
+    // more, and the longest side the painter takes.
+    const QList<QSize> sizes{{1, 1},     {2, 1},      {1, 2},       {2, 2},     {3, 3},
+                             {4, 4},     {5, 5},      {1, 500},     {500, 1},   {2, 500},
+                             {500, 2},   {3, 1000},   {1000, 3},    {7, 5},     {8, 9},
+                             {9, 8},     {17, 16},    {61, 37},     {60, 38},   {343, 118},
+                             {118, 343}, {1001, 777}, {1920, 1080}, {32767, 3}, {3, 32767}};
+    for (const TZelGradDirection style : {gdDiamond, gdConic})
+        for (const int bands : {0, 2, 3, 17, 256})
+            for (const QSize& size : sizes) {
+                // The largest pictures with two of the counts only: their reference is slow.
+                if (size.width() * size.height() > 100'000 && bands != 0 && bands != 3)
+                    continue;
+                const auto space = TZelGradColorSpace(bands % 3);
+                QTest::addRow("%s %d bands %dx%d", style == gdDiamond ? "diamond" : "conic", bands,
+                              size.width(), size.height())
+                    << TZelGradLook{clBlue, clBlack, style, space, bands} << size;
+            }
+}
+
+void TestRasteriser::gradientShapesMatchOneAtATime()
+{
+    // The gradient's rhombi and sectors give, all in one list, the pixels that painting each
+    // polygon alone gives, in the whole picture and in areas that cut it off on every side.
+    QFETCH(TZelGradLook, look);
+    QFETCH(QSize, size);
+    const Shapes shapes = GradientShapes(look, size);
+    QVERIFY(shapes.size() >= 2);
+    raster::ShapeList batch;
+    for (const auto& add : shapes)
+        add(batch);
+    const int64_t w = size.width();
+    const int64_t h = size.height();
+    for (const raster::Area& area :
+         {raster::Area{-3, -2, w + 3, h + 2}, raster::Area{w / 5, h / 3, w - w / 4, h - h / 7},
+          raster::Area{w / 2 - 2, 1, w / 2 + 3, h - 1}, raster::Area{1, h / 2, w, h / 2 + 1}}) {
+        if (area.Empty())
+            continue;
+        test::MemorySink single(area, true, kSentinel);
+        for (const auto& add : shapes) {
+            raster::ShapeList one;
+            add(one);
+            one.Paint(area, single);
+        }
+        QVERIFY(RowsGive(batch, area, single.Pixels));
     }
 }
 
