@@ -15,6 +15,8 @@
 #include <zel/paintthreads.h>
 #include <zel/private/controlpeer_p.h>
 #include <zel/private/rasteriser_p.h>
+#include <zel/private/rhombi_p.h>
+#include <zel/private/sectors_p.h>
 #include <zel/private/strips_p.h>
 #include <zel/wincontrol.h>
 #include <zel/zelgrad.h>
@@ -428,6 +430,8 @@ private Q_SLOTS:
     void everyPixelWrittenOnce();
     void stripStylesTakeTheStripPath_data();
     void stripStylesTakeTheStripPath();
+    void newShapesTakeTheirPath_data();
+    void newShapesTakeTheirPath();
     void largePaintSharedAmongThreads_data();
     void largePaintSharedAmongThreads();
     void screenSameWithoutErase_data();
@@ -1039,6 +1043,43 @@ void TestZelGrad::stripStylesTakeTheStripPath()
                 i += run;
             }
         }
+}
+
+// The diamond's rhombi and the conic's sectors are painted a row at a time too: the polygons the
+// gradient draws for them are recognised as such at any size, with the style's own bands and
+// with many. (A few bands are a few polygons, painted one at a time; a turn of under ten sectors
+// may have no ray to the bottom edge, which the row-at-a-time path needs.)
+void TestZelGrad::newShapesTakeTheirPath_data()
+{
+    QTest::addColumn<TZelGradDirection>("style");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("bands");
+    for (const TZelGradDirection style : {gdDiamond, gdConic})
+        for (const QSize& size : {QSize(343, 118), QSize(118, 343), QSize(61, 37),
+                                  QSize(1920, 1080), QSize(7, 5), QSize(1000, 3)})
+            for (const int bands : {0, 16, 17, 256})
+                QTest::addRow("%s %dx%d, %d bands",
+                              QMetaEnum::fromType<TZelGradDirection>().valueToKey(style),
+                              size.width(), size.height(), bands)
+                    << style << size << bands;
+}
+
+void TestZelGrad::newShapesTakeTheirPath()
+{
+    QFETCH(TZelGradDirection, style);
+    QFETCH(QSize, size);
+    QFETCH(int, bands);
+    const auto grad = MakeGrad(clBlue, clYellow, style, size.width(), size.height());
+    TZelGradLook look = grad->Look();
+    look.Bands = bands;
+    grad->SetLook(look);
+    const RecordedPolygons polygons = PolygonsOf(Record(*grad), 0, false);
+    const std::span<const raster::ShapeList::Shape> shapes(polygons.Shapes);
+    QVERIFY(shapes.size() > 2);
+    if (style == gdDiamond)
+        QVERIFY(raster::IsRhombusRun(shapes, polygons.Points));
+    else
+        QVERIFY(raster::IsSectorTurn(shapes, polygons.Points));
 }
 
 void TestZelGrad::everyPixelWrittenOnce_data()
