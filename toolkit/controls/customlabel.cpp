@@ -91,7 +91,9 @@ TLabel::TLabel(TComponent* owner) : TCustomLabel(owner) {}
 void TLabel::Loaded()
 {
     TCustomLabel::Loaded();
-    if (!Autosize())
+    // Measuring every label of a large form costs as much as reading it: only a caption the
+    // translation changed can need more room than the stored size.
+    if (!Autosize() || !TextTranslated())
         return;
     const QSize size = FittedSize().expandedTo(QSize(Width(), Height()));
     if (size != QSize(Width(), Height()))

@@ -68,7 +68,7 @@ public:
 protected:
     // The stored size fitted the stored caption. A caption that the translation of the form
     // made longer would be cut off there: the label grows to fit it, and keeps the stored size
-    // otherwise.
+    // otherwise (and wherever the caption is the stored one).
     void Loaded() override;
 };
 

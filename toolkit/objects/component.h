@@ -41,10 +41,15 @@ public:
     void SetLoading(bool value) { FLoading = value; }
     // Called once the stored form has been read completely.
     virtual void Loaded() {}
+    // True once reading a stored form put a translation in place of one of this component's
+    // stored texts (its caption, say), which the stored size was not made for.
+    bool TextTranslated() const { return FTextTranslated; }
+    void SetTextTranslated() { FTextTranslated = true; }
 
 private:
     int FTag = 0;
     bool FLoading = false;
+    bool FTextTranslated = false;
 };
 
 }  // namespace zel

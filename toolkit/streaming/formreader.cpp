@@ -17,6 +17,7 @@
 
 #include <array>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace zel {
@@ -323,8 +324,13 @@ private:
             Fail(property.Line, QCoreApplication::translate("toolkit/streaming", "property %1: %2")
                                     .arg(InputForMessage(property.Name), fault.Message()));
         }
-        if (IsTranslatedProperty(path.last()))
-            value = TranslatedFormValue(FTextContext, value);
+        if (IsTranslatedProperty(path.last())) {
+            QVariant translated = TranslatedFormValue(FTextContext, value);
+            if (translated != value)
+                if (auto* component = qobject_cast<TComponent*>(target))
+                    component->SetTextTranslated();
+            value = std::move(translated);
+        }
         auto* renamed = path.size() == 1 && path.last() == QLatin1String("Name")
                             ? qobject_cast<TComponent*>(target)
                             : nullptr;
