@@ -58,7 +58,8 @@ uint32_t* RowSink::Row(int64_t) { return nullptr; }
 
 bool RowSink::CopyRows(int64_t, int64_t, int64_t, const uint32_t*, int64_t) { return false; }
 
-ShapeList::ShapeList() { FScratch.push_back(std::make_unique<Scratch>()); }
+// A list that is never painted (a control that is never shown) makes no scratch memory.
+ShapeList::ShapeList() = default;
 ShapeList::~ShapeList() = default;
 ShapeList::ShapeList(ShapeList&&) noexcept = default;
 ShapeList& ShapeList::operator=(ShapeList&&) noexcept = default;
