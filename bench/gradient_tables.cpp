@@ -315,6 +315,31 @@ void PrintWidgets(const Runs& runs)
     std::printf("\n");
 }
 
+// The later shapes, each beside the style of the nine nearest to it: the ellipses for the
+// concentric shapes, the single strips for the sectors.
+void PrintLaterShapes(const Runs& runs)
+{
+    std::printf("### The later shapes\n\n"
+                "| Style | 343x118, us | 1920x1080, us | vs `memset` | 3840x2160, us | vs `memset` "
+                "| Arithmetic, us | Repaint at 343x118, us |\n|---|---|---|---|---|---|---|---|\n");
+    for (const char* style :
+         {"gdEllipse", "gdRectangle", "gdDiamond", "gdUpLeftDownRight", "gdConic"}) {
+        const auto image = [&](const char* size) { return CaseName("gradient", style, size); };
+        std::printf("| `%s` | %s | %s | %s | %s | %s | %s | %s |\n", style,
+                    Format(runs.TimeOf(image("343x118")), 1).c_str(),
+                    Format(runs.TimeOf(image("1920x1080")), 0).c_str(),
+                    Format(runs.RatioOf(image("1920x1080"), "memset/1920x1080"), 2).c_str(),
+                    Format(runs.TimeOf(image("3840x2160")), 0).c_str(),
+                    Format(runs.RatioOf(image("3840x2160"), "memset/3840x2160"), 2).c_str(),
+                    Format(runs.TimeOf(std::string("arithmetic/") + style), 1).c_str(),
+                    Format(runs.TimeOf(CaseName("widget", style, "343x118")), 1).c_str());
+    }
+    std::printf("| `memset` | %s | %s | 1 | %s | 1 | | |\n\n",
+                Format(runs.TimeOf("memset/343x118"), 2).c_str(),
+                Format(runs.TimeOf("memset/1920x1080"), 1).c_str(),
+                Format(runs.TimeOf("memset/3840x2160"), 0).c_str());
+}
+
 // Which of Qt's fills hand work to other threads: in a pinned run the calling thread is then
 // idle for part of the fill, its processor time well below the wall time.
 void PrintQtThreads(const Runs& runs)
@@ -435,6 +460,7 @@ int main(int argc, char** argv)
     PrintRatio2(runs);
     PrintWidgets(runs);
     PrintGrowth(runs);
+    PrintLaterShapes(runs);
     PrintQtThreads(runs);
     if (threadRuns.Count() > 0)
         PrintThreads(threadRuns);
