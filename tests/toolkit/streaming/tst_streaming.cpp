@@ -1007,6 +1007,37 @@ private slots:
     }
 
     // The texts people read are looked up with the form's class as the context, exactly those
+    // A label that sizes itself keeps the size stored with its caption, even where the caption
+    // would take more room, and grows only where the translation put a longer text in its place.
+    void storedSizeHoldsUnlessTheTranslationChangedTheCaption()
+    {
+        const QString text = Wrap(QStringLiteral("  object Kept: TLabel\n"
+                                                 "    Width = 5\n"
+                                                 "    Height = 5\n"
+                                                 "    Caption = 'Untranslated caption'\n"
+                                                 "  end\n"
+                                                 "  object Grown: TLabel\n"
+                                                 "    Width = 5\n"
+                                                 "    Height = 5\n"
+                                                 "    Caption = 'To:'\n"
+                                                 "  end\n"));
+        TableTranslator translator;
+        translator.Table = {
+            {{"TSampleForm", QStringLiteral("To:")}, QStringLiteral("Bis hierher:")}};
+        QCoreApplication::installTranslator(&translator);
+        TSampleForm form(nullptr);
+        ReadComponent(text, QStringLiteral("TEXTS"), form);
+        QCoreApplication::removeTranslator(&translator);
+
+        auto* kept = qobject_cast<TLabel*>(form.FindComponent(QStringLiteral("Kept")));
+        auto* grown = qobject_cast<TLabel*>(form.FindComponent(QStringLiteral("Grown")));
+        QVERIFY(kept && grown);
+        QCOMPARE(QSize(kept->Width(), kept->Height()), QSize(5, 5));
+        QCOMPARE(grown->Caption(), QStringLiteral("Bis hierher:"));
+        QVERIFY2(grown->Width() > 20 && grown->Height() > 5,
+                 qPrintable(QStringLiteral("%1x%2").arg(grown->Width()).arg(grown->Height())));
+    }
+
     // the build lists for the translators; names, font faces and every other value stay as
     // stored, and so does a text without a translation.
     void textsAreTranslatedInTheFormsClass()
