@@ -44,19 +44,21 @@ QColor SystemColor(TColor color)
     }
 }
 
-// The faces the stored forms name, each with one line of its design: the line height in pixels
-// at a character height in pixels; other character heights scale in proportion.
+// The faces the stored forms name, each with one line of its design (the line height in pixels
+// at a character height in pixels; other character heights scale in proportion) and whether the
+// forms draw it bold, the weight the search for its substitute asks for.
 struct DesignedFace {
     const char* Family;
     int CharacterHeight;
     int LineHeight;
+    bool DrawnBold;
 };
 
 constexpr std::array<DesignedFace, 4> kDesignedFaces{{
-    {"Bookman Old Style", 24, 28},
-    {"Arial", 12, 15},
-    {"MS Sans Serif", 11, 13},
-    {"System", 13, 16},
+    {"Bookman Old Style", 24, 28, true},
+    {"Arial", 12, 15, false},
+    {"MS Sans Serif", 11, 13, false},
+    {"System", 13, 16, false},
 }};
 
 const DesignedFace* DesignedFaceNamed(QStringView family)
@@ -136,13 +138,17 @@ private:
     using Decision = std::array<QString, kDesignedFaces.size()>;
 
     // The face Qt's own search draws a face the database lacks with; none where it finds
-    // nothing the database lists (a machine without fonts).
-    static QString SearchedSubstitute(const QStringList& families, const char* family)
+    // nothing the database lists (a machine without fonts). The search loads the face it finds,
+    // so it asks in the weight the forms draw the face in: the file it opens is then one they
+    // draw with, not a second one for a weight nothing shows.
+    static QString SearchedSubstitute(const QStringList& families, const DesignedFace& face)
     {
-        const QString name = QString::fromLatin1(family);
+        const QString name = QString::fromLatin1(face.Family);
         if (Lists(families, name))
             return {};
-        const QString found = WithoutMaker(QFontInfo(QFont(name)).family());
+        QFont asked(name);
+        asked.setBold(face.DrawnBold);
+        const QString found = WithoutMaker(QFontInfo(asked).family());
         return !found.isEmpty() && Lists(families, found) ? found : QString();
     }
 
@@ -165,7 +171,7 @@ private:
         const QStringList families = QFontDatabase::families();
         Decision decision;
         for (std::size_t i = 0; i < kDesignedFaces.size(); ++i)
-            decision[i] = SearchedSubstitute(families, kDesignedFaces[i].Family);
+            decision[i] = SearchedSubstitute(families, kDesignedFaces[i]);
         const std::lock_guard lock(FMutex);
         // A change announced meanwhile may have come too late for the families read.
         if (FGeneration == generation) {
