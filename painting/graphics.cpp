@@ -267,7 +267,9 @@ QRect TTextMetrics::BoundingRect(const QRect& rect, int flags, const QString& te
     if (!FFollowsDesign || box.height() <= 0)
         return box;
     const int lines = qMax(1, qRound(qreal(box.height()) / qMax(1, FMetrics.lineSpacing())));
-    box.setHeight(lines * FHeight);
+    // Many lines of a very large font: the height stops where a rectangle's coordinates end.
+    const qint64 room = qint64(INT_MAX) - qMax(0, box.top());
+    box.setHeight(static_cast<int>(std::min<qint64>(qint64(lines) * FHeight, room)));
     return box;
 }
 
