@@ -8,6 +8,7 @@
 //
 // Usage: gradient_tables PINNED.json... [--threads UNPINNED.json...] [--sixbyte SIXBYTE.json...]
 
+#include "medianruns.h"
 #include "spread.h"
 
 #include <QCoreApplication>
@@ -56,16 +57,10 @@ std::optional<Run> ReadRun(const QString& path)
         return std::nullopt;
     }
     Run run;
-    const QJsonArray cases = QJsonDocument::fromJson(file.readAll())["benchmarks"].toArray();
-    for (const QJsonValue& value : cases) {
-        const QJsonObject c = value.toObject();
-        if (c["run_type"].toString() != u"aggregate" || c["aggregate_name"].toString() != u"median")
-            continue;
-        QString name = c["run_name"].toString();
-        name.remove(QStringLiteral("/real_time"));
+    for (const auto& [name, c] : MedianCases(file.readAll())) {
         const QString unit = c["time_unit"].toString();
-        run[name.toStdString()] = {Microseconds(c["real_time"].toDouble(), unit),
-                                   Microseconds(c["cpu_time"].toDouble(), unit)};
+        run[name] = {Microseconds(c["real_time"].toDouble(), unit),
+                     Microseconds(c["cpu_time"].toDouble(), unit)};
     }
     return run;
 }

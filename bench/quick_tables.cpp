@@ -11,6 +11,7 @@
 //
 // Usage: quick_tables RATIO RUN.json... [--before RUN.json...]
 
+#include "medianruns.h"
 #include "spread.h"
 
 #include <QByteArray>
@@ -42,27 +43,17 @@ bool ReadRun(const char* path, Run& run)
         std::fprintf(stderr, "quick_tables: cannot read %s\n", path);
         return false;
     }
-    // The deviation of a counter that is the same in every repetition comes out as NaN, which
-    // JSON has no word for.
-    QByteArray text = file.readAll();
-    for (const char* word : {"-NaN", "NaN", "-Infinity", "Infinity"})
-        text.replace(QByteArray(": ") + word, ": null");
-    const QJsonArray cases = QJsonDocument::fromJson(text)["benchmarks"].toArray();
-    if (cases.isEmpty()) {
+    const auto cases = MedianCases(file.readAll());
+    if (cases.empty()) {
         std::fprintf(stderr, "quick_tables: no cases in %s\n", path);
         return false;
     }
-    for (const QJsonValue& value : cases) {
-        const QJsonObject c = value.toObject();
-        if (c["run_type"].toString() != u"aggregate" || c["aggregate_name"].toString() != u"median")
-            continue;
-        QString name = c["run_name"].toString();
-        name.remove(QStringLiteral("/real_time"));
+    for (const auto& [name, c] : cases) {
         Case figures;
         figures["time"] = c["real_time"].toDouble();  // the cases are timed in microseconds
         for (const char* counter : {"allocs", "bytes", "faults"})
             figures[counter] = c[QLatin1String(counter)].toDouble();
-        run[name.toStdString()] = figures;
+        run[name] = figures;
     }
     return true;
 }
