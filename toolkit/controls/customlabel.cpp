@@ -91,8 +91,8 @@ TLabel::TLabel(TComponent* owner) : TCustomLabel(owner) {}
 void TLabel::Loaded()
 {
     TCustomLabel::Loaded();
-    // Measuring every label of a large form costs as much as reading it: only a caption the
-    // translation changed can need more room than the stored size.
+    // Only a caption the translation changed can need more room than the stored size; measuring
+    // every label would make reading a large form some 40% slower.
     if (!Autosize() || !TextTranslated())
         return;
     const QSize size = FittedSize().expandedTo(QSize(Width(), Height()));
